@@ -1,0 +1,30 @@
+# Shared build helpers.
+
+# pelagrin_library(<name> [GUI] SOURCES ... [DEPS ...])
+# A static library for one folder; GUI libraries link Qt 6 Widgets.
+function(pelagrin_library name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_GUI)
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+  endif()
+endfunction()
+
+# pelagrin_test(<name> SOURCES ... [DEPS ...])
+# A GoogleTest executable whose cases are registered with CTest one by one.
+# Tests run headless on Qt's offscreen platform.
+function(pelagrin_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PELAGRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
