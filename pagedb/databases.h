@@ -1,0 +1,44 @@
+#pragma once
+// The process-wide fact stores of the program, each reached by its accessor. A store is built
+// from its declaration table the first time it is reached and lives until the program ends.
+#include "pagedb/fact_store.h"
+
+namespace pagedb {
+
+// The page database: 170 kinds, 41 of them the page's content (the kinds a page file holds),
+// the others working facts of the editor and player.
+Database& database_pagina();
+// The state database; never saved.
+Database& database_stato();
+Database& database_alberi();
+Database& database_animazione();
+Database& database_video();
+Database& database_ripristino();
+Database& database_finestre_prime();
+Database& database_varie();
+Database& database_elenco_pagine();
+Database& database_effetti();
+Database& database_effetti_animati();
+Database& database_gradienti();
+Database& database_forme();
+Database& database_movimenti_testo();
+
+// Stores private to one module each.
+Database& database_timermove();      // timermove, numero_per_timer: the movement timer
+Database& database_timermci();       // timermci: the sound polling timer
+Database& database_timermcivideo();  // timermcivideo: the video polling timer
+Database& database_seen_node();      // seen_node: tree reading
+Database& database_ctrl_bmp();       // ctrl_bmp: bitmap previews of dialogs
+
+// Role of a kind of the page database: page content, or the steps that remove the working fact
+// before a save (A: cancella_tutto_bene, B: ancora, S: the saving step, W: window teardown).
+enum PageRole : unsigned { kContent = 1u, kA = 2u, kB = 4u, kS = 8u, kW = 16u };
+
+// Roles of page kind number `number` (1..170), as a mask of PageRole.
+unsigned page_kind_roles(int number);
+bool is_content_kind(int number);
+
+// Empties every store above. For tests; the program never needs it.
+void clear_all_databases();
+
+}  // namespace pagedb

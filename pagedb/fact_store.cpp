@@ -1,0 +1,99 @@
+#include "pagedb/fact_store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pagedb {
+
+Pattern Pattern::exactly(const Term& fact) {
+    Pattern p{fact.functor(), {}};
+    p.args.reserve(fact.args().size());
+    for (const auto& a : fact.args()) p.args.emplace_back(a);
+    return p;
+}
+
+bool Pattern::matches(const Term& fact) const {
+    if (args.empty()) return true;
+    const auto& fact_args = fact.args();
+    if (fact_args.size() != args.size()) return false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] && !(*args[i] == fact_args[i])) return false;
+    return true;
+}
+
+Database::Database(std::unique_ptr<Type> kinds)
+    : kinds_(std::move(kinds)), facts_(kinds_->functors.size()) {}
+
+int Database::declared_number(std::string_view kind) const {
+    int number = kind_number(kind);
+    if (number == 0)
+        throw std::invalid_argument(std::string(kind) + " is not a fact kind of " + name());
+    return number;
+}
+
+std::size_t Database::checked_index(const Term& fact) const {
+    if (!fact.is(Term::Kind::Compound)) throw std::invalid_argument("a fact must be a compound term");
+    if (!conforms(fact, *kinds_))
+        throw std::invalid_argument("fact " + fact.functor() + " does not match its declaration in " + name());
+    return static_cast<std::size_t>(kind_number(fact.functor()) - 1);
+}
+
+void Database::add_front(Term fact) {
+    std::size_t i = checked_index(fact);
+    facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
+}
+
+void Database::add_end(Term fact) {
+    std::size_t i = checked_index(fact);
+    facts_[i].push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+}
+
+void Database::add_end_checked(int number, Term fact) {
+    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+}
+
+bool Database::remove_first(const Pattern& pattern) {
+    auto& kind = facts_[static_cast<std::size_t>(declared_number(pattern.kind) - 1)];
+    auto it = std::find_if(kind.begin(), kind.end(), [&](const SlotPtr& s) { return pattern.matches(s->term); });
+    if (it == kind.end()) return false;
+    (*it)->removed = true;
+    kind.erase(it);
+    return true;
+}
+
+void Database::remove_all(std::string_view kind_name) {
+    auto& kind = facts_[static_cast<std::size_t>(declared_number(kind_name) - 1)];
+    for (auto& slot : kind) slot->removed = true;
+    kind.clear();
+}
+
+void Database::clear() {
+    for (auto& kind : facts_) {
+        for (auto& slot : kind) slot->removed = true;
+        kind.clear();
+    }
+}
+
+std::optional<Term> Database::first(const Pattern& pattern) const {
+    const auto& kind = facts_[static_cast<std::size_t>(declared_number(pattern.kind) - 1)];
+    for (const auto& slot : kind)
+        if (pattern.matches(slot->term)) return slot->term;
+    return std::nullopt;
+}
+
+std::vector<Term> Database::all(const Pattern& pattern) const {
+    std::vector<Term> out;
+    for_each(pattern, [&](const Term& t) { out.push_back(t); });
+    return out;
+}
+
+std::size_t Database::count(std::string_view kind) const {
+    return facts_[static_cast<std::size_t>(declared_number(kind) - 1)].size();
+}
+
+std::vector<Database::SlotPtr> Database::snapshot(std::size_t index) const {
+    const auto& kind = facts_.at(index);
+    return std::vector<SlotPtr>(kind.begin(), kind.end());
+}
+
+}  // namespace pagedb

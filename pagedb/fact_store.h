@@ -1,0 +1,124 @@
+#pragma once
+// The fact store. A Database is a closed, ordered list of fact kinds (its kind number is the
+// position in the declaration, 1 for the first); each kind keeps its facts in insertion order.
+// There is no key and no index: a look-up walks a kind from the front and yields every fact that
+// matches a pattern. Adding copies the term in; reading hands out copies or const references.
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "pagedb/term.h"
+#include "pagedb/types.h"
+
+namespace pagedb {
+
+// A look-up: a fact kind and, for each argument, the value it must equal or nothing for any
+// value. An empty argument list matches every fact of the kind.
+struct Pattern {
+    std::string kind;
+    std::vector<std::optional<Term>> args;
+
+    // Every fact of the kind.
+    static Pattern any(std::string kind) { return Pattern{std::move(kind), {}}; }
+    // Exactly this fact (all arguments given).
+    static Pattern exactly(const Term& fact);
+
+    bool matches(const Term& fact) const;
+};
+
+class Database {
+public:
+    // `kinds` is the fact domain: one alternative per fact kind, in declaration order.
+    explicit Database(std::unique_ptr<Type> kinds);
+
+    const std::string& name() const { return kinds_->name; }
+    const Type& kinds() const { return *kinds_; }
+    int kind_count() const { return static_cast<int>(kinds_->functors.size()); }
+    // Kind number (1-based) of a declared kind, 0 when the database does not declare it.
+    int kind_number(std::string_view kind) const { return kinds_->index_of(kind) + 1; }
+    const Functor& kind(int number) const { return kinds_->functors.at(static_cast<std::size_t>(number - 1)); }
+    // Kind number of a declared kind; throws std::invalid_argument for an undeclared one.
+    // Every operation below that takes a kind name treats an undeclared name the same way:
+    // it is a programming error, not a failed look-up.
+    int declared_number(std::string_view kind) const;
+
+    // Put a copy of the fact before (add_front) or after (add_end) all facts of its kind.
+    // The fact must be a compound of a declared kind with arguments of the declared types;
+    // anything else is a programming error and throws std::invalid_argument.
+    void add_front(Term fact);
+    void add_end(Term fact);
+    // add_end for a fact already known to conform (the reader checks types while parsing).
+    void add_end_checked(int number, Term fact);
+
+    // Removes the first fact matching the pattern; false when none matches.
+    bool remove_first(const Pattern& pattern);
+    bool remove_first(const Term& fact) { return remove_first(Pattern::exactly(fact)); }
+    // Removes every fact of the kind; succeeds also when there is none.
+    void remove_all(std::string_view kind);
+    // Empties every kind.
+    void clear();
+
+    // The first matching fact, front first; nullopt when none matches.
+    std::optional<Term> first(const Pattern& pattern) const;
+    bool contains(const Pattern& pattern) const { return first(pattern).has_value(); }
+    // All matching facts, front first.
+    std::vector<Term> all(const Pattern& pattern) const;
+    // Number of facts of a kind.
+    std::size_t count(std::string_view kind) const;
+    std::size_t count(int number) const { return facts_.at(static_cast<std::size_t>(number - 1)).size(); }
+
+    // Calls fn(const Term&) for each matching fact, front first. fn may return bool: false stops
+    // the walk. The walk sees the facts that stood in the kind when it began; fn may add and
+    // remove facts of any kind (removing the current fact is the common teardown loop), and a
+    // fact removed before the walk reaches it is skipped.
+    template <class Fn>
+    void for_each(const Pattern& pattern, Fn&& fn) const;
+    // Same over every fact of kind number `number`.
+    template <class Fn>
+    void for_each(int number, Fn&& fn) const;
+
+private:
+    struct Slot {
+        Term term;
+        bool removed = false;
+    };
+    using SlotPtr = std::shared_ptr<Slot>;
+
+    std::size_t checked_index(const Term& fact) const;
+    std::vector<SlotPtr> snapshot(std::size_t index) const;
+
+    std::unique_ptr<Type> kinds_;
+    std::vector<std::deque<SlotPtr>> facts_;
+};
+
+template <class Fn>
+void Database::for_each(int number, Fn&& fn) const {
+    for (const SlotPtr& slot : snapshot(static_cast<std::size_t>(number - 1))) {
+        if (slot->removed) continue;
+        if constexpr (std::is_same_v<std::invoke_result_t<Fn&, const Term&>, bool>) {
+            if (!fn(static_cast<const Term&>(slot->term))) return;
+        } else {
+            fn(static_cast<const Term&>(slot->term));
+        }
+    }
+}
+
+template <class Fn>
+void Database::for_each(const Pattern& pattern, Fn&& fn) const {
+    for_each(declared_number(pattern.kind), [&](const Term& fact) {
+        if (!pattern.matches(fact)) return true;
+        if constexpr (std::is_same_v<std::invoke_result_t<Fn&, const Term&>, bool>) {
+            return static_cast<bool>(fn(fact));
+        } else {
+            fn(fact);
+            return true;
+        }
+    });
+}
+
+}  // namespace pagedb

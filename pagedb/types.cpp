@@ -1,0 +1,200 @@
+#include "pagedb/types.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "pagedb/term.h"
+
+namespace pagedb {
+
+namespace {
+
+struct BaseName {
+    const char* name;
+    BaseType base;
+};
+
+constexpr BaseName kBaseNames[] = {
+    {"integer", BaseType::Integer}, {"long", BaseType::Long},     {"color", BaseType::Color},
+    {"unsigned", BaseType::Unsigned}, {"ulong", BaseType::Ulong}, {"byte", BaseType::Byte},
+    {"sbyte", BaseType::Sbyte},     {"short", BaseType::Short},   {"ushort", BaseType::Ushort},
+    {"real", BaseType::Real},       {"string", BaseType::String}, {"symbol", BaseType::Symbol},
+    {"char", BaseType::Char},       {"binary", BaseType::Binary}, {"font", BaseType::Font},
+    {"window", BaseType::Window},   {"picture", BaseType::Picture},
+};
+
+// Every type ever made; entries are never removed, so pointers to them stay valid.
+struct Registry {
+    std::map<std::string, std::unique_ptr<Type>, std::less<>> named;
+    std::map<std::string, std::unique_ptr<Type>, std::less<>> lists;
+
+    Registry() {
+        for (const auto& b : kBaseNames) {
+            auto t = std::make_unique<Type>();
+            t->kind = Type::Kind::Base;
+            t->base = b.base;
+            t->name = b.name;
+            named.emplace(b.name, std::move(t));
+        }
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string without_spaces(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// Splits "a,[b,c],d" at the commas outside brackets and parentheses.
+std::vector<std::string_view> split_arguments(std::string_view s) {
+    std::vector<std::string_view> parts;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '[' || s[i] == '(') ++depth;
+        if (s[i] == ']' || s[i] == ')') --depth;
+        if (s[i] == ',' && depth == 0) {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+bool same_functors(const Type& t, const std::vector<Functor>& fs) {
+    if (t.functors.size() != fs.size()) return false;
+    for (std::size_t i = 0; i < fs.size(); ++i)
+        if (t.functors[i].name != fs[i].name || t.functors[i].args != fs[i].args) return false;
+    return true;
+}
+
+}  // namespace
+
+const Functor* Type::find(std::string_view functor_name) const {
+    int i = index_of(functor_name);
+    return i < 0 ? nullptr : &functors[static_cast<std::size_t>(i)];
+}
+
+int Type::index_of(std::string_view functor_name) const {
+    auto it = index_.find(functor_name);
+    return it == index_.end() ? -1 : it->second;
+}
+
+void Type::add(Functor f) {
+    if (index_.count(f.name)) throw std::invalid_argument("functor declared twice: " + f.name);
+    index_.emplace(f.name, static_cast<int>(functors.size()));
+    functors.push_back(std::move(f));
+}
+
+const Type& type_named(std::string_view text) {
+    std::string t = without_spaces(text);
+    Registry& r = registry();
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+        auto it = r.lists.find(t);
+        if (it != r.lists.end()) return *it->second;
+        const Type& element = type_named(std::string_view(t).substr(1, t.size() - 2));
+        auto list = std::make_unique<Type>();
+        list->kind = Type::Kind::List;
+        list->element = &element;
+        list->name = t;
+        return *r.lists.emplace(t, std::move(list)).first->second;
+    }
+    auto it = r.named.find(t);
+    if (it == r.named.end()) throw std::invalid_argument("unknown type: " + t);
+    return *it->second;
+}
+
+Functor parse_signature(std::string_view signature) {
+    std::string s = without_spaces(signature);
+    Functor f;
+    auto open = s.find('(');
+    if (open == std::string::npos) {
+        f.name = s;
+    } else {
+        if (s.back() != ')' || open == 0) throw std::invalid_argument("bad signature: " + s);
+        f.name = s.substr(0, open);
+        std::string_view inner = std::string_view(s).substr(open + 1, s.size() - open - 2);
+        for (auto part : split_arguments(inner)) f.args.push_back(&type_named(part));
+    }
+    if (f.name.empty()) throw std::invalid_argument("bad signature: " + s);
+    return f;
+}
+
+std::unique_ptr<Type> make_fact_domain(std::string_view name, const std::vector<std::string_view>& signatures) {
+    auto t = std::make_unique<Type>();
+    t->kind = Type::Kind::Domain;
+    t->name = std::string(name);
+    for (auto sig : signatures) t->add(parse_signature(sig));
+    return t;
+}
+
+const Type& declare_domain(std::string_view name, const std::vector<std::string_view>& signatures) {
+    auto t = make_fact_domain(name, signatures);
+    Registry& r = registry();
+    auto it = r.named.find(name);
+    if (it != r.named.end()) {
+        if (it->second->kind == Type::Kind::Domain && same_functors(*it->second, t->functors)) return *it->second;
+        throw std::invalid_argument("domain declared twice: " + std::string(name));
+    }
+    return *r.named.emplace(std::string(name), std::move(t)).first->second;
+}
+
+bool integer_range(BaseType base, long long& low, long long& high) {
+    switch (base) {
+    case BaseType::Integer: case BaseType::Long: case BaseType::Color:
+        low = -2147483648LL; high = 2147483647LL; return true;
+    case BaseType::Unsigned: case BaseType::Ulong: low = 0; high = 4294967295LL; return true;
+    case BaseType::Byte: low = 0; high = 255; return true;
+    case BaseType::Sbyte: low = -128; high = 127; return true;
+    case BaseType::Short: low = -32768; high = 32767; return true;
+    case BaseType::Ushort: low = 0; high = 65535; return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+bool conforms_base(const Term& term, BaseType base) {
+    long long low = 0, high = 0;
+    if (integer_range(base, low, high))
+        return term.is(Term::Kind::Integer) && term.as_integer() >= low && term.as_integer() <= high;
+    switch (base) {
+    case BaseType::Real: return term.is(Term::Kind::Real);
+    case BaseType::String: case BaseType::Symbol: return term.is(Term::Kind::String);
+    case BaseType::Char: return term.is(Term::Kind::Char);
+    case BaseType::Binary: case BaseType::Font: return term.is(Term::Kind::Binary);
+    case BaseType::Window: case BaseType::Picture: return term.is(Term::Kind::Handle);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool conforms(const Term& term, const Type& type) {
+    switch (type.kind) {
+    case Type::Kind::Base: return conforms_base(term, type.base);
+    case Type::Kind::List:
+        if (!term.is(Term::Kind::List)) return false;
+        for (const auto& item : term.items())
+            if (!conforms(item, *type.element)) return false;
+        return true;
+    case Type::Kind::Domain: {
+        if (!term.is(Term::Kind::Compound)) return false;
+        const Functor* f = type.find(term.functor());
+        if (!f || f->args.size() != term.args().size()) return false;
+        for (std::size_t i = 0; i < f->args.size(); ++i)
+            if (!conforms(term.args()[i], *f->args[i])) return false;
+        return true;
+    }
+    }
+    return false;
+}
+
+}  // namespace pagedb

@@ -1,0 +1,98 @@
+#include "pagedb/fact_store.h"
+
+#include <gtest/gtest.h>
+
+#include "pagedb/databases.h"
+
+namespace pagedb {
+namespace {
+
+Term str(const char* s) { return Term::string(s); }
+Term fact(const char* kind, std::vector<Term> args) { return Term::compound(kind, std::move(args)); }
+
+class FactStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear_all_databases(); }
+    void TearDown() override { clear_all_databases(); }
+    Database& db = database_stato();
+    std::vector<std::string> values(const char* kind) {
+        std::vector<std::string> out;
+        db.for_each(Pattern::any(kind), [&](const Term& t) { out.push_back(t.args()[0].as_string()); });
+        return out;
+    }
+};
+
+TEST_F(FactStoreTest, AddAtFrontWithoutRemovingLeavesNewestFirst) {
+    db.add_front(fact("spedito", {str("a")}));
+    db.add_front(fact("spedito", {str("b")}));
+    db.add_end(fact("spedito", {str("c")}));
+    EXPECT_EQ(values("spedito"), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(db.first(Pattern::any("spedito"))->args()[0].as_string(), "b");
+}
+
+TEST_F(FactStoreTest, RemoveFirstMatchRemovesOnlyTheFirstOfTwoEqualFacts) {
+    db.add_end(fact("nome_generico_e_numero", {str("x"), Term::integer(1)}));
+    db.add_end(fact("nome_generico_e_numero", {str("y"), Term::integer(2)}));
+    db.add_end(fact("nome_generico_e_numero", {str("x"), Term::integer(1)}));
+    EXPECT_TRUE(db.remove_first(fact("nome_generico_e_numero", {str("x"), Term::integer(1)})));
+    EXPECT_EQ(db.count("nome_generico_e_numero"), 2u);
+    EXPECT_EQ(db.all(Pattern::any("nome_generico_e_numero")).back(),
+              fact("nome_generico_e_numero", {str("x"), Term::integer(1)}));
+    // A pattern with a wildcard: the first fact whose number is 2.
+    EXPECT_TRUE(db.remove_first(Pattern{"nome_generico_e_numero", {std::nullopt, Term::integer(2)}}));
+    EXPECT_FALSE(db.remove_first(Pattern{"nome_generico_e_numero", {std::nullopt, Term::integer(2)}}));
+    EXPECT_EQ(db.count("nome_generico_e_numero"), 1u);
+}
+
+TEST_F(FactStoreTest, WalkThatRemovesEachVisitedFactVisitsAllOnceAndEmptiesTheKind) {
+    for (const char* s : {"a", "b", "c"}) db.add_end(fact("spedito", {str(s)}));
+    std::vector<std::string> seen;
+    db.for_each(Pattern::any("spedito"), [&](const Term& t) {
+        seen.push_back(t.args()[0].as_string());
+        EXPECT_TRUE(db.remove_first(t));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(db.count("spedito"), 0u);
+}
+
+TEST_F(FactStoreTest, WalkSkipsFactsRemovedAheadAndIgnoresFactsAdded) {
+    for (const char* s : {"a", "b", "c"}) db.add_end(fact("spedito", {str(s)}));
+    std::vector<std::string> seen;
+    db.for_each(Pattern::any("spedito"), [&](const Term& t) {
+        seen.push_back(t.args()[0].as_string());
+        if (seen.size() == 1) {
+            db.remove_first(fact("spedito", {str("b")}));
+            db.add_end(fact("spedito", {str("d")}));
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(values("spedito"), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(FactStoreTest, SingleValuedSettingIsReplacedByRemoveAllThenAddFront) {
+    db.remove_all("voduru_zureduv");  // succeeds on an empty kind
+    db.add_front(fact("voduru_zureduv", {str("voduru")}));
+    db.remove_all("voduru_zureduv");
+    db.add_front(fact("voduru_zureduv", {str("zureduv")}));
+    EXPECT_EQ(values("voduru_zureduv"), (std::vector<std::string>{"zureduv"}));
+    EXPECT_FALSE(db.first(Pattern{"voduru_zureduv", {str("voduru")}}).has_value());
+}
+
+TEST_F(FactStoreTest, FirstSolutionStopsTheWalkWhenTheCallbackSaysSo) {
+    for (const char* s : {"a", "b", "c"}) db.add_end(fact("spedito", {str(s)}));
+    int visits = 0;
+    db.for_each(Pattern::any("spedito"), [&](const Term&) { return ++visits < 2; });
+    EXPECT_EQ(visits, 2);
+}
+
+TEST_F(FactStoreTest, UndeclaredKindsAndIllTypedFactsAreProgrammingErrors) {
+    EXPECT_THROW(db.add_end(fact("non_dichiarato", {str("a")})), std::invalid_argument);
+    EXPECT_THROW(db.add_end(fact("spedito", {Term::integer(1)})), std::invalid_argument);
+    EXPECT_THROW(db.add_end(fact("spedito", {str("a"), str("b")})), std::invalid_argument);
+    EXPECT_THROW(db.add_end(fact("tipo_finestra_num", {Term::integer(1LL << 40)})), std::invalid_argument);
+    EXPECT_THROW(db.remove_all("non_dichiarato"), std::invalid_argument);
+    EXPECT_THROW(db.first(Pattern::any("non_dichiarato")), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace pagedb
