@@ -1,0 +1,78 @@
+// Whole databases as text: save and load, and the string forms of single terms.
+#include <cstring>
+
+#include "pagedb/error_codes.h"
+#include "pagedb/file_bytes.h"
+#include "pagedb/run_error.h"
+#include "pagedb/term_reader.h"
+#include "pagedb/term_text.h"
+
+namespace pagedb {
+
+std::optional<Term> string_to_term(std::string_view text, const Type& type) {
+    TermReader reader(text);
+    Term term = reader.read(type);
+    reader.skip_spaces();
+    if (!reader.at_end()) return std::nullopt;
+    return term;
+}
+
+std::string database_to_text(const Database& db) {
+    std::string out;
+    for (int number = 1; number <= db.kind_count(); ++number) {
+        db.for_each(number, [&](const Term& fact) {
+            write_term(out, fact);
+            out += "\r\n";
+        });
+    }
+    return out;
+}
+
+void save(const Database& db, const std::string& path) {
+    write_file_bytes(path, database_to_text(db));
+}
+
+namespace {
+
+// Reads one fact from the line and adds it at the end of its kind; the rest of the line is
+// ignored. A reader error is raised again with the line number in its message.
+void load_line(Database& db, std::string_view line, std::size_t line_number) {
+    try {
+        TermReader reader(line);
+        int index = 0;
+        Term fact = reader.read_compound(db.kinds(), index);
+        db.add_end_checked(index + 1, std::move(fact));
+    } catch (const RunError& e) {
+        throw RunError(e.code(), db.name() + " line " + std::to_string(line_number) + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void load_text(Database& db, std::string_view text) {
+    std::string without_cr;
+    std::size_t line_number = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* line_end = lf ? lf : end;
+        std::string_view line(p, static_cast<std::size_t>(line_end - p));
+        p = lf ? lf + 1 : end;
+        ++line_number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (std::memchr(line.data(), '\r', line.size())) {
+            without_cr.clear();
+            for (char c : line)
+                if (c != '\r') without_cr += c;
+            line = without_cr;
+        }
+        load_line(db, line, line_number);
+    }
+}
+
+void load(Database& db, const std::string& path) {
+    load_text(db, read_file_bytes(path));
+}
+
+}  // namespace pagedb

@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file reads and writes of raw bytes, failing with RunError and a file error code
+// (see error_codes.h).
+#include <string>
+#include <string_view>
+
+namespace pagedb {
+
+// The whole content of the file. Raises RunError (2, 3, 5 or 30) when it cannot be read.
+std::string read_file_bytes(const std::string& path);
+
+// Creates the file or empties an existing one and writes `bytes`. The file is closed before an
+// error is raised (2, 3, 5, 29 or 112).
+void write_file_bytes(const std::string& path, std::string_view bytes);
+
+}  // namespace pagedb

@@ -1,0 +1,45 @@
+#pragma once
+// The typed reader of term text over one line (or one whole string). Used by string_to_term and
+// the database loader; see term_text.h for the text form and error_codes.h for its errors.
+#include <string_view>
+
+#include "pagedb/term.h"
+#include "pagedb/types.h"
+
+namespace pagedb {
+
+class TermReader {
+public:
+    explicit TermReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    // Reads one term of the type, after any spaces. Raises RunError on a fault.
+    Term read(const Type& type);
+    // Reads one compound of the domain and gives the index of its alternative.
+    Term read_compound(const Type& domain, int& index);
+
+    void skip_spaces();
+    bool at_end() const { return p_ == end_; }
+
+    // Nesting of lists and compounds deeper than this raises kErrBracket. Declared types cannot
+    // nest this deep, so the bound only guards against a future recursive declaration.
+    static constexpr int kMaxDepth = 64;
+
+private:
+    Term read_base(BaseType base);
+    Term read_integer(BaseType base);
+    Term read_real();
+    Term read_string();
+    Term read_char();
+    Term read_binary();
+    Term read_handle();
+    Term read_list(const Type& element);
+    int hex_digit(char c) const;
+    [[noreturn]] void fail(int code, const char* what) const;
+    bool next_is(char c) const { return p_ != end_ && *p_ == c; }
+
+    const char* p_;
+    const char* end_;
+    int depth_ = 0;
+};
+
+}  // namespace pagedb

@@ -1,0 +1,47 @@
+#pragma once
+// The text form of terms and facts, shared by page files, list files, animation, tree and mark
+// files, the clipboard and the texts that dialogs build.
+//
+// Writer: compound "name(a,b)" (a bare name when it has no arguments), list "[a,b]", string in
+// double quotes with line feed, carriage return, double quote and backslash escaped, char in
+// single quotes, integer in plain decimal, real with six significant digits ("%g"), binary as
+// "$[0A,FF]", handle as "~" and hexadecimal digits. No blanks anywhere.
+//
+// Reader: typed (it always knows the type it expects); only the space counts as a blank and is
+// skipped before every term and after every argument and list element; errors raise RunError
+// with the codes of error_codes.h.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pagedb/fact_store.h"
+#include "pagedb/term.h"
+#include "pagedb/types.h"
+
+namespace pagedb {
+
+// Appends the text of the term to `out`.
+void write_term(std::string& out, const Term& term);
+std::string term_to_string(const Term& term);
+
+// Parses a term of the given type from the whole text. Fails (nullopt, no error) when anything
+// other than spaces follows the term; a fault inside the term raises RunError.
+std::optional<Term> string_to_term(std::string_view text, const Type& type);
+
+// The text of every fact of the database: kinds in declaration order, facts front first,
+// each followed by CR LF.
+std::string database_to_text(const Database& db);
+
+// Writes database_to_text(db) to the file, creating it or replacing its content.
+// Raises RunError with a file error code when the file cannot be written.
+void save(const Database& db, const std::string& path);
+
+// Reads facts from the text, one per line, and adds each at the end of its kind. A line ends at
+// a line feed; every carriage return is dropped wherever it stands; text after the fact on its
+// line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
+void load_text(Database& db, std::string_view text);
+
+// load_text of the file's content. A missing or unreadable file raises RunError (file codes).
+void load(Database& db, const std::string& path);
+
+}  // namespace pagedb

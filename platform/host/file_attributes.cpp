@@ -1,0 +1,55 @@
+#include "platform/host/files.h"
+
+#include "platform/host/host_errors.h"
+#include "platform/host/host_lookup.h"
+#include "platform/host/paths.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The host path of an existing file or folder and its mode; a missing one raises 2.
+struct Existing {
+    QString path;
+    mode_t mode;
+};
+
+Existing existing(const std::string& name) {
+    const QString path = to_host_path(name);
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        raise_host_error(errno, false, "cannot find", path);
+    return {path, info.st_mode};
+}
+
+}  // namespace
+
+bool file_exists(const std::string& name) {
+    const std::optional<WindowsPath> parsed = parse_windows_name(name);
+    if (!parsed) return false;
+    return host_kind(to_host_path(name)) == HostKind::file;
+}
+
+bool is_read_only(const std::string& name) {
+    return (existing(name).mode & S_IWUSR) == 0;
+}
+
+void clear_attributes(const std::string& name) {
+    const Existing file = existing(name);
+    if (chmod(QFile::encodeName(file.path).constData(), (file.mode & 07777) | S_IWUSR) != 0)
+        raise_host_error(errno, true, "cannot change the attributes of", file.path);
+}
+
+void delete_file(const std::string& name) {
+    const Existing file = existing(name);
+    if (S_ISDIR(file.mode)) raise_error(kErrAccessDenied, "cannot delete a folder:", file.path);
+    if ((file.mode & S_IWUSR) == 0) raise_error(kErrAccessDenied, "file is read-only:", file.path);
+    if (unlink(QFile::encodeName(file.path).constData()) != 0)
+        raise_host_error(errno, true, "cannot delete", file.path);
+}
+
+}  // namespace platform

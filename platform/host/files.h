@@ -1,0 +1,51 @@
+#pragma once
+// Whole-file operations on Windows names (see paths.h for how a name reaches the host). Every
+// failure raises pagedb::RunError with a code of host_errors.h; "not found" from the existence
+// test is an answer, not an error.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// True when a file (not a folder) of that name exists. A missing file, a missing folder on the way
+// and a network name all give false. A drive that is not ready (21), a refused name (123) and a
+// folder that cannot be searched (5) raise.
+bool file_exists(const std::string& name);
+
+// The whole file as bytes, unchanged.
+std::string read_bytes(const std::string& name);
+
+// The whole file as one string with every carriage return dropped, so CR LF arrives as LF.
+std::string read_text(const std::string& name);
+
+// Creates the file or replaces its content with `bytes`, unchanged. The bytes go to a new file in
+// the same folder, which then takes the name in one rename, so a failed write leaves the old
+// content whole. A read-only file (5) and a missing folder (3) are refused before anything is
+// written. With `backup`, an existing file is first moved to the same name with its extension
+// replaced by ".BAK" ("a.pag" to "a.BAK"), an older file of that name being replaced.
+void write_bytes(const std::string& name, const std::string& bytes, bool backup = false);
+
+// As write_bytes, writing the text as a text file: every line feed becomes CR LF.
+void write_text(const std::string& name, const std::string& text, bool backup = false);
+
+// Test hook: the next write stops with a write fault (29) after `bytes` bytes, as a full disk or a
+// failing device would stop it.
+void fail_next_write_after(std::size_t bytes);
+
+// The read-only attribute of an existing file or folder: the owner may not write it.
+bool is_read_only(const std::string& name);
+
+// Sets the file's attributes to archive only: the owner may write it again. Hidden and system
+// attributes have no host form, so there is nothing more to clear.
+void clear_attributes(const std::string& name);
+
+// Deletes the file. A missing file (2), a folder (5) and a read-only file (5) raise.
+void delete_file(const std::string& name);
+
+// The names (without folder) of the files of `folder` that match `pattern`, whose "*" and "?"
+// stand for any run of characters and any one character, compared without regard to case
+// ("*.*" matches every name). Sorted by name without regard to case. A missing folder raises 3.
+std::vector<std::string> list_files(const std::string& folder, const std::string& pattern);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/host/host_lookup.h"
+
+#include "platform/host/host_errors.h"
+
+#include <QFile>
+#include <cerrno>
+#include <dirent.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+bool is_missing_errno(int err) {
+    return err == ENOENT || err == ENOTDIR;
+}
+
+QString child(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The entry of `folder` that equals `name` without regard to case, first in byte order.
+std::optional<QString> find_ignoring_case(const QString& folder, const QString& name) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!dir) {
+        const int err = errno;
+        if (is_missing_errno(err)) return std::nullopt;
+        raise_host_error(err, false, "cannot read folder", folder);
+    }
+    std::optional<QByteArray> best;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::decodeName(raw).compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!best || raw < *best) best = raw;
+    }
+    if (!best) return std::nullopt;
+    return QFile::decodeName(*best);
+}
+
+}  // namespace
+
+HostKind host_kind(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? HostKind::folder : HostKind::file;
+    const int err = errno;
+    if (is_missing_errno(err)) return HostKind::missing;
+    raise_host_error(err, false, "cannot test", path);
+}
+
+HostLookup lookup_host(const QString& root, const QStringList& parts) {
+    QString path = root;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString exact = child(path, parts[i]);
+        if (host_kind(exact) != HostKind::missing) {
+            path = exact;
+            continue;
+        }
+        const std::optional<QString> found = find_ignoring_case(path, parts[i]);
+        if (!found) return {child(path, parts.mid(i).join(u'/')), false};
+        path = child(path, *found);
+    }
+    return {path, true};
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Finding host files and folders by names compared without regard to case.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct HostLookup {
+    QString path;    // the host path, with the case on disk of every name found
+    bool complete;   // every name was found
+};
+
+// Walks `parts` down from the host folder `root`. At each level an entry of exactly that name
+// wins; otherwise the first entry, in byte order, that equals it without regard to case. From the
+// first name that matches nothing, the rest is appended as written and `complete` is false.
+// Raises RunError 5 when a folder on the way cannot be searched or read.
+HostLookup lookup_host(const QString& root, const QStringList& parts);
+
+enum class HostKind { missing, file, folder };
+
+// What `path` is on the host. A missing entry or a missing folder on the way is `missing`; any
+// other failure of the test raises RunError.
+HostKind host_kind(const QString& path);
+
+}  // namespace platform

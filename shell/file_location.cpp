@@ -1,0 +1,74 @@
+#include "shell/file_location.h"
+
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/error_sink.h"
+
+namespace shell {
+namespace {
+
+// The drive letters tried after the program's own, in their order (the letter a is never tried).
+constexpr const char* kOtherDrives = "dcbefghilmnopqrstuvzjkywx";
+
+constexpr const char* kResourceFolders[] = {"sfondi", "pulsanti", "clipart", "toolbar"};
+
+std::size_t after_last_separator(const std::string& name) {
+    const std::size_t at = name.find_last_of("\\/:");
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+}  // namespace
+
+std::string bare_name(const std::string& name) {
+    return name.substr(after_last_separator(name));
+}
+
+std::string folder_part(const std::string& name) {
+    return name.substr(0, after_last_separator(name));
+}
+
+std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest) {
+    const std::string program = platform::program_folder();
+    std::vector<Candidate> candidates;
+    if (platform::has_drive_letter(name)) {
+        candidates.push_back({program.substr(0, 1) + rest, Candidate::Test::trapped});
+        for (const char* letter = kOtherDrives; *letter; ++letter)
+            candidates.push_back({*letter + rest, Candidate::Test::trapped});
+    }
+    const std::string bare = bare_name(name);
+    for (const char* folder : kResourceFolders)
+        candidates.push_back({program + folder + "\\" + bare, Candidate::Test::raised});
+    candidates.push_back({bare, Candidate::Test::untested});
+    return candidates;
+}
+
+std::string eccomi(const std::string& name, const std::string& rest) {
+    for (const Candidate& candidate : eccomi_candidates(name, rest)) {
+        const auto exists = [&] { return platform::file_exists(candidate.name); };
+        switch (candidate.test) {
+        case Candidate::Test::trapped:
+            if (trap(exists)) return candidate.name;
+            break;
+        case Candidate::Test::raised:
+            if (exists()) return candidate.name;
+            break;
+        case Candidate::Test::untested:
+            return candidate.name;
+        }
+    }
+    return bare_name(name);
+}
+
+std::optional<std::string> tentativi(const std::string& name) {
+    if (name.empty()) return name;
+    if (trap([&] { return platform::file_exists(name); })) return name;
+    if (trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1));
+    return std::nullopt;
+}
+
+void camb_dir(const std::string& file) {
+    const std::string folder = folder_part(file);
+    if (!folder.empty()) platform::set_current_folder(folder);
+}
+
+}  // namespace shell

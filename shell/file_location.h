@@ -1,0 +1,53 @@
+#pragma once
+// Finding the files that pages name. Pages keep the full names their author chose; when the files
+// were moved to another drive or folder, `tentativi` looks for them under the other drive letters
+// and in the program folder's resource folders. `camb_dir` makes a file's folder current, so that
+// a bare name found by nothing else is opened there.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// One name that `eccomi` may try, and what its existence test does with a run-time error.
+struct Candidate {
+    enum class Test {
+        trapped,   // an error counts as not found and the search goes on
+        raised,    // an error reaches the caller of `tentativi`
+        untested,  // the last resort: given back without a test
+    };
+    std::string name;
+    Test test;
+};
+
+// The part of `name` after its last backslash, slash or colon ("E:\corsi\foto.bmp" gives "foto.bmp").
+std::string bare_name(const std::string& name);
+
+// The part of `name` up to and including its last backslash, slash or colon; empty when none.
+std::string folder_part(const std::string& name);
+
+// The names `eccomi` tries for `name` and `rest` (the name without its first character), in their
+// order. A name of the form "X:..." is first tried on the program's own drive, then on the drives
+// d c b e f g h i l m n o p q r s t u v z j k y w x, each letter put in place of its first character
+// (trapped tries). Every name is then tried by its bare name in the program folder's "sfondi",
+// "pulsanti", "clipart" and "toolbar" folders (raised tries). The last entry is the bare name.
+// A name with no drive letter gets no drive tries: replacing the first character of a relative
+// name ("foto.bmp" as "doto.bmp") would find unrelated files.
+std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest);
+
+// The first candidate of `name` and `rest` that exists, else the bare name. Never fails; a run-time
+// error of a resource-folder try is raised to the caller.
+std::string eccomi(const std::string& name, const std::string& rest);
+
+// The name to open for `name`: the empty name for the empty name, `name` itself when it exists,
+// else what `eccomi` finds. Nothing when the existence test of `name` itself raises a run-time
+// error (trapped, so the caller goes on with its next alternative).
+std::optional<std::string> tentativi(const std::string& name);
+
+// Makes the folder of the file `file` the current folder of its drive and, when it names a drive
+// ("X:..."), that drive the current drive. A bare name changes nothing. A run-time error of the
+// change (missing folder, drive not ready) is raised to the caller's trap, and the current drive
+// and folders stay as they were.
+void camb_dir(const std::string& file);
+
+}  // namespace shell

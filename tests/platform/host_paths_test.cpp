@@ -1,0 +1,112 @@
+#include "pagedb/run_error.h"
+#include "platform/host/drives.h"
+#include "platform/host/paths.h"
+#include "tests/platform/host_fixture.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class HostPaths : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        make_file("c/Corsi/Lezione1/Foto.BMP");
+        make_file("c/Corsi/sub/a.bmp");
+        make_file("c/Dup.txt");
+        make_file("c/dup.txt");
+        make_file("d/dati/x.txt");
+        platform::set_current_folder("D:\\dati");
+        platform::set_current_folder("C:\\Corsi");
+    }
+};
+
+int error_code(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const pagedb::RunError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+TEST_F(HostPaths, MapsWindowsNamesToHostPaths) {
+    const struct {
+        const char* name;
+        const char* host;
+    } cases[] = {
+        {"C:\\Corsi\\Lezione1\\Foto.BMP", "c/Corsi/Lezione1/Foto.BMP"},
+        {"c:/corsi/LEZIONE1/foto.bmp", "c/Corsi/Lezione1/Foto.BMP"},
+        {"Lezione1\\FOTO.bmp", "c/Corsi/Lezione1/Foto.BMP"},
+        {"foto.bmp", "c/Corsi/foto.bmp"},
+        {"\\corsi\\SUB\\A.BMP", "c/Corsi/sub/a.bmp"},
+        {"..\\Corsi\\.\\sub\\a.bmp", "c/Corsi/sub/a.bmp"},
+        {"D:x.txt", "d/dati/x.txt"},
+        {"d:\\DATI\\X.TXT", "d/dati/x.txt"},
+        {"C:\\corsi\\Nuova\\Pagina.pag", "c/Corsi/Nuova/Pagina.pag"},
+        {"C:\\dup.txt", "c/dup.txt"},
+        {"C:\\DUP.TXT", "c/Dup.txt"},
+        {"C:\\", "c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::to_host_path(c.name), host(c.host)) << c.name;
+}
+
+TEST_F(HostPaths, RefusesNamesItCannotReach) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"B:\\foto.bmp", 21},
+        {"\\\\server\\share\\foto.bmp", 53},
+        {"C:\\a?b.bmp", 123},
+        {"C:\\a:b.bmp", 123},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(error_code([&] { platform::to_host_path(c.name); }), c.code) << c.name;
+}
+
+TEST_F(HostPaths, GivesTheWindowsNameOfAHostPath) {
+    EXPECT_EQ(platform::to_windows_name(host("c/Corsi/Lezione1")), "C:\\Corsi\\Lezione1");
+    EXPECT_EQ(platform::to_windows_name(host("d/dati/x.txt")), "D:\\dati\\x.txt");
+    EXPECT_EQ(platform::to_windows_name(host("c")), "C:\\");
+    EXPECT_EQ(platform::to_windows_name(host("c/../d/dati")), "D:\\dati");
+    EXPECT_EQ(error_code([] { platform::to_windows_name(QStringLiteral("/usr")); }), 3);
+}
+
+TEST_F(HostPaths, KeepsACurrentFolderPerDrive) {
+    EXPECT_EQ(platform::current_folder(), "C:\\Corsi");
+    platform::set_current_folder("D:");
+    EXPECT_EQ(platform::current_folder(), "D:\\dati");
+    EXPECT_EQ(platform::to_host_path("x.txt"), host("d/dati/x.txt"));
+    platform::set_current_folder("C:sub");
+    EXPECT_EQ(platform::current_folder(), "C:\\Corsi\\sub");
+    EXPECT_EQ(platform::to_host_path("a.bmp"), host("c/Corsi/sub/a.bmp"));
+    platform::set_current_folder("\\");
+    EXPECT_EQ(platform::current_folder(), "C:\\");
+}
+
+TEST_F(HostPaths, FailedFolderChangeKeepsTheCurrentFolder) {
+    EXPECT_EQ(error_code([] { platform::set_current_folder("D:\\manca"); }), 3);
+    EXPECT_EQ(error_code([] { platform::set_current_folder("C:\\Corsi\\sub\\a.bmp"); }), 3);
+    EXPECT_EQ(error_code([] { platform::set_current_folder("B:"); }), 21);
+    EXPECT_EQ(platform::current_folder(), "C:\\Corsi");
+}
+
+TEST_F(HostPaths, ProgramFolderEndsInABackslash) {
+    EXPECT_EQ(platform::program_folder(), "C:\\Corsi\\");
+
+    qputenv("PELAGRIN_HOME", host("d/dati").toLocal8Bit());
+    platform::set_program_folder_host({});
+    EXPECT_EQ(platform::program_folder(), "D:\\dati\\");
+    qunsetenv("PELAGRIN_HOME");
+
+    platform::reset_host_paths();
+    const std::string executable_folder =
+        platform::to_windows_name(QFileInfo("/proc/self/exe").canonicalFilePath());
+    EXPECT_EQ(platform::program_folder(),
+              executable_folder.substr(0, executable_folder.rfind('\\') + 1));
+    EXPECT_EQ(platform::program_folder().substr(0, 3), "C:\\");
+}
+
+}  // namespace

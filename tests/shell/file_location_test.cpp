@@ -1,0 +1,124 @@
+#include "platform/host/paths.h"
+#include "shell/error_sink.h"
+#include "shell/file_location.h"
+#include "tests/platform/host_fixture.h"
+
+namespace {
+
+using shell::Candidate;
+
+class FileLocation : public HostFixture {};
+
+TEST_F(FileLocation, TriesEveryDriveThenTheResourceFoldersThenTheBareName) {
+    const std::vector<Candidate> candidates =
+        shell::eccomi_candidates("E:\\corsi\\foto.bmp", ":\\corsi\\foto.bmp");
+    std::vector<std::string> expected;
+    for (char letter : std::string("Cdcbefghilmnopqrstuvzjkywx"))
+        expected.push_back(letter + std::string(":\\corsi\\foto.bmp"));
+    for (const char* folder : {"sfondi", "pulsanti", "clipart", "toolbar"})
+        expected.push_back("C:\\Corsi\\" + std::string(folder) + "\\foto.bmp");
+    expected.push_back("foto.bmp");
+
+    ASSERT_EQ(candidates.size(), 31u);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        EXPECT_EQ(candidates[i].name, expected[i]) << "try " << i + 1;
+        const Candidate::Test test = i < 26 ? Candidate::Test::trapped
+                                   : i < 30 ? Candidate::Test::raised
+                                            : Candidate::Test::untested;
+        EXPECT_EQ(candidates[i].test, test) << "try " << i + 1;
+    }
+}
+
+TEST_F(FileLocation, RelativeNameIsNeverTriedWithItsFirstCharacterReplaced) {
+    make_file("c/Corsi/doto.bmp");
+    make_file("c/Corsi/Coto.bmp");
+    std::vector<std::string> names;
+    for (const Candidate& c : shell::eccomi_candidates("foto.bmp", "oto.bmp")) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"C:\\Corsi\\sfondi\\foto.bmp", "C:\\Corsi\\pulsanti\\foto.bmp",
+                                               "C:\\Corsi\\clipart\\foto.bmp", "C:\\Corsi\\toolbar\\foto.bmp",
+                                               "foto.bmp"}));
+    EXPECT_EQ(shell::tentativi("foto.bmp"), "foto.bmp");
+}
+
+TEST_F(FileLocation, FindsMovedFiles) {
+    make_file("c/Corsi/pagina.pag");
+    make_file("c/dati/tutti.txt");
+    make_file("d/dati/tutti.txt");
+    make_file("d/solo/qui.txt");
+    make_file("c/Corsi/pulsanti/sfondo.bmp");
+    make_file("c/Corsi/clipart/sfondo.bmp");
+    make_file("c/Corsi/toolbar/barra.bmp");
+    const struct {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"", ""},
+        {"C:\\Corsi\\pagina.pag", "C:\\Corsi\\pagina.pag"},
+        {"PAGINA.pag", "PAGINA.pag"},
+        {"E:\\Corsi\\pagina.pag", "C:\\Corsi\\pagina.pag"},
+        {"E:\\dati\\tutti.txt", "C:\\dati\\tutti.txt"},
+        {"E:\\solo\\qui.txt", "d:\\solo\\qui.txt"},
+        {"B:\\solo\\qui.txt", nullptr},
+        {"E:\\vecchi\\sfondo.bmp", "C:\\Corsi\\pulsanti\\sfondo.bmp"},
+        {"sub\\barra.bmp", "C:\\Corsi\\toolbar\\barra.bmp"},
+        {"E:\\corsi\\manca.bmp", "manca.bmp"},
+        {"manca.bmp", "manca.bmp"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> found = shell::tentativi(c.name);
+        if (c.found)
+            EXPECT_EQ(found, c.found) << c.name;
+        else
+            EXPECT_EQ(found, std::nullopt) << c.name;
+    }
+}
+
+TEST_F(FileLocation, DriveErrorsOnlySkipTheirTryButResourceFolderErrorsReachTheCaller) {
+    make_file("d/solo/qui.txt");
+    {
+        shell::SinkRecorder sink;
+        EXPECT_EQ(shell::tentativi("E:\\solo\\qui.txt"), "d:\\solo\\qui.txt");
+        EXPECT_TRUE(sink.entries().empty());
+        EXPECT_EQ(shell::tentativi("E:\\solo\\altro.txt"), "altro.txt");
+        ASSERT_EQ(sink.entries().size(), 1u);  // the not-ready drive b:
+        EXPECT_EQ(sink.entries()[0].code, 21);
+    }
+    {
+        shell::SinkRecorder sink;
+        EXPECT_EQ(shell::tentativi("B:\\solo\\qui.txt"), std::nullopt);
+        EXPECT_EQ(sink.entries().size(), 2u);  // the name's own test, made by two clauses
+    }
+    make_link_loop("c/Corsi/sfondi");
+    EXPECT_THROW(shell::tentativi("E:\\solo\\altro.txt"), pagedb::RunError);
+}
+
+TEST_F(FileLocation, CambDirMakesTheFilesFolderCurrent) {
+    make_folder("c/Corsi/sub");
+    make_folder("d/corsi");
+    const struct {
+        const char* file;
+        const char* current;
+    } cases[] = {
+        {"foto.bmp", "C:\\Corsi"},
+        {"sub\\pag1.pag", "C:\\Corsi\\sub"},
+        {"\\Corsi\\pag1.pag", "C:\\Corsi"},
+        {"D:\\corsi\\pag1.pag", "D:\\corsi"},
+        {"C:pag1.pag", "C:\\Corsi"},
+        {"D:pag1.pag", "D:\\corsi"},
+        {"c:/corsi/sub/pag1.pag", "C:\\corsi\\sub"},
+    };
+    for (const auto& c : cases) {
+        platform::set_current_folder("C:\\Corsi");
+        shell::camb_dir(c.file);
+        EXPECT_EQ(platform::current_folder(), c.current) << c.file;
+    }
+}
+
+TEST_F(FileLocation, CambDirRaisesAndKeepsTheFolderWhenTheChangeFails) {
+    for (const char* file : {"D:\\manca\\pag1.pag", "B:\\pag1.pag", "B:pag1.pag"}) {
+        EXPECT_THROW(shell::camb_dir(file), pagedb::RunError) << file;
+        EXPECT_EQ(platform::current_folder(), "C:\\Corsi") << file;
+    }
+}
+
+}  // namespace
