@@ -1,4 +1,3 @@
-#include "pagedb/run_error.h"
 #include "platform/host/files.h"
 #include "tests/platform/host_fixture.h"
 
@@ -21,15 +20,6 @@ protected:
         return QDir(host(relative)).entryList(QDir::Files | QDir::Hidden);
     }
 };
-
-int error_code(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const pagedb::RunError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 TEST_F(HostFiles, ExistenceTellsNotFoundFromAnError) {
     make_folder("c/Corsi/cartella");

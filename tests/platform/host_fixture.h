@@ -2,6 +2,7 @@
 // A fixture that maps drive letters to folders of a temporary folder, so that tests see a small
 // known file system: C: and D: have their own folders, B: is not ready, every other drive is an
 // empty folder. The program folder is C:\Corsi\ and the current folder C:\Corsi.
+#include "pagedb/run_error.h"
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
 
@@ -9,8 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+
+// The code of the run-time error that `call` raises, or 0 when it raises none.
+inline int error_code(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const pagedb::RunError& error) {
+        return error.code();
+    }
+    return 0;
+}
 
 class HostFixture : public ::testing::Test {
 protected:

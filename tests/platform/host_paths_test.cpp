@@ -1,4 +1,3 @@
-#include "pagedb/run_error.h"
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
 #include "tests/platform/host_fixture.h"
@@ -20,15 +19,6 @@ protected:
         platform::set_current_folder("C:\\Corsi");
     }
 };
-
-int error_code(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const pagedb::RunError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 TEST_F(HostPaths, MapsWindowsNamesToHostPaths) {
     const struct {
