@@ -1,21 +1,25 @@
 #pragma once
-// Run-time error codes of host file and program calls. They are the Windows system error codes
-// that the program's traps were written against, so a code means the same on every platform.
+// Run-time error codes of host file and program calls: the Windows system error codes that the
+// program's traps were written against (the file codes shared with pagedb), so a code means the
+// same on every platform.
+#include "pagedb/error_codes.h"
+
 #include <QString>
 #include <string>
 
 namespace platform {
 
-inline constexpr int kErrFileNotFound = 2;
-inline constexpr int kErrPathNotFound = 3;
-inline constexpr int kErrAccessDenied = 5;
-inline constexpr int kErrNotReady = 21;
-inline constexpr int kErrWriteFault = 29;
-inline constexpr int kErrReadFault = 30;
-inline constexpr int kErrDiskFull = 112;
-inline constexpr int kErrInvalidName = 123;
+using pagedb::kErrAccessDenied;
+using pagedb::kErrDiskFull;
+using pagedb::kErrFileNotFound;
+using pagedb::kErrPathNotFound;
+using pagedb::kErrReadFault;
+using pagedb::kErrWriteFault;
+inline constexpr int kErrNotReady = 21;       // a drive with no host folder
+inline constexpr int kErrBadNetPath = 53;     // a network name: the host reaches none
+inline constexpr int kErrInvalidName = 123;   // a name that Windows refuses
 
-// The run-time error code for a host errno value (2, 3, 5, 29, 30 or 112).
+// The run-time error code for a host errno value (2, 3, 5, 29, 30, 112 or 123).
 int error_code_for_errno(int err, bool writing);
 
 // Raises pagedb::RunError for errno `err` met while doing `what` on `path`.

@@ -11,7 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kErrBadNetPath = 53;
 
 bool is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
