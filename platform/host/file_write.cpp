@@ -92,16 +92,18 @@ std::optional<mode_t> writable_target(const QString& target) {
     return info.st_mode & 07777;
 }
 
-// Moves the existing target to its ".BAK" name, replacing an older backup; gives the backup path.
-QString move_to_backup(const QString& target) {
+// The ".BAK" name of `target`: its extension replaced, matching an existing file of any case.
+QString backup_name(const QString& target) {
     const QFileInfo info(target);
-    const QString backup =
-        lookup_host(info.absolutePath(), {info.completeBaseName() + QStringLiteral(".BAK")}).path;
+    return lookup_host(info.absolutePath(), {info.completeBaseName() + QStringLiteral(".BAK")}).path;
+}
+
+// Moves the existing target to `backup`, replacing an older backup.
+void move_to_backup(const QString& target, const QString& backup) {
     if (unlink(encoded(backup).constData()) != 0 && errno != ENOENT)
         raise_host_error(errno, true, "cannot replace the backup", backup);
     if (rename(encoded(target).constData(), encoded(backup).constData()) != 0)
         raise_host_error(errno, true, "cannot back up", target);
-    return backup;
 }
 
 void write_whole_file(const std::string& name, const std::string& bytes, bool backup) {
@@ -113,11 +115,12 @@ void write_whole_file(const std::string& name, const std::string& bytes, bool ba
     NewContent content(info.absolutePath(), info.fileName());
     content.write_all(bytes);
     content.finish(mode);
-    if (!backup || !mode) {
+    const QString saved = backup && mode ? backup_name(target) : target;
+    if (saved == target) {  // no backup wanted, nothing to back up, or a ".BAK" file itself
         content.place_as(target);
         return;
     }
-    const QString saved = move_to_backup(target);
+    move_to_backup(target, saved);
     try {
         content.place_as(target);
     } catch (...) {

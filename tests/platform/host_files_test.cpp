@@ -105,6 +105,9 @@ TEST_F(HostFiles, BackupKeepsThePreviousContent) {
     EXPECT_EQ(bytes_of("c/Corsi/pagina.bak"), "vecchia");
     EXPECT_EQ(folder_entries("c/Corsi"), (QStringList{"pagina.bak", "pagina.pag"}));
 
+    platform::write_text("PAGINA.BAK", "sola", /*backup=*/true);
+    EXPECT_EQ(bytes_of("c/Corsi/pagina.bak"), "sola");
+
     platform::write_text("altra.lst", "prima", /*backup=*/true);
     platform::write_text("altra.lst", "seconda");
     EXPECT_EQ(folder_entries("c/Corsi"), (QStringList{"altra.lst", "pagina.bak", "pagina.pag"}));
