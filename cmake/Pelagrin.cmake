@@ -35,3 +35,15 @@ function(pelagrin_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
+
+# pelagrin_copy_program_folder(<target>)
+# After each build of the program <target>, copies the program folder's content (program/:
+# start picture, help text, picture folders) and the resource pictures (resources/bitmaps/,
+# as "bitmaps") next to its executable, where the program looks for them.
+function(pelagrin_copy_program_folder target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/program $<TARGET_FILE_DIR:${target}>
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/bitmaps
+            $<TARGET_FILE_DIR:${target}>/bitmaps
+    VERBATIM)
+endfunction()
