@@ -7,7 +7,11 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "pagedb/databases.h"
+#include "pagedb/run_error.h"
+#include "pagedb/term_text.h"
 #include "resources/pictures.h"
 #include "resources/toolbars.h"
 
@@ -92,34 +96,24 @@ TEST(ProgramFolder, HoldsThePicturesThatCommandsAndLookupsName) {
     EXPECT_FALSE(read_file(program + "quillora.hlp").empty());
 }
 
-// Kinds that the sample pages use, with their place in the page database's declaration.
-int kind_number(const std::string& kind) {
-    static const std::pair<const char*, int> kinds[] = {
-        {"avanzamento", 1}, {"sfondo", 12}, {"immagini_assolute", 13}, {"testo_semplice", 14},
-        {"animazione_sfondo", 39}, {"pulsanti", 83}, {"coordinate", 88},
-    };
-    for (auto [name, number] : kinds)
-        if (kind == name) return number;
-    return 0;
-}
-
-TEST(SampleCourse, PagesAreOneFactPerCrLfLineInDeclarationOrder) {
-    for (const char* page : {"indice.pag", "lezione_1.pag", "lezione_2.pag"}) {
-        const std::string text = read_file(kSource + "/sample/" + page);
-        ASSERT_FALSE(text.empty()) << page;
-        ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << page;
-        int previous = 0;
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            const std::string line = text.substr(start, end - start);
-            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << page;
-            const int kind = kind_number(line.substr(0, line.find('(')));
-            EXPECT_GT(kind, previous) << page << ": " << line.substr(0, 40);
-            previous = kind;
-            EXPECT_EQ(line.back(), ')') << page;
-            start = end + 2;
+// Each sample page loads into the page database without a reader error and is written back
+// byte for byte: one fact per CR LF line, kinds in declaration order, canonical term text.
+TEST(SampleCourse, PagesLoadAndSaveBackUnchanged) {
+    const char* const kinds[] = {"sfondo", "immagini_assolute", "testo_semplice", "animazione_sfondo", "pulsanti"};
+    for (const char* name : {"indice.pag", "lezione_1.pag", "lezione_2.pag"}) {
+        pagedb::clear_all_databases();
+        pagedb::Database& page = pagedb::database_pagina();
+        const std::string text = read_file(kSource + "/sample/" + name);
+        try {
+            pagedb::load_text(page, text);
+        } catch (const pagedb::RunError& e) {
+            ADD_FAILURE() << name << ": reader error " << e.code();
+            continue;
         }
+        for (const char* kind : kinds) EXPECT_EQ(page.count(kind), 1u) << name << " " << kind;
+        EXPECT_EQ(pagedb::database_to_text(page), text) << name;
     }
+    pagedb::clear_all_databases();
 }
 
 }  // namespace
