@@ -160,6 +160,19 @@ Term TermReader::read_char() {
     fail(kErrBadChar, "a bad char");
 }
 
+bool TermReader::another_element(int code, const char* what) {
+    skip_spaces();
+    if (next_is(',')) {
+        ++p_;
+        return true;
+    }
+    if (next_is(']')) {
+        ++p_;
+        return false;
+    }
+    fail(code, what);
+}
+
 Term TermReader::read_binary() {
     skip_spaces();
     if (!next_is('$')) fail(kErrDollar, "\"$\" missing before a binary");
@@ -179,16 +192,7 @@ Term TermReader::read_binary() {
         if (low < 0) fail(kErrDigitExpected, "a byte of two hexadecimal digits expected");
         p_ += 2;
         bytes += static_cast<char>(high * 16 + low);
-        skip_spaces();
-        if (next_is(',')) {
-            ++p_;
-            continue;
-        }
-        if (next_is(']')) {
-            ++p_;
-            return Term::binary(std::move(bytes));
-        }
-        fail(kErrBracket, "\"]\" missing in a binary");
+        if (!another_element(kErrBracket, "\"]\" missing in a binary")) return Term::binary(std::move(bytes));
     }
 }
 
@@ -220,16 +224,8 @@ Term TermReader::read_list(const Type& element) {
     }
     for (;;) {
         items.push_back(read(element));
-        skip_spaces();
-        if (next_is(',')) {
-            ++p_;
-            continue;
-        }
-        if (next_is(']')) {
-            ++p_;
+        if (!another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"))
             return Term::list(std::move(items));
-        }
-        fail(kErrListSeparator, "neither \",\" nor \"]\" after a list element");
     }
 }
 

@@ -34,6 +34,9 @@ private:
     Term read_handle();
     Term read_list(const Type& element);
     int hex_digit(char c) const;
+    // After an element of a list or binary: "," (true, another follows) or "]" (false, the end);
+    // anything else raises `code`.
+    bool another_element(int code, const char* what);
     [[noreturn]] void fail(int code, const char* what) const;
     bool next_is(char c) const { return p_ != end_ && *p_ == c; }
 
