@@ -1,0 +1,99 @@
+#include "platform/gui/app.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <set>
+
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+std::set<std::string>& missing_dlls() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void app_Ensure() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "pelagrin";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const std::string& title) {
+    app_Ensure();
+    auto rec = std::make_unique<WinRec>();
+    rec->type = w_Task;
+    rec->handler = std::move(handler);
+    rec->text = title;
+    const Window w = win_register(std::move(rec));
+    set_task_window(w);
+    WinRec& task = win_rec(w);
+    auto* main = new QMainWindow;
+    auto* area = new QMdiArea(main);
+    main->setCentralWidget(area);
+    main->setWindowTitle(from_cp1252(title));
+    main->resize(800, 600);
+    task.frame = main;
+    task.canvas = area->viewport();
+    auto* watcher = new FrameWatcher(w, main);
+    main->installEventFilter(watcher);
+    area->viewport()->installEventFilter(watcher);
+    QObject::connect(area, &QMdiArea::subWindowActivated, [] { refresh_menu_bar(); });
+    task.surface.resize(area->viewport()->size());
+    if (menu_id) menu_Set(w, menu_id);
+    Event create;
+    create.kind = e_create;
+    win_SendEvent(w, create);
+    if (WinRec* live = win_find(w)) show_frame(*live, flags);
+    return w;
+}
+
+int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::string& app_name,
+             const std::string& title) {
+    app_Ensure();
+    QApplication::setApplicationName(from_cp1252(app_name));
+    const Window w = task_Create(flags, std::move(handler), menu_id, title);
+    if (!win_Exists(w)) return 0;
+    return QApplication::exec();
+}
+
+Window vpi_GetTaskWin() { return task_window(); }
+
+Rct vpi_GetScreenRect() {
+    app_Ensure();
+    const QRect g = QGuiApplication::primaryScreen()->geometry();
+    return Rct{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void post_end_application() {
+    if (!task_window()) return;
+    Event e;
+    e.kind = e_endapplication;
+    win_PostEvent(task_window(), e);
+}
+
+void vpi_LoadDll(const std::string& name) {
+    if (missing_dlls().count(name)) raise_gui_error(kErrDllLoad, "cannot load " + name);
+}
+
+void vpi_SetDllMissing(const std::string& name, bool missing) {
+    if (missing) missing_dlls().insert(name);
+    else missing_dlls().erase(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/gui/canvas_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+int button_number(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return mb_Right;
+    case Qt::MiddleButton: return mb_Middle;
+    default: return mb_Left;
+    }
+}
+
+int button_bits(Qt::MouseButtons bs) {
+    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
+}
+
+Event mouse_event(EventKind kind, QMouseEvent* e) {
+    Event ev = ev_mouse(kind, Pnt{e->position().toPoint().x(), e->position().toPoint().y()},
+                        button_number(e->button()), shift_state(e->modifiers()));
+    if (kind == e_mousemove) ev.buttons = button_bits(e->buttons());
+    return ev;
+}
+
+// The character code of a key press, or 0 when it gives none.
+int char_code(QKeyEvent* e) {
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    if (e->text().isEmpty()) return 0;
+    const std::string bytes = to_cp1252(e->text().left(1));
+    return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+}
+
+}  // namespace
+
+int shift_state(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? ss_Shift : 0) | (m & Qt::ControlModifier ? ss_Ctrl : 0) |
+           (m & Qt::AltModifier ? ss_Alt : 0);
+}
+
+int key_code(int qt_key, Qt::KeyboardModifiers m) {
+    const bool ctrl = m & Qt::ControlModifier;
+    switch (qt_key) {
+    case Qt::Key_Delete: return k_Del;
+    case Qt::Key_Backspace: return k_Back;
+    case Qt::Key_Tab: return k_Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return k_Enter;
+    case Qt::Key_Escape: return k_Esc;
+    case Qt::Key_Up: return k_Up;
+    case Qt::Key_Down: return k_Down;
+    case Qt::Key_Right: return ctrl ? k_CtrlRight : k_Right;
+    case Qt::Key_Left: return ctrl ? k_CtrlLeft : k_Left;
+    case Qt::Key_Home: return k_Home;
+    case Qt::Key_End: return k_End;
+    case Qt::Key_PageUp: return k_PgUp;
+    case Qt::Key_PageDown: return k_PgDn;
+    case Qt::Key_Insert: return k_Ins;
+    default: break;
+    }
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return k_F1 + (qt_key - Qt::Key_F1);
+    if (qt_key >= 0x20 && qt_key <= 0xFF) return qt_key;  // Qt letters are upper case
+    return 0;
+}
+
+CanvasWidget::CanvasWidget(Window w, QWidget* parent) : QWidget(parent), window_(w) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* e) {
+    WinRec* rec = win_find(window_);
+    if (!rec) return;
+    QPainter p(this);
+    p.drawImage(e->rect(), rec->surface.image(), e->rect());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousedown, e)); }
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mouseup, e)); }
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousedbl, e)); }
+void CanvasWidget::mouseMoveEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousemove, e)); }
+
+void CanvasWidget::keyPressEvent(QKeyEvent* e) {
+    const int shift = shift_state(e->modifiers());
+    if (const int key = key_code(e->key(), e->modifiers())) deliver_from_screen(window_, ev_key(e_keydown, key, shift));
+    if (const int c = char_code(e); c && win_Exists(window_)) deliver_from_screen(window_, ev_key(e_char, c, shift));
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {
+    if (const int key = key_code(e->key(), e->modifiers()))
+        deliver_from_screen(window_, ev_key(e_keyup, key, shift_state(e->modifiers())));
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent*) {
+    Event ev;
+    ev.kind = e_focus;
+    ev.gained = true;
+    deliver_from_screen(window_, ev);
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent*) {
+    Event ev;
+    ev.kind = e_focus;
+    deliver_from_screen(window_, ev);
+}
+
+void sync_client_size(Window w, QSize size) {
+    WinRec* rec = win_find(w);
+    if (!rec || rec->surface.image().size() == size.expandedTo(QSize(1, 1))) return;
+    rec->surface.resize(size);
+    Event ev;
+    ev.kind = e_size;
+    ev.width = size.width();
+    ev.height = size.height();
+    deliver_from_screen(w, ev);
+    if (WinRec* again = win_find(w)) queue_update(*again, Rct{0, 0, size.width(), size.height()});
+}
+
+bool FrameWatcher::eventFilter(QObject* watched, QEvent* e) {
+    WinRec* rec = win_find(window_);
+    if (!rec) return false;
+    if (e->type() == QEvent::Close && watched == rec->frame) {
+        e->ignore();
+        Event ev;
+        ev.kind = e_closerequest;
+        deliver_from_screen(window_, ev);
+        return true;
+    }
+    if (e->type() == QEvent::Resize && watched == rec->canvas) {
+        sync_client_size(window_, static_cast<QResizeEvent*>(e)->size());
+    } else if (e->type() == QEvent::Move && watched == rec->frame) {
+        Event ev;
+        ev.kind = e_move;
+        ev.point = Pnt{rec->frame->x(), rec->frame->y()};
+        deliver_from_screen(window_, ev);
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The common dialogs, all through the modal seam (modal.h). Texts are cp1252 bytes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/gui_types.h"
+#include "platform/gui/modal.h"
+
+namespace platform {
+
+// A note with the title "Note" and an information icon.
+void dlg_Note(const std::string& text);
+void dlg_Note(const std::string& title, const std::string& text);
+// A note about a run-time error that no trap caught.
+void dlg_Error(int code, const std::string& message);
+
+// A question with its buttons; the index of the pressed button, counted from 0. Esc and the
+// close box give the index of the last button.
+int dlg_Ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
+
+enum FileDialogFlag : int { fd_Save = 1, fd_Multiple = 2 };
+
+struct FileNames {
+    std::string name;                // the chosen name (the first with fd_Multiple)
+    std::vector<std::string> all;    // every chosen name, with its full path
+};
+
+// Asks for a file name; empty when cancelled. With fd_Save a name typed without an extension
+// gets the chosen filter's, and an existing file is replaced only after the question
+// "Il file % esiste già. Sostituirlo ?" is answered with its first button.
+std::optional<FileNames> dlg_GetFileName(const std::string& mask, const std::vector<FileFilter>& filters,
+                                         const std::string& title, int flags, const std::string& start = "");
+
+// Asks for a string; empty when cancelled.
+std::optional<std::string> dlg_GetStr(const std::string& title, const std::string& prompt, const std::string& initial);
+std::optional<Colour> dlg_ChooseColor(Colour start);
+// A font record (font.h); empty when cancelled.
+std::optional<FontBytes> dlg_ChooseFont(const FontBytes& start);
+
+struct ListChoice {
+    int index = 0;
+    std::string text;
+};
+// Chooses one item of the list, `selected` preselected; empty when cancelled.
+std::optional<ListChoice> dlg_ListSelect(const std::string& title, const std::vector<std::string>& items,
+                                         int selected);
+std::optional<std::string> dlg_GetDirectoryName(const std::string& title, const std::string& start);
+// The printer set-up; the program does not use its answer.
+void dlg_PrintSetup();
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/gui/desktop_modals.h"
+
+#include <QColorDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/gui/font.h"
+#include "platform/gui/surface.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+QString q(const std::string& s) { return from_cp1252(s); }
+
+ModalAnswer ask(const ModalRequest& r) {
+    QMessageBox box(QMessageBox::Question, q(r.title), q(r.text));
+    std::vector<QAbstractButton*> buttons;
+    for (const std::string& b : r.items) buttons.push_back(box.addButton(q(b), QMessageBox::AcceptRole));
+    if (!buttons.empty()) box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return answer_button(int(i));
+    return answer_cancel();
+}
+
+ModalAnswer file_name(const ModalRequest& r) {
+    QStringList filters;
+    for (const FileFilter& f : r.filters) filters << q(f.name) + " (" + q(f.pattern).replace(';', ' ') + ")";
+    QFileDialog d(nullptr, q(r.title), QString(), filters.join(";;"));
+    d.setAcceptMode(r.flags & 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(r.flags & 2 ? QFileDialog::ExistingFiles : (r.flags & 1 ? QFileDialog::AnyFile : QFileDialog::ExistingFile));
+    d.setOption(QFileDialog::DontConfirmOverwrite);  // the layer asks itself
+    if (!r.initial.empty()) d.selectFile(q(r.initial));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
+    ModalAnswer a = answer_text(to_cp1252(d.selectedFiles().front()));
+    a.index = int(filters.indexOf(d.selectedNameFilter()));
+    a.files.clear();
+    for (const QString& f : d.selectedFiles()) a.files.push_back(to_cp1252(f));
+    return a;
+}
+
+ModalAnswer list(const ModalRequest& r) {
+    QStringList items;
+    for (const std::string& s : r.items) items << q(s);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(nullptr, q(r.title), q(r.text), items, r.selected, false, &ok);
+    if (!ok) return answer_cancel();
+    return answer_button(int(items.indexOf(chosen)));
+}
+
+ModalAnswer run_dialog(const ModalRequest& r) {
+    WinRec* rec = win_find(r.dialog);
+    if (!rec || !rec->frame) return answer_cancel();
+    QEventLoop loop;
+    QObject::connect(rec->frame, &QObject::destroyed, &loop, &QEventLoop::quit);
+    rec->frame->setWindowModality(Qt::ApplicationModal);
+    rec->frame->show();
+    loop.exec();
+    return answer_button(0);
+}
+
+class DesktopModals : public ModalProvider {
+public:
+    ModalAnswer run(const ModalRequest& r) override {
+        bool ok = false;
+        switch (r.kind) {
+        case ModalKind::note: QMessageBox::information(nullptr, q(r.title), q(r.text)); return answer_button(0);
+        case ModalKind::error:
+            QMessageBox::critical(nullptr, q(r.title), QString::number(r.code) + ": " + q(r.text));
+            return answer_button(0);
+        case ModalKind::ask: return ask(r);
+        case ModalKind::file_name: return file_name(r);
+        case ModalKind::string: {
+            const QString s = QInputDialog::getText(nullptr, q(r.title), q(r.text), QLineEdit::Normal, q(r.initial), &ok);
+            return ok ? answer_text(to_cp1252(s)) : answer_cancel();
+        }
+        case ModalKind::colour: {
+            const QColor c = QColorDialog::getColor(to_qcolor(r.colour), nullptr, q(r.title));
+            ModalAnswer a = c.isValid() ? answer_button(0) : answer_cancel();
+            a.colour = from_qcolor(c);
+            return a;
+        }
+        case ModalKind::font: {
+            const QFont f = QFontDialog::getFont(&ok, qfont_from_bytes(r.font), nullptr, q(r.title));
+            ModalAnswer a = ok ? answer_button(0) : answer_cancel();
+            a.font = font_bytes_from_qfont(f);
+            return a;
+        }
+        case ModalKind::list: return list(r);
+        case ModalKind::folder: {
+            const QString d = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.initial));
+            return d.isEmpty() ? answer_cancel() : answer_text(to_cp1252(d));
+        }
+        case ModalKind::dialog: return run_dialog(r);
+        case ModalKind::print_setup:
+            QMessageBox::information(nullptr, q(r.title), "Stampa su file PDF");
+            return answer_button(0);
+        }
+        return answer_cancel();
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<ModalProvider> make_desktop_modals() { return std::make_shared<DesktopModals>(); }
+
+}  // namespace platform

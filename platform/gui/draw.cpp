@@ -1,0 +1,175 @@
+#include "platform/gui/draw.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/gui/font.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+Surface& surface(Window w) { return win_rec(w).surface; }
+
+// The area a shape in `r` may touch, widened by the pen.
+QRect shape_bounds(const Surface& s, QRect r) {
+    const int grow = std::max(s.state().pen.width, 1) + 2;
+    return r.normalized().adjusted(-grow, -grow, grow, grow);
+}
+
+// The rectangle Qt outlines on the pixels `r` covers.
+QRect outline(const Rct& r) { return QRect(r.left, r.top, r.width() - 1, r.height() - 1); }
+
+QPolygon polygon(const std::vector<Pnt>& points) {
+    QPolygon poly;
+    for (Pnt p : points) poly << QPoint(p.x, p.y);
+    return poly;
+}
+
+QString text_of(const std::string& text, int length) {
+    const std::string part = length < 0 ? text : text.substr(0, std::size_t(length));
+    QString s = from_cp1252(part);
+    s.remove('\r');
+    return s;
+}
+
+double ray_angle(const QRectF& r, int x, int y) {
+    return std::atan2(r.center().y() - y, x - r.center().x()) * 180.0 / M_PI;
+}
+
+}  // namespace
+
+void win_SetPen(Window w, const Pen& pen) { surface(w).state().pen = pen; }
+Pen win_GetPen(Window w) { return surface(w).state().pen; }
+void win_SetBrush(Window w, const Brush& brush) { surface(w).state().brush = brush; }
+Brush win_GetBrush(Window w) { return surface(w).state().brush; }
+
+void win_SetDrawMode(Window w, int mode) {
+    if (mode < 0 || mode > 15) raise_gui_error(kErrInvalidParameter, "draw mode " + std::to_string(mode));
+    surface(w).state().mode = mode;
+}
+
+int win_GetDrawMode(Window w) { return surface(w).state().mode; }
+void win_SetForeColor(Window w, Colour c) { surface(w).state().fore = c; }
+void win_SetFont(Window w, const FontBytes& font) { surface(w).state().font = font; }
+FontBytes win_GetFont(Window w) { return surface(w).state().font; }
+void win_SetClip(Window w, const Rct& r) { surface(w).state().clip = r; }
+
+Rct win_GetClip(Window w) {
+    const Surface& s = surface(w);
+    return s.state().clip.value_or(from_qrect(s.image().rect()));
+}
+
+Colour win_GetPixel(Window w, Pnt p) {
+    const QImage& img = surface(w).image();
+    if (!img.rect().contains(p.x, p.y)) return kColourInvalid;
+    return from_qcolor(QColor(img.pixel(p.x, p.y)));
+}
+
+void win_Clear(Window w, Colour c) {
+    Surface& s = surface(w);
+    QPainter p(&s.image());
+    p.fillRect(s.drawable(), to_qcolor(c));
+}
+
+void win_Scroll(Window w, const Rct& r, int dx, int dy) {
+    Surface& s = surface(w);
+    const QRect area = to_qrect(r) & s.image().rect();
+    if (area.isEmpty()) return;
+    const QImage part = s.image().copy(area);
+    {
+        QPainter p(&s.image());
+        p.setClipRect(area);
+        p.drawImage(area.topLeft() + QPoint(dx, dy), part);
+    }
+    const QRegion uncovered = QRegion(area) - QRegion(area.translated(dx, dy));
+    for (const QRect& u : uncovered) queue_update(win_rec(w), from_qrect(u));
+}
+
+void draw_Line(Window w, Pnt a, Pnt b) {
+    Surface& s = surface(w);
+    const QPoint qa(a.x, a.y), qb(b.x, b.y);
+    std::optional<QPoint> skip;
+    if (qa != qb) skip = qb;
+    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
+}
+
+void draw_Polyline(Window w, const std::vector<Pnt>& points) {
+    if (points.size() < 2) return;
+    Surface& s = surface(w);
+    const QPolygon poly = polygon(points);
+    std::optional<QPoint> skip;
+    if (poly.back() != poly.front()) skip = poly.back();
+    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
+}
+
+void draw_Polygon(Window w, const std::vector<Pnt>& points) {
+    if (points.size() < 2) return;
+    Surface& s = surface(w);
+    const QPolygon poly = polygon(points);
+    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+}
+
+void draw_Rect(Window w, const Rct& r) {
+    Surface& s = surface(w);
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
+}
+
+void draw_Ellipse(Window w, const Rct& r) {
+    Surface& s = surface(w);
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
+}
+
+void draw_RoundRect(Window w, const Rct& r, int corner_width, int corner_height) {
+    Surface& s = surface(w);
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+        p.drawRoundedRect(outline(r), corner_width / 2.0, corner_height / 2.0);
+    });
+}
+
+void draw_Arc(Window w, const Rct& r, int x1, int y1, int x2, int y2) {
+    Surface& s = surface(w);
+    const QRect box = outline(r);
+    const double start = ray_angle(box, x1, y1);
+    double span = ray_angle(box, x2, y2) - start;
+    while (span <= 0) span += 360.0;
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+    });
+}
+
+void draw_Text(Window w, Pnt at, const std::string& text) {
+    Surface& s = surface(w);
+    const FontRecord rec = font_record_from_bytes(s.state().font);
+    s.paint(s.image().rect(), [&](QPainter& p) {
+        p.setPen(to_qcolor(s.state().fore));
+        p.translate(at.x, at.y);
+        p.rotate(-rec.escapement / 10.0);
+        p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), text_of(text, -1));
+    });
+}
+
+void draw_TextInRect(Window w, const Rct& r, const std::string& text, int length, int flags) {
+    Surface& s = surface(w);
+    int align = (flags & dt_Center) ? Qt::AlignHCenter : (flags & dt_Right) ? Qt::AlignRight : Qt::AlignLeft;
+    align |= (flags & dt_VCenter) ? Qt::AlignVCenter : (flags & dt_Bottom) ? Qt::AlignBottom : Qt::AlignTop;
+    const QRect box = to_qrect(r);
+    s.paint(box, [&](QPainter& p) {
+        p.setPen(to_qcolor(s.state().fore));
+        p.setClipRect(box);
+        p.drawText(box, align | Qt::TextExpandTabs, text_of(text, length));
+    });
+}
+
+Pnt win_GetTextExtent(Window w, const std::string& text) {
+    const QFontMetrics m(qfont_from_bytes(surface(w).state().font));
+    const QRect b = m.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text_of(text, -1));
+    return Pnt{b.width(), b.height()};
+}
+
+}  // namespace platform

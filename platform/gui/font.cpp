@@ -1,0 +1,137 @@
+#include "platform/gui/font.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kFaceOffset = 28;
+constexpr int kFaceSize = 32;
+constexpr int kDefaultPixels = 16;
+constexpr std::uint8_t kFamilyRoman = 0x10, kFamilySwiss = 0x20, kFamilyModern = 0x30;
+
+std::int32_t read_i32(const FontBytes& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (at + i < b.size()) v |= std::uint32_t(b[at + i]) << (8 * i);
+    return std::int32_t(v);
+}
+
+std::uint8_t read_u8(const FontBytes& b, std::size_t at) { return at < b.size() ? b[at] : 0; }
+
+void write_i32(FontBytes& b, std::size_t at, std::int32_t v) {
+    for (std::size_t i = 0; i < 4; ++i) b[at + i] = std::uint8_t(std::uint32_t(v) >> (8 * i));
+}
+
+const char* family_face(int family) {
+    switch (family) {
+    case ff_Fixed: return "Courier New";
+    case ff_Times: return "Times New Roman";
+    case ff_Helvetica: return "Swiss";
+    default: return "System";
+    }
+}
+
+std::uint8_t family_kind(int family) {
+    switch (family) {
+    case ff_Fixed: return kFamilyModern;
+    case ff_Times: return kFamilyRoman;
+    case ff_Helvetica: return kFamilySwiss;
+    default: return 0;
+    }
+}
+
+QString fallback_face(const FontRecord& r) {
+    const QString face = from_cp1252(r.face).toLower();
+    const int kind = r.pitch_and_family & 0xF0;
+    if (kind == kFamilyModern || face.contains("courier") || face.contains("mono"))
+        return "DejaVu Sans Mono";
+    if (kind == kFamilyRoman || face.contains("times") || face.contains("serif"))
+        return "DejaVu Serif";
+    return "DejaVu Sans";
+}
+
+}  // namespace
+
+FontRecord font_record_from_bytes(const FontBytes& b) {
+    FontRecord r;
+    r.height = read_i32(b, 0);
+    r.width = read_i32(b, 4);
+    r.escapement = read_i32(b, 8);
+    r.orientation = read_i32(b, 12);
+    r.weight = read_i32(b, 16);
+    r.italic = read_u8(b, 20);
+    r.underline = read_u8(b, 21);
+    r.strikeout = read_u8(b, 22);
+    r.charset = read_u8(b, 23);
+    r.out_precision = read_u8(b, 24);
+    r.clip_precision = read_u8(b, 25);
+    r.quality = read_u8(b, 26);
+    r.pitch_and_family = read_u8(b, 27);
+    for (std::size_t i = kFaceOffset; i < std::size_t(kFaceOffset + kFaceSize) && i < b.size() && b[i]; ++i)
+        r.face.push_back(char(b[i]));
+    return r;
+}
+
+FontBytes font_record_to_bytes(const FontRecord& r) {
+    FontBytes b(kFontRecordSize, 0);
+    write_i32(b, 0, r.height);
+    write_i32(b, 4, r.width);
+    write_i32(b, 8, r.escapement);
+    write_i32(b, 12, r.orientation);
+    write_i32(b, 16, r.weight);
+    const std::uint8_t bytes[] = {r.italic, r.underline, r.strikeout, r.charset,
+                                  r.out_precision, r.clip_precision, r.quality, r.pitch_and_family};
+    std::copy(std::begin(bytes), std::end(bytes), b.begin() + 20);
+    const std::size_t n = std::min<std::size_t>(r.face.size(), kFaceSize - 1);
+    std::copy_n(r.face.begin(), n, b.begin() + kFaceOffset);
+    return b;
+}
+
+FontBytes font_Create(int family, int style, int points) {
+    FontRecord r;
+    r.face = family_face(family);
+    r.pitch_and_family = family_kind(family);
+    return font_SetAttrs(font_record_to_bytes(r), style, points);
+}
+
+FontBytes font_SetAttrs(const FontBytes& font, int style, int points) {
+    FontRecord r = font_record_from_bytes(font);
+    if (points != 0) r.height = -std::int32_t(std::lround(std::abs(points) * double(kScreenDpi) / 72.0));
+    r.weight = (style & fs_Bold) ? 700 : 400;
+    r.italic = (style & fs_Italic) ? 1 : 0;
+    r.underline = (style & fs_Underline) ? 1 : 0;
+    return font_record_to_bytes(r);
+}
+
+QFont qfont_from_bytes(const FontBytes& bytes) {
+    const FontRecord r = font_record_from_bytes(bytes);
+    const QString face = from_cp1252(r.face);
+    QFont f(QFontDatabase::hasFamily(face) ? face : fallback_face(r));
+    f.setPixelSize(r.height == 0 ? kDefaultPixels : std::abs(r.height));
+    if (r.weight > 0) f.setWeight(QFont::Weight(std::clamp(int(r.weight), 1, 1000)));
+    f.setItalic(r.italic != 0);
+    f.setUnderline(r.underline != 0);
+    f.setStrikeOut(r.strikeout != 0);
+    return f;
+}
+
+FontBytes font_bytes_from_qfont(const QFont& font) {
+    FontRecord r;
+    const int pixels = font.pixelSize() > 0
+                           ? font.pixelSize()
+                           : int(std::lround(font.pointSizeF() * kScreenDpi / 72.0));
+    r.height = -pixels;
+    r.weight = font.weight();
+    r.italic = font.italic() ? 1 : 0;
+    r.underline = font.underline() ? 1 : 0;
+    r.strikeout = font.strikeOut() ? 1 : 0;
+    r.face = to_cp1252(font.family());
+    return font_record_to_bytes(r);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Pictures: decoded images held by handle. A call on a destroyed picture raises
+// pagedb::RunError(kErrInvalidHandle).
+#include <string>
+
+#include "platform/gui/gui_types.h"
+
+class QImage;
+
+namespace platform {
+
+// Loads a BMP, PNG, JPEG or GIF file named by a host path (cp1252 bytes). A missing file raises
+// RunError(2), one that cannot be decoded RunError(kErrInvalidData).
+Picture pict_Load(const std::string& host_path);
+// An empty picture: it has size 0 x 0, draws nothing and can be destroyed.
+Picture pict_Empty();
+void pict_Destroy(Picture p);
+bool pict_Exists(Picture p);
+
+struct PictSize {
+    int width = 0;
+    int height = 0;
+};
+PictSize pict_GetSize(Picture p);
+
+// Draws the picture with its top-left corner at `at`, combined by draw mode `mode`.
+void pict_Draw(Window w, Picture p, Pnt at, int mode = dm_CopyPen);
+// Draws the part `src` of the picture stretched into `dst`.
+void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode = dm_CopyPen);
+// A picture of what is drawn in `r` of the window.
+Picture pict_GetFromWin(Window w, const Rct& r);
+
+// Opens a picture window of the size of `r`: a drawing target on which the window drawing
+// calls, win_GetPixel and timers work, and whose client coordinates start at (0, 0).
+Window pict_Open(const Rct& r);
+// Closes the picture window into a picture; the window handle becomes invalid.
+Picture pict_Close(Window w);
+
+// The image behind a picture (for the layer and for tests).
+const QImage& pict_Image(Picture p);
+// Holds an image as a picture.
+Picture pict_FromImage(const QImage& image);
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/gui/surface.h"
+
+#include "platform/gui/font.h"
+#include "platform/gui/raster_op.h"
+
+namespace platform {
+
+QColor to_qcolor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+Colour from_qcolor(const QColor& c) { return vpi_ComposeRGB(c.red(), c.green(), c.blue()); }
+
+QRect to_qrect(const Rct& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+Rct from_qrect(const QRect& r) { return Rct{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+namespace {
+
+Qt::PenStyle qt_pen_style(int style) {
+    switch (style) {
+    case ps_Dash: return Qt::DashLine;
+    case ps_Dot: return Qt::DotLine;
+    case ps_DashDot: return Qt::DashDotLine;
+    case ps_DashDotDot: return Qt::DashDotDotLine;
+    case ps_Hollow: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle qt_brush_style(int pattern) {
+    switch (pattern) {
+    case pat_Hollow: return Qt::NoBrush;
+    case pat_Horz: return Qt::HorPattern;
+    case pat_Vert: return Qt::VerPattern;
+    case pat_FDiag: return Qt::FDiagPattern;  // upper left to lower right
+    case pat_BDiag: return Qt::BDiagPattern;  // lower left to upper right
+    case pat_Cross: return Qt::CrossPattern;
+    case pat_DiagCross: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+void set_tools(QPainter& p, const DrawState& s) {
+    QPen pen(to_qcolor(s.pen.colour));
+    pen.setStyle(qt_pen_style(s.pen.style));
+    pen.setWidth(s.pen.width <= 1 ? 0 : s.pen.width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(QBrush(to_qcolor(s.brush.colour), qt_brush_style(s.brush.pattern)));
+    p.setFont(qfont_from_bytes(s.font));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+Surface::Surface(QSize size, Colour background)
+    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32), background_(to_qcolor(background)) {
+    image_.fill(background_);
+}
+
+void Surface::resize(QSize size) {
+    size = size.expandedTo(QSize(1, 1));
+    if (size == image_.size()) return;
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(background_);
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+    p.end();
+    image_ = std::move(next);
+}
+
+QRect Surface::drawable() const {
+    QRect area = image_.rect();
+    if (state_.clip) area &= to_qrect(*state_.clip);
+    return area;
+}
+
+void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
+                    std::optional<QPoint> skip_end) {
+    const QRect area = bounds & drawable();
+    if (area.isEmpty()) return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.translate(-area.topLeft());
+        set_tools(p, state_);
+        draw(p);
+    }
+    if (skip_end && area.contains(*skip_end)) layer.setPixel(*skip_end - area.topLeft(), 0);
+    combine(layer, area.topLeft());
+}
+
+void Surface::blit(const QImage& source, const QRect& target) {
+    const QRect area = target & drawable();
+    if (area.isEmpty() || source.isNull()) return;
+    QImage scaled = source.size() == target.size()
+                        ? source
+                        : source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage layer = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .copy(area.translated(-target.topLeft()));
+    combine(layer, area.topLeft());
+}
+
+void Surface::combine(const QImage& layer, QPoint at) {
+    if (state_.mode == dm_CopyPen) {
+        QPainter p(&image_);
+        p.drawImage(at, layer);
+        return;
+    }
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(at.y() + y)) + at.x();
+        for (int x = 0; x < layer.width(); ++x) {
+            if (qAlpha(src[x]) < 128) continue;
+            dst[x] = 0xFF000000u | (raster_op(state_.mode, src[x], dst[x]) & 0xFFFFFFu);
+        }
+    }
+}
+
+}  // namespace platform

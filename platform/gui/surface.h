@@ -1,0 +1,60 @@
+#pragma once
+// The backing image of a window or picture window with its drawing state. Drawing calls write
+// into the image at once; a window's paint event only copies it to the screen.
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <optional>
+
+#include "platform/gui/gui_types.h"
+
+namespace platform {
+
+struct DrawState {
+    Pen pen;
+    Brush brush;
+    FontBytes font;
+    Colour fore = 0;
+    int mode = dm_CopyPen;
+    std::optional<Rct> clip;  // persists until set again
+};
+
+class Surface {
+public:
+    explicit Surface(QSize size, Colour background = 0xFFFFFF);
+
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    DrawState& state() { return state_; }
+    const DrawState& state() const { return state_; }
+
+    // Grows or shrinks the image, keeping what is drawn; new parts get the background colour.
+    void resize(QSize size);
+
+    // Draws with `draw` into a transparent layer limited to `bounds`, then combines the layer
+    // with the image under the clip and the draw mode. With `skip_end` that pixel of the layer
+    // is left out (lines do not paint their end point). The painter comes with the pen, brush
+    // and font of the state set.
+    void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
+               std::optional<QPoint> skip_end = std::nullopt);
+
+    // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit.
+    void blit(const QImage& source, const QRect& target);
+
+    // The area where drawing lands: the image, limited by the clip.
+    QRect drawable() const;
+
+private:
+    void combine(const QImage& layer, QPoint at);
+
+    QImage image_;
+    DrawState state_;
+    QColor background_;
+};
+
+QColor to_qcolor(Colour c);
+Colour from_qcolor(const QColor& c);
+QRect to_qrect(const Rct& r);
+Rct from_qrect(const QRect& r);
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+// Creating and destroying windows, and running their handlers.
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "pagedb/run_error.h"
+#include "platform/gui/dialog_defaults.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
+#include "platform/gui/window_registry.h"
+
+namespace platform {
+
+namespace {
+
+Event plain(EventKind kind) {
+    Event e;
+    e.kind = kind;
+    return e;
+}
+
+// What the layer does with an event that no clause handled.
+void default_processing(Window w, const Event& e) {
+    if (e.kind == e_closerequest) {
+        win_Destroy(w);
+        return;
+    }
+    dialog_default(w, e);
+}
+
+void release_widgets(WinRec& rec) {
+    if (!rec.frame) return;
+    rec.frame->hide();
+    rec.frame->deleteLater();
+}
+
+}  // namespace
+
+Window win_Create(int type, const Rct& client, const std::string& title, int menu_id, Window parent,
+                  const StyleFlags& flags, Handler handler, std::int64_t creation_data) {
+    if (type != w_TopLevel && type != w_Child)
+        raise_gui_error(kErrInvalidParameter, "window type " + std::to_string(type) + " cannot be created here");
+    if (parent) win_rec(parent);
+    else if (type == w_Child) raise_gui_error(kErrBadWindow, "a child window needs a parent");
+    auto rec = std::make_unique<WinRec>();
+    rec->type = type;
+    rec->parent = parent ? parent : task_window();
+    rec->handler = std::move(handler);
+    rec->data = creation_data;
+    rec->text = title;
+    rec->surface.resize(QSize(client.width(), client.height()));
+    const Window w = win_register(std::move(rec));
+    WinRec& made = win_rec(w);
+    build_frame(made, flags);
+    place_client(made, client);
+    if (has_flag(flags, wsf_Disabled)) made.frame->setEnabled(false);
+    if (type == w_TopLevel && menu_id) menu_Set(w, menu_id);
+    win_SendEvent(w, plain(e_create));
+    if (WinRec* live = win_find(w); live && !has_flag(flags, wsf_Invisible)) {
+        show_frame(*live, flags);
+        queue_update(*live, win_GetClientRect(w));
+    }
+    return w;
+}
+
+void win_Destroy(Window w) {
+    WinRec& rec = win_rec(w);
+    if (rec.destroying) return;
+    rec.destroying = true;
+    timers_KillWindow(w);
+    const bool was_task = w == task_window();
+    try {
+        win_SendEvent(w, plain(e_destroy));
+    } catch (const pagedb::RunError& err) {
+        report_error(err.code(), err.what());
+    }
+    for (Window child : win_children(w)) win_Destroy(child);
+    release_widgets(win_rec(w));
+    win_unregister(w);
+    if (was_task && QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+bool win_SendEvent(Window w, const Event& e) {
+    Handler handler = win_rec(w).handler;
+    if (handler.run(w, e)) return true;
+    if (win_Exists(w)) default_processing(w, e);
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/gui/window_frames.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+
+#include "platform/gui/canvas_widget.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+bool has_flag(const StyleFlags& flags, int flag) {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+namespace {
+
+Qt::WindowFlags window_hints(const StyleFlags& flags) {
+    Qt::WindowFlags hints = Qt::CustomizeWindowHint;
+    if (has_flag(flags, wsf_TitleBar)) hints |= Qt::WindowTitleHint;
+    else hints |= Qt::FramelessWindowHint;
+    if (has_flag(flags, wsf_Close)) hints |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (has_flag(flags, wsf_Maximize)) hints |= Qt::WindowMaximizeButtonHint;
+    if (has_flag(flags, wsf_Minimize)) hints |= Qt::WindowMinimizeButtonHint;
+    if (has_flag(flags, wsf_TopMost)) hints |= Qt::WindowStaysOnTopHint;
+    return hints;
+}
+
+QMdiArea* mdi_area() {
+    WinRec* task = win_find(task_window());
+    auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
+void watch(WinRec& rec) {
+    auto* watcher = new FrameWatcher(rec.handle, rec.frame);
+    rec.frame->installEventFilter(watcher);
+    if (rec.canvas && rec.canvas != rec.frame) rec.canvas->installEventFilter(watcher);
+}
+
+}  // namespace
+
+QWidget* client_widget(Window w) {
+    WinRec* rec = win_find(w);
+    return rec ? rec->canvas.data() : nullptr;
+}
+
+void build_frame(WinRec& rec, const StyleFlags& flags) {
+    QMdiArea* area = rec.type == w_TopLevel && rec.parent == task_window() ? mdi_area() : nullptr;
+    QWidget* parent_client = rec.type == w_Child ? client_widget(rec.parent) : nullptr;
+    auto* canvas = new CanvasWidget(rec.handle, parent_client);
+    rec.canvas = canvas;
+    if (area) {
+        auto* sub = new QMdiSubWindow(nullptr, window_hints(flags));
+        sub->setWidget(canvas);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        area->addSubWindow(sub);
+        rec.frame = sub;
+    } else if (rec.type == w_TopLevel) {
+        canvas->setWindowFlags(Qt::Window | window_hints(flags));
+        rec.frame = canvas;
+    } else {
+        rec.frame = canvas;
+    }
+    rec.frame->setWindowTitle(from_cp1252(rec.text));
+    watch(rec);
+}
+
+void place_client(WinRec& rec, const Rct& client) {
+    const QRect r(client.left, client.top, std::max(client.width(), 1), std::max(client.height(), 1));
+    auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());
+    if (!sub) {
+        rec.frame->setGeometry(r);
+        return;
+    }
+    // The sub-window's contents margins are its frame and title bar.
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    sub->setGeometry(r.marginsAdded(m));
+}
+
+void show_frame(WinRec& rec, const StyleFlags& flags) {
+    if (has_flag(flags, wsf_Invisible)) return;
+    if (has_flag(flags, wsf_Maximized)) rec.frame->showMaximized();
+    else if (has_flag(flags, wsf_Minimized)) rec.frame->showMinimized();
+    else rec.frame->show();
+}
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+// Geometry, text, state and focus of windows.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+Rct rect_Union(const Rct& a, const Rct& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return Rct{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+               std::max(a.bottom, b.bottom)};
+}
+
+Rct rect_Intersect(const Rct& a, const Rct& b) {
+    const Rct r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    return r.empty() ? Rct{} : r;
+}
+
+bool rect_PntInside(const Rct& r, Pnt p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+Rct win_GetClientRect(Window w) {
+    const QSize s = win_rec(w).surface.image().size();
+    return Rct{0, 0, s.width(), s.height()};
+}
+
+Rct win_GetOuterRect(Window w) {
+    WinRec& rec = win_rec(w);
+    if (!rec.frame) return win_GetClientRect(w);
+    const QRect g = rec.frame->frameGeometry();
+    return Rct{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void win_Move(Window w, const Rct& client) {
+    WinRec& rec = win_rec(w);
+    if (rec.frame) place_client(rec, client);
+    sync_client_size(w, QSize(client.width(), client.height()));
+}
+
+void win_SetText(Window w, const std::string& text) {
+    WinRec& rec = win_rec(w);
+    rec.text = text;
+    if (rec.frame) rec.frame->setWindowTitle(from_cp1252(text));
+}
+
+std::string win_GetText(Window w) { return win_rec(w).text; }
+
+void win_SetState(Window w, const StyleFlags& flags) {
+    WinRec& rec = win_rec(w);
+    if (!rec.frame) return;
+    for (int f : flags) {
+        switch (f) {
+        case wsf_Visible:
+            rec.frame->show();
+            break;
+        case wsf_Invisible: rec.frame->hide(); break;
+        case wsf_Disabled: rec.frame->setEnabled(false); break;
+        case wsf_Enabled: rec.frame->setEnabled(true); break;
+        case wsf_Maximized: rec.frame->showMaximized(); break;
+        case wsf_Minimized: rec.frame->showMinimized(); break;
+        case wsf_Restored: rec.frame->showNormal(); break;
+        default: break;
+        }
+    }
+}
+
+bool win_IsVisible(Window w) {
+    WinRec& rec = win_rec(w);
+    return rec.frame && !rec.frame->isHidden();
+}
+
+bool win_IsEnabled(Window w) {
+    WinRec& rec = win_rec(w);
+    return !rec.frame || rec.frame->isEnabled();
+}
+
+Window win_GetParent(Window w) { return win_rec(w).parent; }
+int win_GetType(Window w) { return win_rec(w).type; }
+std::int64_t win_GetData(Window w) { return win_rec(w).data; }
+
+std::vector<Pnt> win_MapPoints(Window from, Window to, const std::vector<Pnt>& points) {
+    QWidget* a = win_rec(from).canvas;
+    QWidget* b = win_rec(to).canvas;
+    std::vector<Pnt> out;
+    out.reserve(points.size());
+    for (Pnt p : points) {
+        QPoint q(p.x, p.y);
+        if (a && b) q = b->mapFromGlobal(a->mapToGlobal(q));
+        out.push_back(Pnt{q.x(), q.y()});
+    }
+    return out;
+}
+
+void win_BringToTop(Window w) {
+    WinRec& rec = win_rec(w);
+    if (!rec.frame) return;
+    rec.frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void win_SetFocus(Window w) {
+    WinRec& rec = win_rec(w);
+    if (rec.canvas) rec.canvas->setFocus(Qt::OtherFocusReason);
+}
+
+Window win_GetFocus() {
+    for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+        if (auto* c = dynamic_cast<CanvasWidget*>(f)) return c->window();
+    return Window{};
+}
+
+Window win_GetActiveWindow() {
+    WinRec* task = win_find(task_window());
+    auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
+    auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    if (auto* c = sub ? dynamic_cast<CanvasWidget*>(sub->widget()) : nullptr) return c->window();
+    return task_window();
+}
+
+void win_SetIcon(Window w, int icon_id) { win_rec(w).icon = icon_id; }
+int win_GetIcon(Window w) { return win_rec(w).icon; }
+
+void cursor_Set(Window w, int cursor_id) {
+    WinRec& rec = win_rec(w);
+    rec.cursor = cursor_id;
+    if (rec.canvas) rec.canvas->setCursor(cursor_id == 1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+int cursor_Get(Window w) { return win_rec(w).cursor; }
+
+void win_Invalidate(Window w) { queue_update(win_rec(w), win_GetClientRect(w)); }
+void win_Invalidate(Window w, const Rct& r) { queue_update(win_rec(w), r); }
+
+void win_ValidateRect(Window w, const Rct& r) {
+    WinRec& rec = win_rec(w);
+    if (rec.update && rect_Union(r, *rec.update) == r) rec.update.reset();
+}
+
+void win_Validate(Window w) { win_rec(w).update.reset(); }
+
+Rct win_GetUpdateRect(Window w) { return win_rec(w).update.value_or(Rct{}); }
+
+}  // namespace platform

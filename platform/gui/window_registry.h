@@ -1,0 +1,52 @@
+#pragma once
+// The handle registry: the layer's record of every window. Internal to the layer.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gui/event.h"
+#include "platform/gui/resources.h"
+#include "platform/gui/surface.h"
+
+namespace platform {
+
+struct WinRec {
+    Window handle;
+    int type = w_Child;
+    Window parent;
+    Handler handler;
+    std::int64_t data = 0;
+    Surface surface{QSize(1, 1)};
+    QPointer<QWidget> canvas;      // the client area on screen; null for picture windows
+    QPointer<QWidget> frame;       // the widget that is moved and shown (sub-window, top-level or canvas)
+    std::string text;              // title of a window without a frame widget
+    std::optional<Rct> update;     // the queued update
+    std::optional<MenuDesc> menu;  // the window's own menu with its enable and check state
+    int icon = 0;
+    int cursor = 1;
+    bool destroying = false;
+};
+
+// The record of a live window; raises RunError(kErrBadWindow) when there is none.
+WinRec& win_rec(Window w);
+WinRec* win_find(Window w);
+Window win_register(std::unique_ptr<WinRec> rec);
+void win_unregister(Window w);
+// Live windows whose parent is `w`, oldest first.
+std::vector<Window> win_children(Window w);
+// The task window, or the empty handle before it exists.
+Window task_window();
+void set_task_window(Window w);
+
+// Queues an update of `r` (client coordinates) for the window.
+void queue_update(WinRec& rec, const Rct& r);
+// Asks the event loop to deliver queued updates and posted events soon.
+void schedule_flush();
+
+// Runs an event that comes from the screen (input, close box, resize): run-time errors that
+// its handler does not trap go to the error report.
+void deliver_from_screen(Window w, const Event& e);
+
+}  // namespace platform

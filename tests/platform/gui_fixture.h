@@ -1,0 +1,51 @@
+#pragma once
+// A fixture for tests of the window layer: a Qt application, the virtual clock, scripted modals
+// (an unscripted one fails the test) and a log of the error report. Windows made through
+// `make` are destroyed afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/modal.h"
+#include "platform/gui/window.h"
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::app_Ensure();
+        platform::clock_UseVirtual(true);
+        modals = std::make_shared<platform::ScriptedModals>();
+        platform::set_modal_provider(modals);
+        platform::set_error_report([this](int code, const std::string& msg) { errors.push_back({code, msg}); });
+    }
+
+    void TearDown() override {
+        for (platform::Window w : made)
+            if (platform::win_Exists(w)) platform::win_Destroy(w);
+        platform::flush_events();
+        platform::set_error_report(nullptr);
+        platform::set_modal_provider(nullptr);
+    }
+
+    platform::Window make(platform::Window w) {
+        made.push_back(w);
+        return w;
+    }
+
+    // A visible child-less top-level window with the given client size and handler.
+    platform::Window top(int width, int height, platform::Handler h = {}) {
+        return make(platform::win_Create(platform::w_TopLevel, {0, 0, width, height}, "t", 0, {}, {1}, std::move(h)));
+    }
+
+    struct Reported {
+        int code;
+        std::string message;
+    };
+    std::shared_ptr<platform::ScriptedModals> modals;
+    std::vector<Reported> errors;
+    std::vector<std::string> log;  // for handlers: it outlives the windows
+    std::vector<platform::Window> made;
+};

@@ -1,0 +1,217 @@
+// Windows, handlers, events and the update queue of the window layer.
+#include <gtest/gtest.h>
+
+#include "gui_fixture.h"
+#include "pagedb/run_error.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/timer.h"
+
+using namespace platform;
+
+namespace {
+
+Event plain(EventKind kind) {
+    Event e;
+    e.kind = kind;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(GuiTest, ClausesRunInOrderUntilOneHandles) {
+    std::vector<std::string>& calls = log;
+    auto clause = [&calls](const char* name, int takes) {
+        return [&calls, name, takes](Window, const Event& e) {
+            if (e.kind != e_menu) return false;
+            calls.push_back(name);
+            return e.command == takes;
+        };
+    };
+    Handler h;
+    h.add_clause(clause("a", 1));
+    h.add_clause(clause("b", 2));
+    h.add_clause(clause("c", -1));
+    const Window w = top(50, 50, h);
+
+    EXPECT_TRUE(win_SendEvent(w, ev_menu(2)));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    calls.clear();
+    EXPECT_FALSE(win_SendEvent(w, ev_menu(9)));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(GuiTest, DefaultProcessingWhenNoClauseHandles) {
+    struct Case {
+        const char* name;
+        Event event;
+        bool handled_by_clause;
+        bool window_survives;
+    };
+    const Case cases[] = {
+        {"unhandled close request closes", plain(e_closerequest), false, false},
+        {"handled close request keeps the window", plain(e_closerequest), true, true},
+        {"unhandled menu command does nothing", ev_menu(10601), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int parent_menus = 0;
+        const Window parent = top(100, 100, Handler([&](Window, const Event& e) {
+            if (e.kind == e_menu) ++parent_menus;
+            return true;
+        }));
+        const bool handled = c.handled_by_clause;
+        const Window child = make(win_Create(w_Child, {0, 0, 20, 20}, "", 0, parent, {1},
+                                             Handler([handled](Window, const Event&) { return handled; })));
+        win_SendEvent(child, c.event);
+        EXPECT_EQ(win_Exists(child), c.window_survives);
+        EXPECT_EQ(parent_menus, 0);
+    }
+}
+
+TEST_F(GuiTest, SendEventIsSynchronousAndReentrant) {
+    Handler h([&](Window w, const Event& e) {
+        if (e.kind != e_menu) return false;
+        log.push_back("in " + std::to_string(e.command));
+        if (e.command == 1) win_SendEvent(w, ev_menu(2));
+        log.push_back("out " + std::to_string(e.command));
+        return true;
+    });
+    const Window w = top(50, 50, h);
+    win_SendEvent(w, ev_menu(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"in 1", "in 2", "out 2", "out 1"}));
+}
+
+TEST_F(GuiTest, ClauseThatDestroysItsWindowEndsTheRun) {
+    static bool later_clause_ran;
+    later_clause_ran = false;
+    Handler h;
+    h.add_clause([](Window w, const Event& e) {
+        if (e.kind == e_menu) win_Destroy(w);
+        return false;
+    });
+    h.add_clause([&](Window, const Event& e) { later_clause_ran |= e.kind == e_menu; return false; });
+    const Window w = top(50, 50, h);
+    EXPECT_FALSE(win_SendEvent(w, ev_menu(1)));
+    EXPECT_FALSE(win_Exists(w));
+    EXPECT_FALSE(later_clause_ran);
+}
+
+TEST_F(GuiTest, InvalidationsQueueOneUpdateWithTheUnitedRectangle) {
+    std::vector<Rct> updates;
+    const Window w = top(200, 100, Handler([&updates](Window, const Event& e) {
+        if (e.kind == e_update) updates.push_back(e.rect);
+        return e.kind == e_update;
+    }));
+    flush_events();
+    ASSERT_EQ(updates, (std::vector<Rct>{{0, 0, 200, 100}})) << "a new visible window is drawn once";
+
+    updates.clear();
+    win_Invalidate(w, {10, 10, 20, 20});
+    win_Invalidate(w, {50, 5, 60, 15});
+    win_Invalidate(w, {190, 90, 400, 400});  // clipped to the client area
+    EXPECT_TRUE(updates.empty()) << "updates wait for the loop";
+    flush_events();
+    EXPECT_EQ(updates, (std::vector<Rct>{{10, 5, 200, 100}}));
+
+    updates.clear();
+    win_Invalidate(w, {10, 10, 20, 20});
+    win_ValidateRect(w, {0, 0, 30, 30});
+    flush_events();
+    EXPECT_TRUE(updates.empty());
+}
+
+TEST_F(GuiTest, CallsOnDestroyedHandlesRaiseRunErrors) {
+    const Window w = top(30, 30);
+    win_Destroy(w);
+    const Picture p = pict_Empty();
+    pict_Destroy(p);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        int code;
+    };
+    const Case cases[] = {
+        {"destroy twice", [&] { win_Destroy(w); }, kErrBadWindow},
+        {"send event", [&] { win_SendEvent(w, ev_menu(1)); }, kErrBadWindow},
+        {"client rect", [&] { win_GetClientRect(w); }, kErrBadWindow},
+        {"draw", [&] { draw_Rect(w, {0, 0, 5, 5}); }, kErrBadWindow},
+        {"invalidate", [&] { win_Invalidate(w); }, kErrBadWindow},
+        {"timer", [&] { timer_Set(w, 100); }, kErrBadWindow},
+        {"picture size", [&] { pict_GetSize(p); }, kErrInvalidHandle},
+        {"destroy picture twice", [&] { pict_Destroy(p); }, kErrInvalidHandle},
+        {"kill unknown timer", [&] { timer_Kill(987654); }, kErrInvalidHandle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const pagedb::RunError& e) {
+            EXPECT_EQ(e.code(), c.code);
+        }
+    }
+}
+
+TEST_F(GuiTest, DestroyReachesChildrenAfterTheParent) {
+    auto logger = [this](const char* name) {
+        return Handler([this, name](Window, const Event& e) {
+            if (e.kind == e_destroy) log.push_back(name);
+            return false;
+        });
+    };
+    const Window parent = top(100, 100, logger("parent"));
+    const Window child = win_Create(w_Child, {10, 10, 50, 50}, "", 0, parent, {1}, logger("child"));
+    const int timer = timer_Set(child, 50);
+    win_Destroy(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent", "child"}));
+    EXPECT_FALSE(win_Exists(child));
+    EXPECT_THROW(timer_Kill(timer), pagedb::RunError) << "a destroyed window's timers stop";
+}
+
+TEST_F(GuiTest, UntrappedErrorsOfHandlersGoToTheErrorReport) {
+    const Window w = top(40, 40, Handler([](Window, const Event& e) -> bool {
+        if (e.kind == e_update) throw pagedb::RunError(1401, "bad term");
+        return false;
+    }));
+    flush_events();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, 1401);
+    EXPECT_EQ(errors[0].message, "bad term");
+    EXPECT_TRUE(win_Exists(w));
+}
+
+TEST_F(GuiTest, ChildWindowsUseTheParentsClientCoordinates) {
+    const Window parent = top(300, 200);
+    const Window child = make(win_Create(w_Child, {40, 30, 140, 90}, "scorri", 0, parent, {1, 18, 17}, {}));
+    EXPECT_EQ(win_GetClientRect(child), (Rct{0, 0, 100, 60}));
+    EXPECT_EQ(win_GetParent(child), parent);
+    EXPECT_EQ(win_GetText(child), "scorri");
+    EXPECT_EQ(win_MapPoints(child, parent, {{0, 0}, {5, 7}}), (std::vector<Pnt>{{40, 30}, {45, 37}}));
+}
+
+TEST_F(GuiTest, ResizingKeepsWhatIsDrawnAndSendsSize) {
+    const Window w = top(60, 40, Handler([this](Window, const Event& e) {
+        if (e.kind == e_size) log.push_back(std::to_string(e.width) + "x" + std::to_string(e.height));
+        return false;
+    }));
+    win_SetBrush(w, {pat_Solid, 255});
+    win_SetPen(w, {1, ps_Solid, 255});
+    draw_Rect(w, {0, 0, 10, 10});
+    win_Move(w, {0, 0, 120, 80});
+    EXPECT_EQ(win_GetClientRect(w), (Rct{0, 0, 120, 80}));
+    EXPECT_EQ(win_GetPixel(w, {5, 5}), 255u);
+    EXPECT_EQ(win_GetPixel(w, {100, 70}), 0xFFFFFFu);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "120x80");
+}
+
+TEST_F(GuiTest, DocumentWindowsOfTheTaskWindowGetTheirClientRectangle) {
+    const Window task = make(task_Create({9, 4}, {}, 0, "Pelagrin"));
+    EXPECT_EQ(vpi_GetTaskWin(), task);
+    const Window doc = make(win_Create(w_TopLevel, {20, 40, 420, 340}, "pagina.pag", 0, task, {3, 9, 4, 17}, {}));
+    EXPECT_EQ(win_GetParent(doc), task);
+    EXPECT_EQ(win_GetClientRect(doc), (Rct{0, 0, 400, 300}));
+    EXPECT_EQ(win_MapPoints(doc, task, {{0, 0}}), (std::vector<Pnt>{{20, 40}}));
+}
