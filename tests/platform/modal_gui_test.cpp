@@ -1,0 +1,92 @@
+// The modal seam and the common dialogs on scripted answers.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "gui_fixture.h"
+#include "platform/gui/common_dialogs.h"
+
+using namespace platform;
+
+TEST_F(GuiTest, AskAnswersTheButtonIndexAndCancelGivesTheLast) {
+    struct Case {
+        ModalAnswer answer;
+        int expected;
+    };
+    const Case cases[] = {{answer_button(0), 0}, {answer_button(1), 1}, {answer_cancel(), 2}, {answer_button(7), 2}};
+    for (const Case& c : cases) {
+        modals->push(c.answer);
+        EXPECT_EQ(dlg_Ask("Modifiche", "Vuoi registrare le modifiche ?", {"Si", "No", "Annulla"}), c.expected);
+    }
+    ASSERT_EQ(modals->log().size(), 4u);
+    EXPECT_EQ(modals->log()[0].kind, ModalKind::ask);
+    EXPECT_EQ(modals->log()[0].items, (std::vector<std::string>{"Si", "No", "Annulla"}));
+}
+
+TEST_F(GuiTest, NestedModalsTakeTheNextScriptedAnswers) {
+    // The first question's answer opens a string prompt, as a command run from a dialog would.
+    modals->push([](const ModalRequest&) {
+        const auto name = dlg_GetStr("Nuovo frame", "", "pag_2.pag");
+        return answer_button(name && *name == "pag_3.pag" ? 0 : 1);
+    });
+    modals->push(answer_text("pag_3.pag"));
+    EXPECT_EQ(dlg_Ask("Modifiche", "?", {"Si", "No"}), 0);
+    ASSERT_EQ(modals->log().size(), 2u);
+    EXPECT_EQ(modals->log()[1].initial, "pag_2.pag");
+    EXPECT_EQ(modals->pending(), 0u);
+}
+
+TEST_F(GuiTest, UnscriptedModalFailsClearly) {
+    try {
+        dlg_Note("Questo tipo di finestra non \xE8 visibile in questo modulo");
+        ADD_FAILURE() << "the note did not fail";
+    } catch (const UnscriptedModal& e) {
+        EXPECT_NE(std::string(e.what()).find("note \"Note\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("visibile"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(GuiTest, CancelledPromptsFail) {
+    modals->push(answer_cancel());
+    EXPECT_FALSE(dlg_GetStr("Nuovo frame", "", "x.pag"));
+    modals->push(answer_cancel());
+    EXPECT_FALSE(dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri la pagina", 0));
+    modals->push(answer_cancel());
+    EXPECT_FALSE(dlg_ListSelect("Scegli un comando:", {"a", "b"}, 0));
+}
+
+TEST_F(GuiTest, SaveDialogAddsTheFilterExtensionAndAsksBeforeReplacing) {
+    QTemporaryDir dir;
+    const std::string base = dir.filePath("lezione").toStdString();
+    const std::vector<FileFilter> filters{{"Pagina", "*.pag"}, {"Testo", "*.txt"}};
+    auto typed = [&](const std::string& name, int filter) {
+        ModalAnswer a = answer_text(name);
+        a.index = filter;
+        return a;
+    };
+
+    modals->push(typed(base, 1));
+    EXPECT_EQ(dlg_GetFileName("*.pag", filters, "Salva il testo", fd_Save)->name, base + ".txt");
+    modals->push(typed(base + ".pag", 1));
+    EXPECT_EQ(dlg_GetFileName("*.pag", filters, "Salva la pagina", fd_Save)->name, base + ".pag");
+
+    QFile existing(QString::fromStdString(base + ".pag"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    modals->push(typed(base, 0));
+    modals->push(answer_button(1));  // "No": do not replace
+    EXPECT_FALSE(dlg_GetFileName("*.pag", filters, "Salva la pagina", fd_Save));
+    modals->push(typed(base, 0));
+    modals->push(answer_button(0));
+    EXPECT_EQ(dlg_GetFileName("*.pag", filters, "Salva la pagina", fd_Save)->name, base + ".pag");
+}
+
+TEST_F(GuiTest, MultipleSelectionGivesEveryName) {
+    ModalAnswer a = answer_text("/c/a.pag");
+    a.files = {"/c/a.pag", "/c/b.txt"};
+    modals->push(a);
+    const auto names = dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Cancella i file", fd_Multiple);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->all, (std::vector<std::string>{"/c/a.pag", "/c/b.txt"}));
+}

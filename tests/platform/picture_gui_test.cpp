@@ -1,0 +1,116 @@
+// Pictures: loading, drawing, capture and off-screen picture windows.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "gui_fixture.h"
+#include "pagedb/run_error.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/timer.h"
+
+using namespace platform;
+
+class PictureTest : public GuiTest {
+protected:
+    // A 4 x 2 picture file: left half red, right half blue.
+    std::string write_picture(const char* name) {
+        QImage img(4, 2, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) img.setPixel(x, y, qRgb(255, 0, 0));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path));
+        return path.toStdString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureTest, LoadsEveryFormatAndDrawsStretched) {
+    for (const char* name : {"a.bmp", "a.png", "a.jpg"}) {
+        SCOPED_TRACE(name);
+        const Picture p = pict_Load(write_picture(name));
+        EXPECT_EQ(pict_GetSize(p).width, 4);
+        EXPECT_EQ(pict_GetSize(p).height, 2);
+        pict_Destroy(p);
+    }
+    // Qt writes no GIF: a one-pixel red GIF by hand.
+    QFile gif(dir.filePath("a.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.write(QByteArray::fromHex("474946383961" "01000100" "800000" "ff0000" "000000"  // header, palette
+                                    "2c" "00000000" "01000100" "00" "02" "024401" "00" "3b"));
+    gif.close();
+    const Picture g = pict_Load(gif.fileName().toStdString());
+    EXPECT_EQ(pict_GetSize(g).width, 1);
+    EXPECT_EQ(pict_Image(g).pixel(0, 0), qRgb(255, 0, 0));
+    pict_Destroy(g);
+    const Picture p = pict_Load(write_picture("b.bmp"));
+    const Window w = top(40, 40);
+    pict_Draw(w, p, Rct{0, 0, 40, 20}, Rct{0, 0, 4, 2});
+    EXPECT_EQ(win_GetPixel(w, {19, 10}), 255u);
+    EXPECT_EQ(win_GetPixel(w, {20, 10}), 0xFF0000u);
+    EXPECT_EQ(win_GetPixel(w, {20, 20}), 0xFFFFFFu);
+    pict_Draw(w, p, Pnt{30, 30});
+    EXPECT_EQ(win_GetPixel(w, {31, 31}), 255u);
+    EXPECT_EQ(win_GetPixel(w, {33, 31}), 0xFF0000u);
+    EXPECT_EQ(win_GetPixel(w, {34, 31}), 0xFFFFFFu);
+    pict_Destroy(p);
+}
+
+TEST_F(PictureTest, LoadFailuresAreRunErrors) {
+    QFile junk(dir.filePath("junk.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    struct Case {
+        std::string path;
+        int code;
+    };
+    const Case cases[] = {{dir.filePath("missing.bmp").toStdString(), 2}, {junk.fileName().toStdString(), kErrInvalidData}};
+    for (const Case& c : cases) {
+        try {
+            pict_Load(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const pagedb::RunError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.path;
+        }
+    }
+}
+
+TEST_F(PictureTest, PictureWindowsAreDrawnLikeWindowsAndCloseIntoPictures) {
+    const Window pw = pict_Open({0, 0, 30, 20});
+    EXPECT_EQ(win_GetClientRect(pw), (Rct{0, 0, 30, 20}));
+    win_SetBrush(pw, {pat_Solid, 0x00FF00});
+    win_SetPen(pw, {1, ps_Hollow, 0});
+    draw_Rect(pw, {10, 0, 30, 20});
+    EXPECT_EQ(win_GetPixel(pw, {15, 5}), 0x00FF00u);
+    const int timer = timer_Set(pw, 200);
+    const Picture p = pict_Close(pw);
+    EXPECT_FALSE(win_Exists(pw));
+    EXPECT_THROW(timer_Kill(timer), pagedb::RunError) << "the picture window's timers end with it";
+
+    const Window w = top(30, 20);
+    pict_Draw(w, p, Pnt{0, 0});
+    EXPECT_EQ(win_GetPixel(w, {15, 5}), 0x00FF00u);
+    EXPECT_EQ(win_GetPixel(w, {5, 5}), 0xFFFFFFu);
+
+    const Picture part = pict_GetFromWin(w, {8, 0, 12, 2});
+    EXPECT_EQ(pict_GetSize(part).width, 4);
+    EXPECT_EQ(pict_Image(part).pixel(3, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(pict_Image(part).pixel(0, 0), qRgb(255, 255, 255));
+    pict_Destroy(part);
+    pict_Destroy(p);
+}
+
+TEST_F(PictureTest, EmptyPictureDrawsNothing) {
+    const Window w = top(10, 10);
+    const Picture p = pict_Empty();
+    pict_Draw(w, p, Pnt{0, 0});
+    pict_Draw(w, p, Rct{0, 0, 10, 10}, Rct{0, 0, 5, 5});
+    EXPECT_EQ(pict_GetSize(p).width, 0);
+    EXPECT_EQ(win_GetPixel(w, {0, 0}), 0xFFFFFFu);
+    pict_Destroy(p);
+}
