@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/control_widgets.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
@@ -50,11 +51,19 @@ void win_Move(Window w, const Rct& client) {
 
 void win_SetText(Window w, const std::string& text) {
     WinRec& rec = win_rec(w);
+    if (rec.ctl_kind >= 0) {
+        set_control_text(rec.frame, text);
+        return;
+    }
     rec.text = text;
     if (rec.frame) rec.frame->setWindowTitle(from_cp1252(text));
 }
 
-std::string win_GetText(Window w) { return win_rec(w).text; }
+// A control's text is what its widget shows (the user may have typed it).
+std::string win_GetText(Window w) {
+    WinRec& rec = win_rec(w);
+    return rec.ctl_kind >= 0 ? control_text(rec.frame) : rec.text;
+}
 
 void win_SetState(Window w, const StyleFlags& flags) {
     WinRec& rec = win_rec(w);

@@ -27,6 +27,8 @@ struct WinRec {
     int icon = 0;
     int cursor = 1;
     bool destroying = false;
+    int ctl_id = 0;                // controls: the id in their dialog
+    int ctl_kind = -1;             // controls: the ControlKind; -1 for other windows
 };
 
 // The record of a live window; raises RunError(kErrBadWindow) when there is none.

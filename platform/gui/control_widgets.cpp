@@ -1,0 +1,113 @@
+#include "platform/gui/control_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+// A function that tells the dialog about control `id`.
+auto notifier(Window dialog, int id, int notification) {
+    return [dialog, id, notification] {
+        if (win_find(dialog)) deliver_from_screen(dialog, ev_control(id, notification));
+    };
+}
+
+QWidget* make_button(const ControlDesc& d, Window dialog, QWidget* parent) {
+    QAbstractButton* b = nullptr;
+    if (d.kind == ctl_CheckBox) b = new QCheckBox(parent);
+    else if (d.kind == ctl_Radio) b = new QRadioButton(parent);
+    else {
+        auto* push = new QPushButton(parent);
+        push->setDefault(d.kind == ctl_DefPushButton);
+        b = push;
+    }
+    b->setText(from_cp1252(d.text));
+    QObject::connect(b, &QAbstractButton::clicked, notifier(dialog, d.id, cn_Clicked));
+    return b;
+}
+
+QWidget* make_list(const ControlDesc& d, Window dialog, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    QObject::connect(list, &QListWidget::currentRowChanged, notifier(dialog, d.id, cn_SelChanged));
+    QObject::connect(list, &QListWidget::itemDoubleClicked, notifier(dialog, d.id, cn_DoubleClick));
+    return list;
+}
+
+QWidget* make_combo(const ControlDesc& d, Window dialog, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setProperty("sorted", d.kind == ctl_SortedCombo);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, notifier(dialog, d.id, cn_SelChanged));
+    return combo;
+}
+
+QWidget* make_edit(const ControlDesc& d, Window dialog, QWidget* parent) {
+    if (d.kind == ctl_MultiEdit) {
+        auto* edit = new QPlainTextEdit(from_cp1252(d.text), parent);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, notifier(dialog, d.id, cn_Changed));
+        return edit;
+    }
+    auto* edit = new QLineEdit(from_cp1252(d.text), parent);
+    QObject::connect(edit, &QLineEdit::textChanged, notifier(dialog, d.id, cn_Changed));
+    return edit;
+}
+
+QWidget* make_scroll_bar(const ControlDesc& d, Window dialog, QWidget* parent) {
+    auto* bar = new QScrollBar(d.rect.width() >= d.rect.height() ? Qt::Horizontal : Qt::Vertical, parent);
+    QObject::connect(bar, &QScrollBar::valueChanged, notifier(dialog, d.id, cn_Scroll));
+    return bar;
+}
+
+}  // namespace
+
+QWidget* make_control_widget(const ControlDesc& d, Window dialog, QWidget* parent) {
+    switch (d.kind) {
+    case ctl_Edit:
+    case ctl_MultiEdit: return make_edit(d, dialog, parent);
+    case ctl_ListBox: return make_list(d, dialog, parent);
+    case ctl_Combo:
+    case ctl_SortedCombo: return make_combo(d, dialog, parent);
+    case ctl_CheckBox:
+    case ctl_Radio:
+    case ctl_PushButton:
+    case ctl_DefPushButton: return make_button(d, dialog, parent);
+    case ctl_GroupBox: return new QGroupBox(from_cp1252(d.text), parent);
+    case ctl_ScrollBar: return make_scroll_bar(d, dialog, parent);
+    default: return new QLabel(from_cp1252(d.text), parent);
+    }
+}
+
+std::string control_text(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return to_cp1252(e->text());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return to_cp1252(e->toPlainText());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return to_cp1252(b->text());
+    if (auto* c = qobject_cast<QComboBox*>(w)) return to_cp1252(c->currentText());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return to_cp1252(g->title());
+    if (auto* l = qobject_cast<QLabel*>(w)) return to_cp1252(l->text());
+    return {};
+}
+
+void set_control_text(QWidget* w, const std::string& text) {
+    const QString t = from_cp1252(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+}
+
+}  // namespace platform

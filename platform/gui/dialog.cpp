@@ -1,0 +1,215 @@
+#include "platform/gui/dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
+#include <map>
+
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/control_widgets.h"
+#include "platform/gui/dialog_defaults.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/modal.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+std::map<std::string, Handler>& custom_classes() {
+    static std::map<std::string, Handler> classes;
+    return classes;
+}
+
+void add_control(Window dialog, const ControlDesc& d) {
+    QWidget* client = win_rec(dialog).canvas;
+    if (d.kind == ctl_Custom) {
+        auto it = custom_classes().find(d.class_name);
+        if (it == custom_classes().end())
+            raise_gui_error(kErrResourceNotFound, "no control class " + d.class_name);
+        const Window w = win_Create(w_Child, d.rect, d.text, 0, dialog, d.visible ? StyleFlags{} : StyleFlags{wsf_Invisible},
+                                    it->second);
+        win_rec(w).ctl_id = d.id;
+        return;
+    }
+    auto rec = std::make_unique<WinRec>();
+    rec->type = w_Control;
+    rec->parent = dialog;
+    rec->ctl_id = d.id;
+    rec->ctl_kind = d.kind;
+    rec->surface.resize(QSize(d.rect.width(), d.rect.height()));
+    const Window w = win_register(std::move(rec));
+    QWidget* widget = make_control_widget(d, dialog, client);
+    widget->setGeometry(d.rect.left, d.rect.top, d.rect.width(), d.rect.height());
+    widget->setEnabled(d.enabled);
+    widget->setVisible(d.visible);
+    WinRec& made = win_rec(w);
+    made.frame = widget;
+    made.canvas = widget;
+}
+
+Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler handler, std::int64_t data) {
+    if (type != w_ModalDialog && type != w_ModelessDialog)
+        raise_gui_error(kErrInvalidParameter, "dialog type " + std::to_string(type));
+    if (parent) win_rec(parent);
+    auto rec = std::make_unique<WinRec>();
+    rec->type = type;
+    rec->parent = parent;
+    rec->handler = std::move(handler);
+    rec->data = data;
+    rec->text = desc.title;
+    rec->surface.resize(QSize(desc.rect.width(), desc.rect.height()));
+    const Window w = win_register(std::move(rec));
+    WinRec& dlg = win_rec(w);
+    auto* canvas = new CanvasWidget(w, nullptr);
+    canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    canvas->setWindowTitle(from_cp1252(desc.title));
+    canvas->setGeometry(desc.rect.left, desc.rect.top, desc.rect.width(), desc.rect.height());
+    canvas->installEventFilter(new FrameWatcher(w, canvas));
+    dlg.frame = canvas;
+    dlg.canvas = canvas;
+    for (const ControlDesc& c : desc.controls) add_control(w, c);
+    return w;
+}
+
+template <typename T>
+T* control_widget(Window control) {
+    WinRec& rec = win_rec(control);
+    auto* widget = qobject_cast<T*>(rec.frame.data());
+    if (!widget) raise_gui_error(kErrInvalidParameter, "window " + std::to_string(control.id) + " is not that kind of control");
+    return widget;
+}
+
+}  // namespace
+
+Window win_CreateDynDialog(int type, const DialogDesc& desc, Window parent, Handler handler, std::int64_t data) {
+    const Window w = build_dialog(type, desc, parent, std::move(handler), data);
+    Event create;
+    create.kind = e_create;
+    win_SendEvent(w, create);
+    if (!win_Exists(w)) return w;
+    if (type == w_ModelessDialog) {
+        win_rec(w).frame->show();
+        return w;
+    }
+    ModalRequest r;
+    r.kind = ModalKind::dialog;
+    r.title = desc.title;
+    r.dialog = w;
+    run_modal(r);
+    if (win_Exists(w)) win_Destroy(w);
+    return w;
+}
+
+Window win_CreateResDialog(int type, int res_id, Window parent, Handler handler, std::int64_t data) {
+    return win_CreateDynDialog(type, res_Dialog(res_id), parent, std::move(handler), data);
+}
+
+void dialog_default(Window w, const Event& e) {
+    const int type = win_GetType(w);
+    if (type != w_ModalDialog && type != w_ModelessDialog) return;
+    if (e.kind == e_control && (e.id == 1 || e.id == 2)) win_Destroy(w);
+}
+
+Window win_GetCtlHandle(Window dialog, int id) {
+    win_rec(dialog);
+    for (Window c : win_children(dialog))
+        if (win_rec(c).ctl_id == id) return c;
+    raise_gui_error(kErrControlNotFound, "no control " + std::to_string(id) + " in window " + std::to_string(dialog.id));
+}
+
+int win_GetCtlId(Window control) { return win_rec(control).ctl_id; }
+
+void ctl_SetText(Window dialog, int id, const std::string& text) { win_SetText(win_GetCtlHandle(dialog, id), text); }
+std::string ctl_GetText(Window dialog, int id) { return win_GetText(win_GetCtlHandle(dialog, id)); }
+void ctl_Enable(Window dialog, int id, bool enable) {
+    win_SetState(win_GetCtlHandle(dialog, id), {enable ? wsf_Enabled : wsf_Disabled});
+}
+
+void ctl_SetChecked(Window dialog, int id, bool checked) {
+    control_widget<QAbstractButton>(win_GetCtlHandle(dialog, id))->setChecked(checked);
+}
+
+bool ctl_IsChecked(Window dialog, int id) {
+    return control_widget<QAbstractButton>(win_GetCtlHandle(dialog, id))->isChecked();
+}
+
+void ctl_Click(Window dialog, int id) { control_widget<QAbstractButton>(win_GetCtlHandle(dialog, id))->click(); }
+
+namespace {
+
+// List boxes and combo boxes share the item calls.
+struct Items {
+    QListWidget* list = nullptr;
+    QComboBox* combo = nullptr;
+};
+
+Items items_of(Window control) {
+    WinRec& rec = win_rec(control);
+    Items it{qobject_cast<QListWidget*>(rec.frame.data()), qobject_cast<QComboBox*>(rec.frame.data())};
+    if (!it.list && !it.combo) raise_gui_error(kErrInvalidParameter, "window " + std::to_string(control.id) + " has no items");
+    return it;
+}
+
+}  // namespace
+
+void lbox_Add(Window control, int index, const std::string& text) {
+    const Items it = items_of(control);
+    const QString t = from_cp1252(text);
+    if (it.list) {
+        it.list->insertItem(index < 0 ? it.list->count() : index, t);
+        return;
+    }
+    it.combo->insertItem(index < 0 ? it.combo->count() : index, t);
+    if (it.combo->property("sorted").toBool()) it.combo->model()->sort(0);
+}
+
+void lbox_Delete(Window control, int index) {
+    const Items it = items_of(control);
+    if (it.list) delete it.list->takeItem(index);
+    else it.combo->removeItem(index);
+}
+
+void lbox_Clear(Window control) {
+    const Items it = items_of(control);
+    if (it.list) it.list->clear();
+    else it.combo->clear();
+}
+
+int lbox_CountAll(Window control) {
+    const Items it = items_of(control);
+    return it.list ? it.list->count() : it.combo->count();
+}
+
+std::string lbox_GetItem(Window control, int index) {
+    const Items it = items_of(control);
+    if (it.list) {
+        const QListWidgetItem* item = it.list->item(index);
+        return item ? to_cp1252(item->text()) : std::string();
+    }
+    return to_cp1252(it.combo->itemText(index));
+}
+
+int lbox_GetSelIndex(Window control) {
+    const Items it = items_of(control);
+    return it.list ? it.list->currentRow() : it.combo->currentIndex();
+}
+
+void lbox_SetSel(Window control, int index) {
+    const Items it = items_of(control);
+    if (it.list) it.list->setCurrentRow(index);
+    else it.combo->setCurrentIndex(index);
+}
+
+void sb_SetRange(Window control, int min, int max) { control_widget<QScrollBar>(control)->setRange(min, max); }
+void sb_SetPos(Window control, int pos) { control_widget<QScrollBar>(control)->setValue(pos); }
+int sb_GetPos(Window control) { return control_widget<QScrollBar>(control)->value(); }
+
+void ctl_RegisterClass(const std::string& class_name, Handler handler) {
+    custom_classes()[class_name] = std::move(handler);
+}
+
+}  // namespace platform

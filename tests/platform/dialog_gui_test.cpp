@@ -1,0 +1,147 @@
+// Dialogs built from descriptions, their controls, and modal dialogs driven by a script.
+#include <gtest/gtest.h>
+
+#include "gui_fixture.h"
+#include "pagedb/run_error.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/gui_errors.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kName = 101, kKinds = 102, kSorted = 103, kBold = 104, kAsk = 105, kId = 10568;
+
+ControlDesc control(int id, int kind, Rct r, const char* text) {
+    ControlDesc c;
+    c.id = id;
+    c.kind = kind;
+    c.rect = r;
+    c.text = text;
+    return c;
+}
+
+DialogDesc sample_dialog() {
+    DialogDesc d;
+    d.title = "Nuova pagina";
+    d.rect = {100, 100, 400, 300};
+    d.controls = {
+        control(kName, ctl_Edit, {10, 10, 200, 30}, "temporanea.pag"),
+        control(kKinds, ctl_ListBox, {10, 40, 200, 100}, ""),
+        control(kSorted, ctl_SortedCombo, {10, 110, 200, 130}, ""),
+        control(kBold, ctl_CheckBox, {10, 140, 200, 160}, "Grassetto"),
+        control(kAsk, ctl_PushButton, {210, 10, 290, 30}, "Chiedi"),
+        control(1, ctl_DefPushButton, {210, 150, 250, 170}, "OK"),
+        control(2, ctl_PushButton, {250, 150, 290, 170}, "Annulla"),
+    };
+    return d;
+}
+
+}  // namespace
+
+class DialogTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        res_RegisterDialog(kId, sample_dialog());
+    }
+
+    // The handler of the sample dialog: fills the lists on create, asks a question for kAsk and
+    // logs the values when OK is pressed, leaving the closing to the default processing.
+    Handler handler() {
+        return Handler([this](Window dlg, const Event& e) {
+            if (e.kind == e_create) {
+                for (const char* k : {"prima", "tabella"}) lbox_Add(win_GetCtlHandle(dlg, kKinds), -1, k);
+                for (const char* k : {"zeta", "alfa", "emme"}) lbox_Add(win_GetCtlHandle(dlg, kSorted), -1, k);
+                return true;
+            }
+            if (e.kind == e_control && e.id == kAsk) {
+                log.push_back("ask " + std::to_string(dlg_Ask("Domanda", "?", {"Si", "No"})));
+                return true;
+            }
+            if (e.kind == e_control && e.id == 1) {
+                const Window kinds = win_GetCtlHandle(dlg, kKinds);
+                log.push_back(ctl_GetText(dlg, kName) + "|" + lbox_GetItem(kinds, lbox_GetSelIndex(kinds)) + "|" +
+                              (ctl_IsChecked(dlg, kBold) ? "bold" : "plain"));
+            }
+            return false;
+        });
+    }
+};
+
+TEST_F(DialogTest, ModalDialogIsFilledByTheScriptAndClosedByOk) {
+    modals->push([](const ModalRequest& r) {
+        EXPECT_EQ(r.kind, ModalKind::dialog);
+        ctl_SetText(r.dialog, kName, "pag_2.pag");
+        lbox_SetSel(win_GetCtlHandle(r.dialog, kKinds), 1);
+        ctl_Click(r.dialog, kBold);
+        ctl_Click(r.dialog, kAsk);  // opens a question of its own
+        ctl_Click(r.dialog, 1);
+        EXPECT_FALSE(win_Exists(r.dialog)) << "an OK the handler leaves closes the dialog";
+        return answer_button(0);
+    });
+    modals->push(answer_button(1));
+    const Window dlg = win_CreateResDialog(w_ModalDialog, kId, {}, handler());
+    EXPECT_FALSE(win_Exists(dlg));
+    EXPECT_EQ(log, (std::vector<std::string>{"ask 1", "pag_2.pag|tabella|bold"}));
+}
+
+TEST_F(DialogTest, ModalDialogTheScriptLeavesOpenEndsWithTheScript) {
+    modals->push(answer_cancel());
+    const Window dlg = win_CreateResDialog(w_ModalDialog, kId, {}, handler());
+    EXPECT_FALSE(win_Exists(dlg));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DialogTest, ModelessDialogStaysUntilCancel) {
+    const Window dlg = make(win_CreateResDialog(w_ModelessDialog, kId, {}, handler()));
+    ASSERT_TRUE(win_Exists(dlg));
+    const Window sorted = win_GetCtlHandle(dlg, kSorted);
+    EXPECT_EQ((std::vector<std::string>{lbox_GetItem(sorted, 0), lbox_GetItem(sorted, 1), lbox_GetItem(sorted, 2)}),
+              (std::vector<std::string>{"alfa", "emme", "zeta"}));
+    EXPECT_EQ(lbox_CountAll(win_GetCtlHandle(dlg, kKinds)), 2);
+    EXPECT_EQ(win_GetParent(sorted), dlg);
+    ctl_Enable(dlg, kName, false);
+    EXPECT_FALSE(win_IsEnabled(win_GetCtlHandle(dlg, kName)));
+    ctl_Click(dlg, 2);
+    EXPECT_FALSE(win_Exists(dlg));
+}
+
+TEST_F(DialogTest, UnknownResourcesAndControlsAreRunErrors) {
+    const Window dlg = make(win_CreateResDialog(w_ModelessDialog, kId, {}, {}));
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        int code;
+    };
+    const Case cases[] = {
+        {"dialog", [] { win_CreateResDialog(w_ModalDialog, 424242, {}, {}); }, kErrResourceNotFound},
+        {"control", [&] { win_GetCtlHandle(dlg, 999); }, kErrControlNotFound},
+        {"items of an edit", [&] { lbox_Add(win_GetCtlHandle(dlg, kName), -1, "x"); }, kErrInvalidParameter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const pagedb::RunError& e) {
+            EXPECT_EQ(e.code(), c.code);
+        }
+    }
+}
+
+TEST_F(DialogTest, CustomControlsAreChildWindowsOfTheirClass) {
+    ctl_RegisterClass("anteprima", Handler([this](Window, const Event& e) {
+        if (e.kind == e_create) log.push_back("preview created");
+        return false;
+    }));
+    DialogDesc d = sample_dialog();
+    ControlDesc preview = control(200, ctl_Custom, {10, 180, 110, 230}, "");
+    preview.class_name = "anteprima";
+    d.controls.push_back(preview);
+    const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, d, {}, {}));
+    const Window c = win_GetCtlHandle(dlg, 200);
+    EXPECT_EQ(win_GetClientRect(c), (Rct{0, 0, 100, 50}));
+    EXPECT_EQ(log, (std::vector<std::string>{"preview created"}));
+}
