@@ -1,0 +1,32 @@
+#pragma once
+// Small operations on page names and page records: the next name of a numbered page series,
+// the rectangle of a zone text, image and text records tagged with their page, and forgetting
+// the picture records.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pagedb/page_objects.h"
+
+namespace pagedb {
+
+// The next name of a numbered series: the number after the first '_' of the name (folders
+// included), up to the extension of the last path component ('\' separates components), grows
+// by one: "lez_007.pag" gives "lez_8.pag". A name whose text there is not an integer (digits
+// with an optional minus sign, blanks around allowed) is given back unchanged.
+std::string testo_costruito(const std::string& name);
+
+// The rectangle of a text of four blank-separated integers: left, top, right, bottom. The first
+// three are single fields; the fourth is the rest of the text, blanks around it allowed.
+// nullopt when the text does not yield four integers.
+std::optional<Rct> dammi_rect_giusto(std::string_view text);
+
+// Each record with the page title in front, in list order.
+std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, const std::vector<Immagine>& images);
+std::vector<TestoSemP> lista_nuova_ts(const std::string& title, const std::vector<TestoSem>& texts);
+
+// Removes every `pittura` fact of the page database; the pictures themselves are not destroyed.
+void distruggi_figure();
+
+}  // namespace pagedb
