@@ -1,0 +1,77 @@
+// Stand-ins that only keep records: selection picture, active page window, child-window records,
+// file attributes, the page folder and the page's timers.
+#include "pagedb/databases.h"
+#include "platform/gui/timer.h"
+#include "platform/host/files.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/standins.h"
+
+namespace shell::standin {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+void elimina_ptt() { pagedb::database_stato().remove_all("pittura_per_individuazione"); }
+
+void attiva(Window w) {
+    set_single(pagedb::database_finestre_prime(), Term::compound("finestra_prima_a", {window_term(w)}));
+}
+
+void ammazza() {
+    auto& page = pagedb::database_pagina();
+    for (const char* kind : {"finestra_figlia_per_avi", "albero_da_ricordare", "finestra_controllo",
+                             "finestra_editort", "finestra_per_tabella", "finestra_figlia_img"})
+        page.remove_all(kind);
+    pagedb::database_stato().remove_all("finestra_bella_rtf");
+}
+
+void se_temporanea(const std::string& file) {
+    if (platform::file_exists(file)) platform::clear_attributes(file);
+}
+
+// `directory` holds the page's full name; what stands before the bare name's first occurrence in
+// it is the folder, with its closing backslash.
+void registra_la_directory(const std::string& path) {
+    auto& page = pagedb::database_pagina();
+    auto fact = page.first(Pattern::any("directory"));
+    if (!fact) return;
+    const std::string recorded = fact->args()[0].as_string();
+    const std::string bare = path.substr(path.rfind('\\') == std::string::npos ? 0 : path.rfind('\\') + 1);
+    const std::size_t at = recorded.find(bare);
+    set_single(page, str_fact("directory", recorded.substr(0, at == std::string::npos ? 0 : at)));
+}
+
+void cancella_timer(Window w) {
+    set_single(pagedb::database_stato(), str_fact("solo_prima", "falso"));
+    auto& page = pagedb::database_pagina();
+    page.remove_all("ritardo");
+    page.remove_all("timer_pagina");
+    pagedb::database_stato().remove_all("analizza_differita");
+    page.for_each(Pattern{"timermov", {window_term(w), std::nullopt}}, [&](const Term& fact) {
+        trap([&] { platform::timer_Kill(static_cast<int>(fact.args()[1].as_integer())); });
+        page.remove_first(fact);
+    });
+}
+
+void killtimervr(Window) {
+    auto& page = pagedb::database_pagina();
+    auto fact = page.first(Pattern::any("timervr"));
+    if (!fact) return;
+    platform::timer_Kill(static_cast<int>(fact->args()[1].as_integer()));
+    page.remove_all("timervr");
+}
+
+void killtimervr1(Window) {
+    pagedb::database_animazione().remove_all("animazione_i");
+    auto& page = pagedb::database_pagina();
+    auto fact = page.first(Pattern::any("timervr1"));
+    if (!fact) return;
+    pagedb::database_stato().remove_all("analizza_differita1");
+    page.remove_all("dammi_il_numero_per_pulsanti_animati");
+    trap([&] { platform::timer_Kill(static_cast<int>(fact->args()[1].as_integer())); });
+    page.remove_all("timervr1");
+}
+
+}  // namespace shell::standin
