@@ -261,7 +261,7 @@ TEST_F(StateResets, DefaultResetsReplaceOldFactsWithTheirValues) {
             const Term expected = fact(e.store, e.fact);
             const auto facts = db.all(Pattern::any(expected.functor()));
             ASSERT_EQ(facts.size(), e.count) << e.fact;
-            EXPECT_EQ(facts.front(), expected) << e.fact;
+            EXPECT_EQ(term_to_string(facts.front()), term_to_string(expected));
         }
     }
 }
