@@ -48,6 +48,7 @@ const MenuDesc& res_Menu(int id) { return lookup(res().menus, id, "menu"); }
 const std::vector<AccelEntry>& res_Accel(int id) { return lookup(res().accels, id, "accelerator"); }
 const DialogDesc& res_Dialog(int id) { return lookup(res().dialogs, id, "dialog"); }
 const QImage& res_Bitmap(int id) { return lookup(res().bitmaps, id, "bitmap"); }
+bool res_HasBitmap(int id) { return res().bitmaps.count(id) > 0; }
 bool res_HasCursor(int id) { return res().cursors.count(id) > 0; }
 bool res_HasIcon(int id) { return res().icons.count(id) > 0; }
 

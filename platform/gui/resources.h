@@ -69,6 +69,7 @@ const MenuDesc& res_Menu(int id);
 const std::vector<AccelEntry>& res_Accel(int id);
 const DialogDesc& res_Dialog(int id);
 const QImage& res_Bitmap(int id);
+bool res_HasBitmap(int id);
 bool res_HasCursor(int id);
 bool res_HasIcon(int id);
 

@@ -1,5 +1,7 @@
 // Creating and destroying windows, and running their handlers.
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "pagedb/run_error.h"
@@ -30,9 +32,12 @@ void default_processing(Window w, const Event& e) {
     dialog_default(w, e);
 }
 
+// Widgets go from the event loop: the window may be destroyed from one of its own Qt events.
 void release_widgets(WinRec& rec) {
     if (!rec.frame) return;
     rec.frame->hide();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
+        sub->mdiArea()->removeSubWindow(sub);
     rec.frame->deleteLater();
 }
 
@@ -79,6 +84,7 @@ void win_Destroy(Window w) {
     for (Window child : win_children(w)) win_Destroy(child);
     release_widgets(win_rec(w));
     win_unregister(w);
+    refresh_menu_bar();
     if (was_task && QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 

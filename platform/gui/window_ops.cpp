@@ -7,6 +7,7 @@
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/gui_errors.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
@@ -117,6 +118,7 @@ void win_BringToTop(Window w) {
     rec.frame->raise();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
+    refresh_menu_bar();
 }
 
 void win_SetFocus(Window w) {
@@ -134,9 +136,10 @@ Window win_GetActiveWindow() {
     WinRec* task = win_find(task_window());
     auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
     auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
-    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
-    if (auto* c = sub ? dynamic_cast<CanvasWidget*>(sub->widget()) : nullptr) return c->window();
-    return task_window();
+    // The current sub-window counts even while the frame itself is not the active window.
+    QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
+    auto* c = sub ? dynamic_cast<CanvasWidget*>(sub->widget()) : nullptr;
+    return c && win_Exists(c->window()) ? c->window() : task_window();
 }
 
 void win_SetIcon(Window w, int icon_id) { win_rec(w).icon = icon_id; }

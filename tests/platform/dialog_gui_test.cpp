@@ -110,25 +110,11 @@ TEST_F(DialogTest, ModelessDialogStaysUntilCancel) {
 
 TEST_F(DialogTest, UnknownResourcesAndControlsAreRunErrors) {
     const Window dlg = make(win_CreateResDialog(w_ModelessDialog, kId, {}, {}));
-    struct Case {
-        const char* name;
-        std::function<void()> call;
-        int code;
-    };
-    const Case cases[] = {
+    expect_run_errors({
         {"dialog", [] { win_CreateResDialog(w_ModalDialog, 424242, {}, {}); }, kErrResourceNotFound},
         {"control", [&] { win_GetCtlHandle(dlg, 999); }, kErrControlNotFound},
         {"items of an edit", [&] { lbox_Add(win_GetCtlHandle(dlg, kName), -1, "x"); }, kErrInvalidParameter},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            c.call();
-            ADD_FAILURE() << "no error";
-        } catch (const pagedb::RunError& e) {
-            EXPECT_EQ(e.code(), c.code);
-        }
-    }
+    });
 }
 
 TEST_F(DialogTest, CustomControlsAreChildWindowsOfTheirClass) {

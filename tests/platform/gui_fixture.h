@@ -4,8 +4,11 @@
 // `make` are destroyed afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "pagedb/run_error.h"
 
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
@@ -38,6 +41,24 @@ protected:
     // A visible child-less top-level window with the given client size and handler.
     platform::Window top(int width, int height, platform::Handler h = {}) {
         return make(platform::win_Create(platform::w_TopLevel, {0, 0, width, height}, "t", 0, {}, {1}, std::move(h)));
+    }
+
+    // Runs each named call and expects it to raise a run-time error with its code.
+    struct ErrorCase {
+        const char* name;
+        std::function<void()> call;
+        int code;
+    };
+    static void expect_run_errors(const std::vector<ErrorCase>& cases) {
+        for (const ErrorCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            try {
+                c.call();
+                ADD_FAILURE() << "no error raised";
+            } catch (const pagedb::RunError& e) {
+                EXPECT_EQ(e.code(), c.code);
+            }
+        }
     }
 
     struct Reported {

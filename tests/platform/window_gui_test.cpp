@@ -127,12 +127,7 @@ TEST_F(GuiTest, CallsOnDestroyedHandlesRaiseRunErrors) {
     win_Destroy(w);
     const Picture p = pict_Empty();
     pict_Destroy(p);
-    struct Case {
-        const char* name;
-        std::function<void()> call;
-        int code;
-    };
-    const Case cases[] = {
+    expect_run_errors({
         {"destroy twice", [&] { win_Destroy(w); }, kErrBadWindow},
         {"send event", [&] { win_SendEvent(w, ev_menu(1)); }, kErrBadWindow},
         {"client rect", [&] { win_GetClientRect(w); }, kErrBadWindow},
@@ -142,16 +137,7 @@ TEST_F(GuiTest, CallsOnDestroyedHandlesRaiseRunErrors) {
         {"picture size", [&] { pict_GetSize(p); }, kErrInvalidHandle},
         {"destroy picture twice", [&] { pict_Destroy(p); }, kErrInvalidHandle},
         {"kill unknown timer", [&] { timer_Kill(987654); }, kErrInvalidHandle},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            c.call();
-            ADD_FAILURE() << "no error raised";
-        } catch (const pagedb::RunError& e) {
-            EXPECT_EQ(e.code(), c.code);
-        }
-    }
+    });
 }
 
 TEST_F(GuiTest, DestroyReachesChildrenAfterTheParent) {

@@ -1,0 +1,78 @@
+#include "platform/gui/accel.h"
+
+#include <QMainWindow>
+#include <QShortcut>
+#include <vector>
+
+#include "platform/gui/gui_types.h"
+#include "platform/gui/resources.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<AccelEntry>& loaded() {
+    static std::vector<AccelEntry> entries;
+    return entries;
+}
+
+int qt_key(int key) {
+    switch (key) {
+    case k_Del: return Qt::Key_Delete;
+    case k_Back: return Qt::Key_Backspace;
+    case k_Tab: return Qt::Key_Tab;
+    case k_Enter: return Qt::Key_Return;
+    case k_Esc: return Qt::Key_Escape;
+    case k_Up: return Qt::Key_Up;
+    case k_Down: return Qt::Key_Down;
+    case k_Right: return Qt::Key_Right;
+    case k_Left: return Qt::Key_Left;
+    case k_Home: return Qt::Key_Home;
+    case k_End: return Qt::Key_End;
+    case k_PgUp: return Qt::Key_PageUp;
+    case k_PgDn: return Qt::Key_PageDown;
+    case k_Ins: return Qt::Key_Insert;
+    default: break;
+    }
+    if (key >= k_F1 && key < k_F1 + 12) return Qt::Key_F1 + (key - k_F1);
+    return key;  // letters and digits: Qt uses the upper-case character
+}
+
+QKeySequence sequence(const AccelEntry& a) {
+    Qt::KeyboardModifiers m;
+    if (a.shift & ss_Shift) m |= Qt::ShiftModifier;
+    if (a.shift & ss_Ctrl) m |= Qt::ControlModifier;
+    if (a.shift & ss_Alt) m |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(m, Qt::Key(qt_key(a.key))));
+}
+
+}  // namespace
+
+void accel_Load(int id) {
+    const std::vector<AccelEntry>& table = res_Accel(id);
+    loaded().insert(loaded().end(), table.begin(), table.end());
+    WinRec* task = win_find(task_window());
+    if (!task || !task->frame) return;
+    for (const AccelEntry& a : table) {
+        auto* shortcut = new QShortcut(sequence(a), task->frame);
+        const int key = a.key, shift = a.shift;
+        QObject::connect(shortcut, &QShortcut::activated, [key, shift] { accel_Translate(key, shift); });
+    }
+}
+
+int accel_Command(int key, int shift) {
+    for (const AccelEntry& a : loaded())
+        if (a.key == key && a.shift == shift) return a.command;
+    return 0;
+}
+
+bool accel_Translate(int key, int shift) {
+    const int command = accel_Command(key, shift);
+    if (!command || !task_window()) return false;
+    deliver_from_screen(win_GetActiveWindow(), ev_menu(command));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/gui/toolbar.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/surface.h"
+#include "platform/gui/resources.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+std::pair<std::string, std::string> split_help(const std::string& help) {
+    const auto semi = help.find(';');
+    if (semi == std::string::npos) return {help, {}};
+    return {help.substr(0, semi), help.substr(semi + 1)};
+}
+
+QIcon button_icon(const ToolbarItem& item) {
+    QIcon icon;
+    // A missing bitmap leaves the button with its text only.
+    auto add = [&icon](int id, QIcon::Mode mode, QIcon::State state) {
+        if (res_HasBitmap(id)) icon.addPixmap(QPixmap::fromImage(res_Bitmap(id)), mode, state);
+    };
+    if (item.bitmap_up) add(item.bitmap_up, QIcon::Normal, QIcon::Off);
+    if (item.bitmap_down) add(item.bitmap_down, QIcon::Active, QIcon::On);
+    if (item.bitmap_disabled) add(item.bitmap_disabled, QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+QToolBar* bar_of(Window toolbar) {
+    WinRec& rec = win_rec(toolbar);
+    auto* bar = qobject_cast<QToolBar*>(rec.frame.data());
+    if (rec.type != w_Toolbar || !bar) raise_gui_error(kErrBadWindow, "window " + std::to_string(toolbar.id) + " is not a toolbar");
+    return bar;
+}
+
+QAction* button_of(Window toolbar, int command) {
+    for (QAction* a : bar_of(toolbar)->actions())
+        if (a->property("command").toInt() == command && !a->property("field").isValid()) return a;
+    raise_gui_error(kErrControlNotFound, "no toolbar button " + std::to_string(command));
+}
+
+QLabel* field_of(Window toolbar, int id) {
+    for (QLabel* l : bar_of(toolbar)->findChildren<QLabel*>())
+        if (l->property("field").toInt() == id) return l;
+    raise_gui_error(kErrControlNotFound, "no toolbar field " + std::to_string(id));
+}
+
+// Shows a button's help text in the toolbar's context fields (and those of the parent's other toolbars).
+void show_help(Window parent, const std::string& help) {
+    for (Window t : toolbar_List(parent))
+        for (QLabel* l : bar_of(t)->findChildren<QLabel*>())
+            if (l->property("context").toBool()) l->setText(from_cp1252(help));
+}
+
+// Where a toolbar's command goes.
+Window command_target(Window parent) { return parent == task_window() ? win_GetActiveWindow() : parent; }
+
+void add_button(QToolBar* bar, Window parent, const ToolbarItem& item) {
+    const auto [tip, help] = split_help(item.help);
+    QAction* a = bar->addAction(button_icon(item), from_cp1252(tip));
+    a->setToolTip(from_cp1252(tip));
+    a->setEnabled(item.enabled);
+    a->setVisible(item.shown);
+    a->setProperty("command", item.command);
+    const int command = item.command;
+    QObject::connect(a, &QAction::triggered, [parent, command] {
+        if (win_Exists(parent)) win_PostEvent(command_target(parent), ev_menu(command, 0));
+    });
+    const std::string help_text = help;
+    QObject::connect(a, &QAction::hovered, [parent, help_text] { show_help(parent, help_text); });
+}
+
+void add_field(QToolBar* bar, const ToolbarItem& item) {
+    auto* label = new QLabel(from_cp1252(item.text), bar);
+    label->setProperty("field", item.command);
+    label->setProperty("context", item.context);
+    if (item.width > 0) label->setFixedWidth(item.width);
+    label->setStyleSheet(QString("color: %1").arg(to_qcolor(item.text_colour).name()));
+    bar->addWidget(label);
+}
+
+Qt::ToolBarArea area_of(int place) {
+    switch (place) {
+    case tb_bottom: return Qt::BottomToolBarArea;
+    case tb_left: return Qt::LeftToolBarArea;
+    case tb_right: return Qt::RightToolBarArea;
+    default: return Qt::TopToolBarArea;
+    }
+}
+
+void place_bar(QToolBar* bar, WinRec& parent, int place) {
+    if (auto* main = qobject_cast<QMainWindow*>(parent.frame.data())) {
+        main->addToolBar(area_of(place), bar);
+        return;
+    }
+    bar->setParent(parent.canvas);
+    if (place == tb_left || place == tb_right) bar->setOrientation(Qt::Vertical);
+    bar->adjustSize();
+    bar->show();
+}
+
+}  // namespace
+
+ToolbarItem tb_ctrl(int command, int up, int down, int disabled, const std::string& help, bool enabled, bool shown) {
+    ToolbarItem t;
+    t.command = command;
+    t.bitmap_up = up;
+    t.bitmap_down = down;
+    t.bitmap_disabled = disabled;
+    t.help = help;
+    t.enabled = enabled;
+    t.shown = shown;
+    return t;
+}
+
+ToolbarItem tb_separator_item() {
+    ToolbarItem t;
+    t.kind = tb_separator;
+    return t;
+}
+
+ToolbarItem tb_text_field(int id, int width, const std::string& text, bool context) {
+    ToolbarItem t;
+    t.kind = tb_text;
+    t.command = id;
+    t.width = width;
+    t.text = text;
+    t.context = context;
+    return t;
+}
+
+Window toolbar_Create(int place, Colour background, Window parent, const std::vector<ToolbarItem>& items) {
+    WinRec& owner = win_rec(parent);
+    auto rec = std::make_unique<WinRec>();
+    rec->type = w_Toolbar;
+    rec->parent = parent;
+    const Window w = win_register(std::move(rec));
+    auto* bar = new QToolBar;
+    bar->setMovable(false);
+    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
+    for (const ToolbarItem& item : items) {
+        if (item.kind == tb_separator) bar->addSeparator();
+        else if (item.kind == tb_text) add_field(bar, item);
+        else if (item.kind == tb_pushb) add_button(bar, parent, item);
+    }
+    WinRec& made = win_rec(w);
+    made.frame = bar;
+    made.canvas = bar;
+    place_bar(bar, owner, place);
+    return w;
+}
+
+std::vector<Window> toolbar_List(Window parent) {
+    std::vector<Window> out;
+    for (Window c : win_children(parent))
+        if (win_rec(c).type == w_Toolbar) out.push_back(c);
+    return out;
+}
+
+void toolbar_remove(Window parent) {
+    for (Window t : toolbar_List(parent)) win_Destroy(t);
+}
+
+void toolbar_resize(Window parent) {
+    WinRec& owner = win_rec(parent);
+    if (qobject_cast<QMainWindow*>(owner.frame.data())) return;  // the frame lays its toolbars out itself
+    for (Window t : toolbar_List(parent)) {
+        QToolBar* bar = bar_of(t);
+        if (bar->orientation() == Qt::Horizontal && owner.canvas) bar->setFixedWidth(owner.canvas->width());
+    }
+}
+
+void toolbar_SetText(Window toolbar, int field_id, const std::string& text) {
+    field_of(toolbar, field_id)->setText(from_cp1252(text));
+}
+
+std::string toolbar_GetText(Window toolbar, int field_id) { return to_cp1252(field_of(toolbar, field_id)->text()); }
+
+void toolbar_Enable(Window toolbar, int command, bool enable) { button_of(toolbar, command)->setEnabled(enable); }
+
+void toolbar_Press(Window toolbar, int command) { button_of(toolbar, command)->trigger(); }
+
+void toolbar_Hover(Window toolbar, int command) { button_of(toolbar, command)->hover(); }
+
+}  // namespace platform

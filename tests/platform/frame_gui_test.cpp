@@ -1,0 +1,135 @@
+// The task window as a frame: menus, accelerators and toolbars, and where their commands go.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "gui_fixture.h"
+#include "platform/gui/accel.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/toolbar.h"
+#include "platform/gui/window_registry.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kTaskMenu = 10695, kPageMenu = 10599, kAccel = 9001;
+
+MenuItem item(int id, const char* text, bool enabled = true) {
+    MenuItem m;
+    m.id = id;
+    m.text = text;
+    m.enabled = enabled;
+    return m;
+}
+
+MenuItem popup(const char* text, std::vector<MenuItem> items) {
+    MenuItem m;
+    m.text = text;
+    m.items = std::move(items);
+    return m;
+}
+
+QAction* find_action(const QList<QAction*>& actions, const QString& text) {
+    for (QAction* a : actions) {
+        if (a->text() == text) return a;
+        if (QAction* inner = a->menu() ? find_action(a->menu()->actions(), text) : nullptr) return inner;
+    }
+    return nullptr;
+}
+
+// The action that the task window's menu bar shows with this text, or nullptr.
+QAction* menu_action(const QString& text) {
+    auto* main = qobject_cast<QMainWindow*>(win_rec(vpi_GetTaskWin()).frame.data());
+    return find_action(main->menuBar()->actions(), text);
+}
+
+}  // namespace
+
+class FrameTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        res_RegisterMenu(kTaskMenu, MenuDesc{{popup("File", {item(10696, "&Nuovo"), item(10697, "&Apri")})}});
+        res_RegisterMenu(kPageMenu, MenuDesc{{popup("&Edit", {item(10612, "&Ripristina\tCtrl+Z", false)})}});
+        res_RegisterAccel(kAccel, {{'N', ss_Ctrl, 10696}, {k_F1 + 6, 0, 10630}});
+        task = make(task_Create({9, 4}, logger("task"), kTaskMenu, "Pelagrin"));
+        accel_Load(kAccel);
+    }
+
+    // A handler that logs "<name> <command>" for every menu command it gets.
+    Handler logger(std::string name) {
+        return Handler([this, name](Window, const Event& e) {
+            if (e.kind != e_menu) return false;
+            log.push_back(name + " " + std::to_string(e.command));
+            return true;
+        });
+    }
+
+    Window page() {
+        const Window w = make(win_Create(w_TopLevel, {0, 0, 300, 200}, "pagina", kPageMenu, task, {9}, logger("page")));
+        win_BringToTop(w);
+        return w;
+    }
+
+    Window task;
+};
+
+TEST_F(FrameTest, MenuStateIsKeptPerWindowAndShownForTheActiveOne) {
+    EXPECT_NE(menu_action("&Nuovo"), nullptr);
+    const Window p = page();
+    ASSERT_EQ(win_GetActiveWindow(), p);
+    EXPECT_FALSE(menu_IsEnabled(p, 10612));
+    ASSERT_NE(menu_action("&Ripristina\tCtrl+Z"), nullptr);
+    EXPECT_FALSE(menu_action("&Ripristina\tCtrl+Z")->isEnabled());
+    menu_Enable(p, 10612, true);
+    menu_Check(p, 10612, true);
+    EXPECT_TRUE(menu_IsEnabled(p, 10612));
+    EXPECT_TRUE(menu_IsChecked(p, 10612));
+    EXPECT_TRUE(menu_action("&Ripristina\tCtrl+Z")->isEnabled());
+    EXPECT_FALSE(menu_IsEnabled(task, 10612)) << "the task window's menu has no such item";
+    menu_Enable(p, 4242, false);  // an item the menu lacks changes nothing
+}
+
+TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
+    menu_action("&Nuovo")->trigger();
+    EXPECT_TRUE(accel_Translate('N', ss_Ctrl));
+    const Window p = page();
+    menu_action("&Ripristina\tCtrl+Z")->setEnabled(true);
+    menu_action("&Ripristina\tCtrl+Z")->trigger();
+    EXPECT_TRUE(accel_Translate(k_F1 + 6, 0));
+    EXPECT_FALSE(accel_Translate('N', 0)) << "the shift state is part of the key";
+    EXPECT_EQ(log, (std::vector<std::string>{"task 10696", "task 10696", "page 10612", "page 10630"}));
+    win_Destroy(p);
+    EXPECT_EQ(win_GetActiveWindow(), task);
+}
+
+TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
+    QImage bmp(20, 20, QImage::Format_RGB32);
+    bmp.fill(Qt::gray);
+    res_RegisterBitmap(10724, bmp);
+    const Window start = toolbar_Create(tb_top, vpi_ComposeRGB(129, 136, 217), task,
+                                        {tb_ctrl(10696, 10724, 10725, 10749, "Nuovo;Crea una pagina"), tb_separator_item()});
+    const Window help = toolbar_Create(tb_bottom, vpi_ComposeRGB(129, 136, 217), task,
+                                       {tb_text_field(10869, 452, "P E L A G R I N", true)});
+    EXPECT_EQ(win_GetParent(start), task);
+
+    toolbar_Press(start, 10696);
+    EXPECT_TRUE(log.empty()) << "a press is posted, not sent";
+    flush_events();
+    EXPECT_EQ(log, (std::vector<std::string>{"task 10696"}));
+
+    toolbar_Hover(start, 10696);
+    EXPECT_EQ(toolbar_GetText(help, 10869), "Crea una pagina");
+    toolbar_SetText(help, 10869, "X=  12");
+    EXPECT_EQ(toolbar_GetText(help, 10869), "X=  12");
+
+    toolbar_remove(task);
+    EXPECT_FALSE(win_Exists(start));
+    EXPECT_FALSE(win_Exists(help));
+    EXPECT_TRUE(toolbar_List(task).empty());
+}

@@ -1,0 +1,59 @@
+// Clipboard, help requests and printing.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "gui_fixture.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/help.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/print.h"
+
+using namespace platform;
+
+TEST_F(GuiTest, ClipboardHoldsTextOrAPicture) {
+    cb_PutString("Incolla \xE8 qui");
+    EXPECT_TRUE(cb_StringAvailable());
+    EXPECT_EQ(cb_GetString(), "Incolla \xE8 qui");
+
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.fill(qRgb(10, 20, 30));
+    const Picture p = pict_FromImage(img);
+    cb_PutPicture(p);
+    EXPECT_TRUE(cb_PictureAvailable());
+    const Picture back = cb_GetPicture();
+    EXPECT_EQ(pict_GetSize(back).width, 3);
+    EXPECT_EQ(pict_Image(back).pixel(1, 1), qRgb(10, 20, 30));
+    pict_Destroy(back);
+    pict_Destroy(p);
+
+    cb_PutString("");
+    EXPECT_FALSE(cb_PictureAvailable()) << "putting text replaces the picture";
+}
+
+TEST(Help, RequestsAreRecordedWithTheirContext) {
+    const std::size_t before = help_Requests().size();
+    vpi_ShowHelp("C:\\pelagrin\\quillora.hlp");
+    vpi_ShowHelpContext("C:\\pelagrin\\quillora.hlp", 27);
+    ASSERT_EQ(help_Requests().size(), before + 2);
+    EXPECT_EQ(help_Requests()[before].context, 0);
+    EXPECT_EQ(help_Requests()[before + 1].context, 27);
+    EXPECT_EQ(help_Requests()[before + 1].file, "C:\\pelagrin\\quillora.hlp");
+}
+
+TEST_F(GuiTest, PrintingWritesAPdfFile) {
+    QTemporaryDir dir;
+    const std::string out = dir.filePath("stampa.pdf").toStdString();
+    print_SetOutput(out);
+    const Window w = top(50, 50);
+    draw_Rect(w, {5, 5, 45, 45});
+    print_Window(w);
+    QFile pdf(QString::fromStdString(out));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 500);
+    print_SetOutput("");
+}
