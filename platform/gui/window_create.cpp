@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "pagedb/run_error.h"
+#include "platform/gui/canvas_widget.h"
 #include "platform/gui/dialog_defaults.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
@@ -43,8 +44,8 @@ void release_widgets(WinRec& rec) {
 
 }  // namespace
 
-Window win_Create(int type, const Rct& client, const std::string& title, int menu_id, Window parent,
-                  const StyleFlags& flags, Handler handler, std::int64_t creation_data) {
+Window create_window(int type, const Rct& client, const std::string& title, const MenuDesc* menu, Window parent,
+                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client) {
     if (type != w_TopLevel && type != w_Child)
         raise_gui_error(kErrInvalidParameter, "window type " + std::to_string(type) + " cannot be created here");
     if (parent) win_rec(parent);
@@ -53,21 +54,28 @@ Window win_Create(int type, const Rct& client, const std::string& title, int men
     rec->type = type;
     rec->parent = parent ? parent : task_window();
     rec->handler = std::move(handler);
-    rec->data = creation_data;
+    rec->data = data;
     rec->text = title;
     rec->surface.resize(QSize(client.width(), client.height()));
     const Window w = win_register(std::move(rec));
     WinRec& made = win_rec(w);
-    build_frame(made, flags);
+    build_frame(made, flags, make_client);
     place_client(made, client);
     if (has_flag(flags, wsf_Disabled)) made.frame->setEnabled(false);
-    if (type == w_TopLevel && menu_id) menu_Set(w, menu_id);
+    if (type == w_TopLevel && menu) menu_SetDesc(w, *menu);
     win_SendEvent(w, plain(e_create));
     if (WinRec* live = win_find(w); live && !has_flag(flags, wsf_Invisible)) {
         show_frame(*live, flags);
         queue_update(*live, win_GetClientRect(w));
     }
     return w;
+}
+
+Window win_Create(int type, const Rct& client, const std::string& title, int menu_id, Window parent,
+                  const StyleFlags& flags, Handler handler, std::int64_t creation_data) {
+    const MenuDesc* menu = menu_id && type == w_TopLevel ? &res_Menu(menu_id) : nullptr;
+    return create_window(type, client, title, menu, parent, flags, std::move(handler), creation_data,
+                         [](Window w, QWidget* parent_widget) { return new CanvasWidget(w, parent_widget); });
 }
 
 void win_Destroy(Window w) {

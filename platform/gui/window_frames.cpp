@@ -1,6 +1,7 @@
 #include "platform/gui/window_frames.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,10 +48,24 @@ QWidget* client_widget(Window w) {
     return rec ? rec->canvas.data() : nullptr;
 }
 
-void build_frame(WinRec& rec, const StyleFlags& flags) {
+// The width of the box a child window's border style gives, or 0.
+int border_width(const StyleFlags& flags) {
+    if (has_flag(flags, wsf_SizeBorder) || has_flag(flags, wsf_DlgBorder)) return 2;
+    return has_flag(flags, wsf_Border) ? 1 : 0;
+}
+
+void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_client) {
     QMdiArea* area = rec.type == w_TopLevel && rec.parent == task_window() ? mdi_area() : nullptr;
     QWidget* parent_client = rec.type == w_Child ? client_widget(rec.parent) : nullptr;
-    auto* canvas = new CanvasWidget(rec.handle, parent_client);
+    const int border = rec.type == w_Child ? border_width(flags) : 0;
+    QFrame* box = nullptr;
+    if (border) {
+        box = new QFrame(parent_client);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(border);
+        parent_client = box;
+    }
+    QWidget* canvas = make_client(rec.handle, parent_client);
     rec.canvas = canvas;
     if (area) {
         auto* sub = new QMdiSubWindow(nullptr, window_hints(flags));
@@ -62,7 +77,7 @@ void build_frame(WinRec& rec, const StyleFlags& flags) {
         canvas->setWindowFlags(Qt::Window | window_hints(flags));
         rec.frame = canvas;
     } else {
-        rec.frame = canvas;
+        rec.frame = box ? static_cast<QWidget*>(box) : canvas;
     }
     rec.frame->setWindowTitle(from_cp1252(rec.text));
     watch(rec);
@@ -70,6 +85,12 @@ void build_frame(WinRec& rec, const StyleFlags& flags) {
 
 void place_client(WinRec& rec, const Rct& client) {
     const QRect r(client.left, client.top, std::max(client.width(), 1), std::max(client.height(), 1));
+    if (auto* box = qobject_cast<QFrame*>(rec.frame.data()); box && rec.frame != rec.canvas) {
+        const int b = box->frameWidth();
+        box->setGeometry(r.adjusted(-b, -b, b, b));
+        rec.canvas->setGeometry(b, b, r.width(), r.height());
+        return;
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());
     if (!sub) {
         rec.frame->setGeometry(r);

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt widgets behind each kind of window. Internal to the layer.
 #include <QWidget>
+#include <functional>
 
 #include "platform/gui/gui_types.h"
 #include "platform/gui/window_registry.h"
@@ -9,8 +10,17 @@ namespace platform {
 
 bool has_flag(const StyleFlags& flags, int flag);
 
-// Makes the frame and client widgets of a document, top-level or child window.
-void build_frame(WinRec& rec, const StyleFlags& flags);
+// Makes the client widget of a window inside `parent` (null for a top-level one).
+using ClientMaker = std::function<QWidget*(Window, QWidget* parent)>;
+
+// Makes the frame and client widgets of a document, top-level or child window. A child window
+// with a border style gets a plain box around its client area.
+void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_client);
+
+// Creates a window of type w_TopLevel or w_Child whose client widget comes from `make_client`,
+// with `menu` (may be null) and the rest as win_Create.
+Window create_window(int type, const Rct& client, const std::string& title, const MenuDesc* menu, Window parent,
+                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client);
 // Places the frame so that the client area covers `client` in the parent's client coordinates.
 void place_client(WinRec& rec, const Rct& client);
 // The widget that child windows of this window live in.

@@ -121,11 +121,12 @@ ErrorReport& error_report() {
 
 void set_error_report(ErrorReport report) { error_report() = std::move(report); }
 
-void deliver_from_screen(Window w, const Event& e) {
+bool deliver_from_screen(Window w, const Event& e) {
     try {
-        win_SendEvent(w, e);
+        return win_SendEvent(w, e);
     } catch (const pagedb::RunError& err) {
         report_error(err.code(), err.what());
+        return true;
     }
 }
 

@@ -48,7 +48,8 @@ void queue_update(WinRec& rec, const Rct& r);
 void schedule_flush();
 
 // Runs an event that comes from the screen (input, close box, resize): run-time errors that
-// its handler does not trap go to the error report.
-void deliver_from_screen(Window w, const Event& e);
+// its handler does not trap go to the error report. True when a clause handled the event (or
+// failed with such an error).
+bool deliver_from_screen(Window w, const Event& e);
 
 }  // namespace platform

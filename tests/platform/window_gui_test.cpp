@@ -172,6 +172,7 @@ TEST_F(GuiTest, ChildWindowsUseTheParentsClientCoordinates) {
     const Window parent = top(300, 200);
     const Window child = make(win_Create(w_Child, {40, 30, 140, 90}, "scorri", 0, parent, {1, 18, 17}, {}));
     EXPECT_EQ(win_GetClientRect(child), (Rct{0, 0, 100, 60}));
+    EXPECT_EQ(win_GetOuterRect(child), (Rct{39, 29, 141, 91})) << "the border lies outside the client area";
     EXPECT_EQ(win_GetParent(child), parent);
     EXPECT_EQ(win_GetText(child), "scorri");
     EXPECT_EQ(win_MapPoints(child, parent, {{0, 0}, {5, 7}}), (std::vector<Pnt>{{40, 30}, {45, 37}}));

@@ -1,0 +1,87 @@
+#include "platform/gui/editor.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/font.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
+#include "platform/gui/window_registry.h"
+#include "platform/host/codepage.h"
+
+namespace platform {
+
+namespace {
+
+// Offers key presses to the window's handler before the editor sees them, and keeps the
+// indentation of the line before when the handler leaves Enter alone.
+class EditorKeys : public QObject {
+public:
+    EditorKeys(Window w, bool indent, QObject* parent) : QObject(parent), window_(w), indent_(indent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int key = key_code(k->key(), k->modifiers());
+        if (!key || !win_Exists(window_)) return false;
+        const EventKind kind = e->type() == QEvent::KeyPress ? e_keydown : e_keyup;
+        const bool handled = deliver_from_screen(window_, ev_key(kind, key, shift_state(k->modifiers())));
+        if (handled || kind != e_keydown || key != k_Enter || !indent_) return handled;
+        auto* edit = static_cast<QPlainTextEdit*>(watched);
+        const QString line = edit->textCursor().block().text();
+        int blanks = 0;
+        while (blanks < line.size() && (line[blanks] == ' ' || line[blanks] == '\t')) ++blanks;
+        edit->insertPlainText("\n" + line.left(blanks));
+        return true;
+    }
+
+private:
+    Window window_;
+    bool indent_;
+};
+
+QPlainTextEdit* editor_of(Window w) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(win_rec(w).canvas.data());
+    if (!edit) raise_gui_error(kErrInvalidParameter, "window " + std::to_string(w.id) + " is not an editor");
+    return edit;
+}
+
+}  // namespace
+
+Window edit_Create(int type, const Rct& client, const std::string& title, const MenuDesc& menu, Window parent,
+                   const StyleFlags& flags, const EditOptions& options, Handler handler) {
+    auto make_editor = [&options](Window w, QWidget* parent_widget) -> QWidget* {
+        auto* edit = new QPlainTextEdit(parent_widget);
+        edit->setPlainText(from_cp1252(options.text));
+        edit->setReadOnly(options.read_only);
+        edit->setLineWrapMode(options.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        if (!options.font.empty()) edit->setFont(qfont_from_bytes(options.font));
+        QTextCursor c = edit->textCursor();
+        c.setPosition(std::clamp(options.caret - 1, 0, int(edit->document()->characterCount()) - 1));
+        edit->setTextCursor(c);
+        edit->installEventFilter(new EditorKeys(w, options.indent, edit));
+        return edit;
+    };
+    return create_window(type, client, title, menu.items.empty() ? nullptr : &menu, parent, flags, std::move(handler), 0,
+                         make_editor);
+}
+
+std::string edit_GetText(Window w) { return to_cp1252(editor_of(w)->toPlainText()); }
+
+void edit_SetText(Window w, const std::string& text) { editor_of(w)->setPlainText(from_cp1252(text)); }
+
+void edit_SetSelection(Window w, int from, int to) {
+    QPlainTextEdit* edit = editor_of(w);
+    QTextCursor c = edit->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+void edit_Cut(Window w) { editor_of(w)->cut(); }
+
+}  // namespace platform
