@@ -86,6 +86,9 @@ public:
     friend bool operator==(const Term&, const Term&) = default;
 
 private:
+    // The reader builds each term in its final place (inside its list or compound).
+    friend class TermReader;
+
     using Value = std::variant<std::int64_t, double, std::string, Char, Binary, Handle, List, Compound>;
     explicit Term(Value v) : value_(std::move(v)) {}
     Value value_;

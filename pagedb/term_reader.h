@@ -1,6 +1,8 @@
 #pragma once
 // The typed reader of term text over one line (or one whole string). Used by string_to_term and
 // the database loader; see term_text.h for the text form and error_codes.h for its errors.
+// Each term is built in its final place: list elements and compound arguments are read straight
+// into their vectors, and strings straight into their final storage.
 #include <string_view>
 
 #include "pagedb/term.h"
@@ -17,7 +19,9 @@ public:
     // Reads one compound of the domain and gives the index of its alternative.
     Term read_compound(const Type& domain, int& index);
 
-    void skip_spaces();
+    void skip_spaces() {
+        while (p_ != end_ && *p_ == ' ') ++p_;
+    }
     bool at_end() const { return p_ == end_; }
 
     // Nesting of lists and compounds deeper than this raises kErrBracket. Declared types cannot
@@ -25,15 +29,19 @@ public:
     static constexpr int kMaxDepth = 64;
 
 private:
-    Term read_base(BaseType base);
-    Term read_integer(BaseType base);
-    Term read_real();
-    Term read_string();
-    Term read_char();
-    Term read_binary();
-    Term read_handle();
-    Term read_list(const Type& element);
-    int hex_digit(char c) const;
+    // Each reads into `out`, a default (integer 0) term; on a fault `out` is left partly built.
+    void read_into(const Type& type, Term& out);
+    void read_base(BaseType base, Term& out);
+    void read_integer(BaseType base, Term& out);
+    void read_real(Term& out);
+    void read_string(Term& out);
+    void read_char(Term& out);
+    void read_binary(Term& out);
+    void read_handle(Term& out);
+    void read_list(const Type& element, Term& out);
+    // Gives the index of the alternative read.
+    int read_compound_into(const Type& domain, Term& out);
+    int functor_index(const Type& domain);
     // After an element of a list or binary: "," (true, another follows) or "]" (false, the end);
     // anything else raises `code`.
     bool another_element(int code, const char* what);

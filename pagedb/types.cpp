@@ -83,6 +83,14 @@ const Functor* Type::find(std::string_view functor_name) const {
 }
 
 int Type::index_of(std::string_view functor_name) const {
+    // Most domains have a single alternative or a handful: comparing the names directly beats
+    // hashing the name.
+    constexpr std::size_t kLinearUpTo = 8;
+    if (functors.size() <= kLinearUpTo) {
+        for (std::size_t i = 0; i < functors.size(); ++i)
+            if (functors[i].name == functor_name) return static_cast<int>(i);
+        return -1;
+    }
     auto it = index_.find(functor_name);
     return it == index_.end() ? -1 : it->second;
 }
@@ -144,19 +152,6 @@ const Type& declare_domain(std::string_view name, const std::vector<std::string_
         throw std::invalid_argument("domain declared twice: " + std::string(name));
     }
     return *r.named.emplace(std::string(name), std::move(t)).first->second;
-}
-
-bool integer_range(BaseType base, long long& low, long long& high) {
-    switch (base) {
-    case BaseType::Integer: case BaseType::Long: case BaseType::Color:
-        low = -2147483648LL; high = 2147483647LL; return true;
-    case BaseType::Unsigned: case BaseType::Ulong: low = 0; high = 4294967295LL; return true;
-    case BaseType::Byte: low = 0; high = 255; return true;
-    case BaseType::Sbyte: low = -128; high = 127; return true;
-    case BaseType::Short: low = -32768; high = 32767; return true;
-    case BaseType::Ushort: low = 0; high = 65535; return true;
-    default: return false;
-    }
 }
 
 namespace {

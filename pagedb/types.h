@@ -69,7 +69,19 @@ std::unique_ptr<Type> make_fact_domain(std::string_view name, const std::vector<
 class Term;
 bool conforms(const Term& term, const Type& type);
 
-// Inclusive value range of an integer base type; false for non-integer types.
-bool integer_range(BaseType base, long long& low, long long& high);
+// Inclusive value range of an integer base type; false for non-integer types. Inline: the
+// reader asks it for every integer it reads.
+inline bool integer_range(BaseType base, long long& low, long long& high) {
+    switch (base) {
+    case BaseType::Integer: case BaseType::Long: case BaseType::Color:
+        low = -2147483648LL; high = 2147483647LL; return true;
+    case BaseType::Unsigned: case BaseType::Ulong: low = 0; high = 4294967295LL; return true;
+    case BaseType::Byte: low = 0; high = 255; return true;
+    case BaseType::Sbyte: low = -128; high = 127; return true;
+    case BaseType::Short: low = -32768; high = 32767; return true;
+    case BaseType::Ushort: low = 0; high = 65535; return true;
+    default: return false;
+    }
+}
 
 }  // namespace pagedb
