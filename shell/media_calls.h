@@ -1,0 +1,20 @@
+#pragma once
+// The two sound calls of the task window's exit steps: stop the wave sound and close every
+// multimedia device. The media layer does not exist yet, so both only reach a sink, where a
+// test sees them; the media subsystem puts its player behind the same calls.
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// `call` is the call's name, `argument` the sound name or the command string.
+using MediaSink = std::function<void(const std::string& call, const std::string& argument)>;
+// Installs the sink (nullptr: none).
+void set_media_sink(MediaSink sink);
+
+// Plays a wave sound; the empty name stops the one that plays.
+void sndPlaySoundA(const std::string& sound, int flags);
+// Sends a command string to the multimedia devices, as "close all".
+void mciSendStringA(const std::string& command);
+
+}  // namespace shell
