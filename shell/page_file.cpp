@@ -1,0 +1,78 @@
+// Reading page files into the page database: the load of a repaint and the page size.
+#include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
+#include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/host/files.h"
+#include "shell/error_sink.h"
+#include "shell/page_loading.h"
+
+namespace shell {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+void load_page_file(const std::string& page_file) {
+    pagedb::cancella_tutto_il_contenuto();
+    pagedb::load_text(pagedb::database_pagina(), platform::read_bytes(page_file));
+}
+
+namespace {
+
+// The kinds a missing page file empties; the others keep what an earlier load left.
+constexpr const char* kClearedWhenMissing[] = {"tabelle", "sfondo",   "immagini_assolute", "testo_incorporato",
+                                               "controlli_pagina", "suoni", "bottoni", "pulsanti", "move"};
+
+bool read_with_background(const std::string& page_file) {
+    if (!trap([&] { return platform::file_exists(page_file); })) return false;
+    if (!trap([&] { load_page_file(page_file); })) return false;
+    auto background = pagedb::database_pagina().first(Pattern::any("sfondo"));
+    if (!background) return false;
+    auto& state = pagedb::database_stato();
+    state.remove_all("sfondo_f");
+    state.add_front(Term::compound("sfondo_f", {Term::string(page_file), background->args()[0], background->args()[1]}));
+    return true;
+}
+
+}  // namespace
+
+bool carica_il_file(const std::string& page_file) {
+    if (read_with_background(page_file)) return true;
+    if (platform::file_exists(page_file)) return false;
+    for (const char* kind : kClearedWhenMissing) pagedb::database_pagina().remove_all(kind);
+    return true;
+}
+
+namespace {
+
+// The rectangle (0, 0, R, B) of the first background made of exactly one colour, or failing that
+// of exactly one picture.
+std::optional<platform::Rct> single_background_size() {
+    using pagedb::Colore;
+    using pagedb::Immagine;
+    const auto backgrounds = pagedb::database_pagina().all(Pattern::any("sfondo"));
+    for (const Term& fact : backgrounds) {
+        const auto colours = pagedb::from_list_fact<Colore>(Term::compound("c", {fact.args()[0]}));
+        if (colours && colours->size() == 1 && fact.args()[1].items().empty())
+            return platform::Rct{0, 0, colours->front().rect.right, colours->front().rect.bottom};
+    }
+    for (const Term& fact : backgrounds) {
+        const auto images = pagedb::from_list_fact<Immagine>(Term::compound("i", {fact.args()[1]}));
+        if (images && images->size() == 1 && fact.args()[0].items().empty())
+            return platform::Rct{0, 0, images->front().rect.right, images->front().rect.bottom};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::Rct> prendi_larg(const std::string& page_file) {
+    pagedb::cancella_tutto_il_contenuto();
+    if (!platform::file_exists(page_file)) return std::nullopt;
+    trap([&] { load_page_file(page_file); });
+    const platform::Rct size = single_background_size().value_or(platform::Rct{0, 0, 640, 480});
+    pagedb::cancella_tutto_il_contenuto();
+    return size;
+}
+
+}  // namespace shell

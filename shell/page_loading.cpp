@@ -1,0 +1,192 @@
+// The page rebuild: the background step, then one step per kind of page object in a fixed order.
+#include "shell/page_loading.h"
+
+#include "pagedb/databases.h"
+#include "pagedb/page_names.h"
+#include "pagedb/page_objects.h"
+#include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/services.h"
+
+namespace shell {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+using Strings = std::vector<std::string>;
+
+pagedb::Database& page() { return pagedb::database_pagina(); }
+
+// The argument `i` of a fact as a typed value; nothing when it is not of that type.
+template <class T>
+std::optional<T> arg(const Term& fact, std::size_t i) {
+    T value{};
+    return pagedb::codec::get(fact.args(), i, value) ? std::optional<T>(std::move(value)) : std::nullopt;
+}
+
+// The step rule: each fact of the kind in store order until `try_fact` succeeds for one. True
+// when one did.
+template <class Try>
+bool step_rule(const char* kind, Try&& try_fact) {
+    for (const Term& fact : page().all(Pattern::any(kind)))
+        if (try_fact(fact)) return true;
+    return false;
+}
+
+// A step whose fact is one list of records, handed to the builder with `extra` arguments after it.
+template <class R, class... Extra>
+void list_step(const char* kind, const Services::Builder<const std::vector<R>&, Extra...>& builder, Window w,
+               Extra... extra) {
+    step_rule(kind, [&](const Term& fact) {
+        auto items = arg<std::vector<R>>(fact, 0);
+        return items && builder(w, *items, extra...);
+    });
+}
+
+void replace_delay(const Term& delay) { set_single(page(), Term::compound("ritardo", {delay})); }
+
+void carica_le_immagini_assolute(Window w) {
+    const std::string title = platform::win_GetText(w);
+    step_rule("immagini_assolute", [&](const Term& fact) {
+        auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
+        if (!images) return false;
+        auto tagged = pagedb::lista_nuova_im_ass(title, *images);
+        pagedb::database_stato().add_front(pagedb::list_fact("immagini_assolute_p", tagged));
+        return services().disegna_le_immagini_assolute(w, title, 1, tagged);
+    });
+}
+
+bool draw_animated_buttons(Window w) {
+    return step_rule("p_animati", [&](const Term& fact) {
+        auto buttons = arg<std::vector<pagedb::PulsantiAnimati>>(fact, 0);
+        return buttons && services().disegna_pulsanti_animati(w, *buttons, 1);
+    });
+}
+
+// In reader mode the drawn animated buttons get the 200 ms timer. The timer recorded before is
+// stopped first, so that rebuilds never leave timers running; an off-screen picture window gets
+// none, since it is closed into a picture right after the build.
+void carica_i_pulsanti_animati(Window w) {
+    if (pagedb::al()) {
+        draw_animated_buttons(w);
+        return;
+    }
+    if (!pagedb::il()) return;
+    set_single(page(), Term::compound("dammi_il_numero_per_pulsanti_animati", {Term::integer(1)}));
+    if (!draw_animated_buttons(w) || platform::win_GetType(w) == platform::w_Picture) return;
+    if (auto recorded = page().first(Pattern::any("timervr1")))
+        trap([&] { platform::timer_Kill(static_cast<int>(recorded->args()[1].as_integer())); });
+    const int id = platform::timer_Set(w, 200);
+    page().remove_all("timervr1");
+    page().add_end(Term::compound("timervr1", {window_term(w), Term::integer(id)}));
+}
+
+// The voice-stream zone is registered in struttura_unica before its builder runs.
+void carica_stream_suono(Window w) {
+    step_rule("stream_suoni", [&](const Term& fact) {
+        auto sound = arg<std::string>(fact, 0);
+        auto rect_text = arg<std::string>(fact, 1);
+        auto marks = arg<std::vector<pagedb::Elenco>>(fact, 2);
+        if (!sound || !rect_text || !marks) return false;
+        auto rect = pagedb::dammi_rect_giusto(*rect_text);
+        if (!rect) return false;
+        pagedb::database_stato().add_front(Term::compound(
+            "struttura_unica", {window_term(w), Term::string("stream_di_suoni"), Term::string(*sound),
+                                Term::string(pagedb::term_to_string(fact.args()[2])), Term::string(""),
+                                pagedb::to_term(*rect), Term::list({}), Term::binary("")}));
+        return services().crea_stream_sonoro(w, *sound, *rect_text, *marks, 1);
+    });
+}
+
+void carica_stream_delle_immagini(Window w) {
+    step_rule("stream_immagini", [&](const Term& fact) {
+        auto pictures = arg<Strings>(fact, 1);
+        if (!pictures) return false;
+        replace_delay(fact.args()[0]);
+        return services().crea_stream_immagini(w, *pictures, 1);
+    });
+}
+
+void carica_stream_delle_pagine(Window w) {
+    step_rule("stream_pagine", [&](const Term& fact) {
+        auto text1 = arg<std::string>(fact, 1);
+        auto text2 = arg<std::string>(fact, 2);
+        auto pages = arg<Strings>(fact, 3);
+        if (!text1 || !text2 || !pages) return false;
+        replace_delay(fact.args()[0]);
+        return services().crea_stream_pagine(w, *text1, *text2, *pages, 1);
+    });
+}
+
+void carica_stream_delle_pagine_key(Window w) {
+    step_rule("stream_pagine_key", [&](const Term& fact) {
+        auto sound = arg<std::string>(fact, 0);
+        auto pages = arg<Strings>(fact, 1);
+        return sound && pages && services().crea_stream_pagine_Key(w, *sound, *pages, 1);
+    });
+}
+
+void carica_il_suono_midi(Window w) {
+    step_rule("midi", [&](const Term& fact) {
+        auto file = arg<std::string>(fact, 0);
+        auto option = arg<std::string>(fact, 1);
+        return file && option && services().crea_suono_midi(w, *file, *option);
+    });
+}
+
+void carica_il_testo_semplice(Window w) {
+    const std::string title = platform::win_GetText(w);
+    step_rule("testo_semplice", [&](const Term& fact) {
+        auto texts = arg<std::vector<pagedb::TestoSem>>(fact, 0);
+        return texts && services().disegna_il_testo_semplice(w, title, 1, pagedb::lista_nuova_ts(title, *texts));
+    });
+}
+
+}  // namespace
+
+void carica_lo_sfondo(Window w, const std::string& page_file) {
+    if (page_file.empty() || !carica_il_file(page_file)) return;
+    auto recorded = pagedb::database_stato().first(Pattern{"sfondo_f", {Term::string(page_file), {}, {}}});
+    if (!recorded) return;
+    auto colours = arg<std::vector<pagedb::Colore>>(*recorded, 1);
+    auto images = arg<std::vector<pagedb::Immagine>>(*recorded, 2);
+    if (colours && images && services().crea_sfondo_colori(w, page_file, *colours))
+        services().crea_sfondo_immagini(w, page_file, *images);
+}
+
+void carica_la_pagina(Window w, const std::string& page_file) {
+    const Services& s = services();
+    carica_lo_sfondo(w, page_file);
+    list_step("disegni", s.disegna_oggetti, w);
+    s.carica_le_forme(w);
+    s.carica_timer(w);
+    list_step("suoni", s.crea_suono, w);
+    carica_il_suono_midi(w);
+    carica_le_immagini_assolute(w);
+    carica_i_pulsanti_animati(w);
+    list_step("bottoni", s.disegna_i_pulsanti_bottone, w);
+    carica_stream_suono(w);
+    list_step("tabelle", s.disegna_controllo_tabella, w);
+    list_step("file_rtf", s.disegna_controllo_RTF, w);
+    list_step("elenco_alberi", s.disegna_controllo_albero, w);
+    carica_stream_delle_immagini(w);
+    carica_stream_delle_pagine(w);
+    carica_stream_delle_pagine_key(w);
+    list_step("drag", s.crea_drag, w);
+    s.carica_il_toolbar(w);
+    list_step("coordinate", s.carica_coordinate_mappe, w);
+    s.carica_i_pulsanti_1(w);
+    carica_il_testo_semplice(w);
+    s.carica_avanzamento(w);
+    list_step("coordinate_vr", s.carica_coordinate_mappe_VR, w);
+    list_step("file_avi", s.disegna_gli_avi, w, 1);
+    list_step("controlli_pagina", s.disegna_i_controlli, w, 1);
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+// Reading a page file and building its page in a window. A page window keeps no drawing of its
+// page: each update reads the file named by the window's title into the page database and draws
+// every object again, kind by kind, in a fixed order of 25 steps. Each step hands the first fact
+// of its kind to the builder of the services table; when the builder fails, the next fact of
+// the kind is tried, and when none is left the step goes on without it. No step can stop the
+// rebuild.
+#include <optional>
+#include <string>
+
+#include "platform/gui/gui_types.h"
+
+namespace shell {
+
+using platform::Window;
+
+// Empties every page-content kind of the page database and reads the page file (a Windows name)
+// into it. A missing or unreadable file, or a bad line, raises RunError; the facts of the lines
+// before a bad line stay. Clearing every content kind first means a repaint never doubles facts.
+void load_page_file(const std::string& page_file);
+
+// Reads the page file into the page database. True when the file was read and holds an `sfondo`
+// fact (which becomes `sfondo_f` of the file), and when the file does not exist (a few kinds are
+// then emptied and the rest is kept); false when it exists but cannot be read, or holds no
+// `sfondo`. Errors of the read go to `nome_errato`.
+bool carica_il_file(const std::string& page_file);
+
+// Step 1: reads the file and paints its background colours, then its background pictures, from
+// the `sfondo_f` recorded for the file name. Always succeeds.
+void carica_lo_sfondo(Window w, const std::string& page_file);
+
+// Builds the page of `page_file` in the window (a page window or a picture window) by the 25
+// steps. Always succeeds.
+void carica_la_pagina(Window w, const std::string& page_file);
+
+// The page rectangle (0, 0, width, height) of a page file: from a background of exactly one
+// colour, else of exactly one picture, else 640 x 480. Nothing when the file does not exist.
+// The page database holds no page content afterwards.
+std::optional<platform::Rct> prendi_larg(const std::string& page_file);
+
+}  // namespace shell

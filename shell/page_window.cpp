@@ -1,0 +1,183 @@
+// The page window: its handler frame, its create clause and the constructor of every kind.
+#include "shell/page_window.h"
+
+#include <stdexcept>
+
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/window.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/page_painting.h"
+#include "shell/services.h"
+
+namespace shell {
+
+namespace {
+
+using pagedb::Term;
+using platform::Event;
+
+bool create_clause(Window w, const Event& e) {
+    if (e.kind != platform::e_create) return false;
+    pagedb::page_window_create_facts(window_term(w));
+    platform::win_SetIcon(w, kAuthorIcon);
+    return true;
+}
+
+ClauseGroups& groups() {
+    static ClauseGroups all = [] {
+        ClauseGroups g(kPageClauseGroups);
+        g[0].push_back(create_clause);
+        fill_painting_groups(g);
+        return g;
+    }();
+    return all;
+}
+
+}  // namespace
+
+std::vector<platform::Clause>& page_clauses(int group) {
+    if (group < 1 || group > kPageClauseGroups) throw std::out_of_range("page clause group");
+    return groups()[static_cast<std::size_t>(group - 1)];
+}
+
+platform::Handler win_finestra_principale_eh() {
+    return platform::Handler([](Window w, const Event& e) {
+        const ClauseGroups snapshot = groups();  // clauses may add clauses or run this handler again
+        for (const auto& group : snapshot)
+            for (const auto& clause : group) {
+                if (clause(w, e)) return true;
+                if (!platform::win_Exists(w)) return true;
+            }
+        return false;
+    });
+}
+
+// Page window kinds: `ready` runs before the window is made (false: the constructor fails;
+// `no_window`: it succeeds without a window), `made` after it.
+namespace {
+
+enum class Ready { go, fail, no_window };
+
+struct Kind {
+    const char* name;
+    platform::StyleFlags flags;
+    int forced_type;  // 0: the caller's window type
+    bool trapped;     // the creation runs under an error trap
+    Ready (*ready)(const std::string& title, int window_type);
+    void (*made)(Window w, const std::string& title);
+};
+
+pagedb::Database& page() { return pagedb::database_pagina(); }
+pagedb::Database& state() { return pagedb::database_stato(); }
+Term window_fact(const char* kind, Window w) { return Term::compound(kind, {window_term(w)}); }
+
+void show_page_now(Window w) {
+    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+}
+
+Ready bar_allowed() {
+    if (holds(state(), "purchè_first", "si")) return Ready::go;
+    return holds(state(), "purchè_first", "no") ? Ready::no_window : Ready::fail;
+}
+
+const Kind kKinds[] = {
+    {"prima", {3, 9, 4, 17}, 0, false,
+     [](const std::string&, int type) { return type == platform::w_TopLevel ? Ready::go : Ready::fail; },
+     [](Window w, const std::string& title) {
+         pagedb::database_finestre_prime().add_front(
+             Term::compound("finestra_prima", {window_term(w), Term::string(title)}));
+         services().attiva(w);
+         platform::win_BringToTop(w);
+     }},
+    {"tabella", {1, 17, 18}, platform::w_Child, true,
+     [](const std::string&, int) {
+         services().se_ce_popup();
+         return Ready::go;
+     },
+     [](Window w, const std::string& title) {
+         platform::win_SetText(w, title);
+         page().add_front(window_fact("finestra_per_tabella", w));
+         platform::win_BringToTop(w);
+         show_page_now(w);
+     }},
+    {"niente", {38, 18}, platform::w_Child, false, [](const std::string&, int) { return Ready::go; },
+     [](Window w, const std::string&) {
+         page().add_front(window_fact("finestra_per_tabella", w));
+         platform::win_BringToTop(w);
+         show_page_now(w);
+     }},
+    {"move", {1}, 0, false,
+     [](const std::string&, int) {
+         set_single(state(), str_fact("spedito", "vero"));
+         return Ready::go;
+     },
+     [](Window w, const std::string&) {
+         set_single(page(), window_fact("finestra_move", w));
+         platform::win_BringToTop(w);
+     }},
+    {"altro", {1, 18}, 0, false,
+     [](const std::string&, int) {
+         services().cancella_top();
+         return state().contains(pagedb::Pattern::any("numero_per_altro")) ? Ready::go : Ready::fail;
+     },
+     [](Window w, const std::string& title) {
+         platform::win_BringToTop(w);
+         page().add_front(Term::compound("finestre_top", {window_term(w), Term::string(title)}));
+         platform::win_SetText(w, title);
+     }},
+    {"toolbar-contorno", {1, 18}, 0, false,
+     [](const std::string& title, int) {
+         const Ready ready = bar_allowed();
+         if (ready == Ready::go) services().ricava_nome_generico(title);
+         return ready;
+     },
+     [](Window w, const std::string& title) {
+         platform::win_BringToTop(w);
+         platform::win_SetText(w, title);
+         set_single(page(), window_fact("finestra_toolbar", w));
+     }},
+    {"stream-suoni", {1, 17}, 0, false, [](const std::string&, int) { return bar_allowed(); },
+     [](Window w, const std::string& title) {
+         platform::win_BringToTop(w);
+         platform::win_SetFocus(w);
+         platform::win_SetText(w, title);
+         set_single(page(), window_fact("finestra_toolbar", w));
+     }},
+    {"pulsanti-tabella", {1}, 0, false, [](const std::string&, int) { return bar_allowed(); },
+     [](Window w, const std::string& title) {
+         platform::win_BringToTop(w);
+         platform::win_SetText(w, title);
+         set_single(state(), window_fact("finestra_tabella_pulsanti", w));
+     }},
+};
+
+}  // namespace
+
+bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title, int window_type,
+                                    const std::string& kind) {
+    for (const Kind& k : kKinds) {
+        if (kind != k.name) continue;
+        const Ready ready = k.ready(title, window_type);
+        if (ready != Ready::go) return ready == Ready::no_window;
+        const int type = k.forced_type ? k.forced_type : window_type;
+        auto create = [&] {
+            return platform::win_Create(type, rect, title, kPageMenu, parent, k.flags, win_finestra_principale_eh(), 0);
+        };
+        Window w;
+        if (k.trapped) {
+            auto made = trap(create);
+            if (!made) return false;
+            w = *made;
+        } else {
+            w = create();
+        }
+        k.made(w, title);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+// Page windows: the constructor of every kind and the handler they all share. The handler is an
+// ordered list of 51 clause groups; each subsystem appends its clauses to its own groups, and
+// the groups are tried in order at every event, so clauses added later reach every page window.
+// This file fills group 1 (creation) and, through the painting, groups 48 to 51.
+#include <string>
+#include <vector>
+
+#include "platform/gui/event.h"
+#include "platform/gui/gui_types.h"
+
+namespace shell {
+
+using platform::Window;
+
+inline constexpr int kPageClauseGroups = 51;
+inline constexpr int kPageMenu = 10599;       // the author menu every page window is given
+inline constexpr int kAuthorIcon = 10711;
+
+// The clauses of group `group` (1..51); append to add a clause. Out of range throws.
+std::vector<platform::Clause>& page_clauses(int group);
+
+// The handler of every page window.
+platform::Handler win_finestra_principale_eh();
+
+// Makes a page window of `kind` ("prima", "tabella", "niente", "move", "altro",
+// "toolbar-contorno", "stream-suoni", "pulsanti-tabella") with the client rectangle `rect` in the
+// parent's client coordinates and the page file `title`, and records it. False when the kind is
+// none of these, "prima" is asked with a type other than 1, "tabella" cannot be created, "altro"
+// finds no `numero_per_altro`, or a bar-like kind finds `purchè_first` neither "si" nor "no".
+// With "no" the bar-like kinds make no window and succeed.
+bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title, int window_type,
+                                    const std::string& kind);
+
+// The help line at the bottom of the window (the task window), recorded in `fin_help`.
+void tb_help_line_Create(Window w);
+// The about box: modal resource dialog 10356 over `parent`, closed by its OK button.
+void dlg_about_dialog_Create(Window parent);
+// The program's help file at a context number.
+void project_ShowHelpContext(int context);
+
+}  // namespace shell
