@@ -70,7 +70,7 @@ using StyleFlags = std::vector<int>;
 // window of that frame. Types 6 and 7 are resource dialogs; picture windows come from pict_Open.
 enum WinType : int {
     w_TopLevel = 1, w_Child = 2, w_Task = 3, w_ModalDialog = 6, w_ModelessDialog = 7,
-    w_Picture = 100,
+    w_Desktop = 10, w_Picture = 100,
 };
 
 // Pen styles and brush patterns as page files number them.

@@ -51,5 +51,8 @@ const QImage& res_Bitmap(int id) { return lookup(res().bitmaps, id, "bitmap"); }
 bool res_HasBitmap(int id) { return res().bitmaps.count(id) > 0; }
 bool res_HasCursor(int id) { return res().cursors.count(id) > 0; }
 bool res_HasIcon(int id) { return res().icons.count(id) > 0; }
+const QImage& res_CursorImage(int id) { return lookup(res().cursors, id, "cursor").image; }
+Pnt res_CursorHotSpot(int id) { return lookup(res().cursors, id, "cursor").hot; }
+const QImage& res_IconImage(int id) { return lookup(res().icons, id, "icon"); }
 
 }  // namespace platform

@@ -71,6 +71,9 @@ const DialogDesc& res_Dialog(int id);
 const QImage& res_Bitmap(int id);
 bool res_HasBitmap(int id);
 bool res_HasCursor(int id);
+const QImage& res_CursorImage(int id);
+Pnt res_CursorHotSpot(int id);
 bool res_HasIcon(int id);
+const QImage& res_IconImage(int id);
 
 }  // namespace platform

@@ -62,8 +62,15 @@ void win_SetFocus(Window w);
 Window win_GetFocus();
 // The active document window of the task window, or the task window when none is active.
 Window win_GetActiveWindow();
+// The desktop: the parent of windows that stand on the screen outside the task window. Its
+// client coordinates are screen coordinates.
+Window vpi_GetDesktopWin();
+// Lets native messages of the word-processor control reach the window's handler as e_native.
+void win_EnableHook(Window w, bool on);
+bool win_HookEnabled(Window w);
 void win_SetIcon(Window w, int icon_id);
 int win_GetIcon(Window w);
+// Sets the pointer over the window: 1 the arrow, or a registered cursor resource.
 void cursor_Set(Window w, int cursor_id);
 int cursor_Get(Window w);
 

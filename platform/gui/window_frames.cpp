@@ -57,12 +57,15 @@ int border_width(const StyleFlags& flags) {
 void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_client) {
     QMdiArea* area = rec.type == w_TopLevel && rec.parent == task_window() ? mdi_area() : nullptr;
     QWidget* parent_client = rec.type == w_Child ? client_widget(rec.parent) : nullptr;
-    const int border = rec.type == w_Child ? border_width(flags) : 0;
+    const bool child = rec.type == w_Child;
+    const bool hbar = child && has_flag(flags, wsf_HScroll), vbar = child && has_flag(flags, wsf_VScroll);
+    const int border = child ? border_width(flags) : 0;
     QFrame* box = nullptr;
-    if (border) {
+    if (border || hbar || vbar) {
         box = new QFrame(parent_client);
-        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         box->setLineWidth(border);
+        add_scroll_bars(rec, box, hbar, vbar);
         parent_client = box;
     }
     QWidget* canvas = make_client(rec.handle, parent_client);
@@ -78,6 +81,8 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
         rec.frame = canvas;
     } else {
         rec.frame = box ? static_cast<QWidget*>(box) : canvas;
+        // A child of the desktop stands on the screen by itself.
+        if (!client_widget(rec.parent)) rec.frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
     rec.frame->setWindowTitle(from_cp1252(rec.text));
     watch(rec);
@@ -86,9 +91,13 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
 void place_client(WinRec& rec, const Rct& client) {
     const QRect r(client.left, client.top, std::max(client.width(), 1), std::max(client.height(), 1));
     if (auto* box = qobject_cast<QFrame*>(rec.frame.data()); box && rec.frame != rec.canvas) {
+        // The box holds the border and room for the scroll bars beside the client area.
         const int b = box->frameWidth();
-        box->setGeometry(r.adjusted(-b, -b, b, b));
+        const int right = box->findChild<QWidget*>("vscroll", Qt::FindDirectChildrenOnly) ? scroll_bar_size() : 0;
+        const int bottom = box->findChild<QWidget*>("hscroll", Qt::FindDirectChildrenOnly) ? scroll_bar_size() : 0;
+        box->setGeometry(r.adjusted(-b, -b, b + right, b + bottom));
         rec.canvas->setGeometry(b, b, r.width(), r.height());
+        place_scroll_bars(box, rec.canvas->geometry());
         return;
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());

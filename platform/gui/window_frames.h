@@ -1,5 +1,6 @@
 #pragma once
 // The Qt widgets behind each kind of window. Internal to the layer.
+#include <QFrame>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +26,11 @@ Window create_window(int type, const Rct& client, const std::string& title, cons
 void place_client(WinRec& rec, const Rct& client);
 // The widget that child windows of this window live in.
 QWidget* client_widget(Window w);
+// Scroll bars of child windows (scroll.cpp): made inside the box, placed beside the client area.
+int scroll_bar_size();
+void add_scroll_bars(WinRec& rec, QFrame* box, bool horizontal, bool vertical);
+void place_scroll_bars(QFrame* box, const QRect& client);
+
 // Shows the frame in the state the flags ask for (maximised, minimised, normal).
 void show_frame(WinRec& rec, const StyleFlags& flags);
 

@@ -1,13 +1,18 @@
 // Geometry, text, state and focus of windows.
 #include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/gui/app.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/resources.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
@@ -104,9 +109,11 @@ std::vector<Pnt> win_MapPoints(Window from, Window to, const std::vector<Pnt>& p
     QWidget* b = win_rec(to).canvas;
     std::vector<Pnt> out;
     out.reserve(points.size());
+    // A window without a client widget (the desktop, a picture window) has screen coordinates.
     for (Pnt p : points) {
         QPoint q(p.x, p.y);
-        if (a && b) q = b->mapFromGlobal(a->mapToGlobal(q));
+        if (a) q = a->mapToGlobal(q);
+        if (b) q = b->mapFromGlobal(q);
         out.push_back(Pnt{q.x(), q.y()});
     }
     return out;
@@ -142,13 +149,37 @@ Window win_GetActiveWindow() {
     return c && win_Exists(c->window()) ? c->window() : task_window();
 }
 
-void win_SetIcon(Window w, int icon_id) { win_rec(w).icon = icon_id; }
+void win_SetIcon(Window w, int icon_id) {
+    WinRec& rec = win_rec(w);
+    rec.icon = icon_id;
+    if (rec.frame && res_HasIcon(icon_id)) rec.frame->setWindowIcon(QIcon(QPixmap::fromImage(res_IconImage(icon_id))));
+}
 int win_GetIcon(Window w) { return win_rec(w).icon; }
+
+void win_EnableHook(Window w, bool on) { win_rec(w).hooked = on; }
+bool win_HookEnabled(Window w) { return win_rec(w).hooked; }
+
+Window vpi_GetDesktopWin() {
+    static Window desktop;
+    if (win_Exists(desktop)) return desktop;
+    auto rec = std::make_unique<WinRec>();
+    rec->type = w_Desktop;
+    const Rct screen = vpi_GetScreenRect();
+    rec->surface.resize(QSize(screen.width(), screen.height()));
+    desktop = win_register(std::move(rec));
+    return desktop;
+}
 
 void cursor_Set(Window w, int cursor_id) {
     WinRec& rec = win_rec(w);
     rec.cursor = cursor_id;
-    if (rec.canvas) rec.canvas->setCursor(cursor_id == 1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (!rec.canvas) return;
+    if (res_HasCursor(cursor_id)) {
+        const Pnt hot = res_CursorHotSpot(cursor_id);
+        rec.canvas->setCursor(QCursor(QPixmap::fromImage(res_CursorImage(cursor_id)), hot.x, hot.y));
+    } else {
+        rec.canvas->setCursor(Qt::ArrowCursor);  // 1 and the standard cursors without a picture here
+    }
 }
 
 int cursor_Get(Window w) { return win_rec(w).cursor; }

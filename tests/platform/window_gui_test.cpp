@@ -6,6 +6,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/scroll.h"
 #include "platform/gui/timer.h"
 
 using namespace platform;
@@ -201,4 +202,36 @@ TEST_F(GuiTest, DocumentWindowsOfTheTaskWindowGetTheirClientRectangle) {
     EXPECT_EQ(win_GetParent(doc), task);
     EXPECT_EQ(win_GetClientRect(doc), (Rct{0, 0, 400, 300}));
     EXPECT_EQ(win_MapPoints(doc, task, {{0, 0}}), (std::vector<Pnt>{{20, 40}}));
+}
+
+TEST_F(GuiTest, ScrollBarsShowWithARangeAndReportWhatTheUserDoes) {
+    const Window parent = top(300, 200);
+    const Window w = make(win_Create(w_Child, {10, 10, 110, 60}, "scroll_img", 0, parent, {1, 18, 17, 8},
+                                     Handler([this](Window, const Event& e) {
+                                         if (e.kind != e_vscroll) return false;
+                                         log.push_back(std::to_string(e.scroll_code) + "@" + std::to_string(e.scroll_pos));
+                                         return true;
+                                     })));
+    EXPECT_EQ(win_GetClientRect(w), (Rct{0, 0, 100, 50})) << "bars lie outside the client area";
+    EXPECT_FALSE(win_ScrollBarShown(w, sb_Vert));
+    win_SetScrollRange(w, sb_Vert, 0, 80);
+    EXPECT_TRUE(win_ScrollBarShown(w, sb_Vert));
+    win_SetScrollPos(w, sb_Vert, 5);
+    win_ScrollAction(w, sb_Vert, sc_LineDown);
+    EXPECT_EQ(log, (std::vector<std::string>{"1@6"}));
+    EXPECT_EQ(win_GetScrollPos(w, sb_Vert), 5) << "the program moves the bar";
+    win_SetScrollRange(w, sb_Vert, 0, 0);
+    EXPECT_FALSE(win_ScrollBarShown(w, sb_Vert));
+    win_SetScrollRange(w, sb_Horz, 0, 10);  // no horizontal bar: nothing happens
+    EXPECT_EQ(win_GetScrollRange(w, sb_Horz).max, 0);
+}
+
+TEST_F(GuiTest, ChildrenOfTheDesktopStandOnTheScreen) {
+    const Rct screen = vpi_GetScreenRect();
+    const int cx = (screen.left + screen.right) / 2, cy = (screen.top + screen.bottom) / 2;
+    const Window desktop = vpi_GetDesktopWin();
+    EXPECT_EQ(win_GetClientRect(desktop).width(), screen.width());
+    const Window splash = make(win_Create(w_Child, {cx - 109, cy - 77, cx + 109, cy + 77}, "", 0, desktop, {1}, {}));
+    EXPECT_EQ(win_GetClientRect(splash), (Rct{0, 0, 218, 154}));
+    EXPECT_EQ(win_MapPoints(splash, desktop, {{0, 0}}), (std::vector<Pnt>{{cx - 109, cy - 77}}));
 }
