@@ -1,0 +1,60 @@
+#include "platform/imaging/bitmap.h"
+
+#include <QPainter>
+
+#include "platform/gui/picture.h"
+#include "platform/host/paths.h"
+#include "platform/imaging/bitmap_image.h"
+#include "platform/imaging/picture_cache.h"
+
+namespace platform {
+
+BitmapHandle::BitmapHandle() : data_(std::make_unique<BitmapData>()) {}
+BitmapHandle::~BitmapHandle() = default;
+BitmapHandle::BitmapHandle(BitmapHandle&&) noexcept = default;
+BitmapHandle& BitmapHandle::operator=(BitmapHandle&&) noexcept = default;
+
+BitmapData& bitmap_data(BitmapHandle& b) {
+    if (!b.data_) b.data_ = std::make_unique<BitmapData>();
+    return *b.data_;
+}
+
+const BitmapData& bitmap_data(const BitmapHandle& b) {
+    static const BitmapData empty;
+    return b.data_ ? *b.data_ : empty;
+}
+
+bool BitmapHandle::allocated() const { return !bitmap_image(*this).isNull(); }
+int BitmapHandle::width() const { return bitmap_image(*this).width(); }
+int BitmapHandle::height() const { return bitmap_image(*this).height(); }
+
+QImage to_bitmap_format(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter p(&opaque);
+    p.drawImage(0, 0, image);
+    return opaque;
+}
+
+void L_FileInfo(const std::string& file, FileInfo& info, int) {
+    const QImage image = cached_picture(to_host_path(file));
+    info.Width = image.width();
+    info.Height = image.height();
+    info.BitsPerPixel = 24;
+}
+
+void L_LoadBitmap(const std::string& file, BitmapHandle& bitmap, int, int) {
+    QImage image = cached_picture(to_host_path(file));
+    bitmap_image(bitmap) = std::move(image);
+}
+
+void L_FreeBitmap(BitmapHandle& bitmap) { bitmap_image(bitmap) = QImage(); }
+
+Picture bitmap_ToPicture(const BitmapHandle& bitmap) { return pict_FromImage(bitmap_image(bitmap)); }
+
+void bitmap_FromPicture(Picture picture, BitmapHandle& bitmap) {
+    bitmap_image(bitmap) = to_bitmap_format(pict_Image(picture));
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// What the imaging calls reach through a device context: the window's backing image and its
+// copy on the screen. Internal to the imaging calls.
+#include <QImage>
+#include <QRect>
+
+#include "platform/imaging/device_context.h"
+
+namespace platform {
+
+// The backing image of the device context's window. Raises RunError(kErrBadWindow) when the
+// window is gone.
+QImage& dc_image(Hdc dc);
+
+// Asks the screen to show `area` of the backing image again (nothing for picture windows and
+// windows that are gone).
+void dc_refresh(Hdc dc, const QRect& area);
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/imaging/effect_paint.h"
+
+#include <algorithm>
+
+#include "platform/gui/clock.h"
+#include "platform/gui/surface.h"
+#include "platform/gui/window.h"
+#include "platform/imaging/bitmap_image.h"
+#include "platform/imaging/dc_target.h"
+#include "platform/imaging/transition_looks.h"
+
+namespace platform {
+
+namespace {
+
+// One paint of a bitmap: the new picture at destination size, where it lands, and what the
+// target held there before.
+struct PaintJob {
+    QImage frame;      // the source part scaled to the destination size
+    QPoint origin;     // the destination's top-left corner in the target
+    QRect area;        // the target pixels the paint may change
+    QImage before;     // the target's content of `area` before the paint
+    bool transparent = false;
+    QRgb key = 0;      // the transparent colour, without alpha
+};
+
+QRect qrect(const Rct& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// `r`, a part of the source rectangle `src`, mapped to the matching part of `dst`.
+QRect map_to_destination(const QRect& r, const QRect& src, const QRect& dst) {
+    const auto x = [&](int v) { return dst.left() + int((qint64(v) - src.left()) * dst.width() / src.width()); };
+    const auto y = [&](int v) { return dst.top() + int((qint64(v) - src.top()) * dst.height() / src.height()); };
+    return QRect(QPoint(x(r.left()), y(r.top())), QPoint(x(r.left() + r.width()), y(r.top() + r.height())))
+        .adjusted(0, 0, -1, -1);
+}
+
+std::optional<PaintJob> make_job(const QImage& target, const QImage& image, const Rct& src, const Rct& src_clip,
+                                 const Rct& dst, const Rct& dst_clip, bool transparent, Colour key) {
+    const QRect s = qrect(src);
+    const QRect d = qrect(dst);
+    if (image.isNull() || s.isEmpty() || d.isEmpty()) return std::nullopt;
+    const QRect used = s & qrect(src_clip) & image.rect();
+    const QRect area = d & qrect(dst_clip) & target.rect() & map_to_destination(used, s, d);
+    if (area.isEmpty()) return std::nullopt;
+    PaintJob job;
+    job.frame = image.copy(s).scaled(d.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    job.origin = d.topLeft();
+    job.area = area;
+    job.before = target.copy(area);
+    job.transparent = transparent;
+    job.key = to_qcolor(key).rgb() & 0xFFFFFFu;
+    return job;
+}
+
+// Writes the paint at progress t into the target: the new picture where the look shows it
+// (everywhere without a look), the old content elsewhere.
+void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t, int grain) {
+    const QRect area = job.area & target.rect();
+    const QSize size = job.frame.size();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        const auto* old = reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top()));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint p(x - job.origin.x(), y - job.origin.y());
+            const std::optional<QPoint> q = look ? look(p, size, t, grain) : std::optional<QPoint>(p);
+            QRgb v = old[x - job.area.left()];
+            if (q && job.frame.rect().contains(*q)) {
+                const QRgb n = reinterpret_cast<const QRgb*>(job.frame.constScanLine(q->y()))[q->x()];
+                if (!job.transparent || (n & 0xFFFFFFu) != job.key) v = n | 0xFF000000u;
+            }
+            out[x] = v;
+        }
+    }
+}
+
+// Runs the steps of a transition before the final plain paint; false when the window went.
+bool run_transition(Hdc dc, const PaintJob& job, int effect, int grain, int delay) {
+    const LookSample look = transition_look(effect).sample;
+    const int steps = transition_steps(job.frame.size(), grain);
+    const std::int64_t pause = transition_pause(delay, steps);
+    for (int k = 1; k < steps; ++k) {
+        paint_stage(dc_image(dc), job, look, double(k) / steps, grain);
+        dc_refresh(dc, job.area);
+        vpi_Sleep(pause);
+        if (!win_Exists(dc.window)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const Rct& src_clip, const Rct& dst,
+                      const Rct& dst_clip, int effect, int grain, int delay, int, int, int transparent,
+                      Colour transparent_colour, int, Colour, std::uint32_t) {
+    QImage& target = dc_image(dc);
+    if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
+    const std::optional<PaintJob> job =
+        make_job(target, bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
+    if (!job) return;
+    const int g = std::max(grain, 1);
+    if (effect != kEffectNone && !run_transition(dc, *job, effect, g, delay)) return;
+    paint_stage(dc_image(dc), *job, nullptr, 1.0, g);
+    dc_refresh(dc, job->area);
+}
+
+}  // namespace platform

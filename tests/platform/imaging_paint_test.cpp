@@ -1,0 +1,181 @@
+// Painting bitmaps with L_EfxPaintBitmap: scaling, clips, white transparency and transitions
+// on the layer's clock.
+#include "imaging_fixture.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/timer.h"
+#include "platform/imaging/effect_paint.h"
+#include "platform/imaging/transition_looks.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+// A 2 x 2 picture: red, green on top; blue, black below.
+QImage quarters() {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, kRed);
+    image.setPixel(1, 0, kGreen);
+    image.setPixel(0, 1, kBlue);
+    image.setPixel(1, 1, kBlack);
+    return image;
+}
+
+QRgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+void paint(Window w, const BitmapHandle& b, const Rct& dst, int effect = kEffectNone, int transparent = 0,
+           const Rct* dst_clip = nullptr, int grain = 1, int delay = 1) {
+    const Rct src{0, 0, b.width(), b.height()};
+    const Hdc dc = GetDC(w);
+    L_EfxPaintBitmap(dc, b, src, src, dst, dst_clip ? *dst_clip : dst, effect, grain, delay, 1, 1, transparent,
+                     kTransparentWhite, 0, 0, kRopSourceCopy);
+    ReleaseDC(w, dc);
+}
+
+// How many pixels of `r` differ between two images.
+int changed(const QImage& a, const QImage& b, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ImagingTest, PaintsTheSourceScaledIntoTheDestination) {
+    const Window w = top(60, 60);
+    win_SetClip(w, Rct{0, 0, 5, 5});  // the window's clip does not limit a device context
+    paint(w, bitmap_of(quarters()), Rct{10, 20, 30, 40});
+    const QImage out = pixels(w);
+    struct Case {
+        int x, y;
+        QRgb colour;
+    };
+    for (const Case& c : {Case{10, 20, kRed}, Case{19, 29, kRed}, Case{20, 20, kGreen}, Case{29, 20, kGreen},
+                          Case{10, 39, kBlue}, Case{29, 39, kBlack}, Case{9, 20, kWhite}, Case{30, 39, kWhite},
+                          Case{10, 40, kWhite}}) {
+        EXPECT_EQ(rgb(out, c.x, c.y), c.colour) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ImagingTest, DestinationClipAndSourcePartLimitThePaint) {
+    const Window w = top(40, 40);
+    const Rct clip{0, 0, 15, 15};
+    paint(w, bitmap_of(quarters()), Rct{0, 0, 20, 20}, kEffectNone, 0, &clip);
+    QImage out = pixels(w);
+    EXPECT_EQ(rgb(out, 14, 0), kGreen);
+    EXPECT_EQ(rgb(out, 15, 0), kWhite);
+    EXPECT_EQ(rgb(out, 0, 15), kWhite);
+
+    // Only the right column of the picture, stretched over the whole destination.
+    const BitmapHandle b = bitmap_of(quarters());
+    const Rct right{1, 0, 2, 2};
+    L_EfxPaintBitmap(GetDC(w), b, right, right, Rct{20, 20, 40, 40}, Rct{20, 20, 40, 40}, kEffectNone, 1, 1, 1, 1, 0,
+                     kTransparentWhite, 0, 0, kRopSourceCopy);
+    out = pixels(w);
+    EXPECT_EQ(rgb(out, 20, 20), kGreen);
+    EXPECT_EQ(rgb(out, 20, 39), kBlack);
+}
+
+TEST_F(ImagingTest, WhiteIsTransparentOnlyWhenAsked) {
+    QImage picture = filled(2, 1, kWhite);
+    picture.setPixel(1, 0, kBlue);
+    for (int transparent : {0, 1}) {
+        SCOPED_TRACE(transparent);
+        const Window w = top(20, 20);
+        win_Clear(w, vpi_ComposeRGB(255, 0, 0));
+        paint(w, bitmap_of(picture), Rct{0, 0, 20, 20}, kEffectNone, transparent);
+        const QImage out = pixels(w);
+        EXPECT_EQ(rgb(out, 5, 5), transparent ? kRed : kWhite);
+        EXPECT_EQ(rgb(out, 15, 5), kBlue);
+    }
+}
+
+class TransitionTest : public ImagingTest {
+protected:
+    // Paints a green picture with a white (transparent) top-left quarter over a red window with `effect`,
+    // keeping the window's pixels at every tick of a 10 ms timer on the window.
+    void run(int effect, int grain, int delay) {
+        ticks.clear();
+        const Window w = top(80, 60, Handler([this](Window self, const Event& e) {
+                                 if (e.kind != e_timer) return false;
+                                 ticks.push_back(pixels(self));
+                                 return true;
+                             }));
+        win_Clear(w, vpi_ComposeRGB(255, 0, 0));
+        before = pixels(w);
+        const int timer = timer_Set(w, 10);
+        const std::int64_t start = clock_Now();
+        paint(w, bitmap_of(picture()), dest, effect, 1, nullptr, grain, delay);
+        took = clock_Now() - start;
+        timer_Kill(timer);
+        after = pixels(w);
+    }
+
+    // The plain paint of the same picture.
+    QImage plain() {
+        const Window w = top(80, 60);
+        win_Clear(w, vpi_ComposeRGB(255, 0, 0));
+        paint(w, bitmap_of(picture()), dest, kEffectNone, 1);
+        return pixels(w);
+    }
+
+    static QImage picture() {
+        QImage image = filled(40, 40, kGreen);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) image.setPixel(x, y, kWhite);
+        return image;
+    }
+
+    const Rct dest{10, 5, 70, 55};
+    const QRect dest_q{10, 5, 60, 50};
+    QImage before, after;
+    std::vector<QImage> ticks;
+    std::int64_t took = 0;
+};
+
+TEST_F(TransitionTest, EveryLookShowsPartOfThePictureMidwayAndEndsAsThePlainPaint) {
+    run(kEffectNone, 1, 1);
+    const QImage expected = after;
+    const int green_pixels = changed(before, expected, dest_q);
+    ASSERT_GT(green_pixels, 0);
+    std::vector<int> effects{1, 2, 2000, 12005};
+    for (int look = 0; look < transition_look_count(); ++look) effects.push_back(look);
+    for (int effect : effects) {
+        SCOPED_TRACE(std::string("effect ") + std::to_string(effect) + " " + transition_look(effect).name);
+        run(effect, 2, 6);
+        ASSERT_GT(ticks.size(), 2u);
+        const QImage& midway = ticks[ticks.size() / 2];
+        const int shown = changed(before, midway, dest_q);
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, green_pixels);
+        EXPECT_EQ(changed(before, midway, QRect(0, 0, 80, 60)), shown);  // nothing outside the destination
+        EXPECT_EQ(after, expected);
+        EXPECT_GT(took, 0);
+    }
+}
+
+TEST_F(TransitionTest, PlainPaintTakesNoTimeAndLongDelaysAreCapped) {
+    run(kEffectNone, 1, 500);
+    EXPECT_EQ(took, 0);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(after, plain());
+
+    run(3, 1, 100000);
+    EXPECT_LE(took, kMaxTransitionMs);
+    EXPECT_GE(took, kMaxTransitionMs / 2);
+}
+
+TEST_F(TransitionTest, ATransitionEndsWhenItsWindowIsDestroyed) {
+    const Window w = top(80, 60, Handler([](Window self, const Event& e) {
+                             if (e.kind != e_timer) return false;
+                             win_Destroy(self);
+                             return true;
+                         }));
+    timer_Set(w, 10);
+    paint(w, bitmap_of(picture()), dest, 5, 0, nullptr, 1, 20);
+    EXPECT_FALSE(win_Exists(w));
+    EXPECT_LT(clock_Now(), 100);
+}
