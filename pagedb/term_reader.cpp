@@ -43,7 +43,19 @@ bool is_digit_in(char c, int base) {
 }
 
 int digit_value(char c) {
-    return hex_digit(c);
+    return static_cast<unsigned char>(c - '0') < 10 ? c - '0' : hex_digit(c);
+}
+
+// Reads the run of digits at p into `value` and gives the end of the run. The value saturates
+// far above every integer range, so an endless run of digits cannot overflow.
+template <int radix>
+const char* digits_value(const char* p, const char* end, unsigned long long& value) {
+    constexpr unsigned long long kCeiling = 1ULL << 40;
+    for (; p != end && is_digit_in(*p, radix); ++p) {
+        value = value * radix + static_cast<unsigned>(digit_value(*p));
+        if (value > kCeiling) value = kCeiling;
+    }
+    return p;
 }
 
 // The first '"' or '\\' in [p, end), or end. Looks at eight bytes at a time: a byte equal to
@@ -103,6 +115,9 @@ void append_unescaped(std::string& s, const char* from, const char* to) {
     }
 }
 
+// Room for the first elements of a list, so short lists take one allocation, not three.
+constexpr std::size_t kFirstListCapacity = 4;
+
 }  // namespace
 
 void TermReader::fail(int code, const char* what) const {
@@ -156,17 +171,12 @@ void TermReader::read_integer(BaseType base, Term& out) {
     if (end_ - p >= 2 && p[0] == '0' && (p[1] | 0x20) == 'o') radix = 8;
     if (radix != 10) p += 2;
     if (p == end_ || !is_digit_in(*p, radix)) fail(kErrDigitExpected, "a digit expected");
-    // Saturates far above every range, so an endless run of digits cannot overflow.
-    constexpr unsigned long long kCeiling = 1ULL << 40;
     unsigned long long value = 0;
-    for (; p != end_ && is_digit_in(*p, radix); ++p) {
-        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(digit_value(*p));
-        if (value > kCeiling) value = kCeiling;
-    }
-    p_ = p;
+    p_ = radix == 10 ? digits_value<10>(p, end_, value) : radix == 16 ? digits_value<16>(p, end_, value)
+                                                                     : digits_value<8>(p, end_, value);
     long long signed_value = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
     if (signed_value < low || signed_value > high) fail(kErrOutOfRange, "an integer out of the range of its type");
-    out.value_.emplace<0>(signed_value);
+    out.value_ = static_cast<std::int64_t>(signed_value);
 }
 
 void TermReader::read_real(Term& out) {
@@ -193,7 +203,7 @@ void TermReader::read_real(Term& out) {
     double value = 0;
     auto [end, ec] = std::from_chars(start, p_, value);
     if (ec != std::errc() || end != p_) fail(kErrRealExpected, "a real number expected");
-    out.value_.emplace<1>(value);
+    out.value_ = value;
 }
 
 // The four escapes are "\n", "\r", "\\" and "\""; any other backslash stands for itself. A string
@@ -219,13 +229,13 @@ void TermReader::read_char(Term& out) {
     if (end_ - p_ >= 3 && p_[0] == '\\' && p_[2] == '\'' && (p_[1] == 'n' || p_[1] == 'r' || p_[1] == '0')) {
         char c = p_[1] == 'n' ? '\n' : p_[1] == 'r' ? '\r' : '\0';
         p_ += 3;
-        out.value_.emplace<Char>(Char{c});
+        out.value_ = Char{c};
         return;
     }
     if (end_ - p_ >= 2 && p_[1] == '\'') {
         char c = p_[0];
         p_ += 2;
-        out.value_.emplace<Char>(Char{c});
+        out.value_ = Char{c};
         return;
     }
     fail(kErrBadChar, "a bad char");
@@ -288,7 +298,7 @@ void TermReader::read_handle(Term& out) {
         value = value * 16 + static_cast<unsigned>(hex_digit(*p_));
     }
     if (p_ == start) fail(kErrDigitExpected, "a hexadecimal digit expected");
-    out.value_.emplace<Handle>(Handle{value});
+    out.value_ = Handle{value};
 }
 
 void TermReader::read_list(const Type& element, Term& out) {
@@ -303,6 +313,7 @@ void TermReader::read_list(const Type& element, Term& out) {
         ++p_;
         return;
     }
+    items.reserve(kFirstListCapacity);
     for (;;) {
         read_into(element, items.emplace_back());
         if (!another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element")) return;

@@ -1,0 +1,62 @@
+// The reader's fast paths over long runs: strings are scanned eight bytes at a time and written
+// binaries three characters a byte, so a quote, backslash, blank or bad digit must be found at
+// every position of a run, not only at the start of a word.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pagedb/error_codes.h"
+#include "pagedb/run_error.h"
+#include "pagedb/term_text.h"
+
+namespace pagedb {
+namespace {
+
+// The term read from the text, written back; "error N" for a fault, "fails" for trailing text.
+std::string reread(const std::string& text, const char* type) {
+    try {
+        auto term = string_to_term(text, type_named(type));
+        return term ? term_to_string(*term) : "fails";
+    } catch (const RunError& e) {
+        return "error " + std::to_string(e.code());
+    }
+}
+
+// Every escape, and a backslash of no escape, at each position of strings of up to three words.
+TEST(TermReaderRuns, FindsEscapesAtEveryPositionOfAString) {
+    const std::string specials[] = {"\"", "\\", "\n", "\r"};
+    for (std::size_t before = 0; before <= 20; ++before) {
+        for (const auto& special : specials) {
+            std::string value = std::string(before, 'a') + special + std::string(20 - before, 'b');
+            std::string text = term_to_string(Term::string(value));
+            EXPECT_EQ(string_to_term(text, type_named("string")), Term::string(value)) << text;
+        }
+        std::string lone = "\"" + std::string(before, 'a') + "\\x" + std::string(9, 'b') + "\"";
+        EXPECT_EQ(reread(lone, "string"), "\"" + std::string(before, 'a') + "\\\\x" + std::string(9, 'b') + "\"");
+        // With no closing quote the string runs to the end, a last backslash included.
+        std::string open = "\"" + std::string(before, 'a') + "\\";
+        EXPECT_EQ(reread(open, "string"), "\"" + std::string(before, 'a') + "\\\\\"");
+        // An escaped quote does not close the string; the next quote does.
+        std::string quoted = "\"" + std::string(before, 'a') + "\\\"\" x";
+        EXPECT_EQ(reread(quoted, "string"), "fails");
+    }
+}
+
+// A run of bytes in the written form broken at each position by a blank, a bad digit, a missing
+// comma or the end of the text.
+TEST(TermReaderRuns, ReadsOrRejectsEachBreakInABinaryRun) {
+    for (int at = 0; at < 12; ++at) {
+        std::string head = "$[";
+        for (int i = 0; i < at; ++i) head += "0A,";
+        std::string written = "$[";
+        for (int i = 0; i <= at; ++i) written += i ? ",0A" : "0A";
+        EXPECT_EQ(reread(head + " 0A ,0A]", "binary"), written + ",0A]") << at;
+        EXPECT_EQ(reread(head + "0G,0A]", "binary"), "error 1401") << at;
+        EXPECT_EQ(reread(head + "0A0B]", "binary"), "error 1405") << at;
+        EXPECT_EQ(reread(head + "0A", "binary"), "error 1405") << at;
+        EXPECT_EQ(reread(head + "0A,", "binary"), "error 1401") << at;
+    }
+}
+
+}  // namespace
+}  // namespace pagedb
