@@ -19,7 +19,7 @@ struct PaintJob {
     QImage frame;      // the source part scaled to the destination size
     QPoint origin;     // the destination's top-left corner in the target
     QRect area;        // the target pixels the paint may change
-    QImage before;     // the target's content of `area` before the paint
+    QImage before;     // the target's content of `area` before a transition
     bool transparent = false;
     QRgb key = 0;      // the transparent colour, without alpha
 };
@@ -34,6 +34,12 @@ QRect map_to_destination(const QRect& r, const QRect& src, const QRect& dst) {
         .adjusted(0, 0, -1, -1);
 }
 
+// The source part `s` of `image` at destination size `size`.
+QImage frame_of(const QImage& image, const QRect& s, QSize size) {
+    const QImage part = s == image.rect() ? image : image.copy(s);
+    return part.size() == size ? part : part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 std::optional<PaintJob> make_job(const QImage& target, const QImage& image, const Rct& src, const Rct& src_clip,
                                  const Rct& dst, const Rct& dst_clip, bool transparent, Colour key) {
     const QRect s = qrect(src);
@@ -43,17 +49,37 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     const QRect area = d & qrect(dst_clip) & target.rect() & map_to_destination(used, s, d);
     if (area.isEmpty()) return std::nullopt;
     PaintJob job;
-    job.frame = image.copy(s).scaled(d.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    job.frame = frame_of(image, s, d.size());
     job.origin = d.topLeft();
     job.area = area;
-    job.before = target.copy(area);
     job.transparent = transparent;
     job.key = to_qcolor(key).rgb() & 0xFFFFFFu;
     return job;
 }
 
-// Writes the paint at progress t into the target: the new picture where the look shows it
-// (everywhere without a look), the old content elsewhere.
+// Writes the new picture over `area` of the target. Where it has the transparent colour the
+// target keeps its content, as it was before a transition that has run.
+void paint_plain(QImage& target, const PaintJob& job) {
+    const QRect area = job.area & target.rect();
+    const bool restore = !job.before.isNull();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.origin.y())) +
+                         (area.left() - job.origin.x());
+        const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
+                                        (area.left() - job.area.left())
+                                  : nullptr;
+        for (int i = 0; i < area.width(); ++i) {
+            if (!job.transparent || (in[i] & 0xFFFFFFu) != job.key)
+                out[i] = in[i] | 0xFF000000u;
+            else if (restore)
+                out[i] = old[i];
+        }
+    }
+}
+
+// Writes the paint at progress t into the target: the new picture where the look shows it,
+// the content from before the paint elsewhere.
 void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t, int grain) {
     const QRect area = job.area & target.rect();
     const QSize size = job.frame.size();
@@ -61,8 +87,7 @@ void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t,
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         const auto* old = reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top()));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QPoint p(x - job.origin.x(), y - job.origin.y());
-            const std::optional<QPoint> q = look ? look(p, size, t, grain) : std::optional<QPoint>(p);
+            const std::optional<QPoint> q = look(QPoint(x - job.origin.x(), y - job.origin.y()), size, t, grain);
             QRgb v = old[x - job.area.left()];
             if (q && job.frame.rect().contains(*q)) {
                 const QRgb n = reinterpret_cast<const QRgb*>(job.frame.constScanLine(q->y()))[q->x()];
@@ -74,14 +99,20 @@ void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t,
 }
 
 // Runs the steps of a transition before the final plain paint; false when the window went.
-bool run_transition(Hdc dc, const PaintJob& job, int effect, int grain, int delay) {
+// Step k is shown at k pauses from the start: the time a step takes to paint counts towards
+// its pause, and steps that fall behind are dropped, so the whole stays within its bound.
+bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
+    job.before = dc_image(dc).copy(job.area);
     const LookSample look = transition_look(effect).sample;
     const int steps = transition_steps(job.frame.size(), grain);
     const std::int64_t pause = transition_pause(delay, steps);
+    const std::int64_t start = clock_Now();
     for (int k = 1; k < steps; ++k) {
+        const std::int64_t due = start + k * pause;
+        if (clock_Now() >= due) continue;
         paint_stage(dc_image(dc), job, look, double(k) / steps, grain);
         dc_refresh(dc, job.area);
-        vpi_Sleep(pause);
+        vpi_Sleep(due - clock_Now());
         if (!win_Exists(dc.window)) return false;
     }
     return true;
@@ -94,12 +125,11 @@ void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const 
                       Colour transparent_colour, int, Colour, std::uint32_t) {
     QImage& target = dc_image(dc);
     if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
-    const std::optional<PaintJob> job =
+    std::optional<PaintJob> job =
         make_job(target, bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
     if (!job) return;
-    const int g = std::max(grain, 1);
-    if (effect != kEffectNone && !run_transition(dc, *job, effect, g, delay)) return;
-    paint_stage(dc_image(dc), *job, nullptr, 1.0, g);
+    if (effect != kEffectNone && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
+    paint_plain(dc_image(dc), *job);
     dc_refresh(dc, job->area);
 }
 

@@ -57,12 +57,15 @@ void L_EfxGradientFillRect(Hdc dc, const Rct& rect, int style, Colour start, Col
     if (area.isEmpty()) return;
     if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
     const int bands = std::max(steps, 1);
+    int last_band = 0;
+    QRgb colour = to_qcolor(start).rgb();  // the colour of band 0, and of last_band
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const double s = position(style, x - r.left(), y - r.top(), r.width(), r.height());
             const int band = std::clamp(int(s * bands), 0, bands - 1);
-            out[x] = bands < 2 ? to_qcolor(start).rgb() : band_colour(band, bands, start, end);
+            if (band != last_band) colour = band_colour(band, bands, start, end), last_band = band;
+            out[x] = colour;
         }
     }
     dc_refresh(dc, area);
