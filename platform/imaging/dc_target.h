@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The backing image of the device context's window. Raises RunError(kErrBadWindow) when the
+// The backing image of the device context's window, 32 bits per pixel (Format_RGB32). Raises RunError(kErrBadWindow) when the
 // window is gone.
 QImage& dc_image(Hdc dc);
 

@@ -12,7 +12,11 @@ Hdc GetDC(Window w) {
 
 void ReleaseDC(Window, Hdc) {}
 
-QImage& dc_image(Hdc dc) { return win_rec(dc.window).surface.image(); }
+QImage& dc_image(Hdc dc) {
+    QImage& image = win_rec(dc.window).surface.image();
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
 
 void dc_refresh(Hdc dc, const QRect& area) {
     WinRec* rec = win_find(dc.window);

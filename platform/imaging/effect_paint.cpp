@@ -123,10 +123,8 @@ bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
 void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const Rct& src_clip, const Rct& dst,
                       const Rct& dst_clip, int effect, int grain, int delay, int, int, int transparent,
                       Colour transparent_colour, int, Colour, std::uint32_t) {
-    QImage& target = dc_image(dc);
-    if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
     std::optional<PaintJob> job =
-        make_job(target, bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
+        make_job(dc_image(dc), bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
     if (!job) return;
     if (effect != kEffectNone && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
     paint_plain(dc_image(dc), *job);

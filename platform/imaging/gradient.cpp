@@ -55,7 +55,6 @@ void L_EfxGradientFillRect(Hdc dc, const Rct& rect, int style, Colour start, Col
     const QRect r(rect.left, rect.top, rect.width(), rect.height());
     const QRect area = r & target.rect();
     if (area.isEmpty()) return;
-    if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
     const int bands = std::max(steps, 1);
     int last_band = 0;
     QRgb colour = to_qcolor(start).rgb();  // the colour of band 0, and of last_band
