@@ -1,0 +1,191 @@
+// The save after an edit (bubba), the object dialogs' apply step (bibbo) and the snapshot text.
+#include "shell/page_saving.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "pagedb/databases.h"
+#include "pagedb/run_error.h"
+#include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/font.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/menu_enabling.h"
+#include "shell/page_loading.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
+
+namespace shell {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+namespace {
+
+pagedb::Database& page() { return pagedb::database_pagina(); }
+pagedb::Database& state() { return pagedb::database_stato(); }
+
+Term rct_term(int left, int top, int right, int bottom) {
+    return Term::compound("rct", {Term::integer(left), Term::integer(top), Term::integer(right), Term::integer(bottom)});
+}
+
+// Windows names: the same file whatever the letter case.
+bool same_file(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+// The loader records the file of the page it read last with that page's background (`sfondo_f`).
+bool holds_page_of(const std::string& file) {
+    auto loaded = state().first(Pattern::any("sfondo_f"));
+    return loaded && same_file(loaded->args()[0].as_string(), file);
+}
+
+// The page database must hold the page of the window's own file before it is written there: when
+// another page was loaded since, the file is read back (the change made on the other page is not
+// this page's). A file that does not exist yet has nothing to protect.
+void load_own_page(const std::string& file) {
+    if (!holds_page_of(file) && platform::file_exists(file)) load_page_file(file);
+}
+
+// The snapshot text of the window's file, after making sure the database holds that page. A read
+// error goes to the error report and gives nothing: nothing has been changed yet.
+std::optional<std::string> prepare_save(const std::string& file) {
+    try {
+        load_own_page(file);
+        return senza_ripris(file);
+    } catch (const pagedb::RunError& error) {
+        platform::report_error(error.code(), error.what());
+        return std::nullopt;
+    }
+}
+
+void push_snapshot(const std::string& file, const std::string& text) {
+    pagedb::database_ripristino().add_front(Term::compound("ripristina", {Term::string(file), Term::string(text)}));
+}
+
+// The working defaults of the state and of the page window, ending in author mode.
+void reset_working_facts(Window w) {
+    const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
+    pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));
+    pagedb::rimetti_tutto1(window_term(w));
+}
+
+// Leaves only page content in the page database and writes it to the file, whole or not at all;
+// then the working defaults come back. A failed write also puts the defaults back (author mode
+// stays usable) and goes to the error report.
+bool write_page(Window w, const std::string& file) {
+    pagedb::cancella_tutto_bene();
+    pagedb::ancora();
+    try {
+        services().se_temporanea(file);
+        platform::write_bytes(file, pagedb::database_to_text(page()));
+    } catch (const pagedb::RunError& error) {
+        reset_working_facts(w);
+        platform::report_error(error.code(), error.what());
+        return false;
+    }
+    reset_working_facts(w);
+    return true;
+}
+
+// What the caller relies on after a save: its drawing defaults in front of the program's, the
+// author mode and the page flags of a fresh edit.
+void keep_caller_settings(const DrawingDefaults& d) {
+    state().add_front(Term::compound("setup_default_disegni",
+                                     {Term::string(d.option1), Term::string(d.option2), Term::integer(d.colour1),
+                                      Term::integer(d.colour2), d.font}));
+    set_single(state(), str_fact("voduru_zureduv", "voduru"));
+    set_single(page(), str_fact("prima_volta_di_update", "prima"));
+    set_single(state(), str_fact("voduru_zureduv1", "normale"));
+    set_single(page(), str_fact("voduru_per_trascina", "vero"));
+}
+
+// Repaints the changed area now: the update carries the rectangle, the clip is the rectangle
+// grown by 3 pixels and goes back to the client area afterwards.
+void repaint_changed_area(Window w, const platform::Rct& area) {
+    const platform::Rct client = platform::win_GetClientRect(w);
+    platform::win_SetClip(w, {area.left - 3, area.top - 3, area.right + 3, area.bottom + 3});
+    platform::win_SendEvent(w, platform::ev_update(area));
+    platform::win_SetClip(w, client);
+}
+
+std::optional<platform::Rct> changed_area() {
+    auto fact = state().first(Pattern::any("rettangolo_per_update"));
+    if (!fact) return std::nullopt;
+    auto second = pagedb::from_term<pagedb::Rct>(fact->args()[1]);
+    if (!second) return std::nullopt;
+    return platform::Rct{second->left, second->top, second->right, second->bottom};
+}
+
+}  // namespace
+
+bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaults) {
+    services().distruggi_scorr();
+    services().distruggi_scroll();
+    distruggi_controlli();
+    distruggi_rtf();
+    distruggi_tutto_tutto();
+    distruggi_albero();
+    page().remove_all("prima_volta_apri");
+    page().remove_all("toolbar_p");
+    const std::string file = platform::win_GetText(w);
+    const auto previous = prepare_save(file);
+    if (!previous) return false;
+    push_snapshot(file, *previous);
+    const bool written = write_page(w, file);
+    if (written) {
+        const auto area = changed_area();
+        if (!area) return false;
+        repaint_changed_area(w, *area);
+    }
+    page().add_front(str_fact("tipo_operazione", operation));
+    keep_caller_settings(defaults);
+    return written;
+}
+
+bool bibbo(Window dialog, Window page_window, const std::string& kind, const DrawingDefaults& defaults) {
+    services().distruggi_scroll();
+    distruggi_controlli();
+    distruggi_rtf();
+    distruggi_albero();
+    distruggi_tutto_tutto();
+    page().remove_all("prima_volta_apri");
+    page().remove_all("toolbar_p");
+    state().remove_all("finestra_modeless");
+    const std::string file = platform::win_GetText(page_window);
+    const auto previous = prepare_save(file);
+    if (!previous) return false;
+    pagedb::database_ripristino().remove_all("ripristina");
+    push_snapshot(file, *previous);
+    const bool written = write_page(page_window, file);
+    set_single(page(), str_fact("tipo_operazione", kind));
+    keep_caller_settings(defaults);
+    if (!written) return false;
+    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie", {rct_term(0, 0, 0, 0)}));
+    platform::win_Destroy(dialog);
+    const platform::Rct client = platform::win_GetClientRect(page_window);
+    if (!state().contains(Pattern::any("rettangolo_per_dialogo"))) return false;
+    set_single(state(), Term::compound("rettangolo_per_dialogo", {rct_term(0, 0, 0, 0)}));
+    set_single(state(), Term::compound("zona_selezionata", {rct_term(0, 0, -10, -10)}));
+    platform::win_Invalidate(page_window, client);
+    return true;
+}
+
+std::string senza_ripris(const std::string& file) {
+    if (!platform::file_exists(file)) return "";
+    if (auto main = pagedb::database_finestre_prime().first(Pattern::any("finestra_prima_a")))
+        abilita_menu(window_of(main->args()[0]), kCmdRipristina);
+    services().se_temporanea(file);
+    return platform::read_text(file);
+}
+
+std::string invertistringa1(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+
+}  // namespace shell

@@ -1,0 +1,77 @@
+#pragma once
+// Saving a page after an edit. The page file is the truth of a page: an edit changes the page
+// database, the database is written back to the file named by the page window's title at once,
+// and the window reloads the file to show the result. Every save first pushes the file's previous
+// text as an undo snapshot `ripristina`(File, Text) of `database_ripristino`, a stack shared by all
+// page files (newest first); Ctrl+Z (10612) pops the newest snapshot of its window's file.
+//
+// A save writes the page file whole or not at all (new file renamed over the old one). It writes
+// only the page of the window's own file: when the page database holds another page (another
+// window's repaint loaded it since), the window's file is read back first. A failed write leaves
+// the previous file as it was, puts the working defaults and the author mode back, and goes to
+// the error report.
+#include <string>
+
+#include "pagedb/term.h"
+#include "platform/gui/event.h"
+#include "platform/gui/gui_types.h"
+
+namespace shell {
+
+using platform::Window;
+
+inline constexpr int kCmdRipristina = 10612;
+
+// The five drawing defaults of `setup_default_disegni`(Option1, Option2, Colour1, Colour2, Font),
+// which a save keeps: the reset puts the program's defaults back and these go in front of them.
+struct DrawingDefaults {
+    int colour1 = 0;
+    int colour2 = 0;
+    std::string option1;
+    std::string option2;
+    pagedb::Term font = pagedb::Term::binary("");
+};
+
+// The save that ends an edit on the page of window `w`: tears the page's embedded windows down,
+// pushes a snapshot, writes the page, resets the working facts and repaints the area of the second
+// rectangle of `rettangolo_per_update` synchronously, clipped to it grown by 3 pixels; then
+// `tipo_operazione`(operation) goes in front, the drawing defaults in front, and the author mode,
+// `prima_volta_di_update` "prima", `voduru_zureduv1` "normale" and `voduru_per_trascina` "vero"
+// are set. False when the page could not be written (nothing repainted) or when no
+// `rettangolo_per_update` exists (saved, not repainted).
+bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaults);
+
+// The apply step of the object dialogs: saves the page of `page` like bubba, but the undo stack is
+// emptied (every file) before its snapshot is pushed and the scrolling banner stays; then the
+// insertion mode becomes `kind`, the drawing defaults go in front, the dialog is destroyed, the
+// dialog rectangle and the selection are reset and the page window is invalidated (repainted
+// later). False when the page could not be written (the dialog stays open) or when no
+// `rettangolo_per_dialogo` exists.
+bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
+
+// The file's whole text with carriage returns dropped (the snapshot of a save); "" when the file
+// does not exist. Enables 10612 "&Ripristina" in the main page window's menu when there is one,
+// and clears the file's read-only attribute. An unreadable file raises RunError.
+std::string senza_ripris(const std::string& file);
+
+// The string reversed character by character.
+std::string invertistringa1(const std::string& s);
+
+// The page window's clause for 10612 (Ctrl+Z) in author mode: writes the newest snapshot of the
+// window's file back to the file, drops it, and invalidates the window, which reloads the page.
+// False (nothing written) when not in author mode or when the file has no snapshot.
+bool ripristina_clause(Window w, const platform::Event& e);
+
+// The page window's four close-request clauses: reader mode (close the sound and the page timer,
+// then 10597 back to author mode), author mode (end the "Crea pagine con UP" mode, then the exit
+// command 10610), and the two marking modes (10610).
+bool close_request_reader(Window w, const platform::Event& e);
+bool close_request_author(Window w, const platform::Event& e);
+bool close_request_marking_panorama(Window w, const platform::Event& e);
+bool close_request_marking_subwindow(Window w, const platform::Event& e);
+
+// Appends the undo clause to group 18 and the close-request clauses to group 29 of the page
+// window handler. Runs once; later calls add nothing.
+void install_page_saving_clauses();
+
+}  // namespace shell
