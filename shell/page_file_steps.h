@@ -1,0 +1,48 @@
+#pragma once
+// Steps that the page-file commands, the exit command and the page-text editor share.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/event.h"
+#include "platform/gui/gui_types.h"
+#include "platform/gui/modal.h"
+
+namespace shell::page_file {
+
+using platform::Event;
+using platform::Window;
+
+inline bool is_menu(const Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+
+// The five file kinds of the text commands: "Pagina", "Albero", "Testo", "Mappa video",
+// "Animazione".
+const std::vector<platform::FileFilter>& text_filters();
+
+// Clears the file's read-only attribute (se_temporanea), then reads the whole file as text with
+// every carriage return dropped. A missing or unreadable file raises RunError.
+std::string read_page_text(const std::string& file);
+
+// The five file kinds of the text commands: "Pagina", "Albero", "Testo", "Mappa video",
+// "Animazione".
+const std::vector<platform::FileFilter>& text_filters();
+
+// Clears the file's read-only attribute, then writes the text as a text file (CR LF line ends),
+// creating the file or replacing its content whole. Raises RunError when it cannot be written.
+void write_page_text(const std::string& file, const std::string& text);
+
+// The page text kept when the page was opened or created (`stringa_da_conservare1`).
+std::optional<std::string> snapshot();
+void set_snapshot(const std::string& text);
+
+// The question "Vuoi registrare le modifiche ?" with the buttons "Si" (0) and "No" (1).
+int ask_save_changes();
+
+// Sends the menu command to the task window and returns when its handler has run.
+void send_to_task(int command);
+
+// Closes the page window and gives the task window back its start state (no_no); false when
+// the window could not be destroyed.
+bool close_page(Window page);
+
+}  // namespace shell::page_file

@@ -1,0 +1,117 @@
+// "Salva &pagina come..." (10603, F9): the page database written to a file of the author's
+// choice, and the page window moved to that file.
+#include <optional>
+
+#include "pagedb/databases.h"
+#include "pagedb/run_error.h"
+#include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/font.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/file_location.h"
+#include "shell/handles.h"
+#include "shell/page_file_clauses.h"
+#include "shell/page_file_commands.h"
+#include "shell/page_file_steps.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
+
+namespace shell {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+pagedb::Database& page() { return pagedb::database_pagina(); }
+pagedb::Database& state() { return pagedb::database_stato(); }
+
+// The insertion mode and the drawing defaults, which the save keeps.
+struct Kept {
+    Term operation;
+    Term defaults;
+};
+
+std::optional<Kept> kept_settings() {
+    auto operation = page().first(Pattern::any("tipo_operazione"));
+    auto defaults = state().first(Pattern::any("setup_default_disegni"));
+    if (!operation || !defaults) return std::nullopt;
+    return Kept{*operation, *defaults};
+}
+
+std::optional<std::string> chosen_file() {
+    auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", platform::fd_Save);
+    if (!chosen) return std::nullopt;
+    return chosen->name;
+}
+
+// Leaves only page content in the page database.
+void remove_working_facts() {
+    services().destroy();
+    distruggi_controlli();
+    page().remove_all("prima_volta_apri");
+    page().remove_all("toolbar_p");
+    pagedb::cancella_tutto_bene();
+    pagedb::ancora();
+}
+
+// The working defaults again, with the kept settings in front and the author mode.
+void restore_working_facts(Window w, const Kept& kept) {
+    const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
+    pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));
+    pagedb::rimetti_tutto1(window_term(w));
+    page().add_front(kept.operation);
+    state().add_front(kept.defaults);
+    set_single(state(), str_fact("voduru_zureduv", "voduru"));
+    set_single(state(), str_fact("voduru_zureduv1", "normale"));
+    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie",
+                                      {Term::compound("rct", {Term::integer(0), Term::integer(0), Term::integer(0),
+                                                              Term::integer(0)})}));
+    set_single(page(), str_fact("prima_volta_di_update", "prima"));
+    set_single(page(), str_fact("voduru_per_trascina", "vero"));
+}
+
+}  // namespace
+
+bool salva_pagina_come(Window w) {
+    if (!pagedb::al()) return false;
+    const auto file = chosen_file();
+    if (!file) return false;
+    camb_dir(*file);
+    const auto kept = kept_settings();
+    if (!kept) return false;
+    remove_working_facts();
+    services().se_temporanea(*file);
+    try {
+        platform::write_bytes(*file, pagedb::database_to_text(page()));
+    } catch (const pagedb::RunError& error) {
+        // The page file keeps its old content (the write replaces it whole or not at all); the
+        // working state comes back so that author mode stays usable, and the error is shown.
+        restore_working_facts(w, *kept);
+        platform::report_error(error.code(), error.what());
+        return false;
+    }
+    pagedb::cancella_il_cancellabile();
+    platform::win_Invalidate(w);
+    platform::win_SetText(w, *file);
+    restore_working_facts(w, *kept);
+    // The file now holds this page: later changes are measured against what was saved.
+    if (auto saved = trap([&] { return platform::read_text(*file); })) page_file::set_snapshot(*saved);
+    return true;
+}
+
+namespace page_file {
+
+bool salva_come_clause(Window page, const Event& e) {
+    if (!is_menu(e, kCmdSalvaPaginaCome)) return false;
+    salva_pagina_come(page);
+    return true;
+}
+
+}  // namespace page_file
+
+}  // namespace shell
