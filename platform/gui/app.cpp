@@ -15,6 +15,10 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
+// The font configuration library that Qt uses keeps caches for the life of the process; the
+// leak checker of sanitized builds must not count them against the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace platform {
 
 namespace {
