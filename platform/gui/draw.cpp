@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/gui/canvas_widget.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window_registry.h"
@@ -55,7 +56,12 @@ void win_SetDrawMode(Window w, int mode) {
 
 int win_GetDrawMode(Window w) { return surface(w).state().mode; }
 void win_SetForeColor(Window w, Colour c) { surface(w).state().fore = c; }
-void win_SetFont(Window w, const FontBytes& font) { surface(w).state().font = font; }
+// Windows drawn by Qt widgets (editors, controls, toolbars) show their text in the font too.
+void win_SetFont(Window w, const FontBytes& font) {
+    WinRec& rec = win_rec(w);
+    rec.surface.state().font = font;
+    if (rec.canvas && !dynamic_cast<CanvasWidget*>(rec.canvas.data())) rec.canvas->setFont(qfont_from_bytes(font));
+}
 FontBytes win_GetFont(Window w) { return surface(w).state().font; }
 void win_SetClip(Window w, const Rct& r) { surface(w).state().clip = r; }
 

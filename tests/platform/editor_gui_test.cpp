@@ -7,7 +7,9 @@
 
 #include "gui_fixture.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/editor.h"
+#include "platform/gui/font.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window_registry.h"
 
@@ -34,6 +36,8 @@ protected:
 TEST_F(EditorTest, KeepsTextAsBytesAndCutsToTheClipboard) {
     const Window w = editor("citt\xE0 1\r\nseconda");
     EXPECT_EQ(edit_GetText(w), "citt\xE0 1\nseconda") << "the editor keeps lines, not carriage returns";
+    win_SetFont(w, font_Create(ff_Times, 0, 8));
+    EXPECT_EQ(win_rec(w).canvas->font().pixelSize(), 11);
     EXPECT_FALSE(menu_IsEnabled(w, 10606));
     edit_SetSelection(w, 0, 5);
     edit_Cut(w);
