@@ -104,7 +104,8 @@ TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
     EXPECT_TRUE(accel_Translate(k_F1 + 6, 0));
     EXPECT_FALSE(accel_Translate('N', 0)) << "the shift state is part of the key";
     EXPECT_EQ(log, (std::vector<std::string>{"task 10696", "task 10696", "page 10612", "page 10630"}));
-    win_Destroy(p);
+    win_rec(p).frame->close();  // the close box: unhandled, so the window closes
+    EXPECT_FALSE(win_Exists(p));
     EXPECT_EQ(win_GetActiveWindow(), task);
 }
 

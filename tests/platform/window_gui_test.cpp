@@ -1,13 +1,19 @@
 // Windows, handlers, events and the update queue of the window layer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
+#include "platform/gui/canvas_widget.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/scroll.h"
 #include "platform/gui/timer.h"
+#include "platform/gui/window_registry.h"
 
 using namespace platform;
 
@@ -234,4 +240,39 @@ TEST_F(GuiTest, ChildrenOfTheDesktopStandOnTheScreen) {
     const Window splash = make(win_Create(w_Child, {cx - 109, cy - 77, cx + 109, cy + 77}, "", 0, desktop, {1}, {}));
     EXPECT_EQ(win_GetClientRect(splash), (Rct{0, 0, 218, 154}));
     EXPECT_EQ(win_MapPoints(splash, desktop, {{0, 0}}), (std::vector<Pnt>{{cx - 109, cy - 77}}));
+}
+
+TEST(KeyCodes, QtKeysBecomeTheProgramsKeyCodes) {
+    struct Case {
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Delete, {}, k_Del},          {Qt::Key_Up, {}, 301},
+        {Qt::Key_Down, {}, 302},              {Qt::Key_Right, {}, 303},
+        {Qt::Key_Left, {}, 304},              {Qt::Key_Left, Qt::ControlModifier, 313},
+        {Qt::Key_Right, Qt::ControlModifier, 314}, {Qt::Key_F7, {}, k_F1 + 6},
+        {Qt::Key_Escape, {}, k_Esc},          {Qt::Key_N, Qt::ControlModifier, 'N'},
+        {Qt::Key_Shift, {}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(key_code(c.qt_key, c.mods), c.code) << c.qt_key;
+    EXPECT_EQ(shift_state(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST_F(GuiTest, ScreenInputReachesTheHandlerAsEvents) {
+    const Window w = top(100, 100, Handler([this](Window, const Event& e) {
+        if (e.kind == e_mousedown) log.push_back("down " + std::to_string(e.button) + " " + std::to_string(e.shift) + " " +
+                                                 std::to_string(e.point.x) + "," + std::to_string(e.point.y));
+        if (e.kind == e_char || e.kind == e_keydown)
+            log.push_back((e.kind == e_char ? "char " : "key ") + std::to_string(e.key));
+        return false;
+    }));
+    QWidget* canvas = win_rec(w).canvas;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(12, 34), canvas->mapToGlobal(QPointF(12, 34)), Qt::RightButton,
+                      Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::sendEvent(canvas, &press);
+    QKeyEvent ctrl_c(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
+    QApplication::sendEvent(canvas, &ctrl_c);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 3 12,34", "key 67", "char 3"}));
 }
