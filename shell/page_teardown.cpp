@@ -63,8 +63,13 @@ bool no_no(Window page) {
     pagedb::distruggi_figure();
     services().destroy();
     pagedb::cancella_il_cancellabile();
-    const Window task = platform::win_GetParent(page);
-    if (!trap([&] { platform::win_Destroy(page); })) return false;
+    // A page window that is already gone has no parent either: both steps fail alike.
+    Window task;
+    if (!trap([&] {
+            task = platform::win_GetParent(page);
+            platform::win_Destroy(page);
+        }))
+        return false;
     platform::menu_Set(task, kStartMenu);
     platform::toolbar_remove(task);
     tb_project_toolbar1_Create(task);

@@ -1,0 +1,190 @@
+// Saving a page after an edit, the undo snapshots and Ctrl+Z.
+#include <gtest/gtest.h>
+
+#include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/menu.h"
+#include "platform/host/files.h"
+#include "shell/page_loading.h"
+#include "tests/shell/page_saving_fixture.h"
+
+namespace page_saving_test {
+namespace {
+
+using page_commands_test::kPageText;
+using pagedb::Pattern;
+
+const std::string kFileA = "C:\\Corsi\\a.pag";
+const std::string kFileB = "C:\\Corsi\\b.pag";
+const std::string kPageB = "sfondo([colore(255,0,0,640,480)],[])\nmidi(\"b.mid\",\"\")\n";
+
+std::string first_string(pagedb::Database& db, const char* kind, std::size_t at = 0) {
+    auto fact = db.first(Pattern::any(kind));
+    return fact ? pagedb::term_to_string(fact->args()[at]) : "<none>";
+}
+
+TEST_F(PageSaving, EditsSaveAndUndoRestoresEachEarlierFileExactly) {
+    write_page("a.pag", kPageText);
+    const QByteArray original = raw("a.pag");
+    open_page(kFileA, kPageText);
+    ASSERT_FALSE(platform::menu_IsEnabled(page, shell::kCmdRipristina));
+
+    edit_music("uno.mid");
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    const QByteArray after_first = raw("a.pag");
+    EXPECT_TRUE(after_first.contains("midi(\"uno.mid\",\"\")\r\n"));
+    EXPECT_TRUE(platform::menu_IsEnabled(page, shell::kCmdRipristina));
+    edit_music("due.mid");
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    EXPECT_TRUE(raw("a.pag").contains("due.mid"));
+
+    command(shell::kCmdRipristina);
+    EXPECT_EQ(raw("a.pag"), after_first);
+    command(shell::kCmdRipristina);
+    EXPECT_EQ(raw("a.pag"), original);
+    EXPECT_TRUE(snapshots().empty());
+    EXPECT_TRUE(task_commands.empty());
+
+    // No snapshot left: the command is not taken and the file stays.
+    command(shell::kCmdRipristina);
+    EXPECT_EQ(task_commands, std::vector<int>{shell::kCmdRipristina});
+    EXPECT_EQ(raw("a.pag"), original);
+}
+
+TEST_F(PageSaving, SaveKeepsTheCallersSettingsAndRepaintsTheChangedAreaClipped) {
+    write_page("a.pag", kPageText);
+    open_page(kFileA, kPageText);
+    updates_seen().clear();
+    edit_music("uno.mid", {10, 20, 110, 70});
+    ASSERT_TRUE(shell::bubba(page, "immagini", defaults()));
+
+    ASSERT_EQ(updates_seen().size(), 1u);
+    EXPECT_EQ(updates_seen()[0].rect, (Rct{10, 20, 110, 70}));
+    EXPECT_EQ(updates_seen()[0].clip, (Rct{7, 17, 113, 73}));
+    EXPECT_EQ(platform::win_GetClip(page), platform::win_GetClientRect(page));
+
+    auto& page_db = pagedb::database_pagina();
+    const auto modes = page_db.all(Pattern::any("tipo_operazione"));
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(pagedb::term_to_string(modes[0]), "tipo_operazione(\"immagini\")");
+    EXPECT_EQ(pagedb::term_to_string(modes[1]), "tipo_operazione(\"niente\")");
+    auto& state = pagedb::database_stato();
+    EXPECT_EQ(pagedb::database_stato().count("setup_default_disegni"), 2u);
+    EXPECT_EQ(first_string(state, "setup_default_disegni"), "\"pieno\"");
+    EXPECT_TRUE(pagedb::al());
+    EXPECT_EQ(first_string(state, "voduru_zureduv1"), "\"normale\"");
+    EXPECT_EQ(first_string(page_db, "voduru_per_trascina"), "\"vero\"");
+}
+
+TEST_F(PageSaving, WithoutAChangedAreaThePageIsSavedButNotRepainted) {
+    write_page("a.pag", kPageText);
+    open_page(kFileA, kPageText);
+    edit_music("uno.mid");
+    pagedb::database_stato().remove_all("rettangolo_per_update");
+    updates_seen().clear();
+    EXPECT_FALSE(shell::bubba(page, "", defaults()));
+    EXPECT_TRUE(raw("a.pag").contains("uno.mid"));
+    EXPECT_TRUE(updates_seen().empty());
+    EXPECT_TRUE(pagedb::al());
+}
+
+TEST_F(PageSaving, FailedWriteKeepsThePreviousFileAndAuthorModeAndIsReported) {
+    write_page("a.pag", kPageText);
+    const QByteArray original = raw("a.pag");
+    open_page(kFileA, kPageText);
+    edit_music("a-long-name-that-makes-the-page-longer.mid");
+    platform::fail_next_write_after(20);
+
+    EXPECT_FALSE(shell::bubba(page, "", defaults()));
+    EXPECT_EQ(raw("a.pag"), original);
+    EXPECT_EQ(platform::list_files("C:\\Corsi", "a*"), std::vector<std::string>{"a.pag"});
+    EXPECT_EQ(errors, std::vector<int>{29});
+    EXPECT_TRUE(pagedb::al());
+    EXPECT_TRUE(pagedb::database_pagina().contains(Pattern::any("tipo_operazione")));
+    EXPECT_EQ(first_string(pagedb::database_stato(), "setup_default_disegni"), "\"pieno\"");
+
+    // Author mode still works: the next save goes through.
+    edit_music("uno.mid");
+    EXPECT_TRUE(shell::bubba(page, "", defaults()));
+    EXPECT_TRUE(raw("a.pag").contains("uno.mid"));
+}
+
+TEST_F(PageSaving, SaveWritesOnlyThePageOfTheWindowsOwnFile) {
+    write_page("a.pag", kPageText);
+    write_page("b.pag", kPageB);
+    const QByteArray original = raw("a.pag");
+    open_page(kFileA, kPageText);
+    // Another window's repaint loads page B into the shared page database.
+    ASSERT_TRUE(shell::carica_il_file(kFileB));
+    edit_music("uno.mid");
+
+    shell::bubba(page, "", defaults());
+    EXPECT_EQ(raw("a.pag"), original);
+    EXPECT_FALSE(raw("b.pag").contains("uno.mid"));
+    EXPECT_EQ(snapshots(), std::vector<std::string>{kFileA + "|" + kPageText});
+}
+
+TEST_F(PageSaving, SnapshotStackIsSharedAndTheApplyStepLeavesOnlyItsOwn) {
+    write_page("a.pag", kPageText);
+    write_page("b.pag", kPageB);
+    open_page(kFileA, kPageText);
+    const Window page_a = page;
+    edit_music("uno.mid");
+    ASSERT_TRUE(shell::bubba(page_a, "", defaults()));
+
+    const Window page_b = open_page(kFileB, kPageB);
+    edit_music("b2.mid");
+    ASSERT_TRUE(shell::bubba(page_b, "", defaults()));
+    EXPECT_EQ(snapshots(), (std::vector<std::string>{kFileB + "|" + kPageB, kFileA + "|" + kPageText}));
+
+    // Undo in A's window takes A's snapshot and leaves B's.
+    platform::win_SendEvent(page_a, platform::ev_menu(shell::kCmdRipristina));
+    EXPECT_EQ(text_of("a.pag"), kPageText);
+    EXPECT_EQ(snapshots(), std::vector<std::string>{kFileB + "|" + kPageB});
+
+    // The apply step of a dialog over A: one snapshot, A's text before the apply.
+    platform::win_SendEvent(page_a, platform::ev_update(platform::win_GetClientRect(page_a)));
+    edit_music("tre.mid");
+    const Window dialog = platform::win_Create(platform::w_Child, {0, 0, 50, 50}, "", 0, page_a, {1}, {});
+    ASSERT_TRUE(shell::bibbo(dialog, page_a, "immagini", defaults()));
+    EXPECT_EQ(snapshots(), std::vector<std::string>{kFileA + "|" + kPageText});
+    EXPECT_TRUE(text_of("a.pag").find("tre.mid") != std::string::npos);
+    EXPECT_FALSE(platform::win_Exists(dialog));
+    EXPECT_EQ(first_string(pagedb::database_pagina(), "tipo_operazione"), "\"immagini\"");
+    EXPECT_EQ(pagedb::database_pagina().count("tipo_operazione"), 1u);
+    EXPECT_EQ(first_string(pagedb::database_stato(), "zona_selezionata"), "rct(0,0,-10,-10)");
+    EXPECT_EQ(platform::win_GetUpdateRect(page_a), platform::win_GetClientRect(page_a));
+}
+
+TEST_F(PageSaving, SnapshotTextIsTheFilesRealText) {
+    write_page("a.pag", kPageText);
+    open_page(kFileA, kPageText);
+    struct Case {
+        const char* name;
+        std::string file;
+        bool main_window;
+        std::string text;
+        bool undo_enabled;
+    };
+    const std::vector<Case> cases = {
+        {"file and main window", kFileA, true, kPageText, true},
+        {"file without a main window", kFileA, false, kPageText, false},
+        {"no file", "C:\\Corsi\\nuova.pag", true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::menu_Enable(page, shell::kCmdRipristina, false);
+        if (c.main_window) shell::services().attiva(page);
+        else pagedb::database_finestre_prime().remove_all("finestra_prima_a");
+        EXPECT_EQ(shell::senza_ripris(c.file), c.text);
+        EXPECT_EQ(platform::menu_IsEnabled(page, shell::kCmdRipristina), c.undo_enabled);
+    }
+}
+
+TEST(PageSavingStrings, InvertistringaReversesCharacters) {
+    EXPECT_EQ(shell::invertistringa1(""), "");
+    EXPECT_EQ(shell::invertistringa1("pag9"), "9gap");
+}
+
+}  // namespace
+}  // namespace page_saving_test
