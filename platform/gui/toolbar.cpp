@@ -100,6 +100,7 @@ Qt::ToolBarArea area_of(int place) {
 void place_bar(QToolBar* bar, WinRec& parent, int place) {
     if (auto* main = qobject_cast<QMainWindow*>(parent.frame.data())) {
         main->addToolBar(area_of(place), bar);
+        bar->show();  // at once, so that the frame's client area is known now
         return;
     }
     bar->setParent(parent.canvas);

@@ -1,7 +1,9 @@
 #include "platform/gui/window_frames.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +41,18 @@ void watch(WinRec& rec) {
     auto* watcher = new FrameWatcher(rec.handle, rec.frame);
     rec.frame->installEventFilter(watcher);
     if (rec.canvas && rec.canvas != rec.frame) rec.canvas->installEventFilter(watcher);
+}
+
+// Places a laid-out frame (the task window) so that its client widget covers `r`: what lies
+// around the client now (menu bar, toolbars) keeps its size.
+void place_frame_around(WinRec& rec, const QRect& r) {
+    QWidget* frame = rec.frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (frame->layout()) frame->layout()->activate();
+    const QPoint offset = rec.canvas->mapTo(frame, QPoint(0, 0));
+    const QSize extra = frame->size() - rec.canvas->size();
+    frame->setGeometry(QRect(r.topLeft() - offset, r.size() + extra));
+    if (frame->layout()) frame->layout()->activate();
 }
 
 }  // namespace
@@ -98,6 +112,10 @@ void place_client(WinRec& rec, const Rct& client) {
         box->setGeometry(r.adjusted(-b, -b, b + right, b + bottom));
         rec.canvas->setGeometry(b, b, r.width(), r.height());
         place_scroll_bars(box, rec.canvas->geometry());
+        return;
+    }
+    if (qobject_cast<QMainWindow*>(rec.frame.data())) {
+        place_frame_around(rec, r);
         return;
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());

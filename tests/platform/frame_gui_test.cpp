@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -107,6 +108,13 @@ TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
     win_rec(p).frame->close();  // the close box: unhandled, so the window closes
     EXPECT_FALSE(win_Exists(p));
     EXPECT_EQ(win_GetActiveWindow(), task);
+}
+
+TEST_F(FrameTest, TaskWindowTakesTheClientSizeItIsGiven) {
+    toolbar_Create(tb_top, 0, task, {tb_separator_item()});
+    win_Move(task, {0, 0, 640, 480});
+    QApplication::processEvents();
+    EXPECT_EQ(win_GetClientRect(task), (Rct{0, 0, 640, 480}));
 }
 
 TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
