@@ -1,0 +1,13 @@
+// The authoring program: the page named on the command line, or the start menu.
+#include <string>
+#include <vector>
+
+#include "platform/gui/app.h"
+#include "shell/command_line.h"
+#include "shell/program_entry.h"
+
+int main(int argc, char** argv) {
+    platform::app_Ensure();
+    shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
+    return shell::avvio_programma();
+}

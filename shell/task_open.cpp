@@ -1,0 +1,81 @@
+// "Apri" of the task window: opens a page file chosen in the file dialog in a page window sized
+// to the page and centred in the frame.
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/command_line.h"
+#include "shell/facts.h"
+#include "shell/file_location.h"
+#include "shell/handles.h"
+#include "shell/menu_enabling.h"
+#include "shell/page_loading.h"
+#include "shell/page_window.h"
+#include "shell/services.h"
+#include "shell/task_clauses.h"
+#include "shell/task_window.h"
+
+namespace shell::task {
+
+namespace {
+
+constexpr int kAuthorMenu = 10599;
+
+std::optional<std::string> ask_page_file() {
+    const auto names = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri la pagina", 0,
+                                                 platform::current_folder());
+    if (!names) return std::nullopt;
+    return names->name;
+}
+
+// Gives the page window just made (recorded by `attiva`) the author menu.
+std::optional<Window> give_author_menu() {
+    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima_a"));
+    if (!fact) return std::nullopt;
+    const Window page = window_of(fact->args()[0]);
+    platform::menu_Set(page, kAuthorMenu);
+    return page;
+}
+
+void reset_tools() {
+    auto& stato = pagedb::database_stato();
+    set_single(stato, str_fact("tool_disegni_presente", "falso"));
+    set_single(stato, str_fact("tool_diagrammi_presente", "falso"));
+    stato.remove_all("finestra_di_edit_testo_semplice");
+}
+
+}  // namespace
+
+bool on_apri(Window task, const Event& e) {
+    if (!is_menu(e, 10697)) return false;
+    const std::optional<std::string> file = ask_page_file();
+    if (!file || !platform::file_exists(*file)) return false;
+    camb_dir(*file);
+    metti_toolbar(task);
+    const std::optional<platform::Rct> size = prendi_larg(*file);
+    if (!size) return false;
+    const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), size->width(), size->height());
+    pagedb::cancella_il_cancellabile();
+    forget_object_registry();
+    services().se_temporanea(*file);
+    set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(*file)));
+    if (!win_finestra_principale_Create(task, rect, *file, platform::w_TopLevel, "prima")) return false;
+    services().ammazza();
+    const std::optional<Window> page = give_author_menu();
+    if (!page) return false;
+    reset_tools();
+    services().cancella_timer(task);
+    services().destroy();
+    metti_i_tool(task);
+    if (platform::cb_StringAvailable()) {
+        abilita_menu(*page, 10619);
+        abilita_menu(*page, 10618);
+    }
+    return true;
+}
+
+}  // namespace shell::task

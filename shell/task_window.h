@@ -1,0 +1,27 @@
+#pragma once
+// The task window of the authoring program: the frame that holds the page windows. Its handler
+// sets the run-time defaults, shows the start toolbar and the start picture, hands the command
+// line on, and serves the start menu (new page, open page, the two wizards, the word processor,
+// help, exit), the word processor's notifications and the commands page windows pass up.
+#include "platform/gui/event.h"
+#include "platform/gui/gui_types.h"
+
+namespace shell {
+
+// The task window's handler: its clauses in order (create, the two timer clauses, the two
+// native clauses, the menu commands 10696, 10697, 10659, 10698, 10699, 10598, 10701, 10700,
+// close request, end of application, size). True when a clause handled the event.
+bool task_win_eh(platform::Window task, const platform::Event& e);
+
+// The run-time defaults of the task window's create step, each a single-valued fact.
+void set_task_defaults();
+
+// The start toolbar ("Nuovo" 10696, "Apri" 10697) at the top of the window.
+void tb_project_toolbar1_Create(platform::Window window);
+// Replaces the window's toolbars by the help line and the project toolbar; a step that fails
+// skips the rest. Always succeeds.
+bool metti_toolbar(platform::Window window);
+// Forgets the first-open flag `prima_volta_apri` "vero". The window is not used. Always succeeds.
+bool metti_i_tool(platform::Window window);
+
+}  // namespace shell

@@ -1,0 +1,105 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "pagedb/databases.h"
+#include "platform/gui/clock.h"
+#include "tests/shell/task_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(CentredRect, HalvesDropTheirRemainders) {
+    struct Case {
+        Rct client;
+        int width, height;
+        Rct expected;
+    };
+    for (const Case& c : {Case{{0, 0, 1000, 700}, 800, 600, {100, 50, 900, 650}},
+                          Case{{0, 0, 1001, 700}, 641, 481, {180, 110, 821, 591}},
+                          Case{{0, 0, 1000, 700}, 640, 480, {180, 110, 820, 590}},
+                          Case{{0, 0, 600, 400}, 800, 600, {-100, -100, 700, 500}}})
+        EXPECT_EQ(shell::centred_rect(c.client, c.width, c.height), c.expected) << c.width << "x" << c.height;
+}
+
+class CommandLine : public TaskFixture {};
+
+struct LineCase {
+    const char* line;
+    const char* page;  // nullptr: nothing opens
+    const char* directory;
+};
+
+class CommandLineForms : public TaskFixture, public ::testing::WithParamInterface<LineCase> {};
+
+// Every form of the command line: which page file the first tick opens, and the folder it records.
+TEST_P(CommandLineForms, FirstTickOpensTheNamedPageAfterTheNewPageDialog) {
+    const LineCase& c = GetParam();
+    shell::set_command_line(c.line);
+    start_task();
+    EXPECT_EQ(pagedb::database_pagina().count("timer_task"), c.page ? 1u : 0u);
+    if (c.page) modals->push(answer_cancel());  // "Nuova pagina"
+    clock_Advance(10);
+    clock_Advance(100);  // a timer left running would open the dialog again
+    if (c.page) {
+        ASSERT_EQ(modals->log().size(), 1u);
+        EXPECT_EQ(modals->log()[0].title, "Nuova pagina");
+        EXPECT_EQ(value(pagedb::database_stato(), "stringa_da_conservare1"), "sfondo([colore(16777214,0,0,800,600)],[])\n");
+        ASSERT_TRUE(page_window());
+        EXPECT_EQ(win_GetText(page_window()), c.page);
+        EXPECT_EQ(placed(page_window()), (Rct{180, 110, 820, 590}));
+    } else {
+        EXPECT_TRUE(modals->log().empty());
+        EXPECT_FALSE(page_window());
+    }
+    EXPECT_EQ(value(pagedb::database_pagina(), "directory"), c.directory);
+    EXPECT_EQ(pagedb::database_pagina().count("timer_task"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CommandLineForms,
+    ::testing::Values(
+        LineCase{R"("C:\Corsi\Le mie pagine\pag1.pag")", R"(C:\Corsi\Le mie pagine\pag1.pag)", R"(C:\Corsi\Le mie pagine\)"},
+        LineCase{R"("C:\Corsi\a b\pag1.pag" altre parole)", R"(C:\Corsi\a b\pag1.pag)", R"(C:\Corsi\a b\)"},
+        LineCase{R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\)"},
+        LineCase{R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\)"},
+        LineCase{"pag1.pag ", "pag1.pag ", ""},
+        LineCase{"", nullptr, "<none>"}));
+
+TEST_F(CommandLine, TimerThatCannotBeKilledOpensNothing) {
+    shell::set_command_line("pag1.pag");
+    start_task();
+    // The recorded timer is not the running one: its kill raises.
+    auto& page = pagedb::database_pagina();
+    page.remove_all("timer_task");
+    page.add_end(pagedb::Term::compound("timer_task", {shell::window_term(task), pagedb::Term::integer(987654)}));
+    EXPECT_FALSE(shell::task_win_eh(task, [] {
+        Event e;
+        e.kind = e_timer;
+        return e;
+    }()));
+    EXPECT_TRUE(modals->log().empty());
+    EXPECT_FALSE(page_window());
+    EXPECT_EQ(page.count("timer_task"), 0u);
+}
+
+TEST_F(CommandLine, ArgumentsAreJoinedAsTheOldShellGaveThem) {
+    write_file("Corsi/le mie/pag1.pag", "x");
+    write_file("Corsi/pag2.pag", "x");
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"pag1.pag"}, "pag1.pag"},
+        {{"pag1.pag", "altre", "parole"}, "pag1.pag altre parole"},
+        {{tmp.filePath("c/Corsi/le mie/pag1.pag").toStdString()}, R"("C:\Corsi\le mie\pag1.pag")"},
+        {{tmp.filePath("c/Corsi/pag2.pag").toStdString(), "x"}, R"(C:\Corsi\pag2.pag x)"},
+        {{"C:\\a b.pag"}, R"("C:\a b.pag")"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::command_line_from_args(c.args), c.line);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "shell/task_window.h"
+
+#include <gtest/gtest.h>
+
+#include "pagedb/state_resets.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/help.h"
+#include "platform/gui/menu.h"
+#include "shell/word_processor.h"
+#include "tests/shell/task_fixture.h"
+
+namespace {
+
+using namespace platform;
+using pagedb::database_pagina;
+using pagedb::database_stato;
+
+class TaskWindow : public TaskFixture {
+protected:
+    static std::string all_facts() {
+        return pagedb::database_to_text(database_stato()) + pagedb::database_to_text(database_pagina()) +
+               pagedb::database_to_text(pagedb::database_finestre_prime());
+    }
+
+    // Answers the file dialog with `file`.
+    void choose(const std::string& file) { modals->push(answer_text(file)); }
+};
+
+// A failed load of the rich-text library is reported and the create step goes on to the end.
+TEST_F(TaskWindow, CreateStepEndsInAuthorModeAlsoWhenTheLibraryIsMissing) {
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "library missing" : "library there");
+        errors.clear();
+        pagedb::clear_all_databases();
+        vpi_SetDllMissing("RICHED32.DLL", missing);
+        start_task();
+        EXPECT_TRUE(pagedb::al());
+        EXPECT_EQ(value(database_stato(), "voduru_zureduv1"), "normale");
+        EXPECT_EQ(value(database_stato(), "allineamento"), "0x0000 0x0000 2 2 8421504 16777215 0");
+        EXPECT_EQ(value(pagedb::database_forme(), "default_per_forme"), "idc_rettangoli");
+        EXPECT_EQ(value(database_pagina(), "prima_volta_apri"), "vero");
+        EXPECT_EQ(value(database_pagina(), "toolbar_p"), "assente");
+        EXPECT_EQ(toolbar_List(task).size(), 1u);
+        EXPECT_TRUE(win_IsVisible(task));
+        ASSERT_EQ(errors.size(), missing ? 1u : 0u);
+        if (missing) {
+            EXPECT_EQ(errors[0].code, 6005);
+        }
+        win_Destroy(task);
+    }
+}
+
+TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
+    for (const bool clipboard_text : {false, true}) {
+        SCOPED_TRACE(clipboard_text ? "text on the clipboard" : "clipboard empty");
+        pagedb::clear_all_databases();
+        start_task();
+        if (clipboard_text) cb_PutString("appunti");
+        const std::string file = write_file("Corsi/lezioni/pag1.pag", "sfondo([colore(16777214,0,0,800,600)],[])\r\n");
+        choose(file);
+        EXPECT_TRUE(win_SendEvent(task, ev_menu(10697)));
+        const Window page = page_window();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(win_GetText(page), file);
+        EXPECT_EQ(placed(page), (Rct{100, 50, 900, 650}));
+        EXPECT_EQ(current_folder(), "C:\\Corsi\\lezioni");
+        EXPECT_EQ(value(database_stato(), "stringa_da_conservare1"), "sfondo([colore(16777214,0,0,800,600)],[])\n");
+        EXPECT_EQ(value(database_stato(), "tool_disegni_presente"), "falso");
+        EXPECT_EQ(database_pagina().count("prima_volta_apri"), 0u);
+        EXPECT_TRUE(menu_IsEnabled(page, 10601));  // the author menu
+        EXPECT_EQ(menu_IsEnabled(page, 10618), clipboard_text);
+        EXPECT_EQ(menu_IsEnabled(page, 10619), clipboard_text);
+        EXPECT_EQ(modals->log().back().title, "Apri la pagina");
+        ASSERT_EQ(modals->log().back().filters.size(), 1u);
+        EXPECT_EQ(modals->log().back().filters[0].pattern, "*.pag");
+        win_Destroy(task);
+    }
+}
+
+TEST_F(TaskWindow, OpenCancelledOrOfAMissingFileChangesNothing) {
+    start_task();
+    const std::string before = all_facts();
+    const auto bars = toolbar_List(task);
+    modals->push(answer_cancel());
+    choose("C:\\Corsi\\manca.pag");
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(win_SendEvent(task, ev_menu(10697)));
+    EXPECT_EQ(all_facts(), before);
+    EXPECT_EQ(toolbar_List(task), bars);
+    EXPECT_FALSE(page_window());
+    EXPECT_EQ(current_folder(), "C:\\Corsi");
+}
+
+// Esci and the close box both stop the sound before the frame goes; only the close box forgets
+// the object registry, only Esci closes the scrolling windows.
+TEST_F(TaskWindow, ExitAndCloseRequestStopSoundThenDestroyTheFrame) {
+    struct Case {
+        Event event;
+        bool registry_forgotten;
+        bool scroll_windows_closed;
+    };
+    Event close;
+    close.kind = e_closerequest;
+    for (const Case& c : {Case{ev_menu(10700), false, true}, Case{close, true, false}}) {
+        media.clear();
+        start_task();
+        using pagedb::Term;
+        const Term zone = Term::compound("rct", {Term::integer(0), Term::integer(0), Term::integer(1), Term::integer(1)});
+        const Term entry = Term::compound("struttura_unica", {shell::window_term(task), Term::string("pulsanti"),
+                                                              Term::string(""), Term::string(""), Term::string(""), zone,
+                                                              Term::list({}), Term::binary("")});
+        database_stato().add_front(entry);
+        database_pagina().add_front(Term::compound("pittura", {Term::string("a.bmp"), Term::integer(1), Term::handle(1),
+                                                               zone, zone, Term::integer(0), Term::integer(0)}));
+        bool scrolled = false;
+        shell::services().distruggi_scroll = [&] { scrolled = true; };
+        EXPECT_TRUE(win_SendEvent(task, c.event));
+        EXPECT_FALSE(win_Exists(task));
+        EXPECT_EQ(media, (std::vector<std::string>{"sndPlaySoundA()", "mciSendStringA(close all)"}));
+        EXPECT_EQ(database_pagina().count("pittura"), 0u);
+        EXPECT_EQ(database_stato().count("struttura_unica"), c.registry_forgotten ? 0u : 1u);
+        EXPECT_EQ(scrolled, c.scroll_windows_closed);
+        database_stato().remove_all("struttura_unica");
+    }
+    EXPECT_TRUE(modals->log().empty());  // nothing is asked
+}
+
+TEST_F(TaskWindow, WordProcessorOpensOnlyInAuthorMode) {
+    start_task();
+    pagedb::database_stato().remove_all("voduru_zureduv");
+    database_stato().add_front(pagedb::Term::compound("voduru_zureduv", {pagedb::Term::string("zureduv")}));
+    EXPECT_FALSE(win_SendEvent(task, ev_menu(10659)));
+    EXPECT_EQ(database_stato().count("componente_te"), 0u);
+    EXPECT_FALSE(win_HookEnabled(task));
+    database_stato().remove_all("voduru_zureduv");
+    database_stato().add_front(pagedb::Term::compound("voduru_zureduv", {pagedb::Term::string("voduru")}));
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10659)));
+    const auto fact = database_stato().first(pagedb::Pattern::any("componente_te"));
+    ASSERT_TRUE(fact);
+    const Window control = shell::window_of(fact->args()[0]);
+    EXPECT_EQ(win_GetParent(control), task);
+    EXPECT_EQ(win_GetClientRect(control), (Rct{0, 0, 630, 450}));
+    EXPECT_TRUE(win_HookEnabled(task));
+}
+
+// The note shows at most 299 bytes of the phrase and of the link code, whatever the control holds.
+TEST_F(TaskWindow, WordProcessorNotificationsNeedTheControl) {
+    start_task();
+    const Event hypertext = ev_native(0x0AA6, 0, 0);
+    const Event link = ev_native(0x0AAB, 1, 688);
+    EXPECT_FALSE(win_SendEvent(task, hypertext));
+    EXPECT_FALSE(win_SendEvent(task, link));
+    ASSERT_TRUE(win_SendEvent(task, ev_menu(10659)));
+    const Window control = shell::window_of(database_stato().first(pagedb::Pattern::any("componente_te"))->args()[0]);
+    shell::ter_SetHypertext(control, std::string(400, 'a'), "pag2.pag");
+    modals->push(answer_button(0));
+    EXPECT_TRUE(win_SendEvent(task, hypertext));
+    EXPECT_EQ(modals->log().back().text, "Testo evidenziato : " + std::string(299, 'a') + " \nCollegato con : pag2.pag");
+    Window linked;
+    shell::services().dlg_link_Create = [&](Window w) { linked = w; };
+    EXPECT_FALSE(win_SendEvent(task, ev_native(0x0AAB, 1, 687)));
+    EXPECT_TRUE(win_SendEvent(task, link));
+    EXPECT_EQ(linked, control);
+}
+
+TEST_F(TaskWindow, WizardsOpenFromTheProgramFolder) {
+    struct Case {
+        int command;
+        const char* title;
+    };
+    for (const Case& c : {Case{10698, "Tipologia grafica della lezione"}, Case{10699, "Scelta tipo esercizio"}}) {
+        start_task();
+        set_current_folder("C:\\");
+        modals->push(answer_cancel());
+        EXPECT_TRUE(win_SendEvent(task, ev_menu(c.command)));
+        EXPECT_EQ(modals->log().back().title, c.title);
+        EXPECT_EQ(current_folder(), "C:\\Corsi");
+        win_Destroy(task);
+    }
+    const auto chosen = database_stato().first(pagedb::Pattern::any("selezionato_per_custom_5"));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(pagedb::term_to_string(*chosen), "selezionato_per_custom_5(rct(5,6,53,60),\"Immagine e Suono\")");
+}
+
+TEST_F(TaskWindow, HelpAndReaderExit) {
+    start_task();
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10701)));
+    ASSERT_FALSE(help_Requests().empty());
+    EXPECT_EQ(help_Requests().back().file, "C:\\Corsi\\quillora.hlp");
+    std::vector<int> commands;
+    const Window page = make(win_Create(w_TopLevel, {0, 0, 200, 100}, "p.pag", 0, task, {9}, Handler([&](Window, const Event& e) {
+                                            if (e.kind == e_menu) commands.push_back(e.command);
+                                            return e.kind == e_menu;
+                                        })));
+    win_BringToTop(page);
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10598)));
+    EXPECT_EQ(commands, (std::vector<int>{10610}));
+}
+
+}  // namespace
