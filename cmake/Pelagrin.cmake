@@ -23,9 +23,14 @@ endfunction()
 
 # pelagrin_test(<name> SOURCES ... [DEPS ...])
 # A GoogleTest executable whose cases are registered with CTest one by one.
-# Tests run headless on Qt's offscreen platform.
+# Tests run headless on Qt's offscreen platform; leak checking stays on (the known leaks of the
+# system font library are suppressed by the platform layer).
 function(pelagrin_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    # A test folder whose first test file has not been written yet.
+    return()
+  endif()
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
@@ -33,7 +38,7 @@ function(pelagrin_test name)
   target_compile_definitions(${name} PRIVATE PELAGRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # pelagrin_copy_program_folder(<target>)
