@@ -6,7 +6,11 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/help.h"
 #include "platform/gui/menu.h"
+#include "shell/program_entry.h"
 #include "shell/word_processor.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 #include "tests/shell/task_fixture.h"
 
 namespace {
@@ -25,6 +29,26 @@ protected:
     // Answers the file dialog with `file`.
     void choose(const std::string& file) { modals->push(answer_text(file)); }
 };
+
+// The entry runs the frame until Esci destroys it; the first thing the loop does is choose Esci.
+TEST_F(TaskWindow, EntryRunsTheFrameUntilEsci) {
+    std::string title;
+    bool start_menu = false;
+    QTimer::singleShot(0, [&] {
+        task = vpi_GetTaskWin();
+        title = win_GetText(task);
+        start_menu = menu_IsEnabled(task, 10697);
+        win_PostEvent(task, ev_menu(10700));
+    });
+    QTimer guard;  // ends the loop only when Esci did not
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(shell::avvio_programma(), 0);
+    EXPECT_EQ(title, "Pelagrin");
+    EXPECT_TRUE(start_menu);
+    EXPECT_FALSE(win_Exists(task));
+}
 
 // A failed load of the rich-text library is reported and the create step goes on to the end.
 TEST_F(TaskWindow, CreateStepEndsInAuthorModeAlsoWhenTheLibraryIsMissing) {
