@@ -110,5 +110,22 @@ TEST_F(PageCommands, GuardedCommandsDoNothingOutsideAuthorMode) {
     }
 }
 
+TEST_F(PageCommands, DeleteFilesDeletesEveryChosenFileOnlyAfterSi) {
+    for (int answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        reset_case();
+        const std::string file = write_page("pagina1.pag", kPageText);
+        write_page("due.pag", "x\n");
+        open_page(file, kPageText);
+        ModalAnswer chosen = answer_text(file);
+        chosen.files = {file, "C:\\Corsi\\due.pag"};
+        script({chosen, answer_button(answer)});
+        command(10609);
+        EXPECT_EQ(modals->log().back().text, "Cancello i/il   File/files ?");
+        EXPECT_EQ(platform::file_exists(file), answer != 0) << "the open page's own file is not protected";
+        EXPECT_EQ(platform::file_exists("C:\\Corsi\\due.pag"), answer != 0);
+    }
+}
+
 }  // namespace
 }  // namespace page_commands_test

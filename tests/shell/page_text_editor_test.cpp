@@ -1,0 +1,148 @@
+// The page-text editor opened by "Testo pag. corrente" (Ctrl+E) and "Testo della pagina ...":
+// the text and menu it shows, writing back on close after the question, and saving to a file.
+#include <gtest/gtest.h>
+
+#include "platform/gui/menu.h"
+#include "shell/page_text_editor.h"
+#include "tests/shell/page_commands_fixture.h"
+
+namespace page_commands_test {
+namespace {
+
+using platform::answer_button;
+using platform::answer_cancel;
+using platform::answer_text;
+
+const std::string kOtherText = "riga uno\nriga \xE0 due\n";
+
+class PageTextEditor : public PageCommands {
+protected:
+    void SetUp() override {
+        PageCommands::SetUp();
+        open_page(write_page("pagina1.pag", kPageText), kPageText);
+        write_page("altra.txt", kOtherText);
+    }
+
+public:
+    // The newest editor window, as recorded.
+    static Window newest_editor() {
+        const auto fact = pagedb::database_pagina().first(pagedb::Pattern::any("finestra_editort"));
+        return fact ? shell::window_of(fact->args()[0]) : Window{};
+    }
+
+    Window open_current() {
+        command(10604);
+        return newest_editor();
+    }
+
+    Window open_other() {
+        script({answer_text("C:\\Corsi\\altra.txt")});
+        command(10605);
+        return newest_editor();
+    }
+
+    static void close(Window editor) {
+        platform::Event e;
+        e.kind = platform::e_closerequest;
+        platform::win_SendEvent(editor, e);
+    }
+
+    // The editor's client rectangle in the task window's client coordinates.
+    platform::Rct placed(Window w) const {
+        const platform::Pnt origin = platform::win_MapPoints(w, task, {{0, 0}}).front();
+        const platform::Rct client = platform::win_GetClientRect(w);
+        return {origin.x, origin.y, origin.x + client.width(), origin.y + client.height()};
+    }
+};
+
+TEST_F(PageTextEditor, OpensOnTheFileWithThePageMenuAndItsOwnPlace) {
+    struct Case {
+        const char* name;
+        Window (PageTextEditor::*open)();
+        std::string file;
+        std::string text;
+        platform::Rct rect;  // the task window's client area is 1000 x 700
+    };
+    const Case cases[] = {
+        {"Ctrl+E, the current page", &PageTextEditor::open_current, "C:\\Corsi\\pagina1.pag", kPageText,
+         {20, 40, 950, 620}},
+        {"any file", &PageTextEditor::open_other, "C:\\Corsi\\altra.txt", kOtherText, {20, 40, 960, 620}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window editor = (this->*c.open)();
+        ASSERT_TRUE(platform::win_Exists(editor));
+        EXPECT_EQ(platform::edit_GetText(editor), c.text);
+        EXPECT_EQ(platform::win_GetText(editor), c.file);
+        EXPECT_EQ(placed(editor), c.rect);
+        EXPECT_TRUE(platform::menu_IsEnabled(editor, 10606));
+        EXPECT_TRUE(platform::menu_IsEnabled(editor, 10617));
+        EXPECT_TRUE(platform::menu_IsEnabled(editor, 10601)) << "the page window's menu";
+        EXPECT_EQ(state_string("testo_da_ric"), c.text);
+        EXPECT_TRUE(platform::win_Exists(page));
+    }
+}
+
+TEST_F(PageTextEditor, CloseWritesAChangedTextBackOnlyAfterOK) {
+    struct Case {
+        const char* name;
+        std::string edited;
+        std::vector<ModalAnswer> answers;
+        std::string file_after;
+    };
+    const Case cases[] = {
+        {"unchanged", kPageText, {}, kPageText},
+        {"changed, OK", kPageText + "midi(\"b.mid\",\"\")\n", {answer_button(0)}, kPageText + "midi(\"b.mid\",\"\")\n"},
+        {"changed, Annulla", "x\n", {answer_button(1)}, kPageText},
+        {"changed, question closed", "x\n", {answer_cancel()}, kPageText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modals = std::make_shared<platform::ScriptedModals>();
+        platform::set_modal_provider(modals);
+        write_page("pagina1.pag", kPageText);
+        const Window editor = open_current();
+        platform::edit_SetText(editor, c.edited);
+        script(c.answers);
+        close(editor);
+        EXPECT_EQ(modals->log().size(), c.answers.size());
+        if (!c.answers.empty()) {
+            EXPECT_EQ(modals->log().back().text, "Registrare le modifiche ?");
+        }
+        EXPECT_EQ(text_of("pagina1.pag"), c.file_after);
+        EXPECT_FALSE(platform::win_Exists(editor));
+    }
+}
+
+TEST_F(PageTextEditor, EachEditorComparesWithTheTextItWasOpenedWith) {
+    const Window first = open_current();
+    const Window second = open_other();
+    ASSERT_NE(first, second);
+    close(first);
+    EXPECT_EQ(modals->log().size(), 1u) << "only the file dialog of the second editor";
+    EXPECT_FALSE(platform::win_Exists(first));
+
+    platform::edit_SetText(second, kPageText);  // now equal to the first editor's text
+    script({answer_button(0)});
+    close(second);
+    EXPECT_EQ(text_of("altra.txt"), kPageText) << "a change is a change against its own text";
+}
+
+TEST_F(PageTextEditor, SaveTextWritesTheChosenFileAndClosesTheEditor) {
+    const Window editor = open_current();
+    platform::edit_SetText(editor, "nuovo\n");
+    script({answer_cancel()});
+    platform::win_SendEvent(editor, platform::ev_menu(10606));
+    EXPECT_TRUE(platform::win_Exists(editor)) << "a cancelled dialog leaves the editor open";
+
+    script({answer_text("C:\\Corsi\\copia.txt")});
+    platform::win_SendEvent(editor, platform::ev_menu(10606));
+    EXPECT_EQ(modals->log().back().title, "Salva il testo");
+    EXPECT_EQ(bytes_of("c/Corsi/copia.txt"), QByteArray("nuovo\r\n"));
+    EXPECT_EQ(text_of("pagina1.pag"), kPageText);
+    EXPECT_FALSE(platform::win_Exists(editor));
+    EXPECT_EQ(newest_editor(), Window{});
+}
+
+}  // namespace
+}  // namespace page_commands_test
