@@ -1,0 +1,30 @@
+#pragma once
+// Entries of the registry of drawn page objects, `struttura_unica` (state database): the window,
+// the kind, three object strings, the rectangle, a string list and a font. Builders add their
+// entries at the front. Objects without text carry an empty list and the empty font value.
+#include <string>
+#include <vector>
+
+#include "pagedb/term.h"
+#include "platform/gui/gui_types.h"
+
+namespace render {
+
+struct Entry {
+    platform::Window window;
+    std::string kind;
+    std::string s1, s2, s3;
+    platform::Rct rect;
+    std::vector<std::string> strings;
+    pagedb::Term font = pagedb::Term::binary("");
+};
+
+pagedb::Term rct_term(const platform::Rct& r);
+platform::Rct rct_of(const pagedb::Term& t);
+
+// The entry as a fact of `kind_of_fact` ("struttura_unica" or "struttura_unica_sel").
+pagedb::Term entry_fact(const Entry& e, const std::string& kind_of_fact = "struttura_unica");
+// Adds the entry at the front of `struttura_unica`.
+void registra(const Entry& e);
+
+}  // namespace render
