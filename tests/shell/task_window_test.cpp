@@ -86,7 +86,11 @@ TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
         const Window page = page_window();
         ASSERT_TRUE(page);
         EXPECT_EQ(win_GetText(page), file);
-        EXPECT_EQ(placed(page), (Rct{100, 50, 900, 650}));
+        // Centred in the client area as the editing toolbars leave it (1000 wide; its height is
+        // what the help line leaves of the frame).
+        const Rct client = win_GetClientRect(task);
+        ASSERT_EQ(client.width(), 1000);
+        EXPECT_EQ(placed(page), (Rct{100, client.height() / 2 - 300, 900, client.height() / 2 + 300}));
         EXPECT_EQ(current_folder(), "C:\\Corsi\\lezioni");
         EXPECT_EQ(value(database_stato(), "stringa_da_conservare1"), "sfondo([colore(16777214,0,0,800,600)],[])\n");
         EXPECT_EQ(value(database_stato(), "tool_disegni_presente"), "falso");
