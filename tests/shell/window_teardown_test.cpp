@@ -11,6 +11,7 @@
 #include "platform/gui/toolbar.h"
 #include "shell/error_sink.h"
 #include "shell/handles.h"
+#include "shell/mode_switch.h"
 #include "tests/shell/page_saving_fixture.h"
 
 namespace page_saving_test {
@@ -140,6 +141,7 @@ TEST_F(Teardown, ImageMapListIsAddedEmptyWhenThePageHasNone) {
 }
 
 TEST_F(Teardown, CloseRequestByMode) {
+    shell::install_mode_switch_clauses();
     struct Case {
         const char* mode;
         bool window_stays;
@@ -148,8 +150,7 @@ TEST_F(Teardown, CloseRequestByMode) {
         const char* mode_after;
     };
     const std::vector<Case> cases = {
-        // 10597 has no clause here, so it reaches the task window.
-        {"zureduv", true, {10597}, true, "zureduv"},
+        {"zureduv", true, {}, true, "voduru"},
         {"voduru", false, {}, false, "voduru"},
         {"marcatura panorama", true, {10610}, false, "marcatura panorama"},
         {"marcatura sottofinestra", true, {10610}, false, "marcatura sottofinestra"},
