@@ -1,0 +1,137 @@
+// The walk over the page's placed images.
+#include "render/absolute_images.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "platform/host/codepage.h"
+#include "platform/host/paths.h"
+#include "render/image_windows.h"
+#include "render/picture_files.h"
+#include "render/registry.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+
+namespace render {
+
+namespace {
+
+using platform::Rct;
+
+constexpr int kSubWindowMapItem = 10667;
+
+// What became of one element: painted (or left out for want of its picture), or the walk stops.
+enum class Outcome { next, stop };
+
+bool state_holds(const char* kind, const char* value) { return shell::holds(pagedb::database_stato(), kind, value); }
+bool first_walk() { return state_holds("prima_volta_per_immagini", "vero"); }
+
+void register_image(Window w, const std::string& found, const pagedb::Immagine& image) {
+    registra({w, "immagini semplici", found, image.mode, image.effect, to_rct(image.rect), {}});
+}
+
+bool is_banner(const std::string& mode) { return mode == "alto_basso" || mode == "sinistra_destra"; }
+bool is_known(const std::string& mode) {
+    static const char* const modes[] = {"panorama", "finestra", "semplice", "stira", "sprite", "spirale", "D-S",
+                                        "S-D", "A-B", "B-A", "riempi rettangolo", "alto_basso", "sinistra_destra"};
+    return std::any_of(std::begin(modes), std::end(modes), [&](const char* m) { return mode == m; });
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A framework picture of the file, trapped; nothing when it cannot be loaded.
+std::optional<platform::Picture> load_picture(const std::string& found) {
+    return shell::trap([&] { return platform::pict_Load(platform::to_cp1252(platform::to_host_path(found))); });
+}
+
+Outcome panorama(Window w, const pagedb::Immagine& image, int number) {
+    const bool author = pagedb::al();
+    if (!author && !pagedb::il()) return Outcome::stop;
+    auto found = trova_file(image.file);
+    if (!found) return Outcome::next;
+    if (!author && lower(*found).find(".bmp") == std::string::npos) return Outcome::stop;
+    // Once the author-mode window exists, later walks only register the image.
+    if (author && !first_walk()) {
+        register_image(w, *found, image);
+        return Outcome::next;
+    }
+    auto picture = load_picture(*found);
+    if (!picture) return Outcome::next;
+    const platform::PictSize size = platform::pict_GetSize(*picture);
+    if (!disegna_pic(w, *picture, image.mode, to_rct(image.rect), Rct{0, 0, size.width, size.height}, number,
+                     *found, image.effect))
+        return Outcome::stop;
+    if (author) register_image(w, *found, image);
+    return Outcome::next;
+}
+
+// "finestra" in author mode once its window exists: the kind still decides, the image is
+// registered and the page keeps excluding a page transition.
+Outcome known_sub_window(Window w, const std::string& found, const LoadedPicture& loaded,
+                         const pagedb::Immagine& image) {
+    if (!tipo_finestra(loaded.width, loaded.height, to_rct(image.rect))) return Outcome::stop;
+    register_image(w, found, image);
+    shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "proibite"));
+    return Outcome::next;
+}
+
+Outcome loaded_image(Window w, platform::Hdc dc, const pagedb::Immagine& image, int number) {
+    const bool sub_window = image.mode == "finestra";
+    if (sub_window) {
+        if (!pagedb::al() && !pagedb::il()) return Outcome::stop;
+        abilita_voce(w, kSubWindowMapItem);
+    }
+    auto found = trova_file(image.file);
+    if (!found) return Outcome::next;
+    auto loaded = carica_bitmap(*found);
+    if (!loaded) return Outcome::next;
+    if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, *loaded, image);
+    const Rct picture{0, 0, loaded->width, loaded->height};
+    if (!disegna_pic_l(w, dc, loaded->bitmap, image.mode, to_rct(image.rect), picture, number, *found, image.effect))
+        return Outcome::stop;
+    register_image(w, *found, image);
+    if (sub_window && pagedb::al())
+        shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "proibite"));
+    return Outcome::next;
+}
+
+Outcome draw_element(Window w, platform::Hdc dc, const std::string& page_tag, const pagedb::ImmagineP& element,
+                     int number) {
+    const pagedb::Immagine& image = element.image;
+    if (element.page != page_tag || !is_known(image.mode)) return Outcome::stop;
+    if (image.mode == "panorama") return panorama(w, image, number);
+    const bool anywhere = image.mode == "finestra" || is_banner(image.mode);
+    if (!anywhere && page_tag != platform::win_GetText(w)) return Outcome::stop;
+    return loaded_image(w, dc, image, number);
+}
+
+bool end_of_walk() {
+    const char* avoid = pagedb::al() ? "no" : pagedb::il() ? "si" : nullptr;
+    if (!avoid) return false;
+    auto& state = pagedb::database_stato();
+    shell::set_single(state, shell::str_fact("prima_volta_per_immagini", "falso"));
+    shell::set_single(state, shell::str_fact("evita_update_bmp", avoid));
+    return true;
+}
+
+}  // namespace
+
+bool disegna_le_immagini_assolute(Window w, const std::string& page_tag, int number,
+                                  const std::vector<pagedb::ImmagineP>& images) {
+    auto dc = shell::trap([&] { return platform::GetDC(w); });
+    if (!dc) return false;
+    bool complete = true;
+    for (const pagedb::ImmagineP& element : images)
+        if (!(complete = draw_element(w, *dc, page_tag, element, number++) == Outcome::next)) break;
+    platform::ReleaseDC(w, *dc);
+    return complete && end_of_walk();
+}
+
+}  // namespace render

@@ -1,0 +1,81 @@
+// Background colours, gradients and tiled pictures.
+#include "render/background_painting.h"
+
+#include "pagedb/state_resets.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "platform/imaging/gradient.h"
+#include "render/gradient_text.h"
+#include "render/picture_files.h"
+#include "render/tiling.h"
+#include "shell/error_sink.h"
+
+namespace render {
+
+namespace {
+
+constexpr platform::Colour kWhite = 16777215;
+
+void paint_author_colour(Window w, const pagedb::Colore& c) {
+    const auto colour = static_cast<platform::Colour>(c.color);
+    platform::win_SetClip(w, to_rct(c.rect));
+    platform::win_SetPen(w, {1, platform::ps_Solid, colour});
+    platform::win_SetBrush(w, {platform::pat_Solid, colour});
+    platform::draw_Rect(w, to_rct(c.rect));
+}
+
+// Tiles the picture of `found` over `rect`; a picture that cannot be read is left out.
+void tile_picture(Window w, const std::string& found, const platform::Rct& rect) {
+    auto loaded = carica_bitmap(found);
+    if (!loaded) return;
+    // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
+    const platform::Picture picture = platform::bitmap_ToPicture(loaded->bitmap);
+    platform::L_FreeBitmap(loaded->bitmap);
+    traccia_orizzontale(w, picture, rect.left, rect.top, rect.right, rect.bottom, loaded->width, loaded->height);
+    platform::pict_Destroy(picture);
+}
+
+// One background entry; false when its picture cannot be found.
+bool paint_entry(Window w, platform::Hdc dc, const pagedb::Immagine& entry) {
+    const platform::Rct rect = to_rct(entry.rect);
+    if (auto gradient = leggi_gradiente(entry.file)) {
+        shell::trap([&] {
+            platform::L_EfxGradientFillRect(dc, rect, gradient->style, gradient->start, gradient->end, gradient->steps);
+        });
+        return true;
+    }
+    auto found = trova_file(entry.file);
+    if (!found) return false;
+    tile_picture(w, *found, rect);
+    return true;
+}
+
+}  // namespace
+
+bool crea_sfondo_colori(Window w, const std::string&, const std::vector<pagedb::Colore>& colours) {
+    if (pagedb::al()) {
+        for (const pagedb::Colore& c : colours) paint_author_colour(w, c);
+        return true;
+    }
+    if (!pagedb::il()) return false;
+    for (const pagedb::Colore& c : colours) {
+        if (static_cast<platform::Colour>(c.color) == kWhite) return true;
+        platform::win_SetClip(w, to_rct(c.rect));
+        platform::win_Clear(w, static_cast<platform::Colour>(c.color));
+    }
+    return true;
+}
+
+bool crea_sfondo_immagini(Window w, const std::string&, const std::vector<pagedb::Immagine>& images) {
+    auto dc = shell::trap([&] { return platform::GetDC(w); });
+    if (!dc) return false;
+    bool painted = true;
+    for (const pagedb::Immagine& entry : images)
+        if (!(painted = paint_entry(w, *dc, entry))) break;
+    platform::ReleaseDC(w, *dc);
+    if (painted) platform::win_SetClip(w, platform::win_GetClientRect(w));
+    return painted;
+}
+
+}  // namespace render

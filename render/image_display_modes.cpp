@@ -1,0 +1,150 @@
+// The display modes of an image loaded with the imaging calls.
+#include <array>
+
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/font.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "render/absolute_images.h"
+#include "render/figure_movement.h"
+#include "render/image_windows.h"
+#include "render/picture_record.h"
+#include "render/scroll_image_window.h"
+#include "render/tiling.h"
+#include "render/transition_painting.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+
+namespace render {
+
+namespace {
+
+using platform::Rct;
+
+constexpr platform::Colour kCaptionRed = 255;
+constexpr int kTimesFamily = 3;
+constexpr int kCaptionPoints = 8;
+constexpr std::array kMovingModes{"spirale", "D-S", "S-D", "A-B", "B-A"};
+
+bool state_holds(const char* kind, const char* value) { return shell::holds(pagedb::database_stato(), kind, value); }
+
+// `dipingi` on a device context got for this paint only, released after it also when it fails.
+bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& picture, const Rct& place,
+                     const std::string& effect, int transparent) {
+    auto dc = shell::trap([&] { return platform::GetDC(w); });
+    if (!dc) return false;
+    const bool painted = dipingi(*dc, bitmap, picture, place, effect, transparent);
+    platform::ReleaseDC(w, *dc);
+    return painted;
+}
+
+// "semplice", "stira" and "sprite": on an own device context when the page holds objects that
+// exclude a page transition, else on the walk's.
+bool paint_placed(Window w, platform::Hdc dc, const platform::BitmapHandle& bitmap, const Rct& picture,
+                  const Rct& place, const std::string& effect, int transparent) {
+    if (state_holds("pagine_proibite", "proibite")) return paint_on_own_dc(w, bitmap, picture, place, effect, transparent);
+    if (state_holds("pagine_proibite", "non proibite")) return dipingi(dc, bitmap, picture, place, effect, transparent);
+    return false;
+}
+
+bool paint_moving(Window w, platform::Hdc dc, const platform::BitmapHandle& bitmap, const std::string& mode,
+                  const Rct& picture, const Rct& place, const std::string& effect) {
+    const Rct client = platform::win_GetClientRect(w);
+    return anima_figura(mode, 1, w, dc, picture, client, place, bitmap) &&
+           dipingi(dc, bitmap, picture, place, effect, 1);
+}
+
+// The picture as a framework picture; the bitmap is freed. The user's clipboard is not used.
+platform::Picture to_picture(platform::BitmapHandle& bitmap) {
+    const platform::Picture picture = platform::bitmap_ToPicture(bitmap);
+    platform::L_FreeBitmap(bitmap);
+    return picture;
+}
+
+bool open_scroll_window(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture, int number,
+                        const std::string& file) {
+    auto kind = tipo_finestra(picture.width(), picture.height(), place);
+    if (!kind) return false;
+    if (!takes_child_windows(w)) return true;
+    chiudi_finestre_precedenti(w, file, place, number);
+    metti_pittura({file, number, to_picture(bitmap), place, Rct{0, 0, place.width(), place.height()},
+                   picture.width(), picture.height()});
+    return win_scroll_img_Create(w, place, file, *kind);
+}
+
+bool fill_rectangle(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture) {
+    platform::win_SetClip(w, place);
+    const platform::Picture tile = to_picture(bitmap);
+    traccia_orizzontale(w, tile, place.left, place.top, place.right, place.bottom, picture.width(), picture.height());
+    platform::pict_Destroy(tile);
+    platform::win_SetClip(w, platform::win_GetClientRect(w));
+    return true;
+}
+
+// Author mode: the banner's picture painted in place with a red caption naming its direction.
+bool banner_preview(Window w, const platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture,
+                    const std::string& effect, const char* caption) {
+    const bool painted = paint_on_own_dc(w, bitmap, picture, place, effect, 0);
+    if (!painted) return false;
+    platform::win_SetForeColor(w, kCaptionRed);
+    platform::win_SetFont(w, platform::font_Create(kTimesFamily, 0, kCaptionPoints));
+    platform::draw_TextInRect(w, place, caption, -1, 0);
+    return true;
+}
+
+// Reader mode: a banner window scrolling the picture.
+bool open_banner(Window w, platform::BitmapHandle& bitmap, const std::string& mode, const Rct& place,
+                 const Rct& picture, int number, const std::string& file) {
+    if (!takes_child_windows(w)) return true;
+    chiudi_finestre_precedenti(w, file, place, number);
+    const Rct view{0, 0, place.width(), place.height()};
+    metti_pittura({file, number, to_picture(bitmap), view, view, picture.width(), picture.height()});
+    auto& state = pagedb::database_stato();
+    shell::set_single(state, shell::str_fact("alto_basso_destra_sinistra", mode));
+    shell::set_single(state, shell::str_fact("pagine_proibite", "proibite"));
+    return win_scorri_Create()(w, place, file);
+}
+
+bool banner(Window w, platform::BitmapHandle& bitmap, const std::string& mode, const Rct& place, const Rct& picture,
+            int number, const std::string& file, const std::string& effect) {
+    const char* caption = mode == "alto_basso" ? "scorrimento Basso-Alto" : "scorrimento Dx-Sx";
+    if (pagedb::al()) return banner_preview(w, bitmap, place, picture, effect, caption);
+    if (pagedb::il()) return open_banner(w, bitmap, mode, place, picture, number, file);
+    return false;
+}
+
+bool is_moving(const std::string& mode) {
+    for (const char* m : kMovingModes)
+        if (mode == m) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> tipo_finestra(int width, int height, const Rct& place) {
+    const int wp = place.width(), hp = place.height();
+    if (width < wp && height < hp) return "niente";
+    if (width < wp && height > hp) return "verticale";
+    if (width > wp && height < hp) return "orizzontale";
+    if (width > wp && height > hp) return "due";
+    return std::nullopt;
+}
+
+bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, const std::string& mode,
+                   const Rct& place, const Rct& picture, int number, const std::string& file,
+                   const std::string& effect) {
+    bool painted = false;
+    if (mode == "semplice" || mode == "stira") painted = paint_placed(w, dc, bitmap, picture, place, effect, 0);
+    else if (mode == "sprite") painted = paint_placed(w, dc, bitmap, picture, place, effect, 1);
+    else if (is_moving(mode)) painted = paint_moving(w, dc, bitmap, mode, picture, place, effect);
+    else if (mode == "finestra") painted = open_scroll_window(w, bitmap, place, picture, number, file);
+    else if (mode == "riempi rettangolo") painted = fill_rectangle(w, bitmap, place, picture);
+    else if (mode == "alto_basso" || mode == "sinistra_destra")
+        painted = banner(w, bitmap, mode, place, picture, number, file, effect);
+    platform::L_FreeBitmap(bitmap);
+    return painted;
+}
+
+}  // namespace render

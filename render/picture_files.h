@@ -1,0 +1,33 @@
+#pragma once
+// Finding and loading the picture files that backgrounds and placed images name. Every step runs
+// under an error trap (sink `nome_errato`): a name that cannot be tested, a file that cannot be
+// read or a picture that reports no size is "no picture", never a run-time error that escapes.
+#include <optional>
+#include <string>
+
+#include "pagedb/page_objects.h"
+#include "platform/gui/gui_types.h"
+#include "platform/imaging/bitmap.h"
+
+namespace render {
+
+// The name to open for `name` as `tentativi` resolves it, when that file exists; nothing when the
+// name is empty, cannot be resolved or names no existing file.
+std::optional<std::string> trova_file(const std::string& name);
+
+// A picture loaded at 24 bits per pixel with the size its file information gives.
+struct LoadedPicture {
+    platform::BitmapHandle bitmap;
+    int width = 0;
+    int height = 0;
+};
+
+// Reads the file information and loads the picture of `found`. Nothing when either call raises
+// (missing file, a format that cannot be read), and when the size reported is zero or less: such
+// a picture could never be tiled or placed.
+std::optional<LoadedPicture> carica_bitmap(const std::string& found);
+
+inline platform::Rct to_rct(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
+inline pagedb::Rct to_page_rct(const platform::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace render
