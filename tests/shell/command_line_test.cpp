@@ -26,10 +26,13 @@ TEST(CentredRect, HalvesDropTheirRemainders) {
 class CommandLine : public TaskFixture {};
 
 struct LineCase {
+    const char* name;
     const char* line;
     const char* page;  // nullptr: nothing opens
     const char* directory;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandLineForms : public TaskFixture, public ::testing::WithParamInterface<LineCase> {};
 
@@ -60,12 +63,13 @@ TEST_P(CommandLineForms, FirstTickOpensTheNamedPageAfterTheNewPageDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, CommandLineForms,
     ::testing::Values(
-        LineCase{R"("C:\Corsi\Le mie pagine\pag1.pag")", R"(C:\Corsi\Le mie pagine\pag1.pag)", R"(C:\Corsi\Le mie pagine\)"},
-        LineCase{R"("C:\Corsi\a b\pag1.pag" altre parole)", R"(C:\Corsi\a b\pag1.pag)", R"(C:\Corsi\a b\)"},
-        LineCase{R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\)"},
-        LineCase{R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\)"},
-        LineCase{"pag1.pag ", "pag1.pag ", ""},
-        LineCase{"", nullptr, "<none>"}));
+        LineCase{"QuotedPathWithBlank", R"("C:\Corsi\Le mie pagine\pag1.pag")", R"(C:\Corsi\Le mie pagine\pag1.pag)", R"(C:\Corsi\Le mie pagine\)"},
+        LineCase{"QuotedPathThenWords", R"("C:\Corsi\a b\pag1.pag" altre parole)", R"(C:\Corsi\a b\pag1.pag)", R"(C:\Corsi\a b\)"},
+        LineCase{"BarePath", R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\pag1.pag)", R"(C:\Corsi\)"},
+        LineCase{"LoneLeadingQuote", R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\pag1.pag)", R"("C:\Corsi\)"},
+        LineCase{"TrailingBlankKept", "pag1.pag ", "pag1.pag ", ""},
+        LineCase{"EmptyLine", "", nullptr, "<none>"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLine, TimerThatCannotBeKilledOpensNothing) {
     shell::set_command_line("pag1.pag");
