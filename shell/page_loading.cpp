@@ -57,7 +57,9 @@ void carica_le_immagini_assolute(Window w) {
         auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
         if (!images) return false;
         auto tagged = pagedb::lista_nuova_im_ass(title, *images);
-        pagedb::database_stato().add_front(pagedb::list_fact("immagini_assolute_p", tagged));
+        std::vector<Term> fact_args{Term::string(title)};
+        pagedb::codec::put(fact_args, tagged);
+        pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
         return services().disegna_le_immagini_assolute(w, title, 1, tagged);
     });
 }
