@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/gui/app.h"
+#include "render/install.h"
 #include "shell/command_line.h"
 #include "shell/program_entry.h"
 
 int main(int argc, char** argv) {
     platform::app_Ensure();
+    render::install();
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return shell::avvio_programma();
 }
