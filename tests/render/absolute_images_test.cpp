@@ -1,0 +1,265 @@
+// The placed-image walk: display modes in the window's pixels, registry entries, the end flags,
+// the elements that stop the walk or are left out, and the child windows of a rebuilt page.
+#include <gtest/gtest.h>
+
+#include "platform/gui/clipboard.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/picture.h"
+#include "render/absolute_images.h"
+#include "render/registry.h"
+#include "shell/handles.h"
+#include "tests/render/picture_page_fixture.h"
+
+namespace render_test {
+namespace {
+
+using pagedb::ImmagineP;
+using pagedb::Pattern;
+
+class AbsoluteImagesTest : public PicturePageTest {
+protected:
+    void SetUp() override {
+        PicturePageTest::SetUp();
+        photo = save(halves(20, 10, kWhite, kRed), "foto.bmp");
+    }
+
+    static ImmagineP image(const std::string& file, const std::string& mode, pagedb::Rct rect = {10, 10, 50, 30},
+                           const std::string& effect = "1000 1 1") {
+        return {kTag, {file, mode, effect, rect}};
+    }
+    static bool walk(Window w, const std::vector<ImmagineP>& images) {
+        return render::disegna_le_immagini_assolute(w, kTag, 1, images);
+    }
+    static std::size_t count(const pagedb::Database& db, const char* kind) { return db.count(kind); }
+    static std::vector<int> picture_numbers() {
+        std::vector<int> out;
+        for (const auto& f : pagedb::database_pagina().all(Pattern::any("pittura")))
+            out.push_back(int(f.args()[1].as_integer()));
+        return out;
+    }
+    // True when a pixel of the rectangle is not white (the banner preview's caption on white).
+    static bool marked(Window w, platform::Rct r) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (pixel(w, x, y) != kWhite) return true;
+        return false;
+    }
+
+    std::string photo;  // 20 x 10: white left half, red right half
+};
+
+TEST_F(AbsoluteImagesTest, EachDisplayModePaintsAndRegistersInAuthorMode) {
+    // The picture goes into (10, 10, 50, 30): scaled twice, or tiled at its own size.
+    struct Case {
+        const char* mode;
+        Colour at_15_15, at_25_15, at_45_25;
+        bool caption;
+    };
+    const Case cases[] = {
+        {"semplice", kWhite, kWhite, kRed, false},
+        {"stira", kWhite, kWhite, kRed, false},
+        {"sprite", kGrey, kGrey, kRed, false},
+        {"spirale", kGrey, kGrey, kRed, false},
+        {"D-S", kGrey, kGrey, kRed, false},
+        {"B-A", kGrey, kGrey, kRed, false},
+        {"riempi rettangolo", kWhite, kRed, kRed, false},
+        {"alto_basso", kWhite, kWhite, kRed, true},  // with a red caption over the picture
+        {"sinistra_destra", kWhite, kWhite, kRed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        pagedb::database_stato().remove_all("struttura_unica");
+        const Window w = page_window();
+        EXPECT_TRUE(walk(w, {image(photo, c.mode)}));
+        if (!c.caption) {
+            EXPECT_EQ(pixel(w, 15, 15), c.at_15_15);
+            EXPECT_EQ(pixel(w, 25, 15), c.at_25_15);
+        }
+        if (c.caption) {
+            EXPECT_EQ(pixel(w, 15, 28), kWhite);
+        }
+        EXPECT_EQ(pixel(w, 45, 25), c.at_45_25);
+        if (c.at_15_15 == kWhite) {
+            EXPECT_EQ(marked(w, {10, 10, 20, 30}), c.caption);
+        }
+        EXPECT_EQ(pixel(w, 55, 25), kGrey);
+        EXPECT_EQ(registry(), std::vector<std::string>{"immagini semplici|" + photo + "|" + c.mode +
+                                                       "|1000 1 1|10,10,50,30"});
+    }
+}
+
+TEST_F(AbsoluteImagesTest, ACompleteWalkSetsTheFlagsOfItsMode) {
+    struct Case {
+        const char* mode;
+        bool empty;
+        const char* avoid_before;  // evita_update_bmp before the walk
+        bool result;
+        const char* first;  // prima_volta_per_immagini after it
+        const char* avoid;  // evita_update_bmp after it
+    };
+    const Case cases[] = {
+        {"voduru", true, "si", true, "falso", "no"},
+        {"zureduv", true, "no", true, "falso", "si"},
+        {"voduru", false, "si", true, "falso", "no"},
+        {"zureduv", false, "no", true, "falso", "si"},
+        {"marcatura sottofinestra", true, "no", false, "vero", "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.empty ? " empty" : ""));
+        set_mode(c.mode);
+        set_flag("prima_volta_per_immagini", "vero");
+        set_flag("evita_update_bmp", c.avoid_before);
+        const std::vector<ImmagineP> images = c.empty ? std::vector<ImmagineP>{} : std::vector{image(photo, "stira")};
+        EXPECT_EQ(walk(page_window(), images), c.result);
+        EXPECT_EQ(flag("prima_volta_per_immagini"), c.first);
+        EXPECT_EQ(flag("evita_update_bmp"), c.avoid);
+    }
+}
+
+TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureIsLeftOutAndAnUnknownElementStopsTheWalk) {
+    const std::string other = save(halves(20, 10, kBlue, kBlue), "altra.bmp");
+    const pagedb::Rct second{60, 10, 100, 30};
+    struct Case {
+        const char* name;
+        ImmagineP middle;
+        bool result;
+        std::size_t registered;
+        Colour last;  // the element after it
+    };
+    const Case cases[] = {
+        {"missing picture", image("C:\\Corsi\\nessuna.bmp", "semplice"), true, 2, kBlue},
+        {"unreadable picture", image(corrupt("rotta.bmp"), "sprite"), true, 2, kBlue},
+        {"missing banner picture", image("C:\\Corsi\\nessuna.bmp", "alto_basso"), true, 2, kBlue},
+        {"unknown mode", image(photo, "boh"), false, 1, kGrey},
+        {"another page's tag", {"C:\\Corsi\\altra.pag", {photo, "semplice", "", {10, 10, 50, 30}}}, false, 1, kGrey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pagedb::database_stato().remove_all("struttura_unica");
+        set_flag("prima_volta_per_immagini", "vero");
+        const Window w = page_window();
+        EXPECT_EQ(walk(w, {image(photo, "semplice"), c.middle, image(other, "semplice", second)}), c.result);
+        EXPECT_EQ(registry().size(), c.registered);
+        EXPECT_EQ(pixel(w, 80, 20), c.last);
+        EXPECT_EQ(flag("prima_volta_per_immagini"), c.result ? "falso" : "vero");
+    }
+}
+
+TEST(SubWindowKind, ComparesThePictureWithItsPlaceStrictly) {
+    struct Case {
+        pagedb::Rct place;
+        const char* kind;  // nullptr: none
+    };
+    const Case cases[] = {
+        {{0, 0, 400, 300}, "niente"}, {{0, 0, 400, 100}, "verticale"}, {{0, 0, 200, 300}, "orizzontale"},
+        {{0, 0, 200, 100}, "due"},    {{0, 0, 300, 100}, nullptr},      {{0, 0, 400, 200}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const platform::Rct place{c.place.left, c.place.top, c.place.right, c.place.bottom};
+        auto kind = render::tipo_finestra(300, 200, place);
+        EXPECT_EQ(kind.value_or("<none>"), c.kind ? c.kind : "<none>") << place.right << "x" << place.bottom;
+    }
+}
+
+TEST_F(AbsoluteImagesTest, AuthorModeMakesSubWindowsOnceAndKeepsRegisteringAfterThem) {
+    const std::string big = save(halves(60, 40, kBlue, kBlue), "grande.bmp");
+    for (const char* first : {"vero", "falso"}) {
+        SCOPED_TRACE(first);
+        pagedb::database_stato().remove_all("struttura_unica");
+        pagedb::database_pagina().remove_all("finestra_figlia_img");
+        set_flag("prima_volta_per_immagini", first);
+        set_flag("pagine_proibite", "non proibite");
+        const Window w = page_window();
+        EXPECT_TRUE(walk(w, {image(photo, "semplice"), image(big, "finestra", {60, 10, 100, 30}),
+                             image(photo, "semplice", {110, 10, 150, 30})}));
+        EXPECT_EQ(registry().size(), 3u);
+        EXPECT_EQ(pixel(w, 145, 25), kRed);  // the image after the sub-window is painted
+        EXPECT_EQ(count(pagedb::database_pagina(), "finestra_figlia_img"), std::string(first) == "vero" ? 1u : 0u);
+        EXPECT_EQ(flag("pagine_proibite"), "proibite");
+    }
+}
+
+TEST_F(AbsoluteImagesTest, AReaderRebuildKeepsOneChildWindowPerImageAndLeavesTheClipboard) {
+    const std::string big = save(halves(60, 40, kBlue, kBlue), "grande.bmp");
+    set_mode("zureduv");
+    set_flag("evita_update_bmp", "si");
+    platform::cb_PutString("testo dell'autore");
+    const Window w = page_window();
+    const std::vector<ImmagineP> images{image(photo, "semplice"), image(big, "finestra", {60, 10, 100, 30}),
+                                        image(big, "alto_basso", {110, 10, 150, 30}),
+                                        image(photo, "riempi rettangolo", {10, 40, 50, 60})};
+    for (int rebuild = 0; rebuild < 3; ++rebuild) EXPECT_TRUE(walk(w, images));
+
+    EXPECT_EQ(count(pagedb::database_pagina(), "finestra_figlia_img"), 1u);
+    EXPECT_EQ(count(pagedb::database_stato(), "finestra_scorrimento"), 1u);
+    EXPECT_EQ(picture_numbers(), (std::vector<int>{3, 2}));  // one record per image, by running number
+    EXPECT_EQ(flag("alto_basso_destra_sinistra"), "alto_basso");
+    EXPECT_EQ(flag("pagine_proibite"), "proibite");
+    EXPECT_EQ(platform::cb_GetString(), "testo dell'autore");
+    // The earlier windows are gone: only the newest of each is a child of the page.
+    for (const char* kind : {"finestra_figlia_img", "finestra_scorrimento"}) {
+        const pagedb::Database& db = std::string(kind) == "finestra_figlia_img" ? pagedb::database_pagina()
+                                                                                 : pagedb::database_stato();
+        const Window child = shell::window_of(db.first(Pattern::any(kind))->args()[0]);
+        EXPECT_TRUE(platform::win_Exists(child)) << kind;
+    }
+}
+
+TEST_F(AbsoluteImagesTest, AnOffScreenBuildOpensNoChildWindows) {
+    const std::string big = save(halves(60, 40, kBlue, kBlue), "grande.bmp");
+    set_mode("zureduv");
+    set_flag("evita_update_bmp", "si");
+    const Window off_screen = platform::pict_Open({0, 0, 200, 150});
+    platform::win_SetText(off_screen, kTag);
+    EXPECT_TRUE(render::disegna_le_immagini_assolute(
+        off_screen, kTag, 1, {image(big, "finestra", {60, 10, 100, 30}), image(big, "sinistra_destra")}));
+    EXPECT_EQ(count(pagedb::database_pagina(), "finestra_figlia_img"), 0u);
+    EXPECT_EQ(count(pagedb::database_pagina(), "pittura"), 0u);
+    EXPECT_EQ(registry().size(), 2u);
+    platform::pict_Destroy(platform::pict_Close(off_screen));
+}
+
+TEST_F(AbsoluteImagesTest, AReaderFirstPaintMovesFiguresAndReadsTheEffectText) {
+    set_mode("zureduv");
+    set_flag("evita_update_bmp", "no");
+    const Window w = page_window();
+    std::int64_t start = platform::clock_Now();
+    EXPECT_TRUE(walk(w, {image(photo, "spirale")}));
+    EXPECT_GE(platform::clock_Now() - start, 30);  // ten steps of 3 ms
+    EXPECT_EQ(pixel(w, 45, 25), kRed);
+    EXPECT_EQ(pixel(w, 100, 100), kGrey);  // every step is put back
+    EXPECT_EQ(flag("evita_update_bmp"), "si");
+    start = platform::clock_Now();
+    EXPECT_TRUE(walk(w, {image(photo, "spirale"), image(photo, "semplice", {60, 10, 100, 30}, "12 5")}));
+    EXPECT_EQ(platform::clock_Now() - start, 0);  // later paints are plain and read no effect text
+
+    set_flag("evita_update_bmp", "no");
+    EXPECT_FALSE(walk(w, {image(photo, "semplice", {60, 10, 100, 30}, "12 5")}));
+}
+
+TEST_F(AbsoluteImagesTest, APanoramaShowsItsCentreInReaderModeAndAWindowInAuthorMode) {
+    QImage wide(2000, 1000, QImage::Format_RGB32);
+    wide.fill(qt_rgb(kBlue));
+    const std::string bmp = save(wide, "PANO.BMP");
+    const std::string png = save(wide.scaled(20, 10), "pano.png");
+    const Window w = page_window(640, 480);
+
+    set_mode("zureduv");
+    EXPECT_TRUE(walk(w, {image(bmp, "panorama")}));
+    auto view = pagedb::database_pagina().first(Pattern::any("immagine_panorama"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(render::rct_of(view->args()[1]), (platform::Rct{680, 270, 1320, 730}));
+    EXPECT_EQ(pixel(w, 320, 459), kBlue);
+    EXPECT_EQ(pixel(w, 320, 460), kGrey);  // the strip at the bottom is left
+    EXPECT_TRUE(registry().empty());
+    EXPECT_FALSE(walk(w, {image(png, "panorama")}));  // a reader panorama must be a .bmp
+
+    set_mode("voduru");
+    set_flag("prima_volta_per_immagini", "vero");
+    EXPECT_TRUE(walk(w, {image(bmp, "panorama")}));
+    EXPECT_EQ(count(pagedb::database_pagina(), "finestra_figlia_img"), 1u);
+    EXPECT_EQ(registry().size(), 1u);
+}
+
+}  // namespace
+}  // namespace render_test
