@@ -7,7 +7,10 @@
 #include "platform/gui/clock.h"
 #include "platform/gui/timer.h"
 #include "render/page_timer_object.h"
+#include "render/install.h"
 #include "render/page_timers.h"
+#include "shell/page_window.h"
+#include "shell/services.h"
 #include "tests/render/render_fixture.h"
 
 namespace render_test {
@@ -149,6 +152,20 @@ TEST_F(PageTimerObjectTest, PageWithoutTimerSucceedsDrawingNothing) {
     const Window w = ticking();
     EXPECT_TRUE(render::carica_timer(w));
     EXPECT_FALSE(pagedb::database_stato().contains(Pattern::any("struttura_unica")));
+}
+
+TEST_F(PageTimerObjectTest, PageWindowStopsThePageTimerWhenTheResetOfAPageChangeForgetsIt) {
+    render::install();
+    const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 200, 100}, kPageFile, 0, {}, {1},
+                                               shell::win_finestra_principale_eh()));
+    put_timer();
+    set_mode("zureduv");
+    shell::set_single(pagedb::database_stato(), shell::str_fact("solo_prima", "vero"));
+    shell::services().carica_timer(w);
+    const int id = ids_of(w).at(0);
+    pagedb::cancella_tutto_bene();
+    platform::clock_Advance(1500);
+    EXPECT_FALSE(running(id));
 }
 
 }  // namespace
