@@ -51,10 +51,10 @@ std::optional<platform::Picture> load_picture(const std::string& found) {
     return shell::trap([&] { return platform::pict_Load(platform::to_cp1252(platform::to_host_path(found))); });
 }
 
-Outcome panorama(Window w, const pagedb::Immagine& image, int number) {
+Outcome panorama(Window w, FileFinder& find, const pagedb::Immagine& image, int number) {
     const bool author = pagedb::al();
     if (!author && !pagedb::il()) return Outcome::stop;
-    auto found = trova_file(image.file);
+    auto found = find(image.file);
     if (!found) return Outcome::next;
     if (!author && lower(*found).find(".bmp") == std::string::npos) return Outcome::stop;
     // Once the author-mode window exists, later walks only register the image.
@@ -82,13 +82,13 @@ Outcome known_sub_window(Window w, const std::string& found, const LoadedPicture
     return Outcome::next;
 }
 
-Outcome loaded_image(Window w, platform::Hdc dc, const pagedb::Immagine& image, int number) {
+Outcome loaded_image(Window w, platform::Hdc dc, FileFinder& find, const pagedb::Immagine& image, int number) {
     const bool sub_window = image.mode == "finestra";
     if (sub_window) {
         if (!pagedb::al() && !pagedb::il()) return Outcome::stop;
         abilita_voce(w, kSubWindowMapItem);
     }
-    auto found = trova_file(image.file);
+    auto found = find(image.file);
     if (!found) return Outcome::next;
     auto loaded = carica_bitmap(*found);
     if (!loaded) return Outcome::next;
@@ -102,14 +102,14 @@ Outcome loaded_image(Window w, platform::Hdc dc, const pagedb::Immagine& image, 
     return Outcome::next;
 }
 
-Outcome draw_element(Window w, platform::Hdc dc, const std::string& page_tag, const pagedb::ImmagineP& element,
-                     int number) {
+Outcome draw_element(Window w, platform::Hdc dc, FileFinder& find, const std::string& page_tag,
+                     const pagedb::ImmagineP& element, int number) {
     const pagedb::Immagine& image = element.image;
     if (element.page != page_tag || !is_known(image.mode)) return Outcome::stop;
-    if (image.mode == "panorama") return panorama(w, image, number);
+    if (image.mode == "panorama") return panorama(w, find, image, number);
     const bool anywhere = image.mode == "finestra" || is_banner(image.mode);
     if (!anywhere && page_tag != platform::win_GetText(w)) return Outcome::stop;
-    return loaded_image(w, dc, image, number);
+    return loaded_image(w, dc, find, image, number);
 }
 
 bool end_of_walk() {
@@ -127,9 +127,10 @@ bool disegna_le_immagini_assolute(Window w, const std::string& page_tag, int num
                                   const std::vector<pagedb::ImmagineP>& images) {
     auto dc = shell::trap([&] { return platform::GetDC(w); });
     if (!dc) return false;
+    FileFinder find;
     bool complete = true;
     for (const pagedb::ImmagineP& element : images)
-        if (!(complete = draw_element(w, *dc, page_tag, element, number++) == Outcome::next)) break;
+        if (!(complete = draw_element(w, *dc, find, page_tag, element, number++) == Outcome::next)) break;
     platform::ReleaseDC(w, *dc);
     return complete && end_of_walk();
 }

@@ -37,7 +37,7 @@ void tile_picture(Window w, const std::string& found, const platform::Rct& rect)
 }
 
 // One background entry; false when its picture cannot be found.
-bool paint_entry(Window w, platform::Hdc dc, const pagedb::Immagine& entry) {
+bool paint_entry(Window w, platform::Hdc dc, FileFinder& find, const pagedb::Immagine& entry) {
     const platform::Rct rect = to_rct(entry.rect);
     if (auto gradient = leggi_gradiente(entry.file)) {
         shell::trap([&] {
@@ -45,7 +45,7 @@ bool paint_entry(Window w, platform::Hdc dc, const pagedb::Immagine& entry) {
         });
         return true;
     }
-    auto found = trova_file(entry.file);
+    auto found = find(entry.file);
     if (!found) return false;
     tile_picture(w, *found, rect);
     return true;
@@ -70,9 +70,10 @@ bool crea_sfondo_colori(Window w, const std::string&, const std::vector<pagedb::
 bool crea_sfondo_immagini(Window w, const std::string&, const std::vector<pagedb::Immagine>& images) {
     auto dc = shell::trap([&] { return platform::GetDC(w); });
     if (!dc) return false;
+    FileFinder find;
     bool painted = true;
     for (const pagedb::Immagine& entry : images)
-        if (!(painted = paint_entry(w, *dc, entry))) break;
+        if (!(painted = paint_entry(w, *dc, find, entry))) break;
     platform::ReleaseDC(w, *dc);
     if (painted) platform::win_SetClip(w, platform::win_GetClientRect(w));
     return painted;

@@ -17,14 +17,19 @@ std::optional<std::string> trova_file(const std::string& name) {
     return found;
 }
 
+std::optional<std::string> FileFinder::operator()(const std::string& name) {
+    auto known = found_.find(name);
+    if (known == found_.end()) known = found_.emplace(name, trova_file(name)).first;
+    return known->second;
+}
+
 std::optional<LoadedPicture> carica_bitmap(const std::string& found) {
     LoadedPicture loaded;
+    // The bitmap is loaded at the size the file information gives, so one read serves both.
     const bool read = shell::trap([&] {
-        platform::FileInfo info;
-        platform::L_FileInfo(found, info, 0);
         platform::L_LoadBitmap(found, loaded.bitmap, 24, 4);
-        loaded.width = info.Width;
-        loaded.height = info.Height;
+        loaded.width = loaded.bitmap.width();
+        loaded.height = loaded.bitmap.height();
     });
     if (!read || loaded.width <= 0 || loaded.height <= 0) return std::nullopt;
     return loaded;

@@ -2,6 +2,7 @@
 // Finding and loading the picture files that backgrounds and placed images name. Every step runs
 // under an error trap (sink `nome_errato`): a name that cannot be tested, a file that cannot be
 // read or a picture that reports no size is "no picture", never a run-time error that escapes.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,16 @@ namespace render {
 // name is empty, cannot be resolved or names no existing file.
 std::optional<std::string> trova_file(const std::string& name);
 
+// trova_file with each distinct name resolved once: a page names the same pictures many times,
+// and one walk over its list need not search the drives for each of them again.
+class FileFinder {
+public:
+    std::optional<std::string> operator()(const std::string& name);
+
+private:
+    std::map<std::string, std::optional<std::string>> found_;
+};
+
 // A picture loaded at 24 bits per pixel with the size its file information gives.
 struct LoadedPicture {
     platform::BitmapHandle bitmap;
@@ -22,9 +33,9 @@ struct LoadedPicture {
     int height = 0;
 };
 
-// Reads the file information and loads the picture of `found`. Nothing when either call raises
-// (missing file, a format that cannot be read), and when the size reported is zero or less: such
-// a picture could never be tiled or placed.
+// Loads the picture of `found`; its size is the one the file information reports. Nothing when
+// the load raises (missing file, a format that cannot be read), and when the size is zero or
+// less: such a picture could never be tiled or placed.
 std::optional<LoadedPicture> carica_bitmap(const std::string& found);
 
 inline platform::Rct to_rct(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
