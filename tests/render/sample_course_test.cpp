@@ -1,0 +1,65 @@
+// The sample course's pages built with this library: backgrounds, gradients, tiled and placed
+// pictures from the program folder's picture folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "render/install.h"
+#include "shell/page_loading.h"
+#include "tests/render/picture_page_fixture.h"
+
+namespace render_test {
+namespace {
+
+class SampleCourseTest : public PicturePageTest {
+protected:
+    void SetUp() override {
+        PicturePageTest::SetUp();
+        for (const char* folder : {"clipart", "sfondi"}) copy_folder(QString(PELAGRIN_SOURCE_DIR "/program/") + folder,
+                                                                      QString("c/Corsi/") + folder);
+        copy_folder(PELAGRIN_SOURCE_DIR "/sample", "c/Corsi");
+        render::install();
+    }
+
+    void copy_folder(const QString& from, const QString& to) {
+        make_folder(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from + "/" + name, host(to + "/" + name)));
+    }
+
+    // The colour of pixel (x, y) of a picture of the program folder.
+    Colour picture_pixel(const char* relative, int x, int y) {
+        const QRgb rgb = QImage(host(relative)).pixel(x, y);
+        return platform::vpi_ComposeRGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+};
+
+TEST_F(SampleCourseTest, EveryPageShowsItsBackgroundAndRegistersItsPictures) {
+    struct Case {
+        const char* page;
+        std::size_t pictures;
+        Colour corner;  // the background at (5, 5)
+    };
+    const Case cases[] = {
+        {"indice.pag", 2, 16744448},  // a gradient from the top
+        {"lezione_1.pag", 2, picture_pixel("c/Corsi/sfondi/carta.bmp", 5, 5)},
+        {"lezione_2.pag", 3, picture_pixel("c/Corsi/sfondi/gradiente.bmp", 5, 5)},
+    };
+    for (const char* mode : {"voduru", "zureduv"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode) + " " + c.page);
+            set_mode(mode);
+            set_flag("evita_update_bmp", "si");
+            pagedb::database_stato().remove_all("struttura_unica");
+            const std::string file = std::string("C:\\Corsi\\") + c.page;
+            const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
+            shell::carica_la_pagina(w, file);
+            EXPECT_EQ(registry().size(), c.pictures);
+            EXPECT_EQ(pixel(w, 5, 5), c.corner);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace render_test
