@@ -5,7 +5,7 @@
 #include "resources/accelerators.h"
 #include "shell/resource_registration.h"
 #include "shell/services.h"
-#include "shell/setup_dialogs.h"
+#include "shell/shell_install.h"
 #include "shell/task_window.h"
 
 namespace shell {
@@ -14,7 +14,7 @@ int avvio_programma() {
     platform::app_Ensure();
     register_program_resources();
     platform::accel_Load(resources::kAcceleratorTable);
-    install_setup_dialogs(services());
+    install_shell();
     using namespace platform;
     return vpi_Init({wsf_TitleBar, wsf_Minimize, wsf_Maximize, wsf_Maximized, wsf_Close}, Handler(task_win_eh), 10695,
                     "Pelagrin", "Pelagrin");
