@@ -6,7 +6,9 @@
 #include "platform/gui/clock.h"
 #include "platform/imaging/bitmap_image.h"
 #include "platform/imaging/transition_looks.h"
+#include "render/page_transition.h"
 #include "render/transition_painting.h"
+#include "platform/gui/picture.h"
 #include "tests/render/picture_page_fixture.h"
 
 namespace render_test {
@@ -93,6 +95,23 @@ TEST_F(DipingiTest, WhiteIsTransparentOnlyWhenAsked) {
         EXPECT_EQ(pixel(w, 15, 15), transparent ? kGrey : kWhite);
         EXPECT_EQ(pixel(w, 45, 45), kRed);
     }
+}
+
+TEST_F(DipingiTest, ThePageTransitionEndsWithThePageBuiltOffScreen) {
+    const platform::Picture built = platform::pict_FromImage(halves(200, 150, kRed, kBlue));
+    for (int effect : {1000, 5}) {
+        SCOPED_TRACE(effect);
+        const Window w = page_window();
+        const std::int64_t start = platform::clock_Now();
+        render::efx_paint_picture(w, built, platform::win_GetClientRect(w), effect, 10, 20);
+        EXPECT_EQ(platform::clock_Now() - start > 0, effect != 1000);  // a transition runs on the clock
+        EXPECT_EQ(pixel(w, 5, 5), kRed);
+        EXPECT_EQ(pixel(w, 195, 145), kBlue);
+    }
+    const Window gone = page_window();
+    platform::win_Destroy(gone);
+    render::efx_paint_picture(gone, built, {0, 0, 200, 150}, 5, 10, 20);  // trapped, nothing raised
+    platform::pict_Destroy(built);
 }
 
 }  // namespace
