@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QShortcut>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gui/gui_types.h"
@@ -48,19 +49,31 @@ QKeySequence sequence(const AccelEntry& a) {
     return QKeySequence(QKeyCombination(m, Qt::Key(qt_key(a.key))));
 }
 
+// Gives the task window's frame one shortcut per key. A key that already has one keeps it: the
+// first entry of a key gives its command, and two shortcuts of one key would both stay silent.
+void attach(const std::vector<AccelEntry>& entries) {
+    WinRec* task = win_find(task_window());
+    if (!task || !task->frame) return;
+    for (const AccelEntry& a : entries) {
+        const QKeySequence keys = sequence(a);
+        const auto existing = task->frame->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(existing.begin(), existing.end(), [&](QShortcut* s) { return s->key() == keys; }))
+            continue;
+        auto* shortcut = new QShortcut(keys, task->frame);
+        const int key = a.key, shift = a.shift;
+        QObject::connect(shortcut, &QShortcut::activated, [key, shift] { accel_Translate(key, shift); });
+    }
+}
+
 }  // namespace
 
 void accel_Load(int id) {
     const std::vector<AccelEntry>& table = res_Accel(id);
     loaded().insert(loaded().end(), table.begin(), table.end());
-    WinRec* task = win_find(task_window());
-    if (!task || !task->frame) return;
-    for (const AccelEntry& a : table) {
-        auto* shortcut = new QShortcut(sequence(a), task->frame);
-        const int key = a.key, shift = a.shift;
-        QObject::connect(shortcut, &QShortcut::activated, [key, shift] { accel_Translate(key, shift); });
-    }
+    attach(table);
 }
+
+void accel_AttachToTaskWindow() { attach(loaded()); }
 
 int accel_Command(int key, int shift) {
     for (const AccelEntry& a : loaded())

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <set>
 
+#include "platform/gui/accel.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
@@ -59,6 +60,7 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     area->viewport()->installEventFilter(watcher);
     QObject::connect(area, &QMdiArea::subWindowActivated, [] { refresh_menu_bar(); });
     task.surface.resize(area->viewport()->size());
+    accel_AttachToTaskWindow();
     if (menu_id) menu_Set(w, menu_id);
     Event create;
     create.kind = e_create;

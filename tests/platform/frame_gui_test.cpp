@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
@@ -141,4 +142,18 @@ TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
     EXPECT_FALSE(win_Exists(start));
     EXPECT_FALSE(win_Exists(help));
     EXPECT_TRUE(toolbar_List(task).empty());
+}
+
+// The program loads its key table before it makes the task window; a key that the table
+// names twice must keep one shortcut, or neither entry would ever fire.
+TEST_F(GuiTest, KeysLoadedBeforeTheFrameExistsGetOneShortcutEach) {
+    res_RegisterAccel(kAccel, {{k_F1 + 6, 0, 10630}, {'T', ss_Ctrl, 10636}, {'T', ss_Ctrl, 10693}});
+    accel_Load(kAccel);
+    const Window task = make(task_Create({9, 4}, Handler(), 0, "Pelagrin"));
+    const auto shortcuts = win_rec(task).frame->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+    QStringList keys;
+    for (const QShortcut* s : shortcuts) keys << s->key().toString();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"Ctrl+T", "F7"}));
+    EXPECT_EQ(accel_Command('T', ss_Ctrl), 10636);
 }
