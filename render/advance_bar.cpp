@@ -1,0 +1,130 @@
+// Painting the advance bar, registering it for the author and opening its toolbar window for the
+// reader.
+#include "render/advance_bar.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/window.h"
+#include "render/absolute_images.h"
+#include "render/picture_buttons.h"
+#include "render/picture_files.h"
+#include "render/registry.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/page_window.h"
+
+namespace render {
+
+namespace {
+
+using pagedb::Pattern;
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> whole(std::string_view s) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+// The next blank-separated token of `text`, taken off its front.
+std::string_view token(std::string_view& text) {
+    text = trimmed(text);
+    std::size_t n = 0;
+    while (n < text.size() && !blank(text[n])) ++n;
+    const std::string_view t = text.substr(0, n);
+    text.remove_prefix(n);
+    return t;
+}
+
+// The registry strings of the bar: its rectangle as decimal text, the pressed and raised looks.
+std::vector<std::string> bar_strings(const pagedb::Avanzamento& bar) {
+    return {std::to_string(bar.rect.left),  std::to_string(bar.rect.top), std::to_string(bar.rect.right),
+            std::to_string(bar.rect.bottom), bar.registry1,               bar.registry2};
+}
+
+// The picture `name` resolved and loaded; an unreadable picture is an empty bitmap that paints
+// nothing. Nothing when the file is not found.
+struct BarPicture {
+    platform::BitmapHandle bitmap;
+    platform::Rct size;
+};
+std::optional<BarPicture> bar_picture(const std::string& name) {
+    const auto found = trova_file(name);
+    if (!found) return std::nullopt;
+    BarPicture out;
+    if (auto loaded = carica_bitmap(*found)) {
+        out.bitmap = std::move(loaded->bitmap);
+        out.size = {0, 0, loaded->width, loaded->height};
+    }
+    return out;
+}
+
+bool author_bar(Window w, const pagedb::Avanzamento& bar) {
+    auto picture = bar_picture(bar.picture);
+    if (!picture) return false;
+    const auto dc = shell::trap([&] { return platform::GetDC(w); });
+    if (!dc) return false;
+    const bool painted = disegna_pic_l(w, *dc, picture->bitmap, "semplice", to_rct(bar.rect), picture->size, 1, "", "");
+    platform::ReleaseDC(w, *dc);
+    const auto window_rect = leggi_rettangolo(bar.numbers);
+    if (!painted || !window_rect) return false;
+    registra({w, "toolbar", bar.picture, "", "", to_rct(bar.rect), bar_strings(bar)});
+    registra({w, "finestra-toolbar", bar.picture, bar.registry3, bar.numbers, *window_rect, bar_strings(bar)});
+    platform::draw_Rect(w, *window_rect);
+    return true;
+}
+
+// True when this window's toolbar window is open: a rebuild of the page keeps it.
+bool bar_window_open(Window w) {
+    const auto record = pagedb::database_pagina().first(Pattern::any("finestra_toolbar"));
+    if (!record) return false;
+    const Window bar = shell::window_of(record->args()[0]);
+    return platform::win_Exists(bar) && platform::win_GetParent(bar) == w;
+}
+
+bool reader_bar(Window w, const pagedb::Avanzamento& bar) {
+    const auto window_rect = leggi_rettangolo(bar.numbers);
+    if (!window_rect) return false;
+    auto pressed = bar_picture(bar.registry1);
+    if (!pressed || !dipingi_scalato(w, pressed->bitmap, pressed->size, to_rct(bar.rect))) return false;
+    if (!shell::holds(pagedb::database_stato(), "purchè_first", "si")) return false;
+    if (bar_window_open(w)) return true;
+    return shell::win_finestra_principale_Create(w, *window_rect, bar.registry3, platform::w_Child,
+                                                 "toolbar-contorno");
+}
+
+}  // namespace
+
+std::optional<platform::Rct> leggi_rettangolo(const std::string& text) {
+    std::string_view rest = text;
+    int v[4];
+    for (int i = 0; i < 3; ++i) {
+        const auto n = whole(token(rest));
+        if (!n) return std::nullopt;
+        v[i] = *n;
+    }
+    const auto last = whole(trimmed(rest));
+    if (!last) return std::nullopt;
+    return platform::Rct{v[0], v[1], v[2], *last};
+}
+
+bool disegna_avanzamento(Window w, const pagedb::Avanzamento& bar) {
+    if (pagedb::al()) return author_bar(w, bar);
+    if (!shell::holds(pagedb::database_stato(), "se_non_ultimo", "primo")) return false;
+    return reader_bar(w, bar);
+}
+
+}  // namespace render
