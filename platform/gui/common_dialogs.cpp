@@ -1,8 +1,9 @@
 #include "platform/gui/common_dialogs.h"
 
-#include <QFileInfo>
 
+#include "pagedb/run_error.h"
 #include "platform/host/codepage.h"
+#include "platform/host/files.h"
 
 namespace platform {
 
@@ -36,8 +37,16 @@ std::string with_extension(const std::string& name, const std::vector<FileFilter
     return ext.empty() ? name : name + "." + ext;
 }
 
+// The chosen name is a Windows name of the program: its existence is asked through the host's
+// path mapping, as every file of the program is. A name whose test fails is left to the write.
 bool replace_confirmed(const std::string& name) {
-    if (!QFileInfo::exists(from_cp1252(name))) return true;
+    bool exists = false;
+    try {
+        exists = file_exists(name);
+    } catch (const pagedb::RunError&) {
+        return true;
+    }
+    if (!exists) return true;
     return dlg_Ask("Salva", "Il file " + name + " esiste gi\xE0. Sostituirlo ?", {"Si", "No"}) == 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gui/surface.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
+#include "platform/host/paths.h"
 
 namespace platform {
 
@@ -33,16 +34,18 @@ ModalAnswer ask(const ModalRequest& r) {
 ModalAnswer file_name(const ModalRequest& r) {
     QStringList filters;
     for (const FileFilter& f : r.filters) filters << q(f.name) + " (" + q(f.pattern).replace(';', ' ') + ")";
-    QFileDialog d(nullptr, q(r.title), QString(), filters.join(";;"));
+    // The dialog starts in the program's current folder and answers with Windows names, the
+    // form in which the program keeps every file name.
+    QFileDialog d(nullptr, q(r.title), to_host_path(current_folder()), filters.join(";;"));
     d.setAcceptMode(r.flags & 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.flags & 2 ? QFileDialog::ExistingFiles : (r.flags & 1 ? QFileDialog::AnyFile : QFileDialog::ExistingFile));
     d.setOption(QFileDialog::DontConfirmOverwrite);  // the layer asks itself
     if (!r.initial.empty()) d.selectFile(q(r.initial));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
-    ModalAnswer a = answer_text(to_cp1252(d.selectedFiles().front()));
+    ModalAnswer a = answer_text(to_windows_name(d.selectedFiles().front()));
     a.index = int(filters.indexOf(d.selectedNameFilter()));
     a.files.clear();
-    for (const QString& f : d.selectedFiles()) a.files.push_back(to_cp1252(f));
+    for (const QString& f : d.selectedFiles()) a.files.push_back(to_windows_name(f));
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "gui_fixture.h"
+#include "platform/host/drives.h"
 #include "platform/gui/common_dialogs.h"
 
 using namespace platform;
@@ -89,4 +90,17 @@ TEST_F(GuiTest, MultipleSelectionGivesEveryName) {
     const auto names = dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Cancella i file", fd_Multiple);
     ASSERT_TRUE(names);
     EXPECT_EQ(names->all, (std::vector<std::string>{"/c/a.pag", "/c/b.txt"}));
+}
+
+// The program names files the Windows way; the question before replacing must find such a file.
+TEST_F(GuiTest, SaveDialogFindsAnExistingFileByItsWindowsName) {
+    QTemporaryDir dir;
+    set_drive_root('C', dir.path());
+    QFile existing(dir.filePath("Lezione.pag"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    modals->push(answer_text("C:\\lezione.pag"));
+    modals->push(answer_button(1));  // "No": keep the file
+    EXPECT_FALSE(dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", fd_Save));
+    reset_host_paths();
 }
