@@ -17,6 +17,7 @@
 #include "shell/page_file_clauses.h"
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
+#include "shell/page_saving.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 
@@ -82,6 +83,7 @@ bool salva_pagina_come(Window w) {
     const auto file = chosen_file();
     if (!file) return false;
     camb_dir(*file);
+    if (!trap([&] { load_own_page(platform::win_GetText(w)); })) return false;
     const auto kept = kept_settings();
     if (!kept) return false;
     remove_working_facts();

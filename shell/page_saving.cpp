@@ -47,12 +47,6 @@ bool holds_page_of(const std::string& file) {
     return loaded && same_file(loaded->args()[0].as_string(), file);
 }
 
-// The page database must hold the page of the window's own file before it is written there: when
-// another page was loaded since, the file is read back (the change made on the other page is not
-// this page's). A file that does not exist yet has nothing to protect.
-void load_own_page(const std::string& file) {
-    if (!holds_page_of(file) && platform::file_exists(file)) load_page_file(file);
-}
 
 // The snapshot text of the window's file, after making sure the database holds that page. A read
 // error goes to the error report and gives nothing: nothing has been changed yet.
@@ -125,6 +119,10 @@ std::optional<platform::Rct> changed_area() {
 }
 
 }  // namespace
+
+void load_own_page(const std::string& file) {
+    if (!holds_page_of(file) && platform::file_exists(file)) load_page_file(file);
+}
 
 bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaults) {
     services().distruggi_scorr();

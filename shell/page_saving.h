@@ -49,6 +49,12 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
 // `rettangolo_per_dialogo` exists.
 bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
 
+// Makes sure the page database holds the page of `file` before it is written anywhere: when
+// another page was loaded since (another window's repaint), the file is read back, and a change
+// made on the other page is not written as this page's. A file that does not exist yet has
+// nothing to protect. A read error raises RunError.
+void load_own_page(const std::string& file);
+
 // The file's whole text with carriage returns dropped (the snapshot of a save); "" when the file
 // does not exist. Enables 10612 "&Ripristina" in the main page window's menu when there is one,
 // and clears the file's read-only attribute. An unreadable file raises RunError.

@@ -4,6 +4,7 @@
 
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
+#include "shell/page_loading.h"
 #include "tests/shell/page_commands_fixture.h"
 
 namespace page_commands_test {
@@ -77,6 +78,19 @@ TEST_F(PageCommands, SaveAsWritesThePageDatabaseAndMovesTheWindowToTheNewFile) {
     command(10601);  // the saved page equals its snapshot: no question
     EXPECT_FALSE(platform::win_Exists(page));
     EXPECT_EQ(task_commands, std::vector<int>{10696});
+}
+
+// Another window's repaint may have loaded its own page since: "save as" must still write the
+// page of this window's file, never the other page.
+TEST_F(PageCommands, SaveAsWritesThePageOfTheWindowsOwnFile) {
+    const std::string file = write_page("pagina1.pag", kPageText);
+    const std::string other = write_page("altra.pag", "sfondo([colore(255,0,0,100,100)],[])\n");
+    open_page(file, kPageText);
+    shell::carica_il_file(other);  // another window's repaint reads its page
+    script({answer_text("C:\\Corsi\\copia.pag")});
+    command(10603);
+
+    EXPECT_EQ(text_of("copia.pag"), kPageText);
 }
 
 TEST_F(PageCommands, FailedSaveAsLeavesNoFileAndKeepsTheAuthorMode) {
