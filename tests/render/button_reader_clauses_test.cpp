@@ -2,6 +2,8 @@
 // are drawn by the page rebuild, and mouse events go to the page window's handler.
 #include "render/button_reader_clauses.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,68 @@ TEST_F(ButtonReaderTest, AnIrregularButtonIsEnteredOnItsShapeAndLeftOnItsWhiteBa
     move(w, {22, 22});
     move(w, {40, 40});
     EXPECT_EQ(sounds, sounds_named({"dentro", "fuori", "dentro"}));
+}
+
+// The sample course in reader mode: the forward button of the first lesson shows its highlighted
+// twin under the pointer and walks to the second lesson, whose back button walks back.
+class SampleCourseButtonsTest : public ButtonReaderTest {
+protected:
+    void SetUp() override {
+        ButtonReaderTest::SetUp();
+        for (const char* folder : {"clipart", "sfondi", "pulsanti"})
+            copy_folder(QString(PELAGRIN_SOURCE_DIR "/program/") + folder, QString("c/Corsi/") + folder);
+        copy_folder(PELAGRIN_SOURCE_DIR "/sample", "c/Corsi");
+        forward_actions = true;
+    }
+
+    void copy_folder(const QString& from, const QString& to) {
+        make_folder(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files)) {
+            QFile::remove(host(to + "/" + name));
+            ASSERT_TRUE(QFile::copy(from + "/" + name, host(to + "/" + name)));
+        }
+    }
+
+    // A pixel of the picture that is not white and differs from the pixel at its place in `other`.
+    Pnt telling_pixel(const char* relative, const char* other) {
+        const QImage image(host(relative)), other_image(host(other));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255) && image.pixel(x, y) != other_image.pixel(x, y)) return {x, y};
+        ADD_FAILURE() << relative << " has no telling pixel";
+        return {};
+    }
+    Colour picture_pixel(const char* relative, Pnt p) {
+        const QRgb rgb = QImage(host(relative)).pixel(p.x, p.y);
+        return platform::vpi_ComposeRGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+
+    Window lesson_window() {
+        const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, kLezione1, 0, {}, {1},
+                                                   shell::win_finestra_principale_eh()));
+        platform::flush_events();
+        return w;
+    }
+};
+
+TEST_F(SampleCourseButtonsTest, TheForwardAndBackButtonsWalkTheLessons) {
+    const Window w = lesson_window();
+    const char* twin = "c/Corsi/pulsanti/avanti2.bmp";
+    const Pnt p = telling_pixel(twin, "c/Corsi/pulsanti/avanti1.bmp");
+    const Pnt on_page{590 + p.x, 440 + p.y};  // the twin is painted at the button's corner
+    ASSERT_NE(pixel(w, on_page.x, on_page.y), picture_pixel(twin, p));
+
+    move(w, {604, 454});
+    EXPECT_EQ(pixel(w, on_page.x, on_page.y), picture_pixel(twin, p));
+    EXPECT_EQ(platform::cursor_Get(w), 10816);
+    EXPECT_EQ(pixel(w, 400, 420), kBlack) << "the pop-up text's box";
+
+    click(w, {604, 454});
+    EXPECT_EQ(platform::win_GetText(w), "c:\\corsi\\lezione_2.pag");
+    platform::flush_events();
+    move(w, {300, 300});
+    click(w, {564, 454});
+    EXPECT_EQ(platform::win_GetText(w), "c:\\corsi\\lezione_1.pag");
 }
 
 }  // namespace
