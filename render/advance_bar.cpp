@@ -10,6 +10,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "render/absolute_images.h"
+#include "render/image_windows.h"
 #include "render/picture_buttons.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
@@ -101,7 +102,8 @@ bool reader_bar(Window w, const pagedb::Avanzamento& bar) {
     auto pressed = bar_picture(bar.registry1);
     if (!pressed || !dipingi_scalato(w, pressed->bitmap, pressed->size, to_rct(bar.rect))) return false;
     if (!shell::holds(pagedb::database_stato(), "purchè_first", "si")) return false;
-    if (bar_window_open(w)) return true;
+    // An off-screen build of the page comes before the build on the window, which opens it.
+    if (bar_window_open(w) || !takes_child_windows(w)) return true;
     return shell::win_finestra_principale_Create(w, *window_rect, bar.registry3, platform::w_Child,
                                                  "toolbar-contorno");
 }

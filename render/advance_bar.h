@@ -18,7 +18,8 @@ using platform::Window;
 // window's pen and brush. Reader mode, while `se_non_ultimo` holds "primo": paints the pressed
 // look scaled into the bar rectangle, white transparent, and while `purchè_first` holds "si" opens
 // the toolbar window ("toolbar-contorno") on the linked page. The window is made once per page
-// display: a rebuild of the page while its toolbar window is open keeps that window. False when a
+// display: a rebuild of the page while its toolbar window is open keeps that window, and an
+// off-screen build of the page (before its transition) opens none. False when a
 // picture is not found, the rectangle text is not four whole numbers, or (reader mode) no window
 // is opened.
 bool disegna_avanzamento(Window w, const pagedb::Avanzamento& bar);

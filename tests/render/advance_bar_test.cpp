@@ -3,6 +3,7 @@
 // that leave the bar out.
 #include <gtest/gtest.h>
 
+#include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "render/advance_bar.h"
 #include "render/loading_steps.h"
@@ -93,6 +94,12 @@ TEST_F(AdvanceBarTest, AuthorModeRegistersNothingForABadRectangleOrAMissingPictu
 TEST_F(AdvanceBarTest, ReaderModeOpensTheToolbarWindowOncePerPageDisplay) {
     reader("si");
     pagedb::database_pagina().add_front(pagedb::to_term(bar));
+    const Window off_screen = platform::pict_Open({0, 0, 200, 150});  // the build before a transition
+    render::carica_avanzamento(off_screen);
+    platform::pict_Destroy(platform::pict_Close(off_screen));
+    EXPECT_FALSE(bar_window()) << "no window on the off-screen build";
+    EXPECT_EQ(flag("purchè_first"), "si");
+
     const Window w = page_window();
     render::carica_avanzamento(w);
     const Window first = bar_window();
