@@ -36,6 +36,16 @@ bool luminario(const std::string& word, platform::BitmapHandle& bitmap);
 // False when no alternative applies (a look none of these forms).
 bool azione_1(Window w, const std::string& grafica, const std::string& picture_file, const platform::Rct& rect);
 
+// The look of an image-map hot spot under the pointer; `kind` must be "coordinate" (false
+// otherwise). `testo` "picture;action" paints that picture (found by the file search) at its
+// natural size at the rectangle's corner and runs the action at point (0, 0); a text holding
+// ":\" alone paints that picture; any other text is a look of azione_1 with no button picture.
+bool azione_11(Window w, const std::string& testo, const std::string& kind, const platform::Rct& rect);
+
+// The frame look of a scroll-window hot spot: "niente" paints nothing; any other look is painted
+// by azione_1 with no button picture, so frames and picture paths paint and other words fail.
+bool disegna_tipo(Window w, const std::string& grafica, const platform::Rct& rect);
+
 // Runs the action `azione` for a pointer at `point` over the object in `rect`: "nessuna" does
 // nothing; "colour;action" runs the action only when the window's pixel under `point` has that
 // colour, and does nothing otherwise; any other text is an action string. Before an action runs,

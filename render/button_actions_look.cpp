@@ -1,4 +1,5 @@
-// The look of a button state: frames, pictures, transitions and the picture filters.
+// The look of a button state (frames, pictures, transitions and the picture filters) and the
+// looks of hot spots.
 #include <utility>
 
 #include "platform/gui/draw.h"
@@ -108,6 +109,29 @@ bool azione_1(Window w, const std::string& grafica, const std::string& picture_f
         }
     }
     return filtered(w, grafica, picture_file, rect);
+}
+
+bool azione_11(Window w, const std::string& testo, const std::string& kind, const Rct& rect) {
+    if (kind != "coordinate") return false;
+    const bool names_picture = testo.find(":\\") != std::string::npos;
+    const std::size_t semicolon = testo.find(';');
+    if (names_picture && semicolon != std::string::npos) {
+        if (auto found = trova_file(testo.substr(0, semicolon))) {
+            paint_file(w, *found, rect, Effetto{});
+            if (azione_2(w, testo.substr(semicolon + 1), {0, 0}, {0, 0, 0, 0})) return true;
+        }
+    }
+    if (names_picture) {
+        if (auto found = trova_file(testo)) {
+            paint_file(w, *found, rect, Effetto{});
+            return true;
+        }
+    }
+    return azione_1(w, testo, "", rect);
+}
+
+bool disegna_tipo(Window w, const std::string& grafica, const Rct& rect) {
+    return grafica == "niente" || azione_1(w, grafica, "", rect);
 }
 
 }  // namespace render

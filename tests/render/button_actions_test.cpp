@@ -94,6 +94,42 @@ TEST_F(ButtonLookTest, LooksThatNoFormTakesFailAndPaintNothing) {
     }
 }
 
+// Hot-spot looks: image-map areas (kind "coordinate") and scroll-window spots.
+TEST_F(ButtonLookTest, HotSpotLooksPaintPicturesAndFramesAndRunTheActionAfterThePicture) {
+    save_button(filled(20, 20, kRed), "rosso.bmp");
+    const Rct spot{30, 30, 80, 80};
+    struct Case {
+        const char* name;
+        std::function<bool(Window)> look;
+        bool result;
+        Colour inside, on_left_edge;
+        std::vector<std::string> run;
+    };
+    const Case cases[] = {
+        {"picture and action", [&](Window w) { return render::azione_11(w, "C:\\pulsanti\\rosso.bmp;<mappa>", "coordinate", spot); },
+         true, kRed, kRed, {"<mappa>"}},
+        {"picture", [&](Window w) { return render::azione_11(w, "C:\\pulsanti\\rosso.bmp", "coordinate", spot); }, true,
+         kRed, kRed, {}},
+        {"frame", [&](Window w) { return render::azione_11(w, "inset", "coordinate", spot); }, true, kYellow, kGrey, {}},
+        {"other kind", [&](Window w) { return render::azione_11(w, "inset", "pulsanti", spot); }, false, kYellow, kYellow,
+         {}},
+        {"missing picture", [&](Window w) { return render::azione_11(w, "C:\\pulsanti\\manca.bmp;<mappa>", "coordinate", spot); },
+         false, kYellow, kYellow, {}},
+        {"spot frame", [&](Window w) { return render::disegna_tipo(w, "raised", spot); }, true, kYellow, kWhite, {}},
+        {"spot without look", [&](Window w) { return render::disegna_tipo(w, "niente", spot); }, true, kYellow, kYellow, {}},
+        {"spot word", [&](Window w) { return render::disegna_tipo(w, "sfocato", spot); }, false, kYellow, kYellow, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window w = yellow_window();
+        actions.clear();
+        EXPECT_EQ(c.look(w), c.result);
+        EXPECT_EQ(pixel(w, 40, 40), c.inside);
+        EXPECT_EQ(pixel(w, 30, 45), c.on_left_edge);
+        EXPECT_EQ(actions, c.run);
+    }
+}
+
 class ButtonActionTest : public ButtonActionsTest {};
 
 // Yellow lies under the pointer; a scored link (holding "|") marks the answer it runs for.
