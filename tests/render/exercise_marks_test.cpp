@@ -131,7 +131,7 @@ TEST_F(ExerciseMarksTest, AColourGuardedAnswerActsOnlyOnItsColour) {
         const Window w = page_window();
         const auto result = render::azione_con_colore(w, c.action, {70, 70}, kChosen);
         EXPECT_EQ(result.has_value(), c.guarded);
-        if (result) EXPECT_TRUE(*result);
+        EXPECT_TRUE(result.value_or(true));
         EXPECT_EQ(chosen().has_value(), c.marked);
         EXPECT_EQ(mark(w, kChosen).first, c.marked ? kRed : kGrey);
         EXPECT_EQ(actions, c.run);
