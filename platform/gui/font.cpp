@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <cmath>
+#include <map>
 
 #include "platform/host/codepage.h"
 
@@ -53,6 +54,15 @@ QString fallback_face(const FontRecord& r) {
     if (kind == kFamilyRoman || face.contains("times") || face.contains("serif"))
         return "DejaVu Serif";
     return "DejaVu Sans";
+}
+
+// Whether `face` is installed. Asking the font database goes through fontconfig each time, so
+// the answer is kept per face name: the program installs no faces while it runs.
+bool face_installed(const QString& face) {
+    static std::map<QString, bool> known;
+    auto it = known.find(face);
+    if (it == known.end()) it = known.emplace(face, QFontDatabase::hasFamily(face)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ FontBytes font_SetAttrs(const FontBytes& font, int style, int points) {
 QFont qfont_from_bytes(const FontBytes& bytes) {
     const FontRecord r = font_record_from_bytes(bytes);
     const QString face = from_cp1252(r.face);
-    QFont f(QFontDatabase::hasFamily(face) ? face : fallback_face(r));
+    QFont f(face_installed(face) ? face : fallback_face(r));
     f.setPixelSize(r.height == 0 ? kDefaultPixels : std::abs(r.height));
     if (r.weight > 0) f.setWeight(QFont::Weight(std::clamp(int(r.weight), 1, 1000)));
     f.setItalic(r.italic != 0);
