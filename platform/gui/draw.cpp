@@ -59,10 +59,11 @@ void win_SetForeColor(Window w, Colour c) { surface(w).state().fore = c; }
 // Windows drawn by Qt widgets (editors, controls, toolbars) show their text in the font too.
 void win_SetFont(Window w, const FontBytes& font) {
     WinRec& rec = win_rec(w);
-    rec.surface.state().font = font;
-    if (rec.canvas && !dynamic_cast<CanvasWidget*>(rec.canvas.data())) rec.canvas->setFont(qfont_from_bytes(font));
+    WindowFont& own = rec.surface.state().font;
+    own.set(font);
+    if (rec.canvas && !dynamic_cast<CanvasWidget*>(rec.canvas.data())) rec.canvas->setFont(own.resolved());
 }
-FontBytes win_GetFont(Window w) { return surface(w).state().font; }
+FontBytes win_GetFont(Window w) { return surface(w).state().font.bytes(); }
 void win_SetClip(Window w, const Rct& r) { surface(w).state().clip = r; }
 
 Rct win_GetClip(Window w) {
@@ -101,7 +102,7 @@ void draw_Line(Window w, Pnt a, Pnt b) {
     const QPoint qa(a.x, a.y), qb(b.x, b.y);
     std::optional<QPoint> skip;
     if (qa != qb) skip = qb;
-    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
+    s.paint_shape(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
 }
 
 void draw_Polyline(Window w, const std::vector<Pnt>& points) {
@@ -110,29 +111,29 @@ void draw_Polyline(Window w, const std::vector<Pnt>& points) {
     const QPolygon poly = polygon(points);
     std::optional<QPoint> skip;
     if (poly.back() != poly.front()) skip = poly.back();
-    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
+    s.paint_shape(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
 }
 
 void draw_Polygon(Window w, const std::vector<Pnt>& points) {
     if (points.size() < 2) return;
     Surface& s = surface(w);
     const QPolygon poly = polygon(points);
-    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+    s.paint_shape(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
 void draw_Rect(Window w, const Rct& r) {
     Surface& s = surface(w);
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
+    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
 }
 
 void draw_Ellipse(Window w, const Rct& r) {
     Surface& s = surface(w);
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
+    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
 }
 
 void draw_RoundRect(Window w, const Rct& r, int corner_width, int corner_height) {
     Surface& s = surface(w);
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
         p.drawRoundedRect(outline(r), corner_width / 2.0, corner_height / 2.0);
     });
 }
@@ -143,7 +144,7 @@ void draw_Arc(Window w, const Rct& r, int x1, int y1, int x2, int y2) {
     const double start = ray_angle(box, x1, y1);
     double span = ray_angle(box, x2, y2) - start;
     while (span <= 0) span += 360.0;
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     });
@@ -151,7 +152,7 @@ void draw_Arc(Window w, const Rct& r, int x1, int y1, int x2, int y2) {
 
 void draw_Text(Window w, Pnt at, const std::string& text) {
     Surface& s = surface(w);
-    const FontRecord rec = font_record_from_bytes(s.state().font);
+    const FontRecord rec = font_record_from_bytes(s.state().font.bytes());
     s.paint(s.image().rect(), [&](QPainter& p) {
         p.setPen(to_qcolor(s.state().fore));
         p.translate(at.x, at.y);
@@ -173,7 +174,7 @@ void draw_TextInRect(Window w, const Rct& r, const std::string& text, int length
 }
 
 Pnt win_GetTextExtent(Window w, const std::string& text) {
-    const QFontMetrics m(qfont_from_bytes(surface(w).state().font));
+    const QFontMetrics m(surface(w).state().font.resolved());
     const QRect b = m.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text_of(text, -1));
     return Pnt{b.width(), b.height()};
 }

@@ -1,9 +1,16 @@
 #include "platform/gui/surface.h"
 
+#include <algorithm>
+
 #include "platform/gui/font.h"
 #include "platform/gui/raster_op.h"
 
 namespace platform {
+
+const QFont& WindowFont::resolved() const {
+    if (!resolved_) resolved_ = qfont_from_bytes(bytes_);
+    return *resolved_;
+}
 
 QColor to_qcolor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -47,7 +54,7 @@ void set_tools(QPainter& p, const DrawState& s) {
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(QBrush(to_qcolor(s.brush.colour), qt_brush_style(s.brush.pattern)));
-    p.setFont(qfont_from_bytes(s.font));
+    p.setFont(s.font.resolved());
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -91,15 +98,49 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
     combine(layer, area.topLeft());
 }
 
+void Surface::paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
+                          std::optional<QPoint> skip_end) {
+    const Qt::BrushStyle brush = qt_brush_style(state_.brush.pattern);
+    if (state_.mode != dm_CopyPen || (brush != Qt::SolidPattern && brush != Qt::NoBrush)) {
+        paint(bounds, draw, skip_end);
+        return;
+    }
+    const QRect area = bounds & drawable();
+    if (area.isEmpty()) return;
+    const bool keep = skip_end && area.contains(*skip_end);
+    const QRgb kept = keep ? image_.pixel(*skip_end) : 0;
+    {
+        QPainter p(&image_);
+        p.setClipRect(area);
+        set_tools(p, state_);
+        draw(p);
+    }
+    if (keep) image_.setPixel(*skip_end, kept);
+}
+
 void Surface::blit(const QImage& source, const QRect& target) {
     const QRect area = target & drawable();
     if (area.isEmpty() || source.isNull()) return;
     QImage scaled = source.size() == target.size()
                         ? source
                         : source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (state_.mode == dm_CopyPen && scaled.format() == QImage::Format_RGB32 &&
+        image_.format() == QImage::Format_RGB32) {
+        copy_opaque(scaled, area.translated(-target.topLeft()), area.topLeft());
+        return;
+    }
     QImage layer = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                        .copy(area.translated(-target.topLeft()));
     combine(layer, area.topLeft());
+}
+
+void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
+    const int width = part.width(), height = part.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(part.top() + y)) + part.left();
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(at.y() + y)) + at.x();
+        std::transform(src, src + width, dst, [](QRgb v) { return v | 0xFF000000u; });
+    }
 }
 
 void Surface::combine(const QImage& layer, QPoint at) {

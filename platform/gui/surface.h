@@ -1,6 +1,7 @@
 #pragma once
 // The backing image of a window or picture window with its drawing state. Drawing calls write
 // into the image at once; a window's paint event only copies it to the screen.
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -10,10 +11,27 @@
 
 namespace platform {
 
+// A window's font: the record bytes, as the program sets and reads them back, with the Qt font
+// resolved from them at the first drawing call after they are set, so that later drawing calls
+// do not resolve the face again.
+class WindowFont {
+public:
+    const FontBytes& bytes() const { return bytes_; }
+    void set(const FontBytes& bytes) {
+        bytes_ = bytes;
+        resolved_.reset();
+    }
+    const QFont& resolved() const;
+
+private:
+    FontBytes bytes_;
+    mutable std::optional<QFont> resolved_;
+};
+
 struct DrawState {
     Pen pen;
     Brush brush;
-    FontBytes font;
+    WindowFont font;
     Colour fore = 0;
     int mode = dm_CopyPen;
     std::optional<Rct> clip;  // persists until set again
@@ -38,6 +56,12 @@ public:
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
                std::optional<QPoint> skip_end = std::nullopt);
 
+    // As paint, for shapes drawn without anti-aliasing. When the draw mode copies the pen and the
+    // brush is plain or hollow, they are drawn straight into the image under the clip, which
+    // gives the pixels the layer would, without making one.
+    void paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
+                     std::optional<QPoint> skip_end = std::nullopt);
+
     // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit.
     void blit(const QImage& source, const QRect& target);
 
@@ -46,6 +70,8 @@ public:
 
 private:
     void combine(const QImage& layer, QPoint at);
+    // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
+    void copy_opaque(const QImage& source, const QRect& part, QPoint at);
 
     QImage image_;
     DrawState state_;
