@@ -15,6 +15,7 @@ void install_loading_steps() {
     s.disegna_rct_ese1 = disegna_rct_ese1;
     s.disegna_rct_ese2 = disegna_rct_ese2;
     s.disegna_rct_ese3 = disegna_rct_ese3;
+    s.cancella_la_lista = cancella_la_lista;
 }
 
 }  // namespace render

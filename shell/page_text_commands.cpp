@@ -9,6 +9,7 @@
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
 #include "shell/page_text_editor.h"
+#include "shell/services.h"
 
 namespace shell::page_file {
 
@@ -19,11 +20,6 @@ void show_text(Window page, const std::string& file, int right_margin) {
     camb_dir(file);
     const std::string text = read_page_text(file);
     apri_editor_testo(page, file, text, right_margin);
-}
-
-// Deletes every file of the list in its order; the first that cannot be deleted stops the rest.
-void cancella_la_lista(const std::vector<std::string>& files) {
-    for (const std::string& file : files) platform::delete_file(file);
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ bool cancella_i_file(Window, const Event& e) {
     auto chosen = platform::dlg_GetFileName("*.pag", text_filters(), "Cancella i file", platform::fd_Multiple);
     if (!chosen) return true;
     if (platform::dlg_Ask("Cancella i file :", "Cancello i/il   File/files ?", {"Si", "No"}) == 0)
-        cancella_la_lista(chosen->all);
+        services().cancella_la_lista(chosen->all);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/services.h"
 
 #include "platform/gui/picture.h"
+#include "platform/host/files.h"
 #include "shell/standins.h"
 
 namespace shell {
@@ -72,6 +73,9 @@ void fill_steps(Services& s) {
     s.cancella_top = standin::cancella_top;
     s.ricava_nome_generico = standin::ricava_nome_generico;
     s.destroy = s.distruggi_scroll = s.distruggi_scorr = does_nothing<>();
+    s.cancella_la_lista = [](Services::Strings files) {
+        for (const std::string& file : files) platform::delete_file(file);
+    };
     s.dlg_new_Create = s.dlg_lezione_Create = s.dlg_eser1_Create = s.dlg_link_Create = does_nothing<Window>();
 }
 

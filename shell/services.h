@@ -79,6 +79,7 @@ struct Services {
     Step<> cancella_top;
     Step<const std::string&> ricava_nome_generico;
     Step<> destroy, distruggi_scroll, distruggi_scorr;
+    Step<Strings> cancella_la_lista;  // deletes files in list order
 
     // Dialogs opened by the shell's commands.
     Step<Window> dlg_new_Create, dlg_lezione_Create, dlg_eser1_Create, dlg_link_Create;
