@@ -123,6 +123,7 @@ void draw_Polygon(Window w, const std::vector<Pnt>& points) {
 
 void draw_Rect(Window w, const Rct& r) {
     Surface& s = surface(w);
+    if (s.fill_plain_rect(to_qrect(r))) return;
     s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
 }
 

@@ -101,12 +101,11 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
 void Surface::paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
                           std::optional<QPoint> skip_end) {
     const Qt::BrushStyle brush = qt_brush_style(state_.brush.pattern);
-    if (state_.mode != dm_CopyPen || (brush != Qt::SolidPattern && brush != Qt::NoBrush)) {
+    const QRect area = bounds & drawable();
+    if (state_.mode != dm_CopyPen || (brush != Qt::SolidPattern && brush != Qt::NoBrush) || area != bounds) {
         paint(bounds, draw, skip_end);
         return;
     }
-    const QRect area = bounds & drawable();
-    if (area.isEmpty()) return;
     const bool keep = skip_end && area.contains(*skip_end);
     const QRgb kept = keep ? image_.pixel(*skip_end) : 0;
     {
@@ -116,6 +115,28 @@ void Surface::paint_shape(const QRect& bounds, const std::function<void(QPainter
         draw(p);
     }
     if (keep) image_.setPixel(*skip_end, kept);
+}
+
+bool Surface::fill_plain_rect(const QRect& r) {
+    const DrawState& s = state_;
+    if (s.mode != dm_CopyPen || qt_pen_style(s.pen.style) != Qt::SolidLine || s.pen.width > 1 ||
+        qt_brush_style(s.brush.pattern) != Qt::SolidPattern || r.width() < 2 || r.height() < 2 ||
+        !drawable().contains(r) || image_.format() != QImage::Format_RGB32)
+        return false;
+    const QRgb pen = to_qcolor(s.pen.colour).rgb(), brush = to_qcolor(s.brush.colour).rgb();
+    fill(r.adjusted(1, 1, -1, -1), brush);
+    fill(QRect(r.left(), r.top(), r.width(), 1), pen);
+    fill(QRect(r.left(), r.bottom(), r.width(), 1), pen);
+    fill(QRect(r.left(), r.top(), 1, r.height()), pen);
+    fill(QRect(r.right(), r.top(), 1, r.height()), pen);
+    return true;
+}
+
+void Surface::fill(const QRect& area, QRgb colour) {
+    uchar* bits = image_.bits();
+    const qsizetype line = image_.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * line) + area.left(), area.width(), colour);
 }
 
 void Surface::blit(const QImage& source, const QRect& target) {
@@ -136,9 +157,12 @@ void Surface::blit(const QImage& source, const QRect& target) {
 
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
     const int width = part.width(), height = part.height();
+    const uchar* from = source.constBits();
+    uchar* to = image_.bits();
+    const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
     for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(part.top() + y)) + part.left();
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(at.y() + y)) + at.x();
+        const auto* src = reinterpret_cast<const QRgb*>(from + (part.top() + y) * from_line) + part.left();
+        auto* dst = reinterpret_cast<QRgb*>(to + (at.y() + y) * to_line) + at.x();
         std::transform(src, src + width, dst, [](QRgb v) { return v | 0xFF000000u; });
     }
 }

@@ -56,11 +56,20 @@ public:
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
                std::optional<QPoint> skip_end = std::nullopt);
 
-    // As paint, for shapes drawn without anti-aliasing. When the draw mode copies the pen and the
-    // brush is plain or hollow, they are drawn straight into the image under the clip, which
-    // gives the pixels the layer would, without making one.
+    // As paint, for lines, polygons and rectangles, drawn without anti-aliasing. When the draw
+    // mode copies the pen, the brush is plain or hollow and `bounds` lie wholly in the drawable
+    // area, the shape is drawn straight into the image, which gives the pixels the layer would,
+    // without making one. (Ellipses are not: the painter traces them differently when it is
+    // moved onto a layer, so they keep to paint.)
     void paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
                      std::optional<QPoint> skip_end = std::nullopt);
+
+    // A rectangle outlined with a thin solid pen and filled with a solid brush, set into the
+    // pixels `r` covers without a painter: the edge in the pen colour, the inside in the brush
+    // colour. False, drawing nothing, for any other pen, brush or draw mode, for rectangles
+    // narrower or lower than 2 pixels and for rectangles not wholly inside the drawable area
+    // (the painter's clipping of thin outlines is left to the painter).
+    bool fill_plain_rect(const QRect& r);
 
     // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit.
     void blit(const QImage& source, const QRect& target);
@@ -72,6 +81,8 @@ private:
     void combine(const QImage& layer, QPoint at);
     // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
     void copy_opaque(const QImage& source, const QRect& part, QPoint at);
+    // Sets the pixels of `area`, a part of the image, to `colour`.
+    void fill(const QRect& area, QRgb colour);
 
     QImage image_;
     DrawState state_;
