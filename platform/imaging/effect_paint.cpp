@@ -57,6 +57,19 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     return job;
 }
 
+// One row of a plain paint: `in` over `out`, keeping `old` (or what `out` holds, without a
+// transition) where the new picture has the transparent colour.
+void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool transparent, QRgb key) {
+    if (!transparent) {
+        std::transform(in, in + width, out, [](QRgb v) { return v | 0xFF000000u; });
+        return;
+    }
+    for (int i = 0; i < width; ++i) {
+        if ((in[i] & 0xFFFFFFu) != key) out[i] = in[i] | 0xFF000000u;
+        else if (old) out[i] = old[i];
+    }
+}
+
 // Writes the new picture over `area` of the target. Where it has the transparent colour the
 // target keeps its content, as it was before a transition that has run.
 void paint_plain(QImage& target, const PaintJob& job) {
@@ -69,12 +82,7 @@ void paint_plain(QImage& target, const PaintJob& job) {
         const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
                                         (area.left() - job.area.left())
                                   : nullptr;
-        for (int i = 0; i < area.width(); ++i) {
-            if (!job.transparent || (in[i] & 0xFFFFFFu) != job.key)
-                out[i] = in[i] | 0xFF000000u;
-            else if (restore)
-                out[i] = old[i];
-        }
+        paint_row(out, in, old, area.width(), job.transparent, job.key);
     }
 }
 
