@@ -1,9 +1,11 @@
 #include "platform/imaging/picture_cache.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <list>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "platform/host/host_errors.h"
 #include "platform/imaging/bitmap_image.h"
@@ -12,10 +14,16 @@ namespace platform {
 
 namespace {
 
+// What tells a file's versions apart: its modification time (nanoseconds) and size.
+struct Stamp {
+    std::int64_t modified = 0;
+    std::int64_t size = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
 struct Entry {
     QString path;
-    QDateTime modified;
-    std::int64_t size = 0;
+    Stamp stamp;
     QImage image;
 };
 
@@ -49,15 +57,23 @@ QImage decode(const QString& host_path) {
     return to_bitmap_format(image);
 }
 
+// The stamp of a plain file, from one status call (no time-zone conversions); nothing when there
+// is no such file.
+std::optional<Stamp> stamp_of(const QString& host_path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(host_path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::int64_t(st.st_size)};
+}
+
 }  // namespace
 
 QImage cached_picture(const QString& host_path) {
-    const QFileInfo file(host_path);
-    if (!file.isFile()) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
+    const std::optional<Stamp> stamp = stamp_of(host_path);
+    if (!stamp) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
     Cache& c = cache();
     for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
         if (it->path != host_path) continue;
-        if (it->modified == file.lastModified() && it->size == file.size()) {
+        if (it->stamp == *stamp) {
             c.entries.splice(c.entries.begin(), c.entries, it);
             return it->image;
         }
@@ -66,7 +82,7 @@ QImage cached_picture(const QString& host_path) {
     }
     QImage image = decode(host_path);
     if (bytes_of(image) <= c.limit) {
-        c.entries.push_front(Entry{host_path, file.lastModified(), file.size(), image});
+        c.entries.push_front(Entry{host_path, *stamp, image});
         c.bytes += bytes_of(image);
         trim_to_limit();
     }
