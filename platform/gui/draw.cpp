@@ -102,7 +102,7 @@ void draw_Line(Window w, Pnt a, Pnt b) {
     const QPoint qa(a.x, a.y), qb(b.x, b.y);
     std::optional<QPoint> skip;
     if (qa != qb) skip = qb;
-    s.paint_shape(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
+    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
 }
 
 void draw_Polyline(Window w, const std::vector<Pnt>& points) {
@@ -111,30 +111,30 @@ void draw_Polyline(Window w, const std::vector<Pnt>& points) {
     const QPolygon poly = polygon(points);
     std::optional<QPoint> skip;
     if (poly.back() != poly.front()) skip = poly.back();
-    s.paint_shape(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
+    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
 }
 
 void draw_Polygon(Window w, const std::vector<Pnt>& points) {
     if (points.size() < 2) return;
     Surface& s = surface(w);
     const QPolygon poly = polygon(points);
-    s.paint_shape(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
 void draw_Rect(Window w, const Rct& r) {
     Surface& s = surface(w);
     if (s.fill_plain_rect(to_qrect(r))) return;
-    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
+    s.paint_rect(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
 }
 
 void draw_Ellipse(Window w, const Rct& r) {
     Surface& s = surface(w);
-    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
 }
 
 void draw_RoundRect(Window w, const Rct& r, int corner_width, int corner_height) {
     Surface& s = surface(w);
-    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
         p.drawRoundedRect(outline(r), corner_width / 2.0, corner_height / 2.0);
     });
 }
@@ -145,7 +145,7 @@ void draw_Arc(Window w, const Rct& r, int x1, int y1, int x2, int y2) {
     const double start = ray_angle(box, x1, y1);
     double span = ray_angle(box, x2, y2) - start;
     while (span <= 0) span += 360.0;
-    s.paint_shape(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     });

@@ -98,23 +98,17 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
     combine(layer, area.topLeft());
 }
 
-void Surface::paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
-                          std::optional<QPoint> skip_end) {
+void Surface::paint_rect(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
     const Qt::BrushStyle brush = qt_brush_style(state_.brush.pattern);
     const QRect area = bounds & drawable();
     if (state_.mode != dm_CopyPen || (brush != Qt::SolidPattern && brush != Qt::NoBrush) || area != bounds) {
-        paint(bounds, draw, skip_end);
+        paint(bounds, draw);
         return;
     }
-    const bool keep = skip_end && area.contains(*skip_end);
-    const QRgb kept = keep ? image_.pixel(*skip_end) : 0;
-    {
-        QPainter p(&image_);
-        p.setClipRect(area);
-        set_tools(p, state_);
-        draw(p);
-    }
-    if (keep) image_.setPixel(*skip_end, kept);
+    QPainter p(&image_);
+    p.setClipRect(area);
+    set_tools(p, state_);
+    draw(p);
 }
 
 bool Surface::fill_plain_rect(const QRect& r) {

@@ -56,13 +56,12 @@ public:
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
                std::optional<QPoint> skip_end = std::nullopt);
 
-    // As paint, for lines, polygons and rectangles, drawn without anti-aliasing. When the draw
-    // mode copies the pen, the brush is plain or hollow and `bounds` lie wholly in the drawable
-    // area, the shape is drawn straight into the image, which gives the pixels the layer would,
-    // without making one. (Ellipses are not: the painter traces them differently when it is
-    // moved onto a layer, so they keep to paint.)
-    void paint_shape(const QRect& bounds, const std::function<void(QPainter&)>& draw,
-                     std::optional<QPoint> skip_end = std::nullopt);
+    // As paint, for rectangles. When the draw mode copies the pen, the brush is plain or hollow
+    // and `bounds` lie wholly in the drawable area, the rectangle is drawn straight into the
+    // image, which gives the pixels the layer would, without making one. (Other shapes keep to
+    // paint: the painter traces ellipses and the ends of lines differently when it is moved onto
+    // a layer.)
+    void paint_rect(const QRect& bounds, const std::function<void(QPainter&)>& draw);
 
     // A rectangle outlined with a thin solid pen and filled with a solid brush, set into the
     // pixels `r` covers without a painter: the edge in the pen colour, the inside in the brush
