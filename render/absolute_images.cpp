@@ -13,6 +13,7 @@
 #include "render/image_windows.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
+#include "render/walk_pictures.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 
@@ -23,6 +24,12 @@ namespace {
 using platform::Rct;
 
 constexpr int kSubWindowMapItem = 10667;
+
+// The files of one walk: names resolved once, pictures loaded once.
+struct PictureFiles {
+    FileFinder find;
+    WalkPictures pictures;
+};
 
 // What became of one element: painted (or left out for want of its picture), or the walk stops.
 enum class Outcome { next, stop };
@@ -51,10 +58,10 @@ std::optional<platform::Picture> load_picture(const std::string& found) {
     return shell::trap([&] { return platform::pict_Load(platform::to_cp1252(platform::to_host_path(found))); });
 }
 
-Outcome panorama(Window w, FileFinder& find, const pagedb::Immagine& image, int number) {
+Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, int number) {
     const bool author = pagedb::al();
     if (!author && !pagedb::il()) return Outcome::stop;
-    auto found = find(image.file);
+    auto found = files.find(image.file);
     if (!found) return Outcome::next;
     if (!author && lower(*found).find(".bmp") == std::string::npos) return Outcome::stop;
     // Once the author-mode window exists, later walks only register the image.
@@ -82,15 +89,15 @@ Outcome known_sub_window(Window w, const std::string& found, const LoadedPicture
     return Outcome::next;
 }
 
-Outcome loaded_image(Window w, platform::Hdc dc, FileFinder& find, const pagedb::Immagine& image, int number) {
+Outcome loaded_image(Window w, platform::Hdc dc, PictureFiles& files, const pagedb::Immagine& image, int number) {
     const bool sub_window = image.mode == "finestra";
     if (sub_window) {
         if (!pagedb::al() && !pagedb::il()) return Outcome::stop;
         abilita_voce(w, kSubWindowMapItem);
     }
-    auto found = find(image.file);
+    auto found = files.find(image.file);
     if (!found) return Outcome::next;
-    auto loaded = carica_bitmap(*found);
+    auto loaded = files.pictures.bitmap(*found);
     if (!loaded) return Outcome::next;
     if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, *loaded, image);
     const Rct picture{0, 0, loaded->width, loaded->height};
@@ -102,14 +109,14 @@ Outcome loaded_image(Window w, platform::Hdc dc, FileFinder& find, const pagedb:
     return Outcome::next;
 }
 
-Outcome draw_element(Window w, platform::Hdc dc, FileFinder& find, const std::string& page_tag,
+Outcome draw_element(Window w, platform::Hdc dc, PictureFiles& files, const std::string& page_tag,
                      const pagedb::ImmagineP& element, int number) {
     const pagedb::Immagine& image = element.image;
     if (element.page != page_tag || !is_known(image.mode)) return Outcome::stop;
-    if (image.mode == "panorama") return panorama(w, find, image, number);
+    if (image.mode == "panorama") return panorama(w, files, image, number);
     const bool anywhere = image.mode == "finestra" || is_banner(image.mode);
     if (!anywhere && page_tag != platform::win_GetText(w)) return Outcome::stop;
-    return loaded_image(w, dc, find, image, number);
+    return loaded_image(w, dc, files, image, number);
 }
 
 bool end_of_walk() {
@@ -127,10 +134,10 @@ bool disegna_le_immagini_assolute(Window w, const std::string& page_tag, int num
                                   const std::vector<pagedb::ImmagineP>& images) {
     auto dc = shell::trap([&] { return platform::GetDC(w); });
     if (!dc) return false;
-    FileFinder find;
+    PictureFiles files;
     bool complete = true;
     for (const pagedb::ImmagineP& element : images)
-        if (!(complete = draw_element(w, *dc, find, page_tag, element, number++) == Outcome::next)) break;
+        if (!(complete = draw_element(w, *dc, files, page_tag, element, number++) == Outcome::next)) break;
     platform::ReleaseDC(w, *dc);
     return complete && end_of_walk();
 }

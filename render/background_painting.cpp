@@ -9,6 +9,7 @@
 #include "render/gradient_text.h"
 #include "render/picture_files.h"
 #include "render/tiling.h"
+#include "render/walk_pictures.h"
 #include "shell/error_sink.h"
 
 namespace render {
@@ -26,18 +27,15 @@ void paint_author_colour(Window w, const pagedb::Colore& c) {
 }
 
 // Tiles the picture of `found` over `rect`; a picture that cannot be read is left out.
-void tile_picture(Window w, const std::string& found, const platform::Rct& rect) {
-    auto loaded = carica_bitmap(found);
-    if (!loaded) return;
-    // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
-    const platform::Picture picture = platform::bitmap_ToPicture(loaded->bitmap);
-    platform::L_FreeBitmap(loaded->bitmap);
-    traccia_orizzontale(w, picture, rect.left, rect.top, rect.right, rect.bottom, loaded->width, loaded->height);
-    platform::pict_Destroy(picture);
+void tile_picture(Window w, WalkPictures& pictures, const std::string& found, const platform::Rct& rect) {
+    const WalkPictures::Picture* tile = pictures(found);
+    if (!tile) return;
+    traccia_orizzontale(w, tile->picture, rect.left, rect.top, rect.right, rect.bottom, tile->width, tile->height);
 }
 
 // One background entry; false when its picture cannot be found.
-bool paint_entry(Window w, platform::Hdc dc, FileFinder& find, const pagedb::Immagine& entry) {
+bool paint_entry(Window w, platform::Hdc dc, FileFinder& find, WalkPictures& pictures,
+                 const pagedb::Immagine& entry) {
     const platform::Rct rect = to_rct(entry.rect);
     if (auto gradient = leggi_gradiente(entry.file)) {
         shell::trap([&] {
@@ -47,7 +45,7 @@ bool paint_entry(Window w, platform::Hdc dc, FileFinder& find, const pagedb::Imm
     }
     auto found = find(entry.file);
     if (!found) return false;
-    tile_picture(w, *found, rect);
+    tile_picture(w, pictures, *found, rect);
     return true;
 }
 
@@ -71,9 +69,10 @@ bool crea_sfondo_immagini(Window w, const std::string&, const std::vector<pagedb
     auto dc = shell::trap([&] { return platform::GetDC(w); });
     if (!dc) return false;
     FileFinder find;
+    WalkPictures pictures;
     bool painted = true;
     for (const pagedb::Immagine& entry : images)
-        if (!(painted = paint_entry(w, *dc, find, entry))) break;
+        if (!(painted = paint_entry(w, *dc, find, pictures, entry))) break;
     platform::ReleaseDC(w, *dc);
     if (painted) platform::win_SetClip(w, platform::win_GetClientRect(w));
     return painted;

@@ -1,0 +1,32 @@
+// Pictures loaded once per walk.
+#include "render/walk_pictures.h"
+
+#include "platform/gui/picture.h"
+
+namespace render {
+
+WalkPictures::~WalkPictures() {
+    for (const auto& [found, kept] : loaded_) platform::pict_Destroy(kept.picture);
+}
+
+const WalkPictures::Picture* WalkPictures::operator()(const std::string& found) {
+    auto known = loaded_.find(found);
+    if (known != loaded_.end()) return &known->second;
+    auto loaded = carica_bitmap(found);
+    if (!loaded) return nullptr;
+    // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
+    const Picture kept{platform::bitmap_ToPicture(loaded->bitmap), loaded->width, loaded->height};
+    return &loaded_.emplace(found, kept).first->second;
+}
+
+std::optional<LoadedPicture> WalkPictures::bitmap(const std::string& found) {
+    const Picture* kept = (*this)(found);
+    if (!kept) return std::nullopt;
+    LoadedPicture loaded;
+    platform::bitmap_FromPicture(kept->picture, loaded.bitmap);
+    loaded.width = kept->width;
+    loaded.height = kept->height;
+    return loaded;
+}
+
+}  // namespace render

@@ -1,0 +1,37 @@
+#pragma once
+// The pictures of one walk over a page's list, each loaded once: a page often names the same
+// picture file for many of its objects, and each would otherwise be mapped to its host file and
+// taken from the picture cache again. A picture that cannot be loaded is not kept, so every
+// object naming it fails (and is reported) as it would alone.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "render/picture_files.h"
+
+namespace render {
+
+class WalkPictures {
+public:
+    struct Picture {
+        platform::Picture picture;
+        int width = 0;
+        int height = 0;
+    };
+
+    WalkPictures() = default;
+    WalkPictures(const WalkPictures&) = delete;
+    WalkPictures& operator=(const WalkPictures&) = delete;
+    ~WalkPictures();
+
+    // The picture of `found`, loaded with carica_bitmap the first time; null when it cannot be.
+    const Picture* operator()(const std::string& found);
+    // The picture of `found` as carica_bitmap gives it, in a bitmap of its own (sharing the
+    // pixels of the kept picture until it is changed).
+    std::optional<LoadedPicture> bitmap(const std::string& found);
+
+private:
+    std::map<std::string, Picture> loaded_;
+};
+
+}  // namespace render
