@@ -64,10 +64,10 @@ void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool trans
         std::transform(in, in + width, out, [](QRgb v) { return v | 0xFF000000u; });
         return;
     }
-    for (int i = 0; i < width; ++i) {
-        if ((in[i] & 0xFFFFFFu) != key) out[i] = in[i] | 0xFF000000u;
-        else if (old) out[i] = old[i];
-    }
+    // Written as selections without branches, so that the compiler can do whole runs at once.
+    const auto pick = [key](QRgb v, QRgb kept) { return (v & 0xFFFFFFu) != key ? v | 0xFF000000u : kept; };
+    if (old) std::transform(in, in + width, old, out, pick);
+    else std::transform(in, in + width, out, out, pick);
 }
 
 // Writes the new picture over `area` of the target. Where it has the transparent colour the
