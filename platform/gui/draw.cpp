@@ -25,6 +25,16 @@ QRect shape_bounds(const Surface& s, QRect r) {
 // The rectangle Qt outlines on the pixels `r` covers.
 QRect outline(const Rct& r) { return QRect(r.left, r.top, r.width() - 1, r.height() - 1); }
 
+// A thin line covers both of its end pixels whatever its direction (a flat cap would drop the
+// start pixel of a line drawn right to left or upwards); the end point is then left out by the
+// caller, so every line paints its first point and not its last.
+void thin_lines_cover_their_ends(QPainter& p) {
+    QPen pen = p.pen();
+    if (pen.width() > 1) return;
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+}
+
 QPolygon polygon(const std::vector<Pnt>& points) {
     QPolygon poly;
     for (Pnt p : points) poly << QPoint(p.x, p.y);
@@ -102,7 +112,10 @@ void draw_Line(Window w, Pnt a, Pnt b) {
     const QPoint qa(a.x, a.y), qb(b.x, b.y);
     std::optional<QPoint> skip;
     if (qa != qb) skip = qb;
-    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) { p.drawLine(qa, qb); }, skip);
+    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) {
+        thin_lines_cover_their_ends(p);
+        p.drawLine(qa, qb);
+    }, skip);
 }
 
 void draw_Polyline(Window w, const std::vector<Pnt>& points) {
@@ -111,7 +124,10 @@ void draw_Polyline(Window w, const std::vector<Pnt>& points) {
     const QPolygon poly = polygon(points);
     std::optional<QPoint> skip;
     if (poly.back() != poly.front()) skip = poly.back();
-    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolyline(poly); }, skip);
+    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) {
+        thin_lines_cover_their_ends(p);
+        p.drawPolyline(poly);
+    }, skip);
 }
 
 void draw_Polygon(Window w, const std::vector<Pnt>& points) {

@@ -47,12 +47,22 @@ TEST_F(GuiTest, PolygonFillsByTheEvenOddRule) {
 }
 
 TEST_F(GuiTest, LinesLeaveTheirEndPointUnpainted) {
-    const Window w = top(30, 30);
-    win_SetPen(w, {1, ps_Solid, 0});
-    draw_Line(w, {2, 5}, {12, 5});
-    EXPECT_EQ(win_GetPixel(w, {2, 5}), 0u);
-    EXPECT_EQ(win_GetPixel(w, {11, 5}), 0u);
-    EXPECT_EQ(win_GetPixel(w, {12, 5}), kWhite);
+    struct Case {
+        Pnt from, to, before_end;
+    };
+    const Case cases[] = {{{2, 5}, {12, 5}, {11, 5}},
+                          {{12, 5}, {2, 5}, {3, 5}},
+                          {{5, 2}, {5, 12}, {5, 11}},
+                          {{5, 12}, {5, 2}, {5, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+        const Window w = top(30, 30);
+        win_SetPen(w, {1, ps_Solid, 0});
+        draw_Line(w, c.from, c.to);
+        EXPECT_EQ(win_GetPixel(w, c.from), 0u);
+        EXPECT_EQ(win_GetPixel(w, c.before_end), 0u);
+        EXPECT_EQ(win_GetPixel(w, c.to), kWhite);
+    }
 }
 
 TEST_F(GuiTest, HatchPatternsRunInTheirDirections) {
