@@ -231,12 +231,12 @@ TEST_F(ButtonPopupTest, ASecondPopupKeepsOnlyTheNewestSavedAreaAndDestroysTheOld
 }
 
 TEST_F(ButtonPopupTest, MalformedTextsShowAndRecordNothing) {
-    for (const char* spec : {"senza punti e virgola", "Testo;10 10 110 40", "Testo;10 10 110;12 0 0",
-                             "Testo;10 10 110 40 50;12 0 0", "Testo;a 10 110 40;12 0 0", "Testo;10 10 110 40;12 0",
-                             "Testo;10 10 110 40;12 nero 0", "Testo;10 10 110 40;dodici 0 0", ""}) {
-        SCOPED_TRACE(spec);
+    for (const char* popup_text : {"senza punti e virgola", "Testo;10 10 110 40", "Testo;10 10 110;12 0 0",
+                                   "Testo;10 10 110 40 50;12 0 0", "Testo;a 10 110 40;12 0 0", "Testo;10 10 110 40;12 0",
+                                   "Testo;10 10 110 40;12 nero 0", "Testo;10 10 110 40;dodici 0 0", ""}) {
+        SCOPED_TRACE(popup_text);
         const Window w = yellow_window();
-        render::azione_5(w, spec);
+        render::azione_5(w, popup_text);
         EXPECT_FALSE(box());
         EXPECT_TRUE(saved().empty());
         EXPECT_EQ(pixel(w, 10, 10), kYellow);
