@@ -91,6 +91,7 @@ void win_Clear(Window w, Colour c) {
     Surface& s = surface(w);
     QPainter p(&s.image());
     p.fillRect(s.drawable(), to_qcolor(c));
+    s.mark_changed(s.drawable());
 }
 
 void win_Scroll(Window w, const Rct& r, int dx, int dy) {
@@ -103,6 +104,7 @@ void win_Scroll(Window w, const Rct& r, int dx, int dy) {
         p.setClipRect(area);
         p.drawImage(area.topLeft() + QPoint(dx, dy), part);
     }
+    s.mark_changed(area);
     const QRegion uncovered = QRegion(area) - QRegion(area.translated(dx, dy));
     for (const QRect& u : uncovered) queue_update(win_rec(w), from_qrect(u));
 }

@@ -74,6 +74,7 @@ void Surface::resize(QSize size) {
     p.drawImage(0, 0, image_);
     p.end();
     image_ = std::move(next);
+    mark_changed(image_.rect());
 }
 
 QRect Surface::drawable() const {
@@ -96,6 +97,7 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
     }
     if (skip_end && area.contains(*skip_end)) layer.setPixel(*skip_end - area.topLeft(), 0);
     combine(layer, area.topLeft());
+    mark_changed(area);
 }
 
 void Surface::paint_rect(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
@@ -109,6 +111,7 @@ void Surface::paint_rect(const QRect& bounds, const std::function<void(QPainter&
     p.setClipRect(area);
     set_tools(p, state_);
     draw(p);
+    mark_changed(area);
 }
 
 bool Surface::fill_plain_rect(const QRect& r) {
@@ -123,6 +126,7 @@ bool Surface::fill_plain_rect(const QRect& r) {
     fill(QRect(r.left(), r.bottom(), r.width(), 1), pen);
     fill(QRect(r.left(), r.top(), 1, r.height()), pen);
     fill(QRect(r.right(), r.top(), 1, r.height()), pen);
+    mark_changed(r);
     return true;
 }
 
@@ -136,6 +140,7 @@ void Surface::fill(const QRect& area, QRgb colour) {
 void Surface::blit(const QImage& source, const QRect& target) {
     const QRect area = target & drawable();
     if (area.isEmpty() || source.isNull()) return;
+    mark_changed(area);
     QImage scaled = source.size() == target.size()
                         ? source
                         : source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);

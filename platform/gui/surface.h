@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/gui/gui_types.h"
 
@@ -76,6 +77,12 @@ public:
     // The area where drawing lands: the image, limited by the clip.
     QRect drawable() const;
 
+    // The part of the image changed since the screen was last told; taking it empties it. Every
+    // write of the image marks what it changed, so that the window's screen copy follows drawing
+    // done outside a paint (from mouse, key and timer events).
+    void mark_changed(const QRect& r) { changed_ |= r & image_.rect(); }
+    QRect take_changed() { return std::exchange(changed_, QRect()); }
+
 private:
     void combine(const QImage& layer, QPoint at);
     // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
@@ -84,6 +91,7 @@ private:
     void fill(const QRect& area, QRgb colour);
 
     QImage image_;
+    QRect changed_;
     DrawState state_;
     QColor background_;
 };

@@ -98,6 +98,7 @@ void vpi_Sleep(std::int64_t ms) {
         if (clock().is_virtual) clock_Advance(ms);
         return;
     }
+    present_changes();
     QEventLoop loop;
     QTimer::singleShot(std::chrono::milliseconds(std::max<std::int64_t>(ms, 0)), &loop, &QEventLoop::quit);
     loop.exec();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <map>
 
@@ -122,11 +123,20 @@ ErrorReport& error_report() {
 void set_error_report(ErrorReport report) { error_report() = std::move(report); }
 
 bool deliver_from_screen(Window w, const Event& e) {
+    bool handled = true;
     try {
-        return win_SendEvent(w, e);
+        handled = win_SendEvent(w, e);
     } catch (const pagedb::RunError& err) {
         report_error(err.code(), err.what());
-        return true;
+    }
+    present_changes();
+    return handled;
+}
+
+void present_changes() {
+    for (const auto& [id, rec] : registry().windows) {
+        const QRect changed = rec->surface.take_changed();
+        if (rec->canvas && !changed.isEmpty()) rec->canvas->update(changed);
     }
 }
 

@@ -53,4 +53,9 @@ void schedule_flush();
 // failed with such an error).
 bool deliver_from_screen(Window w, const Event& e);
 
+// Asks the screen to show what drawing changed in the windows' backing images since the last
+// call. Runs after every event from the screen and before every real-time pause, since handlers
+// draw at any moment, not only in paint events.
+void present_changes();
+
 }  // namespace platform

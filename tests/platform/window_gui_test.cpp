@@ -276,3 +276,30 @@ TEST_F(GuiTest, ScreenInputReachesTheHandlerAsEvents) {
     QApplication::sendEvent(canvas, &ctrl_c);
     EXPECT_EQ(log, (std::vector<std::string>{"down 1 3 12,34", "key 67", "char 3"}));
 }
+
+// Handlers draw outside paint events (on a click, a key, a timer tick); the screen copy must
+// follow, or the desktop keeps showing the page as it was before.
+TEST_F(GuiTest, DrawingDoneOnAScreenEventIsRepaintedOnTheScreen) {
+    const Window w = top(60, 60, Handler([](Window w, const Event& e) {
+        if (e.kind != e_mousedown) return false;
+        win_SetBrush(w, {pat_Solid, 255});
+        draw_Rect(w, {0, 0, 20, 20});
+        return true;
+    }));
+    QWidget* canvas = win_rec(w).canvas;
+    QApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    canvas->installEventFilter(&counter);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), canvas->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    QApplication::processEvents();
+    canvas->removeEventFilter(&counter);
+    EXPECT_GT(counter.paints, 0);
+}
