@@ -105,7 +105,9 @@ bool win_scorri_Create(Window parent, const platform::Rct& rect, const std::stri
     const Window w = win_Create(w_Child, rect, "scorri", 0, parent, {wsf_Border, wsf_ClipSiblings, wsf_ClipChildren},
                                 win_scorri_eh(), direction_now());
     win_SetText(w, name);
-    shell::set_single(pagedb::database_stato(), pagedb::Term::compound("finestra_scorrimento", {shell::window_term(w)}));
+    // One record per banner, newest first: with several banners on a page, the clean-up before a
+    // rebuild and the page teardown find each banner's window by its record.
+    pagedb::database_stato().add_front(pagedb::Term::compound("finestra_scorrimento", {shell::window_term(w)}));
     win_SendEvent(w, ev_update(win_GetClientRect(w)));
     return true;
 }

@@ -18,7 +18,8 @@ using platform::Window;
 
 // Creates the banner over `rect` of `parent` showing the record `name`, in the direction held in
 // `alto_basso_destra_sinistra` at this moment ("alto_basso" upward, "sinistra_destra" leftward),
-// starts its 50 ms timer, records it as `finestra_scorrimento` and paints it. Always true.
+// starts its 50 ms timer, adds its `finestra_scorrimento` record at the front (earlier banners
+// keep theirs) and paints it. Always true.
 bool win_scorri_Create(Window parent, const platform::Rct& rect, const std::string& name);
 
 // The banner's handler: create (timer), timer (one step in reader mode), author-mode mouse events

@@ -6,6 +6,7 @@
 #include "platform/gui/clock.h"
 #include "platform/gui/picture.h"
 #include "render/absolute_images.h"
+#include "render/picture_record.h"
 #include "render/registry.h"
 #include "shell/handles.h"
 #include "tests/render/picture_page_fixture.h"
@@ -203,6 +204,26 @@ TEST_F(AbsoluteImagesTest, AReaderRebuildKeepsOneChildWindowPerImageAndLeavesThe
         const Window child = shell::window_of(db.first(Pattern::any(kind))->args()[0]);
         EXPECT_TRUE(platform::win_Exists(child)) << kind;
     }
+}
+
+TEST_F(AbsoluteImagesTest, AReaderRebuildOfTwoBannersKeepsOneWindowEachSteppingOnceATick) {
+    const std::string tall = save(halves(40, 60, kBlue, kBlue), "alta.bmp");
+    const std::string wide = save(halves(80, 20, kRed, kRed), "larga.bmp");
+    set_mode("zureduv");
+    set_flag("evita_update_bmp", "si");
+    const Window w = page_window();
+    const std::vector<ImmagineP> images{image(tall, "alto_basso", {10, 10, 50, 30}),
+                                        image(wide, "sinistra_destra", {60, 10, 100, 30})};
+    for (int rebuild = 0; rebuild < 3; ++rebuild) EXPECT_TRUE(walk(w, images));
+
+    // Both banners are recorded, so each rebuild closes the earlier window of each.
+    EXPECT_EQ(count(pagedb::database_stato(), "finestra_scorrimento"), 2u);
+    for (const auto& fact : pagedb::database_stato().all(Pattern::any("finestra_scorrimento")))
+        EXPECT_TRUE(platform::win_Exists(shell::window_of(fact.args()[0])));
+    // One window per banner: a tick steps each picture by one pixel, not once per leftover window.
+    platform::clock_Advance(50);
+    EXPECT_EQ(render::pittura_named(tall)->view, (platform::Rct{0, 0, 40, 21}));
+    EXPECT_EQ(render::pittura_named(wide)->view, (platform::Rct{0, 0, 41, 20}));
 }
 
 TEST_F(AbsoluteImagesTest, AnOffScreenBuildOpensNoChildWindows) {
