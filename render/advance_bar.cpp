@@ -2,10 +2,8 @@
 // reader.
 #include "render/advance_bar.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "pagedb/databases.h"
+#include "pagedb/page_names.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
@@ -25,29 +23,10 @@ namespace {
 
 using pagedb::Pattern;
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::optional<int> whole(std::string_view s) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
-// The next blank-separated token of `text`, taken off its front.
-std::string_view token(std::string_view& text) {
-    text = trimmed(text);
-    std::size_t n = 0;
-    while (n < text.size() && !blank(text[n])) ++n;
-    const std::string_view t = text.substr(0, n);
-    text.remove_prefix(n);
-    return t;
+// The toolbar window's rectangle from its text of four whole numbers.
+std::optional<platform::Rct> window_rect_of(const pagedb::Avanzamento& bar) {
+    const auto rect = pagedb::dammi_rect_giusto(bar.numbers);
+    return rect ? std::optional(to_rct(*rect)) : std::nullopt;
 }
 
 // The registry strings of the bar: its rectangle as decimal text, the pressed and raised looks.
@@ -80,7 +59,7 @@ bool author_bar(Window w, const pagedb::Avanzamento& bar) {
     if (!dc) return false;
     const bool painted = disegna_pic_l(w, *dc, picture->bitmap, "semplice", to_rct(bar.rect), picture->size, 1, "", "");
     platform::ReleaseDC(w, *dc);
-    const auto window_rect = leggi_rettangolo(bar.numbers);
+    const auto window_rect = window_rect_of(bar);
     if (!painted || !window_rect) return false;
     registra({w, "toolbar", bar.picture, "", "", to_rct(bar.rect), bar_strings(bar)});
     registra({w, "finestra-toolbar", bar.picture, bar.registry3, bar.numbers, *window_rect, bar_strings(bar)});
@@ -97,7 +76,7 @@ bool bar_window_open(Window w) {
 }
 
 bool reader_bar(Window w, const pagedb::Avanzamento& bar) {
-    const auto window_rect = leggi_rettangolo(bar.numbers);
+    const auto window_rect = window_rect_of(bar);
     if (!window_rect) return false;
     auto pressed = bar_picture(bar.registry1);
     if (!pressed || !dipingi_scalato(w, pressed->bitmap, pressed->size, to_rct(bar.rect))) return false;
@@ -109,19 +88,6 @@ bool reader_bar(Window w, const pagedb::Avanzamento& bar) {
 }
 
 }  // namespace
-
-std::optional<platform::Rct> leggi_rettangolo(const std::string& text) {
-    std::string_view rest = text;
-    int v[4];
-    for (int i = 0; i < 3; ++i) {
-        const auto n = whole(token(rest));
-        if (!n) return std::nullopt;
-        v[i] = *n;
-    }
-    const auto last = whole(trimmed(rest));
-    if (!last) return std::nullopt;
-    return platform::Rct{v[0], v[1], v[2], *last};
-}
 
 bool disegna_avanzamento(Window w, const pagedb::Avanzamento& bar) {
     if (pagedb::al()) return author_bar(w, bar);

@@ -3,9 +3,6 @@
 // a small child page window, the toolbar window. Fields: the bar picture, its pressed look, its
 // raised look, the linked page, the bar rectangle, and the toolbar window's rectangle as the text
 // of four whole numbers "L T R B".
-#include <optional>
-#include <string>
-
 #include "pagedb/page_objects.h"
 #include "platform/gui/gui_types.h"
 
@@ -23,8 +20,5 @@ using platform::Window;
 // picture is not found, the rectangle text is not four whole numbers, or (reader mode) no window
 // is opened.
 bool disegna_avanzamento(Window w, const pagedb::Avanzamento& bar);
-
-// Four whole numbers separated by blanks: three tokens, then the remainder.
-std::optional<platform::Rct> leggi_rettangolo(const std::string& text);
 
 }  // namespace render
