@@ -11,6 +11,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/paths.h"
 #include "render/image_windows.h"
+#include "render/own_dc.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
 #include "render/walk_pictures.h"
@@ -132,13 +133,12 @@ bool end_of_walk() {
 
 bool disegna_le_immagini_assolute(Window w, const std::string& page_tag, int number,
                                   const std::vector<pagedb::ImmagineP>& images) {
-    auto dc = shell::trap([&] { return platform::GetDC(w); });
-    if (!dc) return false;
     PictureFiles files;
-    bool complete = true;
-    for (const pagedb::ImmagineP& element : images)
-        if (!(complete = draw_element(w, *dc, files, page_tag, element, number++) == Outcome::next)) break;
-    platform::ReleaseDC(w, *dc);
+    const bool complete = with_dc(w, [&](platform::Hdc dc) {
+        for (const pagedb::ImmagineP& element : images)
+            if (draw_element(w, dc, files, page_tag, element, number++) == Outcome::stop) return false;
+        return true;
+    });
     return complete && end_of_walk();
 }
 

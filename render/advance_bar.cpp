@@ -9,10 +9,10 @@
 #include "platform/gui/window.h"
 #include "render/absolute_images.h"
 #include "render/image_windows.h"
+#include "render/own_dc.h"
 #include "render/picture_buttons.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
-#include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/page_window.h"
@@ -55,10 +55,9 @@ std::optional<BarPicture> bar_picture(const std::string& name) {
 bool author_bar(Window w, const pagedb::Avanzamento& bar) {
     auto picture = bar_picture(bar.picture);
     if (!picture) return false;
-    const auto dc = shell::trap([&] { return platform::GetDC(w); });
-    if (!dc) return false;
-    const bool painted = disegna_pic_l(w, *dc, picture->bitmap, "semplice", to_rct(bar.rect), picture->size, 1, "", "");
-    platform::ReleaseDC(w, *dc);
+    const bool painted = with_dc(w, [&](platform::Hdc dc) {
+        return disegna_pic_l(w, dc, picture->bitmap, "semplice", to_rct(bar.rect), picture->size, 1, "", "");
+    });
     const auto window_rect = window_rect_of(bar);
     if (!painted || !window_rect) return false;
     registra({w, "toolbar", bar.picture, "", "", to_rct(bar.rect), bar_strings(bar)});

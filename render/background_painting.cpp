@@ -7,6 +7,7 @@
 #include "platform/gui/window.h"
 #include "platform/imaging/gradient.h"
 #include "render/gradient_text.h"
+#include "render/own_dc.h"
 #include "render/picture_files.h"
 #include "render/tiling.h"
 #include "render/walk_pictures.h"
@@ -66,14 +67,13 @@ bool crea_sfondo_colori(Window w, const std::string&, const std::vector<pagedb::
 }
 
 bool crea_sfondo_immagini(Window w, const std::string&, const std::vector<pagedb::Immagine>& images) {
-    auto dc = shell::trap([&] { return platform::GetDC(w); });
-    if (!dc) return false;
     FileFinder find;
     WalkPictures pictures;
-    bool painted = true;
-    for (const pagedb::Immagine& entry : images)
-        if (!(painted = paint_entry(w, *dc, find, pictures, entry))) break;
-    platform::ReleaseDC(w, *dc);
+    const bool painted = with_dc(w, [&](platform::Hdc dc) {
+        for (const pagedb::Immagine& entry : images)
+            if (!paint_entry(w, dc, find, pictures, entry)) return false;
+        return true;
+    });
     if (painted) platform::win_SetClip(w, platform::win_GetClientRect(w));
     return painted;
 }

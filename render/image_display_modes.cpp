@@ -10,11 +10,11 @@
 #include "render/absolute_images.h"
 #include "render/figure_movement.h"
 #include "render/image_windows.h"
+#include "render/own_dc.h"
 #include "render/picture_record.h"
 #include "render/scroll_image_window.h"
 #include "render/tiling.h"
 #include "render/transition_painting.h"
-#include "shell/error_sink.h"
 #include "shell/facts.h"
 
 namespace render {
@@ -33,11 +33,7 @@ bool state_holds(const char* kind, const char* value) { return shell::holds(page
 // `dipingi` on a device context got for this paint only, released after it also when it fails.
 bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& picture, const Rct& place,
                      const std::string& effect, int transparent) {
-    auto dc = shell::trap([&] { return platform::GetDC(w); });
-    if (!dc) return false;
-    const bool painted = dipingi(*dc, bitmap, picture, place, effect, transparent);
-    platform::ReleaseDC(w, *dc);
-    return painted;
+    return with_dc(w, [&](platform::Hdc dc) { return dipingi(dc, bitmap, picture, place, effect, transparent); });
 }
 
 // "semplice", "stira" and "sprite": on an own device context when the page holds objects that

@@ -4,8 +4,8 @@
 
 #include "pagedb/databases.h"
 #include "render/advance_bar.h"
+#include "render/own_dc.h"
 #include "render/picture_buttons.h"
-#include "shell/error_sink.h"
 
 namespace render {
 
@@ -30,16 +30,6 @@ void first_list_drawn(const char* kind, Draw&& draw) {
         auto items = pagedb::from_list_fact<R>(fact);
         return !(items && draw(*items));
     });
-}
-
-// Runs `draw` with a device context of `w`, given back after the call whatever its outcome.
-template <class Draw>
-bool with_dc(Window w, Draw&& draw) {
-    const auto dc = shell::trap([&] { return platform::GetDC(w); });
-    if (!dc) return false;
-    const bool drawn = draw(*dc);
-    platform::ReleaseDC(w, *dc);
-    return drawn;
 }
 
 }  // namespace
