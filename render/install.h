@@ -6,7 +6,7 @@ namespace render {
 void install();
 
 // The parts of install(): backgrounds, placed images and the page transition; the page timer,
-// the hot-spot maps and the picture windows.
+// the hot-spot maps and the page window's timer clause.
 void install_backgrounds_and_images();
 void install_timers_maps_and_windows();
 
