@@ -11,7 +11,6 @@
 namespace platform {
 namespace {
 
-
 bool is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -43,6 +42,10 @@ QString host_root_of(char drive) {
 
 }  // namespace
 
+HostLookup find_on_host(const WindowsPath& path) {
+    return lookup_host(host_root_of(path.drive), path.parts);
+}
+
 bool has_drive_letter(const std::string& name) {
     return name.size() >= 2 && is_letter(name[0]) && name[1] == ':';
 }
@@ -66,7 +69,7 @@ std::optional<WindowsPath> parse_windows_name(const std::string& name) {
 QString to_host_path(const std::string& name) {
     const std::optional<WindowsPath> path = parse_windows_name(name);
     if (!path) raise_error(kErrBadNetPath, "network path not found:", from_cp1252(name));
-    return lookup_host(host_root_of(path->drive), path->parts).path;
+    return find_on_host(*path).path;
 }
 
 std::optional<WindowsPath> windows_path_of(const QString& host_path) {
@@ -117,7 +120,7 @@ void set_current_folder(const std::string& folder) {
     }
     const std::optional<WindowsPath> path = parse_windows_name(folder);
     if (!path) raise_error(kErrBadNetPath, "network path not found:", from_cp1252(folder));
-    const HostLookup found = lookup_host(host_root_of(path->drive), path->parts);
+    const HostLookup found = find_on_host(*path);
     if (!found.complete || host_kind(found.path) != HostKind::folder)
         raise_error(kErrPathNotFound, "folder not found:", from_cp1252(folder));
     set_current_drive_folder(path->drive, path->parts);

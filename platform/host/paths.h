@@ -5,6 +5,8 @@
 // for its letter, each folder and file name matched without regard to case against what exists
 // (an exact match preferred), and relative names resolved against the current folder of their
 // drive, as the Windows platform resolved them.
+#include "platform/host/host_lookup.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,6 +28,10 @@ bool has_drive_letter(const std::string& name);
 // a network name ("\\server\share..."), which the host cannot reach. Raises RunError 123 for a
 // name that Windows refuses (a character of <>"|?* or below 32, or a colon after the drive).
 std::optional<WindowsPath> parse_windows_name(const std::string& name);
+
+// Where a parsed name lands on the host: lookup_host from its drive's host folder. Raises RunError
+// 21 when the drive has no host folder and 5 when a folder on the way cannot be read.
+HostLookup find_on_host(const WindowsPath& path);
 
 // The host path that `name` stands for. Folder and file names that exist are given with their
 // case on disk; the part from the first missing name on is kept as written. Raises RunError 21
