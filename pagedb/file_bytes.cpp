@@ -17,21 +17,21 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-int code_for_errno(int err, bool writing) {
+[[noreturn]] void raise(int err, bool writing, const char* what, const std::string& path) {
+    throw RunError(file_error_code(err, writing), std::string(what) + " " + path + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+int file_error_code(int err, bool writing) {
     switch (err) {
     case ENOENT: return kErrFileNotFound;
     case ENOTDIR: return kErrPathNotFound;
     case EACCES: case EPERM: case EROFS: case EISDIR: return kErrAccessDenied;
-    case ENOSPC: return kErrDiskFull;
+    case ENOSPC: case EDQUOT: return kErrDiskFull;
     default: return writing ? kErrWriteFault : kErrReadFault;
     }
 }
-
-[[noreturn]] void raise(int err, bool writing, const char* what, const std::string& path) {
-    throw RunError(code_for_errno(err, writing), std::string(what) + " " + path + ": " + std::strerror(err));
-}
-
-}  // namespace
 
 std::string read_file_bytes(const std::string& path) {
     File f(std::fopen(path.c_str(), "rb"));

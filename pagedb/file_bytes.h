@@ -6,6 +6,10 @@
 
 namespace pagedb {
 
+// The file error code for errno `err` met while reading a file or, with `writing`, writing one:
+// 2, 3, 5 or 112, else 29 for a write and 30 for a read.
+int file_error_code(int err, bool writing);
+
 // The whole content of the file. Raises RunError (2, 3, 5 or 30) when it cannot be read.
 std::string read_file_bytes(const std::string& path);
 

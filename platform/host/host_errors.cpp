@@ -1,5 +1,6 @@
 #include "platform/host/host_errors.h"
 
+#include "pagedb/file_bytes.h"
 #include "pagedb/run_error.h"
 
 #include <cerrno>
@@ -8,18 +9,7 @@
 namespace platform {
 
 int error_code_for_errno(int err, bool writing) {
-    switch (err) {
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return kErrPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return kErrAccessDenied;
-    case ENOSPC:
-    case EDQUOT: return kErrDiskFull;
-    case ENAMETOOLONG: return kErrInvalidName;
-    default: return writing ? kErrWriteFault : kErrReadFault;
-    }
+    return err == ENAMETOOLONG ? kErrInvalidName : pagedb::file_error_code(err, writing);
 }
 
 void raise_host_error(int err, bool writing, const char* what, const QString& path) {

@@ -1,12 +1,14 @@
 // Page files on disk: round trips of every page-content kind, partial loads, line ends, files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "pagedb/databases.h"
 #include "pagedb/error_codes.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term_text.h"
 #include "sample_page.h"
@@ -105,6 +107,20 @@ TEST_F(PageFileTest, FileErrorsRaiseFileCodes) {
     } catch (const RunError& e) {
         EXPECT_EQ(e.code(), kErrAccessDenied);
     }
+}
+
+TEST(FileErrorCode, HostErrorsMapToFileCodes) {
+    const struct {
+        int err;
+        bool writing;
+        int code;
+    } cases[] = {
+        {ENOENT, false, kErrFileNotFound}, {ENOTDIR, true, kErrPathNotFound},
+        {EACCES, true, kErrAccessDenied},  {EISDIR, false, kErrAccessDenied},
+        {ENOSPC, true, kErrDiskFull},      {EDQUOT, true, kErrDiskFull},  // a full quota is a full disk
+        {EIO, true, kErrWriteFault},       {EIO, false, kErrReadFault},
+    };
+    for (const auto& c : cases) EXPECT_EQ(file_error_code(c.err, c.writing), c.code) << c.err << " " << c.writing;
 }
 
 }  // namespace
