@@ -53,7 +53,7 @@ void Database::add_end_checked(int number, Term fact) {
 }
 
 bool Database::remove_first(const Pattern& pattern) {
-    auto& kind = facts_[static_cast<std::size_t>(declared_number(pattern.kind) - 1)];
+    auto& kind = facts_[declared_index(pattern.kind)];
     auto it = std::find_if(kind.begin(), kind.end(), [&](const SlotPtr& s) { return pattern.matches(s->term); });
     if (it == kind.end()) return false;
     (*it)->removed = true;
@@ -61,24 +61,26 @@ bool Database::remove_first(const Pattern& pattern) {
     return true;
 }
 
-void Database::remove_all(std::string_view kind_name) {
-    auto& kind = facts_[static_cast<std::size_t>(declared_number(kind_name) - 1)];
+void Database::remove_all(int number) {
+    auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
     for (auto& slot : kind) slot->removed = true;
     kind.clear();
 }
 
 void Database::clear() {
-    for (auto& kind : facts_) {
-        for (auto& slot : kind) slot->removed = true;
-        kind.clear();
-    }
+    for (int number = 1; number <= kind_count(); ++number) remove_all(number);
 }
 
 std::optional<Term> Database::first(const Pattern& pattern) const {
-    const auto& kind = facts_[static_cast<std::size_t>(declared_number(pattern.kind) - 1)];
+    const auto& kind = facts_[declared_index(pattern.kind)];
     for (const auto& slot : kind)
         if (pattern.matches(slot->term)) return slot->term;
     return std::nullopt;
+}
+
+bool Database::contains(const Pattern& pattern) const {
+    const auto& kind = facts_[declared_index(pattern.kind)];
+    return std::any_of(kind.begin(), kind.end(), [&](const SlotPtr& slot) { return pattern.matches(slot->term); });
 }
 
 std::vector<Term> Database::all(const Pattern& pattern) const {
@@ -88,7 +90,7 @@ std::vector<Term> Database::all(const Pattern& pattern) const {
 }
 
 std::size_t Database::count(std::string_view kind) const {
-    return facts_[static_cast<std::size_t>(declared_number(kind) - 1)].size();
+    return facts_[declared_index(kind)].size();
 }
 
 std::vector<Database::SlotPtr> Database::snapshot(std::size_t index) const {

@@ -59,13 +59,15 @@ public:
     bool remove_first(const Pattern& pattern);
     bool remove_first(const Term& fact) { return remove_first(Pattern::exactly(fact)); }
     // Removes every fact of the kind; succeeds also when there is none.
-    void remove_all(std::string_view kind);
+    void remove_all(std::string_view kind) { remove_all(declared_number(kind)); }
+    void remove_all(int number);
     // Empties every kind.
     void clear();
 
     // The first matching fact, front first; nullopt when none matches.
     std::optional<Term> first(const Pattern& pattern) const;
-    bool contains(const Pattern& pattern) const { return first(pattern).has_value(); }
+    // Whether any fact matches; copies nothing.
+    bool contains(const Pattern& pattern) const;
     // All matching facts, front first.
     std::vector<Term> all(const Pattern& pattern) const;
     // Number of facts of a kind.
@@ -90,6 +92,10 @@ private:
     using SlotPtr = std::shared_ptr<Slot>;
 
     std::size_t checked_index(const Term& fact) const;
+    // Index in facts_ of a declared kind; throws std::invalid_argument for an undeclared one.
+    std::size_t declared_index(std::string_view kind) const {
+        return static_cast<std::size_t>(declared_number(kind) - 1);
+    }
     std::vector<SlotPtr> snapshot(std::size_t index) const;
 
     std::unique_ptr<Type> kinds_;

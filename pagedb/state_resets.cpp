@@ -27,7 +27,7 @@ void cancella_il_cancellabile() { run_reset(table_cancella_il_cancellabile()); }
 void cancella_tutto_il_contenuto() {
     Database& db = database_pagina();
     for (int n = 1; n <= db.kind_count(); ++n)
-        if (is_content_kind(n)) db.remove_all(db.kind(n).name);
+        if (is_content_kind(n)) db.remove_all(n);
 }
 
 void page_window_create_facts(const Term& window) {
