@@ -43,21 +43,29 @@ void put(std::vector<Term>& out, const R& r);
 template <class T>
 void put(std::vector<Term>& out, const std::vector<T>& items);
 
-inline bool get(const std::vector<Term>& in, std::size_t& i, int& v) {
-    if (i >= in.size() || !in[i].is(Term::Kind::Integer)) return false;
-    std::int64_t x = in[i++].as_integer();
+// A single argument read from one term; false when the term is not of the field's type.
+inline bool get_value(const Term& t, int& v) {
+    if (!t.is(Term::Kind::Integer)) return false;
+    std::int64_t x = t.as_integer();
     if (x < INT32_MIN || x > INT32_MAX) return false;
     v = static_cast<int>(x);
     return true;
 }
-inline bool get(const std::vector<Term>& in, std::size_t& i, std::string& v) {
-    if (i >= in.size() || !in[i].is(Term::Kind::String)) return false;
-    v = in[i++].as_string();
+inline bool get_value(const Term& t, std::string& v) {
+    if (!t.is(Term::Kind::String)) return false;
+    v = t.as_string();
     return true;
 }
-inline bool get(const std::vector<Term>& in, std::size_t& i, Font& v) {
-    if (i >= in.size() || !in[i].is(Term::Kind::Binary)) return false;
-    v.bytes = in[i++].as_binary();
+inline bool get_value(const Term& t, Font& v) {
+    if (!t.is(Term::Kind::Binary)) return false;
+    v.bytes = t.as_binary();
+    return true;
+}
+template <class T>
+    requires requires(const Term& t, T& v) { get_value(t, v); }
+bool get(const std::vector<Term>& in, std::size_t& i, T& v) {
+    if (i >= in.size() || !get_value(in[i], v)) return false;
+    ++i;
     return true;
 }
 template <Record R>
@@ -95,9 +103,7 @@ bool get_element(const Term& t, T& v) {
         std::size_t i = 0;
         return get(t.args(), i, v) && i == t.args().size();
     } else {
-        std::vector<Term> one{t};
-        std::size_t i = 0;
-        return get(one, i, v);
+        return get_value(t, v);
     }
 }
 
