@@ -40,14 +40,6 @@ protected:
         auto fact = pagedb::database_pagina().first(Pattern::any("finestra_toolbar"));
         return fact ? shell::window_of(fact->args()[0]) : Window{};
     }
-    static std::vector<std::vector<std::string>> registered_strings() {
-        std::vector<std::vector<std::string>> out;
-        for (const pagedb::Term& f : pagedb::database_stato().all(Pattern::any("struttura_unica"))) {
-            out.emplace_back();
-            for (const pagedb::Term& s : f.args()[6].items()) out.back().push_back(s.as_string());
-        }
-        return out;
-    }
 
     Avanzamento bar;
 };

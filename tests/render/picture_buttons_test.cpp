@@ -38,15 +38,6 @@ protected:
     static bool draw(Window w, const std::vector<Pulsante>& buttons) {
         return render::disegna_i_pulsanti_1(w, buttons, platform::Hdc{w});
     }
-    // The string lists of the registry entries, newest first.
-    static std::vector<std::vector<std::string>> registered_strings() {
-        std::vector<std::vector<std::string>> out;
-        for (const pagedb::Term& f : pagedb::database_stato().all(Pattern::any("struttura_unica"))) {
-            out.emplace_back();
-            for (const pagedb::Term& s : f.args()[6].items()) out.back().push_back(s.as_string());
-        }
-        return out;
-    }
     static std::string cerca_rct() {
         auto fact = pagedb::database_stato().first(Pattern::any("cerca_rct"));
         if (!fact) return "<none>";

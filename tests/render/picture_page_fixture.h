@@ -79,6 +79,15 @@ protected:
         }
         return out;
     }
+    // The string lists of the registry entries, newest first.
+    static std::vector<std::vector<std::string>> registered_strings() {
+        std::vector<std::vector<std::string>> out;
+        for (const pagedb::Term& f : pagedb::database_stato().all(pagedb::Pattern::any("struttura_unica"))) {
+            out.emplace_back();
+            for (const pagedb::Term& s : f.args()[6].items()) out.back().push_back(s.as_string());
+        }
+        return out;
+    }
 };
 
 }  // namespace render_test
