@@ -3,17 +3,16 @@
 #include <optional>
 
 #include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
 #include "pagedb/run_error.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/common_dialogs.h"
-#include "platform/gui/font.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
-#include "shell/handles.h"
 #include "shell/page_file_clauses.h"
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
@@ -62,18 +61,10 @@ void remove_working_facts() {
 
 // The working defaults again, with the kept settings in front and the author mode.
 void restore_working_facts(Window w, const Kept& kept) {
-    const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
-    pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));
-    pagedb::rimetti_tutto1(window_term(w));
+    reset_working_facts(w);
     page().add_front(kept.operation);
-    state().add_front(kept.defaults);
-    set_single(state(), str_fact("voduru_zureduv", "voduru"));
-    set_single(state(), str_fact("voduru_zureduv1", "normale"));
-    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie",
-                                      {Term::compound("rct", {Term::integer(0), Term::integer(0), Term::integer(0),
-                                                              Term::integer(0)})}));
-    set_single(page(), str_fact("prima_volta_di_update", "prima"));
-    set_single(page(), str_fact("voduru_per_trascina", "vero"));
+    keep_caller_settings(kept.defaults);
+    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie", {pagedb::to_term(pagedb::Rct{})}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
 #include "pagedb/run_error.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
@@ -29,10 +30,6 @@ namespace {
 
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
-
-Term rct_term(int left, int top, int right, int bottom) {
-    return Term::compound("rct", {Term::integer(left), Term::integer(top), Term::integer(right), Term::integer(bottom)});
-}
 
 // Windows names: the same file whatever the letter case.
 bool same_file(const std::string& a, const std::string& b) {
@@ -64,13 +61,6 @@ void push_snapshot(const std::string& file, const std::string& text) {
     pagedb::database_ripristino().add_front(Term::compound("ripristina", {Term::string(file), Term::string(text)}));
 }
 
-// The working defaults of the state and of the page window, ending in author mode.
-void reset_working_facts(Window w) {
-    const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
-    pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));
-    pagedb::rimetti_tutto1(window_term(w));
-}
-
 // Leaves only page content in the page database and writes it to the file, whole or not at all;
 // then the working defaults come back. A failed write also puts the defaults back (author mode
 // stays usable) and goes to the error report.
@@ -89,17 +79,12 @@ bool write_page(Window w, const std::string& file) {
     return true;
 }
 
-// What the caller relies on after a save: its drawing defaults in front of the program's, the
-// author mode and the page flags of a fresh edit.
-void keep_caller_settings(const DrawingDefaults& d) {
-    state().add_front(Term::compound("setup_default_disegni",
-                                     {Term::string(d.option1), Term::string(d.option2), Term::integer(d.colour1),
-                                      Term::integer(d.colour2), d.font}));
-    set_single(state(), str_fact("voduru_zureduv", "voduru"));
-    set_single(page(), str_fact("prima_volta_di_update", "prima"));
-    set_single(state(), str_fact("voduru_zureduv1", "normale"));
-    set_single(page(), str_fact("voduru_per_trascina", "vero"));
+Term defaults_fact(const DrawingDefaults& d) {
+    return Term::compound("setup_default_disegni", {Term::string(d.option1), Term::string(d.option2),
+                                                    Term::integer(d.colour1), Term::integer(d.colour2), d.font});
 }
+
+Term empty_rct() { return pagedb::to_term(pagedb::Rct{}); }
 
 // Repaints the changed area now: the update carries the rectangle, the clip is the rectangle
 // grown by 3 pixels and goes back to the client area afterwards.
@@ -124,6 +109,20 @@ void load_own_page(const std::string& file) {
     if (!holds_page_of(file) && platform::file_exists(file)) load_page_file(file);
 }
 
+void reset_working_facts(Window w) {
+    const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
+    pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));
+    pagedb::rimetti_tutto1(window_term(w));
+}
+
+void keep_caller_settings(const Term& defaults) {
+    state().add_front(defaults);
+    set_single(state(), str_fact("voduru_zureduv", "voduru"));
+    set_single(page(), str_fact("prima_volta_di_update", "prima"));
+    set_single(state(), str_fact("voduru_zureduv1", "normale"));
+    set_single(page(), str_fact("voduru_per_trascina", "vero"));
+}
+
 bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaults) {
     services().distruggi_scorr();
     services().distruggi_scroll();
@@ -144,7 +143,7 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
         repaint_changed_area(w, *area);
     }
     page().add_front(str_fact("tipo_operazione", operation));
-    keep_caller_settings(defaults);
+    keep_caller_settings(defaults_fact(defaults));
     return written;
 }
 
@@ -164,14 +163,14 @@ bool bibbo(Window dialog, Window page_window, const std::string& kind, const Dra
     push_snapshot(file, *previous);
     const bool written = write_page(page_window, file);
     set_single(page(), str_fact("tipo_operazione", kind));
-    keep_caller_settings(defaults);
+    keep_caller_settings(defaults_fact(defaults));
     if (!written) return false;
-    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie", {rct_term(0, 0, 0, 0)}));
+    set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie", {empty_rct()}));
     platform::win_Destroy(dialog);
     const platform::Rct client = platform::win_GetClientRect(page_window);
     if (!state().contains(Pattern::any("rettangolo_per_dialogo"))) return false;
-    set_single(state(), Term::compound("rettangolo_per_dialogo", {rct_term(0, 0, 0, 0)}));
-    set_single(state(), Term::compound("zona_selezionata", {rct_term(0, 0, -10, -10)}));
+    set_single(state(), Term::compound("rettangolo_per_dialogo", {empty_rct()}));
+    set_single(state(), Term::compound("zona_selezionata", {pagedb::to_term(pagedb::Rct{0, 0, -10, -10})}));
     platform::win_Invalidate(page_window, client);
     return true;
 }

@@ -55,6 +55,15 @@ bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDef
 // nothing to protect. A read error raises RunError.
 void load_own_page(const std::string& file);
 
+// After a page write: the working defaults of the state and of page window `w`, ending in author
+// mode.
+void reset_working_facts(Window w);
+
+// What an edit relies on after a save: its drawing defaults `defaults` (a `setup_default_disegni`
+// fact) in front of the program's, the author mode, `prima_volta_di_update` "prima",
+// `voduru_zureduv1` "normale" and `voduru_per_trascina` "vero".
+void keep_caller_settings(const pagedb::Term& defaults);
+
 // The file's whole text with carriage returns dropped (the snapshot of a save); "" when the file
 // does not exist. Enables 10612 "&Ripristina" in the main page window's menu when there is one,
 // and clears the file's read-only attribute. An unreadable file raises RunError.
