@@ -1,8 +1,6 @@
 // The project toolbar's ";Crea pagina con gli oggetti presenti" (10822) and ";Crea pagina vuota"
 // (10647): the next page of a numbered series, as a full copy of the current page or with its
 // background line alone, and the page window moved to it.
-#include <charconv>
-#include <limits>
 #include <optional>
 
 #include "platform/gui/common_dialogs.h"
@@ -11,6 +9,7 @@
 #include "shell/page_file_clauses.h"
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
+#include "shell/page_numbers.h"
 
 namespace shell::page_file {
 
@@ -20,15 +19,9 @@ namespace {
 // ("pagina9" gives "pagina10", "p007" gives "p8"); blanks after the number are dropped.
 // Nothing when the name does not end in a number.
 std::optional<std::string> prendi_nome_vai(const std::string& name) {
-    std::size_t end = name.find_last_not_of(' ');
-    if (end == std::string::npos) return std::nullopt;
-    ++end;
-    std::size_t begin = end;
-    while (begin > 0 && name[begin - 1] >= '0' && name[begin - 1] <= '9') --begin;
-    long long number = 0;
-    const auto [ptr, ec] = std::from_chars(name.data() + begin, name.data() + end, number);
-    if (begin == end || ec != std::errc() || number == std::numeric_limits<long long>::max()) return std::nullopt;
-    return name.substr(0, begin) + std::to_string(number + 1);
+    const std::size_t last = name.find_last_not_of(' ');
+    if (last == std::string::npos) return std::nullopt;
+    return renumbered(name.substr(0, last + 1), 1);
 }
 
 // The page file's name without its extension, with its folder.

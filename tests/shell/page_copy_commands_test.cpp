@@ -30,6 +30,8 @@ TEST_F(PageCommands, NextNumberedPageIsWrittenAfterAskingBeforeReplacing) {
          copy, "C:\\Corsi\\altro.pag", kPageText},
         {"leading zeros go", 10822, "p007.pag", kPageText, "", {answer_cancel()}, "C:\\Corsi\\p8.pag",
          "C:\\Corsi\\p007.pag", ""},
+        {"blanks after the number go", 10822, "p9 .pag", kPageText, "", {answer_cancel()}, "C:\\Corsi\\p10.pag",
+         "C:\\Corsi\\p9 .pag", ""},
         {"no number, no dialog", 10822, "pagina.pag", kPageText, "", {}, "", "C:\\Corsi\\pagina.pag", ""},
         {"existing page kept on No", 10822, "pagina9.pag", kPageText, "vecchia\n", {answer_text(copy), answer_button(1)},
          copy, "C:\\Corsi\\pagina9.pag", "vecchia\n"},
