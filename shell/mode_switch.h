@@ -28,6 +28,9 @@ struct ModeSwitchServices {
 };
 ModeSwitchServices& mode_switch_services();
 
+// True when the mode `voduru_zureduv` is `mode` ("voduru", "zureduv" or a marking mode).
+bool mode_is(const char* mode);
+
 // The reader-side windows, each closed by its record. Every destruction runs under an error
 // trap; a window whose destruction fails keeps its record. Each always succeeds.
 // The frame of the page-advance bar or the sound-stream window (`finestra_toolbar`).
@@ -42,9 +45,6 @@ void se_ce_avi();
 // repaint may have loaded another page into the page database, which a save would write over
 // the main page's file.
 void se_ce_scorr();
-
-// The about box's handler: its OK button (control 1) closes it.
-bool dlg_about_dialog_eh(Window dialog, const platform::Event& e);
 
 // Appends the clauses of these commands to the page window handler's groups 20 to 23.
 void install_mode_switch_clauses();

@@ -34,8 +34,12 @@ bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std
 
 // The help line at the bottom of the window (the task window), recorded in `fin_help`.
 void tb_help_line_Create(Window w);
-// The about box: modal resource dialog 10356 over `parent`, closed by its OK button.
+// The about box: modal resource dialog 10356 over `parent` with the handler dlg_about_dialog_eh.
 void dlg_about_dialog_Create(Window parent);
+// The about box's handler: its OK button (control 1) closes it.
+bool dlg_about_dialog_eh(Window dialog, const platform::Event& e);
+// The program's help file, in the program folder.
+std::string help_file();
 // The program's help file at a context number.
 void project_ShowHelpContext(int context);
 

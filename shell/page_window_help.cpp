@@ -19,7 +19,6 @@ namespace {
 constexpr int kHelpLineField = 10869;
 constexpr int kAboutDialog = 10356;
 constexpr int kAboutIcon = 9012;
-const char* const kHelpFile = "quillora.hlp";
 
 platform::DialogDesc about_dialog() {
     using platform::ControlDesc;
@@ -60,19 +59,24 @@ void tb_help_line_Create(Window w) {
         "fin_help", {window_term(toolbar), pagedb::Term::binary(std::string(font.begin(), font.end()))}));
 }
 
-// The about box, from the registered resource or this project's own description. Its own
-// handler leaves the OK button to the layer, which closes the dialog.
+bool dlg_about_dialog_eh(Window dialog, const platform::Event& e) {
+    if (e.kind != platform::e_control || e.id != 1) return false;
+    platform::win_Destroy(dialog);
+    return true;
+}
+
+// The about box, from the registered resource or this project's own description.
 void dlg_about_dialog_Create(Window parent) {
     try {
         platform::res_Dialog(kAboutDialog);
     } catch (const pagedb::RunError&) {
         platform::res_RegisterDialog(kAboutDialog, about_dialog());  // no resource gives the box yet
     }
-    platform::win_CreateResDialog(platform::w_ModalDialog, kAboutDialog, parent, platform::Handler());
+    platform::win_CreateResDialog(platform::w_ModalDialog, kAboutDialog, parent, platform::Handler(dlg_about_dialog_eh));
 }
 
-void project_ShowHelpContext(int context) {
-    platform::vpi_ShowHelpContext(platform::program_folder() + kHelpFile, context);
-}
+std::string help_file() { return platform::program_folder() + "quillora.hlp"; }
+
+void project_ShowHelpContext(int context) { platform::vpi_ShowHelpContext(help_file(), context); }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "platform/host/paths.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
+#include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/task_clauses.h"
 #include "shell/word_processor.h"
@@ -66,7 +67,7 @@ bool on_reader_exit(Window, const Event& e) {
 
 bool on_help(Window, const Event& e) {
     if (!is_menu(e, 10701)) return false;
-    platform::vpi_ShowHelp(platform::program_folder() + "quillora.hlp");
+    platform::vpi_ShowHelp(help_file());
     return true;
 }
 
