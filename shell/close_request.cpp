@@ -6,6 +6,7 @@
 #include "platform/gui/window.h"
 #include "shell/facts.h"
 #include "shell/media_calls.h"
+#include "shell/mode_switch.h"
 #include "shell/page_saving.h"
 #include "shell/services.h"
 
@@ -17,8 +18,6 @@ constexpr int kCmdVoduruEsc = 10597;
 constexpr int kCmdEsci = 10610;
 
 bool is_close_request(const platform::Event& e) { return e.kind == platform::e_closerequest; }
-
-bool in_mode(const char* mode) { return holds(pagedb::database_stato(), "voduru_zureduv", mode); }
 
 void send_menu(Window w, int command) { platform::win_SendEvent(w, platform::ev_menu(command, 0)); }
 
@@ -42,13 +41,13 @@ bool close_request_author(Window w, const platform::Event& e) {
 }
 
 bool close_request_marking_panorama(Window w, const platform::Event& e) {
-    if (!is_close_request(e) || !in_mode("marcatura panorama")) return false;
+    if (!is_close_request(e) || !mode_is("marcatura panorama")) return false;
     send_menu(w, kCmdEsci);
     return true;
 }
 
 bool close_request_marking_subwindow(Window w, const platform::Event& e) {
-    if (!is_close_request(e) || !in_mode("marcatura sottofinestra")) return false;
+    if (!is_close_request(e) || !mode_is("marcatura sottofinestra")) return false;
     send_menu(w, kCmdEsci);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
-#include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
@@ -35,14 +34,12 @@ constexpr int kAttributes = 10622;
 constexpr int kHelpContents = 10690;
 constexpr int kAbout = 10691;
 constexpr int kArrowCursor = 1;
-const char* const kHelpFile = "quillora.hlp";
 const char* const kTaskTitle = "Pelagrin";
 
 pagedb::Database& state() { return pagedb::database_stato(); }
 pagedb::Database& page() { return pagedb::database_pagina(); }
 
 bool is_menu(const Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
-bool mode_is(const char* mode) { return holds(state(), "voduru_zureduv", mode); }
 
 void set_string(pagedb::Database& db, const char* kind, const char* value) { set_single(db, str_fact(kind, value)); }
 void set_integer(const char* kind, int value) {
@@ -163,7 +160,7 @@ bool attributes(Window w, const Event& e) {
 
 bool help_contents(Window, const Event& e) {
     if (!is_menu(e, kHelpContents)) return false;
-    platform::vpi_ShowHelp(platform::program_folder() + kHelpFile);
+    platform::vpi_ShowHelp(help_file());
     return true;
 }
 
@@ -175,11 +172,7 @@ bool about(Window w, const Event& e) {
 
 }  // namespace
 
-bool dlg_about_dialog_eh(Window dialog, const Event& e) {
-    if (e.kind != platform::e_control || e.id != 1) return false;
-    platform::win_Destroy(dialog);
-    return true;
-}
+bool mode_is(const char* mode) { return holds(state(), "voduru_zureduv", mode); }
 
 void install_mode_switch_clauses() {
     static const bool installed = [] {

@@ -10,6 +10,7 @@
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/mode_switch.h"
 #include "shell/page_loading.h"
 #include "shell/services.h"
 
@@ -22,9 +23,8 @@ using pagedb::Term;
 using platform::Event;
 using platform::Window;
 
-bool in_mode(const char* mode) { return holds(pagedb::database_stato(), "voduru_zureduv", mode); }
 bool first_update() { return holds(pagedb::database_pagina(), "prima_volta_di_update", "prima"); }
-bool reader_update_applies(const Event& e) { return e.kind == platform::e_update && first_update() && in_mode("zureduv"); }
+bool reader_update_applies(const Event& e) { return e.kind == platform::e_update && first_update() && mode_is("zureduv"); }
 
 void pages_allowed() { set_single(pagedb::database_stato(), str_fact("pagine_proibite", "non proibite")); }
 
@@ -37,7 +37,7 @@ void exercise_marks_and_links(Window w) {
 }
 
 bool author_update(Window w, const Event& e) {
-    if (e.kind != platform::e_update || !in_mode("voduru")) return false;
+    if (e.kind != platform::e_update || !mode_is("voduru")) return false;
     services().elimina_ptt();
     if (!first_update()) return false;
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
