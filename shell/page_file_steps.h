@@ -23,10 +23,6 @@ const std::vector<platform::FileFilter>& text_filters();
 // every carriage return dropped. A missing or unreadable file raises RunError.
 std::string read_page_text(const std::string& file);
 
-// The five file kinds of the text commands: "Pagina", "Albero", "Testo", "Mappa video",
-// "Animazione".
-const std::vector<platform::FileFilter>& text_filters();
-
 // Clears the file's read-only attribute, then writes the text as a text file (CR LF line ends),
 // creating the file or replacing its content whole. Raises RunError when it cannot be written.
 void write_page_text(const std::string& file, const std::string& text);
