@@ -60,9 +60,13 @@ void se_ce_avi() {
     });
 }
 
+// A page may show several scrolling windows (one record each, newest first): every one of them
+// goes; a window that cannot be destroyed keeps its record.
 void se_ce_scorr() {
     auto& state = pagedb::database_stato();
-    if (auto fact = close_first(state, "finestra_scorrimento")) state.remove_first(*fact);
+    state.for_each(Pattern::any("finestra_scorrimento"), [&](const Term& fact) {
+        if (destroy_recorded(fact)) state.remove_first(fact);
+    });
 }
 
 }  // namespace shell

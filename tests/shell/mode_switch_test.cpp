@@ -141,11 +141,12 @@ TEST_F(ModeSwitch, EscClosesTheReaderSideWindowsByTheirRecords) {
     flush_events();
     const Window gone = child();
     win_Destroy(gone);
-    const Window bar = child(), table = child(), scroller = child();
+    const Window bar = child(), table = child(), scroller = child(), banner = child();
     const std::vector<Window> popups{child(), child()}, videos{child(), child(), child()};
     add(database_pagina(), "finestra_toolbar", {shell::window_term(bar)});
     add(database_stato(), "finestra_tabella_pulsanti", {shell::window_term(table)});
     add(database_stato(), "finestra_scorrimento", {shell::window_term(scroller)});
+    add(database_stato(), "finestra_scorrimento", {shell::window_term(banner)});  // two scrolling windows
     for (Window w : popups) add(database_pagina(), "finestra_per_tabella", {shell::window_term(w)});
     add(database_pagina(), "finestra_per_tabella", {shell::window_term(gone)});
     for (int i = 0; i < 3; ++i)
@@ -154,7 +155,7 @@ TEST_F(ModeSwitch, EscClosesTheReaderSideWindowsByTheirRecords) {
     const std::int64_t start = clock_Now();
 
     ASSERT_TRUE(command(10597));
-    for (Window w : {bar, table, scroller, popups[0], popups[1], videos[0], videos[1], videos[2]})
+    for (Window w : {bar, table, scroller, banner, popups[0], popups[1], videos[0], videos[1], videos[2]})
         EXPECT_FALSE(win_Exists(w));
     EXPECT_EQ(clock_Now() - start, 60) << "one pause, for the button table";
     for (const char* kind : {"finestra_toolbar", "finestra_figlia_per_avi"})
