@@ -28,8 +28,8 @@ struct WinRec {
     int cursor = 1;
     bool destroying = false;
     int ctl_id = 0;                // controls: the id in their dialog
-    int ctl_kind = -1;
-    bool hooked = false;           // native messages of controls reach the handler as e_native             // controls: the ControlKind; -1 for other windows
+    int ctl_kind = -1;             // controls: the ControlKind; -1 for other windows
+    bool hooked = false;           // native messages of controls reach the handler as e_native
 };
 
 // The record of a live window; raises RunError(kErrBadWindow) when there is none.
