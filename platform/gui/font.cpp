@@ -28,22 +28,23 @@ void write_i32(FontBytes& b, std::size_t at, std::int32_t v) {
     for (std::size_t i = 0; i < 4; ++i) b[at + i] = std::uint8_t(std::uint32_t(v) >> (8 * i));
 }
 
-const char* family_face(int family) {
-    switch (family) {
-    case ff_Fixed: return "Courier New";
-    case ff_Times: return "Times New Roman";
-    case ff_Helvetica: return "Swiss";
-    default: return "System";
-    }
-}
+// The face and the kind bits of each family of font_Create; other families are "System".
+struct Family {
+    int family;
+    const char* face;
+    std::uint8_t kind;
+};
+constexpr Family kFamilies[] = {
+    {ff_Fixed, "Courier New", kFamilyModern},
+    {ff_Times, "Times New Roman", kFamilyRoman},
+    {ff_Helvetica, "Swiss", kFamilySwiss},
+};
+constexpr Family kSystemFamily{0, "System", 0};
 
-std::uint8_t family_kind(int family) {
-    switch (family) {
-    case ff_Fixed: return kFamilyModern;
-    case ff_Times: return kFamilyRoman;
-    case ff_Helvetica: return kFamilySwiss;
-    default: return 0;
-    }
+const Family& family_of(int family) {
+    for (const Family& f : kFamilies)
+        if (f.family == family) return f;
+    return kSystemFamily;
 }
 
 QString fallback_face(const FontRecord& r) {
@@ -104,8 +105,9 @@ FontBytes font_record_to_bytes(const FontRecord& r) {
 
 FontBytes font_Create(int family, int style, int points) {
     FontRecord r;
-    r.face = family_face(family);
-    r.pitch_and_family = family_kind(family);
+    const Family& f = family_of(family);
+    r.face = f.face;
+    r.pitch_and_family = f.kind;
     return font_SetAttrs(font_record_to_bytes(r), style, points);
 }
 
