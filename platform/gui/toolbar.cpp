@@ -44,7 +44,7 @@ QToolBar* bar_of(Window toolbar) {
 
 QAction* button_of(Window toolbar, int command) {
     for (QAction* a : bar_of(toolbar)->actions())
-        if (a->property("command").toInt() == command && !a->property("field").isValid()) return a;
+        if (a->property("command").isValid() && a->property("command").toInt() == command) return a;
     raise_gui_error(kErrControlNotFound, "no toolbar button " + std::to_string(command));
 }
 
