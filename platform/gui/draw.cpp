@@ -185,9 +185,9 @@ void draw_TextInRect(Window w, const Rct& r, const std::string& text, int length
     int align = (flags & dt_Center) ? Qt::AlignHCenter : (flags & dt_Right) ? Qt::AlignRight : Qt::AlignLeft;
     align |= (flags & dt_VCenter) ? Qt::AlignVCenter : (flags & dt_Bottom) ? Qt::AlignBottom : Qt::AlignTop;
     const QRect box = to_qrect(r);
+    // The layer covers `box` only, so the text is cut off at its edges.
     s.paint(box, [&](QPainter& p) {
         p.setPen(to_qcolor(s.state().fore));
-        p.setClipRect(box);
         p.drawText(box, align | Qt::TextExpandTabs, text_of(text, length));
     });
 }
