@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/canvas_widget.h"
 #include "platform/gui/gui_types.h"
 #include "platform/gui/resources.h"
 #include "platform/gui/window.h"
@@ -19,34 +20,12 @@ std::vector<AccelEntry>& loaded() {
     return entries;
 }
 
-int qt_key(int key) {
-    switch (key) {
-    case k_Del: return Qt::Key_Delete;
-    case k_Back: return Qt::Key_Backspace;
-    case k_Tab: return Qt::Key_Tab;
-    case k_Enter: return Qt::Key_Return;
-    case k_Esc: return Qt::Key_Escape;
-    case k_Up: return Qt::Key_Up;
-    case k_Down: return Qt::Key_Down;
-    case k_Right: return Qt::Key_Right;
-    case k_Left: return Qt::Key_Left;
-    case k_Home: return Qt::Key_Home;
-    case k_End: return Qt::Key_End;
-    case k_PgUp: return Qt::Key_PageUp;
-    case k_PgDn: return Qt::Key_PageDown;
-    case k_Ins: return Qt::Key_Insert;
-    default: break;
-    }
-    if (key >= k_F1 && key < k_F1 + 12) return Qt::Key_F1 + (key - k_F1);
-    return key;  // letters and digits: Qt uses the upper-case character
-}
-
 QKeySequence sequence(const AccelEntry& a) {
     Qt::KeyboardModifiers m;
     if (a.shift & ss_Shift) m |= Qt::ShiftModifier;
     if (a.shift & ss_Ctrl) m |= Qt::ControlModifier;
     if (a.shift & ss_Alt) m |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(m, Qt::Key(qt_key(a.key))));
+    return QKeySequence(QKeyCombination(m, Qt::Key(qt_key_of(a.key))));
 }
 
 // Gives the task window's frame one shortcut per key. A key that already has one keeps it: the

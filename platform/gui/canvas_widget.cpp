@@ -47,29 +47,42 @@ int shift_state(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? ss_Alt : 0);
 }
 
+namespace {
+
+// The special keys and their Qt keys. Where two Qt keys give one code, the first is the one an
+// accelerator of that code listens to.
+struct SpecialKey {
+    int code;
+    int qt_key;
+};
+constexpr SpecialKey kSpecialKeys[] = {
+    {k_Del, Qt::Key_Delete}, {k_Back, Qt::Key_Backspace}, {k_Tab, Qt::Key_Tab},
+    {k_Enter, Qt::Key_Return}, {k_Enter, Qt::Key_Enter}, {k_Esc, Qt::Key_Escape},
+    {k_Up, Qt::Key_Up}, {k_Down, Qt::Key_Down}, {k_Right, Qt::Key_Right}, {k_Left, Qt::Key_Left},
+    {k_Home, Qt::Key_Home}, {k_End, Qt::Key_End}, {k_PgUp, Qt::Key_PageUp}, {k_PgDn, Qt::Key_PageDown},
+    {k_Ins, Qt::Key_Insert},
+};
+constexpr int kFunctionKeys = 12;
+
+}  // namespace
+
 int key_code(int qt_key, Qt::KeyboardModifiers m) {
-    const bool ctrl = m & Qt::ControlModifier;
-    switch (qt_key) {
-    case Qt::Key_Delete: return k_Del;
-    case Qt::Key_Backspace: return k_Back;
-    case Qt::Key_Tab: return k_Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return k_Enter;
-    case Qt::Key_Escape: return k_Esc;
-    case Qt::Key_Up: return k_Up;
-    case Qt::Key_Down: return k_Down;
-    case Qt::Key_Right: return ctrl ? k_CtrlRight : k_Right;
-    case Qt::Key_Left: return ctrl ? k_CtrlLeft : k_Left;
-    case Qt::Key_Home: return k_Home;
-    case Qt::Key_End: return k_End;
-    case Qt::Key_PageUp: return k_PgUp;
-    case Qt::Key_PageDown: return k_PgDn;
-    case Qt::Key_Insert: return k_Ins;
-    default: break;
+    if (m & Qt::ControlModifier) {
+        if (qt_key == Qt::Key_Right) return k_CtrlRight;
+        if (qt_key == Qt::Key_Left) return k_CtrlLeft;
     }
-    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return k_F1 + (qt_key - Qt::Key_F1);
+    for (const SpecialKey& k : kSpecialKeys)
+        if (k.qt_key == qt_key) return k.code;
+    if (qt_key >= Qt::Key_F1 && qt_key < Qt::Key_F1 + kFunctionKeys) return k_F1 + (qt_key - Qt::Key_F1);
     if (qt_key >= 0x20 && qt_key <= 0xFF) return qt_key;  // Qt letters are upper case
     return 0;
+}
+
+int qt_key_of(int key) {
+    for (const SpecialKey& k : kSpecialKeys)
+        if (k.code == key) return k.qt_key;
+    if (key >= k_F1 && key < k_F1 + kFunctionKeys) return Qt::Key_F1 + (key - k_F1);
+    return key;  // letters and digits: Qt uses the upper-case character
 }
 
 CanvasWidget::CanvasWidget(Window w, QWidget* parent) : QWidget(parent), window_(w) {
@@ -102,24 +115,18 @@ void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void CanvasWidget::focusInEvent(QFocusEvent*) {
-    Event ev;
-    ev.kind = e_focus;
+    Event ev = ev_plain(e_focus);
     ev.gained = true;
     deliver_from_screen(window_, ev);
 }
 
-void CanvasWidget::focusOutEvent(QFocusEvent*) {
-    Event ev;
-    ev.kind = e_focus;
-    deliver_from_screen(window_, ev);
-}
+void CanvasWidget::focusOutEvent(QFocusEvent*) { deliver_from_screen(window_, ev_plain(e_focus)); }
 
 void sync_client_size(Window w, QSize size) {
     WinRec* rec = win_find(w);
     if (!rec || rec->surface.image().size() == size.expandedTo(QSize(1, 1))) return;
     rec->surface.resize(size);
-    Event ev;
-    ev.kind = e_size;
+    Event ev = ev_plain(e_size);
     ev.width = size.width();
     ev.height = size.height();
     deliver_from_screen(w, ev);
@@ -131,16 +138,13 @@ bool FrameWatcher::eventFilter(QObject* watched, QEvent* e) {
     if (!rec) return false;
     if (e->type() == QEvent::Close && watched == rec->frame) {
         e->ignore();
-        Event ev;
-        ev.kind = e_closerequest;
-        deliver_from_screen(window_, ev);
+        deliver_from_screen(window_, ev_plain(e_closerequest));
         return true;
     }
     if (e->type() == QEvent::Resize && watched == rec->canvas) {
         sync_client_size(window_, static_cast<QResizeEvent*>(e)->size());
     } else if (e->type() == QEvent::Move && watched == rec->frame) {
-        Event ev;
-        ev.kind = e_move;
+        Event ev = ev_plain(e_move);
         ev.point = Pnt{rec->frame->x(), rec->frame->y()};
         deliver_from_screen(window_, ev);
     }

@@ -45,6 +45,8 @@ private:
 // The layer's shift state and key code for Qt modifiers and keys.
 int shift_state(Qt::KeyboardModifiers m);
 int key_code(int qt_key, Qt::KeyboardModifiers m);
+// The Qt key that gives key code `key` (the inverse of key_code without modifiers).
+int qt_key_of(int key);
 
 // Brings the backing image to the client widget's size; sends e_size and queues an update
 // when the size changed.

@@ -4,6 +4,12 @@
 
 namespace platform {
 
+Event ev_plain(EventKind kind) {
+    Event e;
+    e.kind = kind;
+    return e;
+}
+
 Event ev_menu(int command, int shift) {
     Event e;
     e.kind = e_menu;

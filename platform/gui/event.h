@@ -39,7 +39,9 @@ struct Event {
     int scroll_pos = 0;      // e_hscroll/e_vscroll
 };
 
-// Makers of the events that program code sends itself.
+// Makers of the events that program code sends itself. ev_plain gives an event with nothing but
+// its kind.
+Event ev_plain(EventKind kind);
 Event ev_menu(int command, int shift = 0);
 Event ev_update(const Rct& rect);
 Event ev_control(int control_id, int notification);

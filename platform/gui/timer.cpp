@@ -49,8 +49,7 @@ Clock& clock() {
 void fire(int id) {
     auto it = clock().timers.find(id);
     if (it == clock().timers.end() || !win_Exists(it->second.window)) return;
-    Event e;
-    e.kind = e_timer;
+    Event e = ev_plain(e_timer);
     e.id = id;
     deliver_from_screen(it->second.window, e);
 }

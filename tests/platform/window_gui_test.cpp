@@ -260,6 +260,14 @@ TEST(KeyCodes, QtKeysBecomeTheProgramsKeyCodes) {
     EXPECT_EQ(shift_state(Qt::ShiftModifier | Qt::AltModifier), 5);
 }
 
+// Accelerators listen to the Qt key of their code: that key must give the code back.
+TEST(KeyCodes, EveryKeyCodeHasAQtKeyThatGivesItBack) {
+    const int codes[] = {k_Back, k_Tab, k_Enter, k_Esc, k_Del, k_Up, k_Down, k_Right, k_Left, k_Home,
+                         k_End, k_PgUp, k_PgDn, k_Ins, k_F1, k_F1 + 11, 'N', '5'};
+    for (int code : codes) EXPECT_EQ(key_code(qt_key_of(code), {}), code) << code;
+    EXPECT_EQ(qt_key_of(k_Enter), Qt::Key_Return);
+}
+
 TEST_F(GuiTest, ScreenInputReachesTheHandlerAsEvents) {
     const Window w = top(100, 100, Handler([this](Window, const Event& e) {
         if (e.kind == e_mousedown) log.push_back("down " + std::to_string(e.button) + " " + std::to_string(e.shift) + " " +
