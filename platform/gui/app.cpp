@@ -8,7 +8,6 @@
 #include <set>
 
 #include "platform/gui/accel.h"
-#include "platform/gui/canvas_widget.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window.h"
@@ -55,16 +54,12 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     main->resize(800, 600);
     task.frame = main;
     task.canvas = area->viewport();
-    auto* watcher = new FrameWatcher(w, main);
-    main->installEventFilter(watcher);
-    area->viewport()->installEventFilter(watcher);
+    watch_frame(task);
     QObject::connect(area, &QMdiArea::subWindowActivated, [] { refresh_menu_bar(); });
     task.surface.resize(area->viewport()->size());
     accel_AttachToTaskWindow();
     if (menu_id) menu_Set(w, menu_id);
-    Event create;
-    create.kind = e_create;
-    win_SendEvent(w, create);
+    win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w)) show_frame(*live, flags);
     return w;
 }
@@ -88,9 +83,7 @@ Rct vpi_GetScreenRect() {
 
 void post_end_application() {
     if (!task_window()) return;
-    Event e;
-    e.kind = e_endapplication;
-    win_PostEvent(task_window(), e);
+    win_PostEvent(task_window(), ev_plain(e_endapplication));
 }
 
 void vpi_LoadDll(const std::string& name) {

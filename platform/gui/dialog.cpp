@@ -12,6 +12,7 @@
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
@@ -68,9 +69,9 @@ Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler han
     canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     canvas->setWindowTitle(from_cp1252(desc.title));
     canvas->setGeometry(desc.rect.left, desc.rect.top, desc.rect.width(), desc.rect.height());
-    canvas->installEventFilter(new FrameWatcher(w, canvas));
     dlg.frame = canvas;
     dlg.canvas = canvas;
+    watch_frame(dlg);
     for (const ControlDesc& c : desc.controls) add_control(w, c);
     return w;
 }
@@ -87,9 +88,7 @@ T* control_widget(Window control) {
 
 Window win_CreateDynDialog(int type, const DialogDesc& desc, Window parent, Handler handler, std::int64_t data) {
     const Window w = build_dialog(type, desc, parent, std::move(handler), data);
-    Event create;
-    create.kind = e_create;
-    win_SendEvent(w, create);
+    win_SendEvent(w, ev_plain(e_create));
     if (!win_Exists(w)) return w;
     if (type == w_ModelessDialog) {
         win_rec(w).frame->show();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
@@ -93,11 +94,10 @@ void menu_Remove(Window w) {
 }
 
 void refresh_menu_bar() {
-    WinRec* task = win_find(task_window());
-    auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
+    QMainWindow* main = task_frame();
     if (!main) return;
     WinRec* active = win_find(win_GetActiveWindow());
-    const WinRec* source = active && active->menu ? active : task;
+    const WinRec* source = active && active->menu ? active : &win_rec(task_window());
     QMenuBar* bar = main->menuBar();
     bar->clear();
     // The old actions may be running their own trigger now: delete them from the event loop.

@@ -18,12 +18,6 @@ namespace platform {
 
 namespace {
 
-Event plain(EventKind kind) {
-    Event e;
-    e.kind = kind;
-    return e;
-}
-
 // What the layer does with an event that no clause handled.
 void default_processing(Window w, const Event& e) {
     if (e.kind == e_closerequest) {
@@ -63,7 +57,7 @@ Window create_window(int type, const Rct& client, const std::string& title, cons
     place_client(made, client);
     if (has_flag(flags, wsf_Disabled)) made.frame->setEnabled(false);
     if (type == w_TopLevel && menu) menu_SetDesc(w, *menu);
-    win_SendEvent(w, plain(e_create));
+    win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w); live && !has_flag(flags, wsf_Invisible)) {
         show_frame(*live, flags);
         queue_update(*live, win_GetClientRect(w));
@@ -84,15 +78,17 @@ void win_Destroy(Window w) {
     rec.destroying = true;
     timers_KillWindow(w);
     const bool was_task = w == task_window();
+    // Only a document window's going can change which menu the task window's bar shows.
+    const bool was_document = rec.type == w_TopLevel;
     try {
-        win_SendEvent(w, plain(e_destroy));
+        win_SendEvent(w, ev_plain(e_destroy));
     } catch (const pagedb::RunError& err) {
         report_error(err.code(), err.what());
     }
     for (Window child : win_children(w)) win_Destroy(child);
     release_widgets(win_rec(w));
     win_unregister(w);
-    refresh_menu_bar();
+    if (was_document) refresh_menu_bar();
     if (was_task && QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 

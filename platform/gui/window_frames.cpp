@@ -31,18 +31,6 @@ Qt::WindowFlags window_hints(const StyleFlags& flags) {
     return hints;
 }
 
-QMdiArea* mdi_area() {
-    WinRec* task = win_find(task_window());
-    auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
-    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
-}
-
-void watch(WinRec& rec) {
-    auto* watcher = new FrameWatcher(rec.handle, rec.frame);
-    rec.frame->installEventFilter(watcher);
-    if (rec.canvas && rec.canvas != rec.frame) rec.canvas->installEventFilter(watcher);
-}
-
 // Places a laid-out frame (the task window) so that its client widget covers `r`: what lies
 // around the client now (menu bar, toolbars) keeps its size.
 void place_frame_around(WinRec& rec, const QRect& r) {
@@ -55,17 +43,33 @@ void place_frame_around(WinRec& rec, const QRect& r) {
     if (frame->layout()) frame->layout()->activate();
 }
 
-}  // namespace
-
-QWidget* client_widget(Window w) {
-    WinRec* rec = win_find(w);
-    return rec ? rec->canvas.data() : nullptr;
-}
-
 // The width of the box a child window's border style gives, or 0.
 int border_width(const StyleFlags& flags) {
     if (has_flag(flags, wsf_SizeBorder) || has_flag(flags, wsf_DlgBorder)) return 2;
     return has_flag(flags, wsf_Border) ? 1 : 0;
+}
+
+}  // namespace
+
+void watch_frame(WinRec& rec) {
+    auto* watcher = new FrameWatcher(rec.handle, rec.frame);
+    rec.frame->installEventFilter(watcher);
+    if (rec.canvas && rec.canvas != rec.frame) rec.canvas->installEventFilter(watcher);
+}
+
+QMainWindow* task_frame() {
+    WinRec* task = win_find(task_window());
+    return task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
+}
+
+QMdiArea* mdi_area() {
+    QMainWindow* main = task_frame();
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
+QWidget* client_widget(Window w) {
+    WinRec* rec = win_find(w);
+    return rec ? rec->canvas.data() : nullptr;
 }
 
 void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_client) {
@@ -99,7 +103,7 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
         if (!client_widget(rec.parent)) rec.frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
     rec.frame->setWindowTitle(from_cp1252(rec.text));
-    watch(rec);
+    watch_frame(rec);
 }
 
 void place_client(WinRec& rec, const Rct& client) {

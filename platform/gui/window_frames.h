@@ -7,9 +7,20 @@
 #include "platform/gui/gui_types.h"
 #include "platform/gui/window_registry.h"
 
+class QMainWindow;
+class QMdiArea;
+
 namespace platform {
 
 bool has_flag(const StyleFlags& flags, int flag);
+
+// The task window's frame and the area in it that holds the document windows; null before the
+// task window exists.
+QMainWindow* task_frame();
+QMdiArea* mdi_area();
+
+// Lets a FrameWatcher turn what happens to the window's frame and client widgets into events.
+void watch_frame(WinRec& rec);
 
 // Makes the client widget of a window inside `parent` (null for a top-level one).
 using ClientMaker = std::function<QWidget*(Window, QWidget* parent)>;

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -140,9 +139,7 @@ Window win_GetFocus() {
 }
 
 Window win_GetActiveWindow() {
-    WinRec* task = win_find(task_window());
-    auto* main = task ? qobject_cast<QMainWindow*>(task->frame.data()) : nullptr;
-    auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+    QMdiArea* area = mdi_area();
     // The current sub-window counts even while the frame itself is not the active window.
     QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
     auto* c = sub ? dynamic_cast<CanvasWidget*>(sub->widget()) : nullptr;

@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window_registry.h"
 
@@ -109,6 +111,22 @@ TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
     win_rec(p).frame->close();  // the close box: unhandled, so the window closes
     EXPECT_FALSE(win_Exists(p));
     EXPECT_EQ(win_GetActiveWindow(), task);
+    EXPECT_NE(menu_action("&Nuovo"), nullptr) << "the task window's menu is shown again";
+    EXPECT_EQ(menu_action("&Ripristina\tCtrl+Z"), nullptr);
+}
+
+// Child and picture windows come and go with every page: their going leaves the menu bar as built.
+TEST_F(FrameTest, OnlyADocumentWindowsGoingRebuildsTheMenuBar) {
+    const Window p = page();
+    const QPointer<QAction> shown = menu_action("&Ripristina\tCtrl+Z");
+    ASSERT_TRUE(shown);
+    win_Destroy(win_Create(w_Child, {0, 0, 20, 20}, "", 0, p, {}, {}));
+    pict_Destroy(pict_Close(pict_Open({0, 0, 8, 8})));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown) << "the bar's actions were not rebuilt";
+    win_Destroy(p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(FrameTest, TaskWindowTakesTheClientSizeItIsGiven) {
