@@ -11,31 +11,27 @@ Event ev_plain(EventKind kind) {
 }
 
 Event ev_menu(int command, int shift) {
-    Event e;
-    e.kind = e_menu;
+    Event e = ev_plain(e_menu);
     e.command = command;
     e.shift = shift;
     return e;
 }
 
 Event ev_update(const Rct& rect) {
-    Event e;
-    e.kind = e_update;
+    Event e = ev_plain(e_update);
     e.rect = rect;
     return e;
 }
 
 Event ev_control(int control_id, int notification) {
-    Event e;
-    e.kind = e_control;
+    Event e = ev_plain(e_control);
     e.id = control_id;
     e.notification = notification;
     return e;
 }
 
 Event ev_native(std::uint32_t message, std::int64_t wparam, std::int64_t lparam) {
-    Event e;
-    e.kind = e_native;
+    Event e = ev_plain(e_native);
     e.message = message;
     e.wparam = wparam;
     e.lparam = lparam;
@@ -43,8 +39,7 @@ Event ev_native(std::uint32_t message, std::int64_t wparam, std::int64_t lparam)
 }
 
 Event ev_mouse(EventKind kind, Pnt p, int button, int shift) {
-    Event e;
-    e.kind = kind;
+    Event e = ev_plain(kind);
     e.point = p;
     e.button = button;
     e.buttons = kind == e_mousemove ? (1 << button) : 0;
@@ -53,8 +48,7 @@ Event ev_mouse(EventKind kind, Pnt p, int button, int shift) {
 }
 
 Event ev_key(EventKind kind, int key, int shift) {
-    Event e;
-    e.kind = kind;
+    Event e = ev_plain(kind);
     e.key = key;
     e.shift = shift;
     return e;
