@@ -6,10 +6,12 @@
 #include "render/install.h"
 #include "shell/command_line.h"
 #include "shell/program_entry.h"
+#include "text_controls/install.h"
 
 int main(int argc, char** argv) {
     platform::app_Ensure();
     render::install();
+    text_controls::install();
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return shell::avvio_programma();
 }

@@ -54,11 +54,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-// A framework picture of the file, trapped; nothing when it cannot be loaded.
-std::optional<platform::Picture> load_picture(const std::string& found) {
-    return shell::trap([&] { return platform::pict_Load(platform::to_cp1252(platform::to_host_path(found))); });
-}
-
 Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, int number) {
     const bool author = pagedb::al();
     if (!author && !pagedb::il()) return Outcome::stop;

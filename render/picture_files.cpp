@@ -1,7 +1,10 @@
 // Trapped look-up and loading of picture files.
 #include "render/picture_files.h"
 
+#include "platform/gui/picture.h"
+#include "platform/host/codepage.h"
 #include "platform/host/files.h"
+#include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 
@@ -21,6 +24,10 @@ std::optional<std::string> FileFinder::operator()(const std::string& name) {
     auto known = found_.find(name);
     if (known == found_.end()) known = found_.emplace(name, trova_file(name)).first;
     return known->second;
+}
+
+std::optional<platform::Picture> load_picture(const std::string& found) {
+    return shell::trap([&] { return platform::pict_Load(platform::to_cp1252(platform::to_host_path(found))); });
 }
 
 std::optional<LoadedPicture> carica_bitmap(const std::string& found) {

@@ -26,6 +26,10 @@ private:
     std::map<std::string, std::optional<std::string>> found_;
 };
 
+// A framework picture of the file `found`, loaded under an error trap; nothing when it cannot be
+// loaded (missing, unreadable or not a picture).
+std::optional<platform::Picture> load_picture(const std::string& found);
+
 // A picture loaded at 24 bits per pixel with the size its file information gives.
 struct LoadedPicture {
     platform::BitmapHandle bitmap;
