@@ -77,7 +77,7 @@ std::optional<Tab> raise_selected(Window w, int left, int right) {
 
 // The rectangle of the table drawn last on the window.
 std::optional<Rct> last_table(Window w) {
-    auto fact = state().first(Pattern{"struttura_unica", {shell::window_term(w), Term::string("tabelle")}});
+    auto fact = state().first(Pattern{"struttura_unica", {shell::window_term(w), Term::string("tabelle"), {}, {}, {}, {}, {}, {}}});
     if (!fact) return std::nullopt;
     return render::rct_of(fact->args()[5]);
 }

@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_disegno_tabella", "vero"));
+        shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));  // as reader mode starts
         w = page_window();
         platform::win_Clear(w, 0x808080);
     }

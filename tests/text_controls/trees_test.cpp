@@ -96,7 +96,7 @@ TEST_F(TreesTest, NodeTreesFollowTheFileWithTheirDepthLimitAndCycleCut) {
                                                              line("includes", "a", "i2", ""), line("gen_from", "a", "g2", "")},
          "a(g1,g2,i1,i2)"},
         {"cycle of two", {line("gen_from", "a", "b", ""), line("gen_from", "b", "a", "")}, "b(a(b))"},
-        {"ten levels show nine", chain, "n1(n2(n3(n4(n5(n6(n7(n8(n9)))))))))"},
+        {"ten levels show nine", chain, "n1(n2(n3(n4(n5(n6(n7(n8(n9))))))))"},
         {"shared node expanded once", {line("gen_from", "c", "x", ""), line("gen_from", "x", "y", ""),
                                        line("gen_from", "r", "c", ""), line("gen_from", "r", "x", "")},
          "r(c(x),x(y))"},
@@ -137,10 +137,13 @@ TEST_F(TreesTest, TwoTreesOnAPageEachRunTheirOwnFilesActions) {
     EXPECT_FALSE(text_controls::disegna_controllo_albero(w, {albero("uno.alb", {10, 10, 150, 150})}))
         << "a repaint makes no tree again";
     EXPECT_EQ(tree_windows().size(), 2u);
-    // The right press opens and closes the node under the pointer; it runs no action.
-    press(first, "Corso", platform::mb_Right);
-    EXPECT_FALSE(platform::tree_IsOpen(first, "Corso"));
+    // The root has no action: a left press only selects it. The right press opens or closes the
+    // selected node, wherever it lands.
+    press(first, "Corso", platform::mb_Left);
     EXPECT_EQ(actions.size(), 3u);
+    press(first, "Lezione", platform::mb_Right);
+    EXPECT_FALSE(platform::tree_IsOpen(first, "Corso"));
+    EXPECT_EQ(platform::tree_GetSelectedNode(first), "Corso");
 }
 
 TEST_F(TreesTest, ATreeThatCannotBeMadeIsLeftOutAndTheOthersAreMade) {

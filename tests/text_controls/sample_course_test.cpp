@@ -1,0 +1,46 @@
+// The sample course's page with a tab table and a tree, built with this library.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "pagedb/databases.h"
+#include "platform/gui/tree_view.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "shell/page_loading.h"
+#include "tests/render/render_fixture.h"
+#include "text_controls/install.h"
+
+using namespace render_test;
+
+class SampleCoursePageTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        const QString from = PELAGRIN_SOURCE_DIR "/sample";
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from + "/" + name, host("c/Corsi/" + name)));
+        text_controls::install();
+    }
+};
+
+TEST_F(SampleCoursePageTest, TheThirdLessonShowsItsTabTableAndCourseTree) {
+    set_mode("zureduv");
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_albero", "vero"));
+    shell::set_single(pagedb::database_stato(), Term::compound("numero_per_tabella", {Term::integer(1)}));
+    shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_disegno_tabella", "vero"));
+    const std::string file = "C:\\Corsi\\lezione_3.pag";
+    const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
+    shell::carica_la_pagina(w, file);
+    auto tab_page = pagedb::database_stato().first(Pattern::any("finestra_tabella_pulsanti"));
+    ASSERT_TRUE(tab_page);
+    EXPECT_EQ(platform::win_GetText(shell::window_of(tab_page->args()[0])), "scheda_frutta.pag");
+    auto tree = pagedb::database_pagina().first(Pattern::any("albero_da_ricordare"));
+    ASSERT_TRUE(tree);
+    const platform::TreeNode root = platform::tree_GetTree(shell::window_of(tree->args()[0]));
+    EXPECT_EQ(root.label, "Corso");
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children[1].children.size(), 3u) << "the three lessons hang under \"Lezioni\"";
+}
