@@ -25,13 +25,13 @@ protected:
     }
 };
 
-TEST_F(SampleCoursePageTest, TheThirdLessonShowsItsTabTableAndCourseTree) {
+TEST_F(SampleCoursePageTest, TheFourthLessonShowsItsTabTableAndCourseTree) {
     set_mode("zureduv");
     shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
     shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_albero", "vero"));
     shell::set_single(pagedb::database_stato(), Term::compound("numero_per_tabella", {Term::integer(1)}));
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_disegno_tabella", "vero"));
-    const std::string file = "C:\\Corsi\\lezione_3.pag";
+    const std::string file = "C:\\Corsi\\lezione_4.pag";
     const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
     shell::carica_la_pagina(w, file);
     auto tab_page = pagedb::database_stato().first(Pattern::any("finestra_tabella_pulsanti"));
@@ -42,5 +42,5 @@ TEST_F(SampleCoursePageTest, TheThirdLessonShowsItsTabTableAndCourseTree) {
     const platform::TreeNode root = platform::tree_GetTree(shell::window_of(tree->args()[0]));
     EXPECT_EQ(root.label, "Corso");
     ASSERT_EQ(root.children.size(), 2u);
-    EXPECT_EQ(root.children[1].children.size(), 3u) << "the three lessons hang under \"Lezioni\"";
+    EXPECT_EQ(root.children[1].children.size(), 4u) << "the four lessons hang under \"Lezioni\"";
 }
