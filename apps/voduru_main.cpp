@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/install.h"
 #include "platform/gui/app.h"
 #include "render/install.h"
 #include "shell/command_line.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     platform::app_Ensure();
     render::install();
     text_controls::install();
+    editing::install();
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return shell::avvio_programma();
 }

@@ -1,0 +1,48 @@
+// The page editing's clauses and services.
+#include "editing/install.h"
+
+#include "editing/dispatch.h"
+#include "editing/inplace_text.h"
+#include "editing/marking.h"
+#include "editing/moving.h"
+#include "editing/rubber_band.h"
+#include "editing/selection.h"
+#include "shell/page_window.h"
+#include "shell/services.h"
+
+namespace editing {
+
+namespace {
+
+// Groups of the page window's handler, in the order its mouse alternatives are tried.
+constexpr int kPressClauses = 38;      // in-place text box, selection
+constexpr int kHandleClauses = 40;     // the handles, press elsewhere
+constexpr int kMoveClauses = 41;       // frame following, readout and band
+constexpr int kReleaseClauses = 46;    // move end, band end
+constexpr int kDoubleClickClauses = 47;
+
+void add(int group, std::initializer_list<platform::Clause> clauses) {
+    auto& list = shell::page_clauses(group);
+    list.insert(list.end(), clauses.begin(), clauses.end());
+}
+
+}  // namespace
+
+void install() {
+    static const bool installed = [] {
+        add(kPressClauses, {conferma_testo, testo_destro, seleziona_sinistro, seleziona_destro});
+        add(kHandleClauses, {maniglia_premuta, premuto_altrove_sinistro, premuto_altrove_destro});
+        add(kMoveClauses, {segui_cornice, mostra_e_stira});
+        add(kReleaseClauses, {fine_spostamento, fine_elastico});
+        // Opening the object comes before the button's linked page, which the shell put there.
+        auto& dbl = shell::page_clauses(kDoubleClickClauses);
+        dbl.insert(dbl.begin(), apri_oggetto_doppio);
+        return true;
+    }();
+    (void)installed;
+    shell::Services& s = shell::services();
+    s.metti_il_rettangolo = metti_il_rettangolo;
+    s.elimina_ptt = elimina_ptt;
+}
+
+}  // namespace editing

@@ -1,0 +1,90 @@
+#pragma once
+// The steps with which every edit changes a page-object list: take the kind's list (starting an
+// empty one), drop the first record equal to the old one, put the new record in front, and put
+// the list back as the kind's only fact. None of them saves or draws.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
+#include "shell/page_saving.h"
+
+namespace editing {
+
+// The list without its first record equal to `record` (every field equal, letter case counting);
+// nothing when no record is equal.
+template <class R>
+std::optional<std::vector<R>> cancella_elem(const R& record, const std::vector<R>& list) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!(*it == record)) continue;
+        std::vector<R> rest(list.begin(), it);
+        rest.insert(rest.end(), it + 1, list.end());
+        return rest;
+    }
+    return std::nullopt;
+}
+
+// `record` in front of `list`.
+template <class R>
+std::vector<R> unisci(const R& record, std::vector<R> list) {
+    list.insert(list.begin(), record);
+    return list;
+}
+
+// The list of the first fact `kind` of the page database; a page without one is given the empty
+// list fact first. A fact that holds no such list reads as empty.
+template <class R>
+std::vector<R> prendi_lista(const std::string& kind) {
+    auto& page = pagedb::database_pagina();
+    auto fact = page.first(pagedb::Pattern::any(kind));
+    if (!fact) {
+        page.add_front(pagedb::list_fact(kind, std::vector<R>{}));
+        return {};
+    }
+    return pagedb::from_list_fact<R>(*fact).value_or(std::vector<R>{});
+}
+
+// Every fact `kind` replaced by one holding `list`, at the front.
+template <class R>
+void metti_lista(const std::string& kind, const std::vector<R>& list) {
+    auto& page = pagedb::database_pagina();
+    page.remove_all(kind);
+    page.add_front(pagedb::list_fact(kind, list));
+}
+
+// In the page's list `kind`, the first record equal to `old_record` replaced by `new_record` put
+// in front. False, changing nothing, when the page holds no such list or no equal record. A page
+// with several facts of the kind: the first list that holds the record is used.
+template <class R>
+bool sostituisci(const std::string& kind, const R& old_record, const R& new_record) {
+    for (const pagedb::Term& fact : pagedb::database_pagina().all(pagedb::Pattern::any(kind))) {
+        const auto list = pagedb::from_list_fact<R>(fact);
+        if (!list) continue;
+        const auto rest = cancella_elem(old_record, *list);
+        if (!rest) continue;
+        metti_lista(kind, unisci(new_record, *rest));
+        return true;
+    }
+    return false;
+}
+
+// The page's background copy kept per page file (`sfondo_f`, state): colours and pictures; a page
+// without one is given an empty entry.
+struct Sfondo {
+    std::vector<pagedb::Colore> colours;
+    std::vector<pagedb::Immagine> pictures;
+};
+Sfondo prendi_lo_sfondo(const std::string& page);
+
+// The drawing defaults (`setup_default_disegni`) in the order the save takes them; nothing
+// without them.
+std::optional<shell::DrawingDefaults> ritrova_spec();
+
+// Stores `action` as the action of mouse state `state` ("down", "up" or "movein") of the button
+// `button`, which the caller has taken out of `list`, and adds `pulsanti` holding the button in
+// front of `list`. The button keeps its own link rectangle. False for any other state.
+bool prima_di_puls(const std::string& action, const std::string& state, const std::vector<pagedb::Pulsante>& list,
+                   pagedb::Pulsante button);
+
+}  // namespace editing

@@ -1,0 +1,107 @@
+// Typing a simple text on the page: a box over the band, committed by the next left press on the
+// page; an existing text opened in the box is replaced only by the commit, and stays on the page
+// when the box goes without one.
+#include <gtest/gtest.h>
+
+#include "editing/selection_state.h"
+#include "platform/gui/editor.h"
+#include "platform/gui/menu.h"
+#include "tests/editing/editing_fixture.h"
+
+namespace editing_test {
+namespace {
+
+class InPlaceText : public EditingFixture {
+protected:
+    std::optional<Window> box() const {
+        auto f = pagedb::database_stato().first(pagedb::Pattern::any("finestra_di_edit_testo_semplice"));
+        if (!f) return std::nullopt;
+        return shell::window_of(f->args()[0]);
+    }
+    static bool box_flag() {
+        return shell::holds(pagedb::database_stato(), "presente_il_testo_semplice", "vero");
+    }
+    static std::vector<pagedb::TestoSem> texts() {
+        auto f = pagedb::database_pagina().first(pagedb::Pattern::any("testo_semplice"));
+        return f ? pagedb::from_list_fact<pagedb::TestoSem>(*f).value_or(std::vector<pagedb::TestoSem>{})
+                 : std::vector<pagedb::TestoSem>{};
+    }
+};
+
+TEST_F(InPlaceText, ABoxOverTheBandCommitsIntoANewText) {
+    set_mode("testo semplice");
+    drag({600, 300}, {520, 250});
+    const auto b = box();
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(box_flag());
+    EXPECT_TRUE(platform::menu_IsEnabled(page, 10617));
+    platform::edit_SetText(*b, "Buongiorno");
+    EXPECT_TRUE(press(10, 400));
+    EXPECT_FALSE(platform::win_Exists(*b));
+    EXPECT_FALSE(box_flag());
+    EXPECT_FALSE(box());
+    const auto list = texts();
+    ASSERT_EQ(list.size(), 2u);
+    const pagedb::TestoSem expected{"", "", "0", "Buongiorno", {520, 250, 600, 300}, kLayout, {}, 0};
+    EXPECT_EQ(pagedb::term_to_string(pagedb::to_term(list.front())), pagedb::term_to_string(pagedb::to_term(expected)));
+    EXPECT_NE(text_of("pagina.pag").find(pagedb::term_to_string(pagedb::to_term(expected))), std::string::npos);
+    EXPECT_EQ(editing::tipo_operazione(), "testo semplice");
+    EXPECT_EQ(snapshot_count(), 1u);
+}
+
+TEST_F(InPlaceText, AnEditedTextIsReplacedOnlyByTheCommit) {
+    const std::string before = text_of("pagina.pag");
+    EXPECT_TRUE(double_click(120, 20));
+    const auto b = box();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(platform::edit_GetText(*b), "Ciao");
+    EXPECT_EQ(platform::win_GetClientRect(*b).width(), 100);
+    EXPECT_EQ(text_of("pagina.pag"), before);  // nothing deleted while the box is open
+    EXPECT_EQ(snapshot_count(), 0u);
+    platform::edit_SetText(*b, "Salve");
+    press(10, 400);
+    Objects expected;
+    expected.text.text = "Salve";
+    EXPECT_EQ(text_of("pagina.pag"), page_text(expected));
+    EXPECT_EQ(snapshot_count(), 1u);
+}
+
+TEST_F(InPlaceText, ABoxClosedWithoutCommitLeavesTheTextAndForgetsTheBox) {
+    const std::string before = text_of("pagina.pag");
+    double_click(120, 20);
+    const auto b = box();
+    ASSERT_TRUE(b);
+    platform::win_Destroy(*b);
+    EXPECT_FALSE(box_flag());
+    EXPECT_FALSE(box());
+    EXPECT_EQ(text_of("pagina.pag"), before);
+    // The next press is an ordinary press again: it selects, and the insertion mode stays.
+    set_mode("immagini");
+    press(140, 140);
+    EXPECT_EQ(editing::tipo_operazione(), "immagini");
+    EXPECT_TRUE(pagedb::database_stato().contains(pagedb::Pattern::any("struttura_unica_sel")));
+}
+
+TEST_F(InPlaceText, ARightPressOnThePageIsSwallowedWhileTheBoxIsOpen) {
+    set_mode("testo semplice");
+    drag({600, 300}, {520, 250});
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(press(10, 400, platform::mb_Right));
+    EXPECT_FALSE(pagedb::database_pagina().contains(pagedb::Pattern::any("point")));
+    EXPECT_TRUE(box());
+}
+
+TEST_F(InPlaceText, ADoubleClickInTheBoxOpensTheTextSettingsWithoutTheMark) {
+    shell::set_single(pagedb::database_stato(),
+                      Term::compound("specifiche_testo_semplice",
+                                     {Term::string("@vola.ani"), Term::string("<storia>"), Term::string("255")}));
+    set_mode("testo semplice");
+    drag({600, 300}, {520, 250});
+    const auto b = box();
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(platform::win_SendEvent(*b, platform::ev_mouse(platform::e_mousedbl, {5, 5}, platform::mb_Left)));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"specifiche_testo(vola.ani|<storia>|255)"});
+}
+
+}  // namespace
+}  // namespace editing_test
