@@ -53,20 +53,29 @@ void metti_lista(const std::string& kind, const std::vector<R>& list) {
     page.add_front(pagedb::list_fact(kind, list));
 }
 
-// In the page's list `kind`, the first record equal to `old_record` replaced by `new_record` put
-// in front. False, changing nothing, when the page holds no such list or no equal record. A page
-// with several facts of the kind: the first list that holds the record is used.
-template <class R>
-bool sostituisci(const std::string& kind, const R& old_record, const R& new_record) {
+// In the page's list `kind`, the first record for which `matches` holds replaced by
+// `changed`(record) put in front. False, changing nothing, when the page holds no such list or no
+// such record. A page with several facts of the kind: the first list that holds one is used.
+template <class R, class Match, class Change>
+bool sostituisci_se(const std::string& kind, Match matches, Change changed) {
     for (const pagedb::Term& fact : pagedb::database_pagina().all(pagedb::Pattern::any(kind))) {
-        const auto list = pagedb::from_list_fact<R>(fact);
+        auto list = pagedb::from_list_fact<R>(fact);
         if (!list) continue;
-        const auto rest = cancella_elem(old_record, *list);
-        if (!rest) continue;
-        metti_lista(kind, unisci(new_record, *rest));
-        return true;
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            if (!matches(*it)) continue;
+            const R moved = changed(*it);
+            list->erase(it);
+            metti_lista(kind, unisci(moved, *list));
+            return true;
+        }
     }
     return false;
+}
+
+// The first record equal to `old_record` replaced by `new_record` put in front.
+template <class R>
+bool sostituisci(const std::string& kind, const R& old_record, const R& new_record) {
+    return sostituisci_se<R>(kind, [&](const R& r) { return r == old_record; }, [&](const R&) { return new_record; });
 }
 
 // The page's background copy kept per page file (`sfondo_f`, state): colours and pictures; a page

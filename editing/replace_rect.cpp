@@ -13,6 +13,7 @@
 #include "pagedb/types.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
+#include "shell/file_location.h"
 #include "shell/handles.h"
 
 namespace editing {
@@ -132,6 +133,33 @@ std::optional<pagedb::OggettoG> disegno(const Oggetto& o, const Rct& r) {
     return pagedb::OggettoG{o.s1, o.s2, *width, *colour1, *colour2, from_rct(r)};
 }
 
+// Pictures and buttons are registered with their file as the file search found it, which is not
+// always the name their record holds ("albero.bmp" found in the clip-art folder). When no record
+// holds the found name itself, the record whose own name the search turns into it is the one:
+// it keeps its own name and takes the new rectangle.
+template <class R>
+Rebuild found_file_kind(const char* fact, std::function<std::optional<R>(const Oggetto&, const Rct&)> record,
+                        std::string R::*file) {
+    const Rebuild exact = list_kind<R>(fact, record);
+    return [=](const Oggetto& o, const Rct& new_rect) {
+        if (exact(o, new_rect)) return true;
+        const auto old_record = record(o, o.rect);
+        const auto new_record = record(o, new_rect);
+        if (!old_record || !new_record) return false;
+        auto found_as_registered = [&](const R& r) {
+            R as_found = r;
+            as_found.*file = shell::tentativi(r.*file).value_or(r.*file);
+            return as_found == *old_record;
+        };
+        auto moved = [&](const R& r) {
+            R out = *new_record;
+            out.*file = r.*file;
+            return out;
+        };
+        return sostituisci_se<R>(fact, found_as_registered, moved);
+    };
+}
+
 // Kinds found by their own fields rather than their rectangle.
 bool forme(const Oggetto& o, const Rct& new_rect) {
     if (!o.s1.empty() || !o.s2.empty()) return false;
@@ -245,8 +273,8 @@ const std::map<std::string, Rebuild>& kinds() {
         {"pulsanti animati", list_kind<pagedb::PulsantiAnimati>("p_animati", animato)},
         {"rtf", list_kind<pagedb::FileRtf>("file_rtf", rtf)},
         {"tabelle", tabelle},
-        {"immagini semplici", list_kind<pagedb::Immagine>("immagini_assolute", immagine)},
-        {"pulsanti", list_kind<pagedb::Pulsante>("pulsanti", pulsante)},
+        {"immagini semplici", found_file_kind<pagedb::Immagine>("immagini_assolute", immagine, &pagedb::Immagine::file)},
+        {"pulsanti", found_file_kind<pagedb::Pulsante>("pulsanti", pulsante, &pagedb::Pulsante::picture)},
         {"coordinate", list_kind<pagedb::Coord>("coordinate", coord)},
         {"trascinamento", trascinamento},
         {"disegni", list_kind<pagedb::OggettoG>("disegni", disegno)},

@@ -127,7 +127,7 @@ TEST_F(Creating, DoubleClickOpensTheObjectsDialogToReplaceIt) {
         platform::Pnt at;
         std::string call;
     } cases[] = {
-        {{30, 30}, "immagini1(foto.bmp|stira|1000 1 1)"},
+        {{30, 30}, "immagini1(C:\\Corsi\\clipart\\foto.bmp|stira|1000 1 1)"},
         {{40, 110}, "controlli(bottone|OK|<storia>|[])"},
         {{340, 140}, "tabella([a;b,c;d])"},
         {{430, 130}, "coordinate(<pag.successiva>|niente)"},

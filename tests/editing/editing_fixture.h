@@ -22,6 +22,7 @@
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "render/registry.h"
+#include "shell/file_location.h"
 #include "shell/page_window.h"
 #include "shell/shell_install.h"
 #include "shell/task_window.h"
@@ -208,7 +209,9 @@ private:
 inline void EditingFixture::install_builders() {
     shell::Services& s = shell::services();
     s.disegna_le_immagini_assolute = [this](Window w, const std::string&, int, const std::vector<pagedb::ImmagineP>& l) {
-        for (const auto& p : l) add(w, "immagini semplici", p.image.file, p.image.mode, p.image.effect, rect_of(p.image.rect));
+        for (const auto& p : l)
+            add(w, "immagini semplici", shell::tentativi(p.image.file).value_or(p.image.file), p.image.mode,
+                p.image.effect, rect_of(p.image.rect));
         return true;
     };
     s.disegna_il_testo_semplice = [this](Window w, const std::string&, int, const std::vector<pagedb::TestoSemP>& l) {

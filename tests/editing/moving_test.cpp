@@ -72,6 +72,17 @@ TEST_F(Moving, EveryKindMovesToTheFrameAndNothingElseChanges) {
     }
 }
 
+// The drawing code registers a picture by the name the file search found; the record keeps its own.
+TEST_F(Moving, APictureFoundElsewhereMovesAndKeepsItsOwnName) {
+    make_file("c/Corsi/clipart/foto.bmp", "x");
+    objects.image.file = "foto.bmp";
+    write_page("pagina.pag", page_text(objects));
+    repaint();
+    drag({30, 30}, {35, 37});
+    shift(objects.image.rect, 5, 7);
+    EXPECT_EQ(text_of("pagina.pag"), page_text(objects));
+}
+
 TEST_F(Moving, EachHandleResizesFromTheOppositeCorner) {
     struct HandleCase {
         const char* name;
@@ -136,7 +147,7 @@ TEST_F(Moving, TheNewestObjectUnderThePointerIsSelected) {
     press(50, 50);
     const auto sel = pagedb::database_stato().first(pagedb::Pattern::any("struttura_unica_sel"));
     ASSERT_TRUE(sel);
-    EXPECT_EQ(sel->args()[2].as_string(), "C:\\Corsi\\sopra.bmp");
+    EXPECT_EQ(render::rct_of(sel->args()[5]), (Rct{40, 40, 90, 90}));
 }
 
 TEST_F(Moving, TheFrameFollowsThePointerWithoutRebuildingThePage) {
