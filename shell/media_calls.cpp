@@ -1,5 +1,7 @@
 #include "shell/media_calls.h"
 
+#include "platform/media/mci.h"
+
 namespace shell {
 
 namespace {
@@ -13,12 +15,14 @@ MediaSink& media_sink() {
 
 void set_media_sink(MediaSink sink) { media_sink() = std::move(sink); }
 
-void sndPlaySoundA(const std::string& sound, int) {
+void sndPlaySoundA(const std::string& sound, int flags) {
     if (media_sink()) media_sink()("sndPlaySoundA", sound);
+    platform::sndPlaySoundA(sound, flags);
 }
 
 void mciSendStringA(const std::string& command) {
     if (media_sink()) media_sink()("mciSendStringA", command);
+    platform::mciSendStringA(command);
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
-// The two sound calls of the task window's exit steps: stop the wave sound and close every
-// multimedia device. The media layer does not exist yet, so both only reach a sink, where a
-// test sees them; the media subsystem puts its player behind the same calls.
+// The two sound calls of the shell's exit and teardown steps: stop the wave sound and close every
+// multimedia device. Both go to the layer's devices (platform/media/mci.h), and to a sink where a
+// test sees them.
 #include <functional>
 #include <string>
 

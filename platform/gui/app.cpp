@@ -15,9 +15,12 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
-// The font configuration library that Qt uses keeps caches for the life of the process; the
-// leak checker of sanitized builds must not count them against the program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// The font configuration library that Qt uses, and GLib, GStreamer and the sound server's client
+// under Qt Multimedia, keep caches for the life of the process; the leak checker of sanitized
+// builds must not count them against the program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer-1.0\nleak:libpulse\n";
+}
 
 namespace platform {
 

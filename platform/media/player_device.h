@@ -1,0 +1,48 @@
+#pragma once
+// The decoding player of sound and video files (Qt Multimedia). Internal to the layer.
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/media/media_device.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace platform {
+
+class PlayerDevice : public MediaDevice {
+public:
+    PlayerDevice(const QString& file, bool video);
+    ~PlayerDevice() override;
+    // Waits until the file is read; false when it cannot be decoded.
+    bool load();
+
+    void play(std::optional<std::int64_t> from, std::optional<std::int64_t> to) override;
+    void pause() override;
+    void resume() override;
+    void stop() override;
+    void seek(std::int64_t ms) override;
+    std::int64_t position() const override;
+    std::int64_t length() const override;
+    std::string mode() const override;
+    void set_window(Window w) override;
+    // Keeps `owned` (the file it plays) as long as the player.
+    void keep(std::unique_ptr<QObject> owned) { kept_ = std::move(owned); }
+
+private:
+    void show(const QVideoFrame& frame);
+
+    std::unique_ptr<QObject> kept_;  // destroyed after the player
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QVideoSink> sink_;
+    Window window_;
+    std::optional<std::int64_t> to_;
+    bool stopped_ = false;  // "stop" and "seek" hold the device without being a pause
+};
+
+}  // namespace platform

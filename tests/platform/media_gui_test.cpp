@@ -1,0 +1,205 @@
+// The multimedia command strings through the real players (Qt Multimedia on GStreamer,
+// FluidSynth), and through the clock devices under the virtual clock.
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "gui_fixture.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
+#include "platform/host/drives.h"
+#include "platform/host/paths.h"
+#include "platform/media/mci.h"
+#include "platform/media/midi.h"
+
+namespace {
+
+using namespace platform;
+
+// A 16-bit mono tone of `ms` milliseconds at 8 kHz.
+std::vector<std::int16_t> tone(int ms) {
+    std::vector<std::int16_t> s(static_cast<std::size_t>(8 * ms));
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<std::int16_t>(6000 * std::sin(i * 0.3));
+    return s;
+}
+
+// A two-note MIDI file.
+std::string two_notes() {
+    const char bytes[] = "MThd\0\0\0\6\0\0\0\1\1\xE0"
+                         "MTrk\0\0\0\x16"
+                         "\0\x90\x3C\x64\x83\x60\x80\x3C\0"
+                         "\0\x90\x40\x64\x83\x60\x80\x40\0"
+                         "\0\xFF\x2F";
+    return std::string(bytes, sizeof(bytes) - 1) + std::string(1, '\0');
+}
+
+class MediaTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        reset_host_paths();
+        set_drive_root('C', tmp.path());
+        QDir(tmp.path()).mkpath("my sounds");
+        ASSERT_TRUE(write_wave(host("my sounds/tone.wav"), tone(1000), 1, 8000));
+        QFile midi(QString::fromStdString(host("tune.mid")));
+        ASSERT_TRUE(midi.open(QIODevice::WriteOnly));
+        const std::string bytes = two_notes();
+        midi.write(bytes.data(), qint64(bytes.size()));
+    }
+    void TearDown() override {
+        media_SetLog(nullptr);
+        mciSendStringA("close all");
+        sndPlaySoundA("", 0);
+        media_UseClockDevices(false);
+        clock_UseVirtual(true);
+        reset_host_paths();
+        GuiTest::TearDown();
+    }
+    std::string host(const std::string& relative) const { return tmp.filePath(QString::fromStdString(relative)).toStdString(); }
+    static std::string status(const std::string& alias, const std::string& item) {
+        std::string reply;
+        mciSendStringA("status " + alias + " " + item, &reply, 200);
+        return reply;
+    }
+    static std::int64_t number(const std::string& alias, const std::string& item) {
+        return std::atoll(status(alias, item).c_str());
+    }
+
+    QTemporaryDir tmp;
+};
+
+TEST_F(MediaTest, AWaveFileWithABlankInItsFolderPlaysAndItsPositionAdvances) {
+    clock_UseVirtual(false);
+    ASSERT_EQ(mciSendStringA("open \"c:\\MY SOUNDS\\tone.wav\" type waveaudio alias sound"), 0);
+    EXPECT_NEAR(number("sound", "length"), 1000, 10);
+    EXPECT_EQ(status("sound", "mode"), "stopped");
+    ASSERT_EQ(mciSendStringA("play sound"), 0);
+    vpi_Sleep(300);
+    const std::int64_t first = number("sound", "position");
+    vpi_Sleep(200);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(number("sound", "position"), first);
+    EXPECT_EQ(status("sound", "mode"), "playing");
+    EXPECT_EQ(mciSendStringA("close all"), 0);
+    EXPECT_EQ(mciSendStringA("status sound position"), MCIERR_INVALID_DEVICE_ID);
+}
+
+TEST_F(MediaTest, PlayWaitReturnsAtTheEnd) {
+    clock_UseVirtual(false);
+    ASSERT_EQ(mciSendStringA("open \"c:\\my sounds\\tone.wav\" type waveaudio alias sound"), 0);
+    ASSERT_EQ(mciSendStringA("play sound from 600 wait"), 0);
+    EXPECT_EQ(status("sound", "mode"), "stopped");
+    EXPECT_NEAR(number("sound", "position"), 1000, 10);
+}
+
+TEST_F(MediaTest, AMidiFileRendersSoundAndOpensAsASequencer) {
+    ASSERT_FALSE(midi_SoundFont().empty());
+    auto samples = midi_Render(host("tune.mid"));
+    ASSERT_TRUE(samples);
+    int loudest = 0;
+    for (std::int16_t s : *samples) loudest = std::max(loudest, std::abs(int(s)));
+    EXPECT_GT(loudest, 1000);
+    // Two quarter notes at 120 beats a minute, and the release.
+    EXPECT_NEAR(double(samples->size()) / 2 / kMidiSampleRate, 1.5, 0.1);
+    clock_UseVirtual(false);
+    ASSERT_EQ(mciSendStringA("open c:\\tune.mid type sequencer alias bello"), 0);
+    EXPECT_NEAR(number("bello", "length"), 1500, 30);
+    EXPECT_FALSE(midi_Render(host("my sounds/tone.wav")));
+}
+
+TEST_F(MediaTest, AVideoDrawsIntoItsWindowAndReportsItsLength) {
+    const std::string video = std::string(PELAGRIN_SOURCE_DIR) + "/sample/filmato.avi";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(video), QString::fromStdString(host("filmato.avi"))));
+    clock_UseVirtual(false);
+    Window page = top(320, 240);
+    Window child = make(win_Create(w_Child, {10, 10, 170, 130}, "v", 0, page, {wsf_Visible}, {}));
+    ASSERT_EQ(mciSendStringA("open c:\\filmato.avi type AVIVideo alias movie1"), 0);
+    EXPECT_EQ(number("movie1", "length"), 2000);
+    ASSERT_EQ(mciSendStringA("window movie1 handle " + std::to_string(child.id)), 0);
+    ASSERT_EQ(mciSendStringA("put movie1 destination"), 0);
+    ASSERT_EQ(mciSendStringA("play movie1"), 0);
+    vpi_Sleep(400);
+    EXPECT_GT(number("movie1", "position"), 0);
+    // The colour bars: the left bar is light grey, the third one (cyan) has no red.
+    EXPECT_NE(win_GetPixel(child, {5, 20}) & 0xFF, 0u);
+    EXPECT_LT(win_GetPixel(child, {55, 20}) & 0xFF, 0x40u);
+    EXPECT_EQ(win_GetPixel(page, {200, 200}), 0xFFFFFFu);
+}
+
+TEST_F(MediaTest, CommandsThatCannotRunGiveTheirErrorCode) {
+    struct Case {
+        const char* command;
+        int code;
+    };
+    const Case cases[] = {
+        {"fly sound", MCIERR_UNRECOGNIZED_COMMAND},
+        {"", MCIERR_UNRECOGNIZED_COMMAND},
+        {"open c:\\nothing.wav type waveaudio alias sound", MCIERR_FILE_NOT_FOUND},
+        {"open c:\\tune.mid type waveaudio alias sound", MCIERR_FILE_NOT_FOUND},
+        {"open \"c:\\my sounds\\tone.wav type waveaudio alias sound", MCIERR_MISSING_STRING_ARGUMENT},
+        {"open \"c:\\my sounds\\tone.wav\" type cdaudio alias sound", MCIERR_INVALID_DEVICE_NAME},
+        {"open \"c:\\my sounds\\tone.wav\" type waveaudio", MCIERR_MISSING_PARAMETER},
+        {"play sound", MCIERR_INVALID_DEVICE_ID},
+        {"status nothing position", MCIERR_INVALID_DEVICE_ID},
+        {"close sound", MCIERR_INVALID_DEVICE_ID},
+        {"close all", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mciSendStringA(c.command), c.code) << c.command;
+    ASSERT_EQ(mciSendStringA("open \"c:\\my sounds\\tone.wav\" type waveaudio alias sound"), 0);
+    const Case open_cases[] = {
+        {"open \"c:\\my sounds\\tone.wav\" type waveaudio alias sound", MCIERR_DEVICE_OPEN},
+        {"play sound from x", MCIERR_BAD_INTEGER},
+        {"play sound from 5000", MCIERR_OUTOFRANGE},
+        {"play sound sideways", MCIERR_UNRECOGNIZED_KEYWORD},
+        {"status sound colour", MCIERR_UNRECOGNIZED_KEYWORD},
+        {"set sound time format frames", MCIERR_UNSUPPORTED_FUNCTION},
+        {"record sound overwrite", MCIERR_UNSUPPORTED_FUNCTION},
+        {"set sound time format ms", 0},
+    };
+    for (const Case& c : open_cases) EXPECT_EQ(mciSendStringA(c.command), c.code) << c.command;
+}
+
+TEST_F(MediaTest, ClockDevicesFollowTheVirtualClock) {
+    media_UseClockDevices(true, 4000);
+    std::vector<std::string> log;
+    media_SetLog([&](const std::string& call, const std::string& arg) { log.push_back(call + ": " + arg); });
+    ASSERT_EQ(mciSendStringA("open \"c:\\my sounds\\tone.wav\" type waveaudio alias stream"), 0);
+    ASSERT_EQ(mciSendStringA("open c:\\tune.mid type sequencer alias bello"), 0);
+    EXPECT_EQ(number("stream", "length"), 1000);
+    EXPECT_EQ(number("bello", "length"), 4000);
+    mciSendStringA("play stream from 1");
+    clock_Advance(300);
+    EXPECT_EQ(number("stream", "position"), 301);
+    mciSendStringA("pause stream");
+    clock_Advance(300);
+    EXPECT_EQ(number("stream", "position"), 301);
+    mciSendStringA("play stream from 301 wait");
+    EXPECT_EQ(number("stream", "position"), 1000);
+    EXPECT_EQ(status("stream", "mode"), "stopped");
+    mciSendStringA("play bello to 1");
+    EXPECT_EQ(status("bello", "mode"), "paused");
+    EXPECT_TRUE(sndPlaySoundA("c:\\my sounds\\tone.wav", SND_SYNC));
+    EXPECT_FALSE(sndPlaySoundA("c:\\nothing.wav", SND_ASYNC));
+    EXPECT_EQ(log.front(), "mciSendStringA: open \"c:\\my sounds\\tone.wav\" type waveaudio alias stream");
+    EXPECT_EQ(log.back(), "sndPlaySoundA: c:\\nothing.wav");
+}
+
+TEST_F(MediaTest, ARecordingUnderTheClockIsSavedAsAWaveOfItsLength) {
+    media_UseClockDevices(true);
+    ASSERT_EQ(mciSendStringA("open new type waveaudio alias tuosound"), 0);
+    mciSendStringA("delete tuosound from 1");
+    mciSendStringA("seek tuosound to start");
+    ASSERT_EQ(mciSendStringA("record tuosound overwrite"), 0);
+    clock_Advance(500);
+    mciSendStringA("stop tuosound");
+    EXPECT_EQ(number("tuosound", "length"), 500);
+    ASSERT_EQ(mciSendStringA("save tuosound c:\\voce.wav"), 0);
+    media_UseClockDevices(true);
+    mciSendStringA("open c:\\voce.wav type waveaudio alias sound");
+    EXPECT_EQ(number("sound", "length"), 500);
+}
+
+}  // namespace
