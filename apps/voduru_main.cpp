@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editing/install.h"
+#include "media/install.h"
 #include "platform/gui/app.h"
 #include "render/install.h"
 #include "shell/command_line.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     platform::app_Ensure();
     render::install();
     text_controls::install();
+    media::install();
     editing::install();
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return shell::avvio_programma();
