@@ -5,6 +5,7 @@
 
 #include "media/picture_paint.h"
 #include "media/presentation_engine.h"
+#include "media/sound_objects.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
@@ -76,7 +77,7 @@ bool stream_di_immagini(Window w) {
     if (!n) return false;
     auto name = numbered("nomi_immagini_stream", *n);
     if (!name) return render::killTim(w);
-    const std::string found = shell::tentativi(*name).value_or(shell::bare_name(*name));
+    const std::string found = risolto(*name);
     if (!found.empty()) paint_picture(w, found, 0, 0, kStreamEffect, kStreamGrain, kStreamDelay);
     set_counter("numero_per_stream_di_immagini_senza_suoni", *n + 1);
     return true;

@@ -18,6 +18,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/text_case.h"
 #include "shell/menu_enabling.h"
 
 namespace media {
@@ -30,17 +31,10 @@ using pagedb::Term;
 constexpr int kCaptionMargin = 4;
 constexpr std::int64_t kPollMs = 1;
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 bool first_sound() { return shell::holds(pagedb::database_pagina(), "prima_volta_del_suono", "vero"); }
 void sounds_started() {
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_del_suono", "falso"));
 }
-
-std::string resolved(const std::string& name) { return shell::tentativi(name).value_or(shell::bare_name(name)); }
 
 struct Caption {
     int size = 0;
@@ -86,7 +80,7 @@ void testplay(const std::string& file) {
 
 // One sound object; `first` tells whether the page's sounds are still to start on this visit.
 bool esegui_suono_e_evento(Window w, const pagedb::Suono& s, const std::string& file, bool first) {
-    if (s.list.empty() && first && lower(file).find(".rm") != std::string::npos) {
+    if (s.list.empty() && first && shell::lower_case(file).find(".rm") != std::string::npos) {
         testplay(file);
         return true;
     }
@@ -127,7 +121,7 @@ bool crea_suono(Window w, const std::vector<pagedb::Suono>& sounds) {
     const bool first = first_sound();
     for (const pagedb::Suono& s : sounds) {
         shell::set_single(pagedb::database_stato(), shell::str_fact("discrimina_file_lista", s.list.empty() ? "file" : "lista"));
-        esegui_suono_e_evento(w, s, resolved(s.file), first);
+        esegui_suono_e_evento(w, s, risolto(s.file), first);
     }
     return end_of_list(w);
 }
@@ -152,7 +146,7 @@ std::optional<std::string> prendi_drive_suono(const std::string& file) {
         {".wav", "waveaudio"}, {".au", "MPEGVideo"},  {".snd", "MPEGVideo"}, {".aif", "MPEGVideo"},
         {".aiff", "MPEGVideo"}, {".aifc", "MPEGVideo"}, {".mp3", "MPEGVideo"}, {".rmi", "sequencer"},
         {".mid", "sequencer"}};
-    const std::string name = lower(file);
+    const std::string name = shell::lower_case(file);
     for (auto [text, type] : kTypes)
         if (name.find(text) != std::string::npos) return std::string(type);
     return std::nullopt;
@@ -163,9 +157,11 @@ std::optional<std::string> prima_di_tentativi(const std::string& path) {
     return "\"" + path + "\"";
 }
 
+std::string risolto(const std::string& name) { return shell::tentativi(name).value_or(shell::bare_name(name)); }
+
 std::optional<std::string> mci_file(const std::string& name) {
-    auto word = prima_di_tentativi(resolved(name));
-    if (word) *word = lower(*word);
+    auto word = prima_di_tentativi(risolto(name));
+    if (word) *word = shell::lower_case(*word);
     return word;
 }
 

@@ -40,6 +40,9 @@ std::optional<std::string> prendi_drive_suono(const std::string& file);
 // stays one word. Nothing for a name that holds a double quote, which would end the word early.
 std::optional<std::string> prima_di_tentativi(const std::string& path);
 
+// The name `tentativi` finds for `name`, else its bare name (a file found nowhere).
+std::string risolto(const std::string& name);
+
 // `tentativi`, then prima_di_tentativi, lower-cased: the file word of an "open" command.
 std::optional<std::string> mci_file(const std::string& name);
 

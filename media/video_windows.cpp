@@ -17,6 +17,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/text_case.h"
 
 namespace media {
 
@@ -35,13 +36,7 @@ constexpr std::size_t kVideoArity = 5;  // rettangolo_per_avi
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-std::string resolved(const std::string& name) { return shell::tentativi(name).value_or(shell::bare_name(name)); }
-std::string se_e_il_caso(const std::string& mark_file) { return mark_file.empty() ? "" : resolved(mark_file); }
+std::string se_e_il_caso(const std::string& mark_file) { return mark_file.empty() ? "" : risolto(mark_file); }
 
 platform::Rct rect_of(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -53,7 +48,7 @@ void placeholder(Window w, const pagedb::FileAvi1& v) {
     platform::win_SetFont(w, platform::font_Create(platform::ff_Times, 0, kCaptionPoints));
     platform::win_SetForeColor(w, 0);
     platform::draw_TextInRect(w, r, "Video \n" + v.type, -1, platform::dt_Center);
-    render::registra({w, "avi", resolved(v.video), se_e_il_caso(v.mark), v.type, r, {}});
+    render::registra({w, "avi", risolto(v.video), se_e_il_caso(v.mark), v.type, r, {}});
 }
 
 // The video window of number `n` over `r`, when it is still there.
@@ -78,7 +73,7 @@ Window win_finestra_per_avi_Create(Window parent, const platform::Rct& r, int n,
 
 bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& file, const std::string& marks, int n) {
     if (v.type != "automatico" && v.type != "down" && v.type != "move") return false;
-    auto device = metti_il_nomegiusto(lower(file));
+    auto device = metti_il_nomegiusto(shell::lower_case(file));
     auto word = prima_di_tentativi(file);
     if (!device || !word) return false;
     const std::string alias = "movie" + std::to_string(n);
@@ -101,7 +96,7 @@ bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n) {
     if (!shell::holds(state(), "prima_volta_per_avi", "vero")) return false;
     for (const pagedb::FileAvi1& v : videos) {
         if (!open_window(n, rect_of(v.rect))) {
-            if (!esegui_disegno_avi(w, v, resolved(v.video), se_e_il_caso(v.mark), n)) return false;
+            if (!esegui_disegno_avi(w, v, risolto(v.video), se_e_il_caso(v.mark), n)) return false;
         }
         validate_page(w);
         ++n;

@@ -20,6 +20,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/text_case.h"
 #include "shell/mode_switch.h"
 #include "shell/page_window.h"
 
@@ -41,11 +42,6 @@ pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
 
 bool first_sound() { return shell::holds(page(), "prima_volta_del_suono", "vero"); }
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
 
 // The recorded marks sorted by time, with, for each prefix, the record latest in the list.
 struct MarkIndex {
@@ -116,7 +112,7 @@ bool open_stream(Window w, const std::string& file, const platform::Rct& zone) {
     auto start = state().first(facts_where("serve_per_stream", kMarkArity, {{2, Term::real(0)}}));
     if (!start) return false;
     const std::string item = start->args()[3].as_string();
-    const std::string first_page = shell::tentativi(item).value_or(shell::bare_name(item));
+    const std::string first_page = risolto(item);
     page().remove_all("testo_semplice");
     page().remove_all("pulsanti");
     shell::win_finestra_principale_Create(w, zone, first_page, platform::w_Child, "stream-suoni");
@@ -135,7 +131,7 @@ bool contina_produci(double time, const std::string& item) {
     if (!platform::win_Exists(z) ||
         !state().contains(facts_where("serve_per_stream", kMarkArity, {{2, Term::real(time)}, {3, Term::string(item)}})))
         return false;
-    const std::string found = shell::tentativi(item).value_or(shell::bare_name(item));
+    const std::string found = risolto(item);
     if (platform::win_GetText(z) == found) return true;
     platform::win_SetText(z, found);
     auto& act = shell::mode_switch_services().azione_ipertestuale;
@@ -144,7 +140,7 @@ bool contina_produci(double time, const std::string& item) {
 }
 
 bool show_page_item(const std::string& item) {
-    if (lower(item).find(".pag") == std::string::npos) return false;
+    if (shell::lower_case(item).find(".pag") == std::string::npos) return false;
     auto mark = state().first(facts_where("serve_per_stream", kMarkArity, {{3, Term::string(item)}}));
     if (!mark || !state().contains(Pattern::any("esatta_posizione"))) return false;
     return contina_produci(mark->args()[2].as_real(), item);
@@ -205,7 +201,7 @@ bool disegna_parte(Window, double position) {
 
 bool produci(Window w, const std::string& item, int x, int y, const std::string&, const std::string& action) {
     if (show_page_item(item)) return true;
-    const std::string found = shell::tentativi(item).value_or(shell::bare_name(item));
+    const std::string found = risolto(item);
     auto placed = found.empty() ? std::nullopt : paint_picture(w, found, x, y, 1000, 1, 1);
     if (placed) render::registra({w, "coordinate", action, "niente", platform::win_GetText(w), *placed, {}});
     return true;
