@@ -24,6 +24,11 @@ void install() {
     s.crea_stream_sonoro = crea_stream_sonoro;
     s.disegna_gli_avi = disegna_gli_avi;
     s.elenco_link_avi = elenco_link_avi;
+    s.startTimerMCI = startTimerMCI;
+    s.killTimerMCI = killTimerMCI;
+    s.prendi_drive_suono = prendi_drive_suono;
+    s.mci_file = mci_file;
+    s.inizia_video = inizia_video;
     // The kinds and the clauses go in once, however often the slots are filled again.
     static const bool installed = [] {
         register_kind("volta pagina", volta_pagina);

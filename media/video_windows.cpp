@@ -196,6 +196,11 @@ platform::Handler win_finestra_per_avi_eh() {
     return h;
 }
 
+bool inizia_video(Window) {
+    auto newest = page().first(Pattern::any("rettangolo_per_avi"));
+    return newest && riavvia_video(*newest);
+}
+
 bool riavvia_video(const Term& record) {
     const Window video = shell::window_of(record.args()[1]);
     const std::string alias = record.args()[3].as_string();

@@ -41,5 +41,7 @@ VideoMarkServices& video_mark_services();
 // Starts the video of the window recorded in `rettangolo_per_avi` (type, window, rectangle,
 // alias, mark file) from the beginning; false when its device gives no length.
 bool riavvia_video(const pagedb::Term& record);
+// "<inizia video>": the newest video of the page started again; false when there is none.
+bool inizia_video(Window w);
 
 }  // namespace media

@@ -76,6 +76,8 @@ void fill_steps(Services& s) {
     s.cancella_la_lista = [](Services::Strings files) {
         for (const std::string& file : files) platform::delete_file(file);
     };
+    s.startTimerMCI = s.killTimerMCI = s.inizia_video = [](Window) { return false; };
+    s.prendi_drive_suono = s.mci_file = [](const std::string&) { return std::optional<std::string>(); };
     s.dlg_new_Create = s.dlg_lezione_Create = s.dlg_eser1_Create = s.dlg_link_Create = does_nothing<Window>();
 }
 

@@ -9,6 +9,7 @@
 // A builder answers true when it drew its kind; false makes the page rebuild try the next fact of
 // that kind, and never stops the rebuild.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ struct Services {
     Step<const std::string&> ricava_nome_generico;
     Step<> destroy, distruggi_scroll, distruggi_scorr;
     Step<Strings> cancella_la_lista;  // deletes files in list order
+
+    // Media services the action interpreter uses (sound, voice-stream and video actions): the
+    // 1 ms polling timer of a voice stream, the device type of a sound file, a file's word in an
+    // "open" command (resolved, quoted, lower-cased; nothing for a name holding a double quote),
+    // and the restart of the newest video. The stand-ins fail.
+    std::function<bool(Window)> startTimerMCI, killTimerMCI;
+    std::function<std::optional<std::string>(const std::string&)> prendi_drive_suono, mci_file;
+    std::function<bool(Window)> inizia_video;
 
     // Dialogs opened by the shell's commands.
     Step<Window> dlg_new_Create, dlg_lezione_Create, dlg_eser1_Create, dlg_link_Create;

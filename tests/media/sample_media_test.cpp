@@ -1,0 +1,67 @@
+// The sample course's media page in reader mode, through the real players: its sound and MIDI
+// music play, its voice stream waits paused on its first page, and its video draws in its window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
+#include "render/install.h"
+#include "shell/page_loading.h"
+#include "tests/media/media_fixture.h"
+
+namespace media_test {
+namespace {
+
+class SampleMediaTest : public MediaFixture {
+protected:
+    void SetUp() override {
+        MediaFixture::SetUp();
+        copy_folder(PELAGRIN_SOURCE_DIR "/sample", "c/Corsi");
+        copy_folder(PELAGRIN_SOURCE_DIR "/program/pulsanti", "c/Corsi/pulsanti");
+        render::install();
+        media::install();
+        platform::media_UseClockDevices(false);
+        platform::clock_UseVirtual(false);
+        shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    }
+    void TearDown() override {
+        MediaFixture::TearDown();
+        platform::clock_UseVirtual(true);
+    }
+    void copy_folder(const QString& from, const QString& to) {
+        make_folder(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from + "/" + name, host(to + "/" + name)));
+    }
+    static std::string status(const std::string& alias, const std::string& item) {
+        std::string reply;
+        platform::mciSendStringA("status " + alias + " " + item, &reply, 200);
+        return reply;
+    }
+};
+
+TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
+    const std::string file = "C:\\Corsi\\multimedia.pag";
+    const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
+    shell::carica_la_pagina(w, file);
+    EXPECT_EQ(status("stream", "mode"), "paused");
+    EXPECT_NEAR(std::stoi(status("stream", "length")), 6000, 10);
+    auto zone = pagedb::database_pagina().first(Pattern::any("finestra_toolbar"));
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(shell::bare_name(platform::win_GetText(shell::window_of(zone->args()[0]))), "voce_1.pag");
+    // The stream's opening closed everything before it; the rebuild that follows plays the rest.
+    platform::flush_events();
+    shell::carica_la_pagina(w, file);
+    EXPECT_EQ(status("bello", "mode"), "playing");
+    EXPECT_EQ(status("movie1", "mode"), "playing");
+    auto video = pagedb::database_pagina().first(Pattern::any("finestra_figlia_per_avi"));
+    ASSERT_TRUE(video);
+    platform::vpi_Sleep(500);
+    const Window picture = shell::window_of(video->args()[1]);
+    EXPECT_NE(platform::win_GetPixel(picture, {5, 5}), 16777215u) << "the video draws its pictures";
+    EXPECT_GT(std::stoi(status("movie1", "position")), 0);
+}
+
+}  // namespace
+}  // namespace media_test
