@@ -106,7 +106,7 @@ public:
 private:
     void hold(const char* mode) {
         settle();
-        if (mode_ != "stopped" || std::string(mode) == "stopped") mode_ = mode;
+        mode_ = mode;
     }
     // Brings the position up to the clock.
     void settle() const {

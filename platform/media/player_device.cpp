@@ -83,7 +83,9 @@ void PlayerDevice::play(std::optional<std::int64_t> from, std::optional<std::int
 }
 
 void PlayerDevice::pause() {
-    if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
+    to_.reset();
+    stopped_ = false;
+    player_->pause();
 }
 
 void PlayerDevice::resume() {

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
     const std::string file = "C:\\Corsi\\multimedia.pag";
-    const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
+    const Window w = page_window(file);
     shell::carica_la_pagina(w, file);
     EXPECT_EQ(status("stream", "mode"), "paused");
     EXPECT_NEAR(std::stoi(status("stream", "length")), 6000, 10);
