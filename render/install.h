@@ -9,5 +9,7 @@ void install();
 // the hot-spot maps and the page window's timer clause.
 void install_backgrounds_and_images();
 void install_timers_maps_and_windows();
+// The page's drawings, its image and page streams and its drag-and-drop items.
+void install_drawings_streams_and_drags();
 
 }  // namespace render

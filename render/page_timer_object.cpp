@@ -6,6 +6,7 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/draw.h"
+#include "render/image_windows.h"
 #include "render/page_timers.h"
 #include "render/registry.h"
 #include "shell/facts.h"
@@ -51,7 +52,10 @@ bool disegna_timer(Window w, const pagedb::TimerPagina& timer) {
         marker(w, timer);
         return true;
     }
-    if (!pagedb::il() || !shell::holds(pagedb::database_stato(), "solo_prima", "vero")) return false;
+    // An off-screen build (the picture of a page transition) starts nothing: the build on the
+    // window itself that follows it starts the timer there.
+    if (!pagedb::il() || !takes_child_windows(w)) return false;
+    if (!shell::holds(pagedb::database_stato(), "solo_prima", "vero")) return false;
     start_page_turn(w, timer);
     return true;
 }

@@ -12,7 +12,8 @@ using platform::Window;
 
 // Draws the timer. Author mode: a black-framed rectangle filled with the timer's colour, and the
 // registry entry (window, "timer pagina", "", "", "", rectangle, [Delay, X, Y, Colour, Vote], no
-// font). Reader mode while `solo_prima` holds "vero": a black bar, `ritardo` := Delay div 10,
+// font). Reader mode, on the window itself (an off-screen build for a page transition draws and
+// starts nothing), while `solo_prima` holds "vero": a black bar, `ritardo` := Delay div 10,
 // `numero_per_timer_da_aggiornare` := 1, the pending work (window, "volta pagina") as the only
 // `analizza_differita1`, `solo_prima` := "falso", and the page timer started. False otherwise.
 bool disegna_timer(Window w, const pagedb::TimerPagina& timer);

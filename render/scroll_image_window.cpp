@@ -17,6 +17,7 @@
 #include "render/hotspot_maps.h"
 #include "render/hotspot_marking.h"
 #include "render/picture_record.h"
+#include "render/scroll_image_mouse.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -108,7 +109,8 @@ std::optional<std::vector<Spot>> map_of(Window w, const char* kind) {
 
 platform::Handler win_scroll_img_eh() {
     platform::Handler h;
-    for (platform::Clause c : {on_create, on_scroll, on_mouse, marcatura, on_update, ridimensiona, menu_al_padre})
+    for (platform::Clause c : {dimentica_le_coordinate, on_create, on_scroll, on_mouse, movimento_sulle_immagini,
+                               clic_sulle_immagini, marcatura, on_update, ridimensiona, menu_al_padre})
         h.add_clause(c);
     return h;
 }

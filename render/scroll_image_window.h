@@ -23,7 +23,8 @@ using platform::Window;
 bool win_scroll_img_Create(Window parent, const platform::Rct& rct, const std::string& name, const std::string& mode);
 
 // The window's handler: create (scroll ranges), line steps, author-mode forwarding of mouse
-// events to the page window, hot-spot marking, update (painting), menu commands to the parent.
+// events to the page window, the reader's hover looks and link clicks, hot-spot marking, update
+// (painting), menu commands to the parent; its hot spots are forgotten when it is destroyed.
 platform::Handler win_scroll_img_eh();
 
 // The maps of the window read from the page file named by the parent's title. The file is read

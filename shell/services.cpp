@@ -67,7 +67,7 @@ void fill_steps(Services& s) {
     s.cancella_timer = standin::cancella_timer;
     s.tb_project_toolbar_Create = does_nothing<Window>();
     s.ammazza = standin::ammazza;
-    s.disegna_start = standin::disegna_start;
+    s.disegna_start = [] { return true; };  // no start picture
     s.registra_la_directory = standin::registra_la_directory;
     s.se_ce_popup = standin::se_ce_popup;
     s.cancella_top = standin::cancella_top;

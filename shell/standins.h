@@ -20,7 +20,6 @@ void killtimervr(Window w);
 void killtimervr1(Window w);
 
 // Windows (standin_windows.cpp).
-bool disegna_start();
 void se_ce_popup();
 void cancella_top();
 void ricava_nome_generico(const std::string& name);

@@ -168,5 +168,25 @@ TEST_F(PageTimerObjectTest, PageWindowStopsThePageTimerWhenTheResetOfAPageChange
     EXPECT_FALSE(running(id));
 }
 
+// The build on the off-screen picture of a page transition starts no timer, so the build on the
+// window itself starts the page timer there, where its ticks arrive.
+TEST_F(PageTimerObjectTest, ReaderPageWithATransitionStartsItsTimerOnTheWindow) {
+    render::install();
+    write_page("pagina.pag", {R"(sfondo([colore(7,0,0,8,6)],[]))", R"(animazione_sfondo(5,7,3))",
+                              R"(timer_pagina(15000,10,20,60,80,5,6,255,3))"});
+    const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 200, 100}, kPageFile, 0, {}, {1},
+                                               shell::win_finestra_principale_eh()));
+    shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_di_update", "prima"));
+    shell::set_single(pagedb::database_stato(), shell::str_fact("solo_prima", "vero"));
+    set_mode("zureduv");
+    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+    const auto ids = ids_of(w);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_TRUE(running(ids[0]));
+    auto pending = pagedb::database_stato().first(Pattern::any("analizza_differita1"));
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(shell::window_of(pending->args()[0]), w);
+}
+
 }  // namespace
 }  // namespace render_test

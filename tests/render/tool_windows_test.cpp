@@ -1,0 +1,133 @@
+// Tool windows and toolbars: every drawing button sets its operation, other commands go on to the
+// task window, the close box in author mode hides the window, the page window's commands open
+// and close the tool windows with the menu's check mark, and the project toolbar is made.
+#include <gtest/gtest.h>
+
+#include "platform/gui/app.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/toolbar.h"
+#include "render/shape_catalogue.h"
+#include "render/tool_windows.h"
+#include "resources/pictures.h"
+#include "shell/page_window.h"
+#include "shell/resource_registration.h"
+#include "tests/render/render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using platform::Event;
+
+class ToolWindowsTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        shell::register_resources(resources::resource_dir(""));
+        platform::Handler log([this](Window, const Event& e) {
+            if (e.kind == platform::e_menu) commands.push_back(e.command);
+            return e.kind == platform::e_menu;
+        });
+        parent = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 800, 600}, "", 0, {}, {1}, log));
+    }
+    static std::vector<pagedb::Term> operations() { return facts(pagedb::database_pagina(), "tipo_operazione"); }
+    // Presses the button of `command` on whichever toolbar of `w` has it.
+    static void press(Window w, int command) {
+        for (Window bar : platform::toolbar_List(w)) {
+            try {
+                platform::toolbar_Press(bar, command);
+            } catch (const std::exception&) {  // not a button of this toolbar
+            }
+        }
+        platform::flush_events();
+    }
+    Window parent;
+    std::vector<int> commands;  // menu commands that reached the parent
+};
+
+TEST_F(ToolWindowsTest, EveryDrawingButtonChoosesItsCatalogueFigure) {
+    const Window drawing = keep(render::win_tool_disegni_Create(parent));
+    const Window diagram = keep(render::win_tool_diagrammi_Create(parent));
+    EXPECT_EQ(platform::toolbar_List(drawing).size(), 2u);
+    EXPECT_EQ(platform::toolbar_List(diagram).size(), 2u);
+    const auto& names = render::nomi_del_catalogo();
+    for (int i = 0; i < 39; ++i) {
+        const int command = 10824 + i;
+        press(command < 10850 ? drawing : diagram, command);
+        const auto ops = operations();
+        ASSERT_EQ(ops.size(), 1u) << command;
+        EXPECT_EQ(ops[0].args()[0].as_string(), "disegni " + std::string(names[i])) << command;
+    }
+    EXPECT_TRUE(commands.empty());
+    const std::pair<int, const char*> named[] = {{10838, "disegni cubetti"},    {10833, "disegni triangolo1"},
+                                                 {10834, "disegni triangolo2"}, {10827, "disegni roundrect"},
+                                                 {10849, "disegni freccia8"},   {10862, "disegni nuvola3"}};
+    for (const auto& [command, operation] : named) EXPECT_EQ(render::operazione_del_pulsante(command), operation);
+    EXPECT_FALSE(render::operazione_del_pulsante(10823));
+    EXPECT_FALSE(render::operazione_del_pulsante(10863));
+}
+
+TEST_F(ToolWindowsTest, WindowsStandAtTheParentsRightEdgeAndAreRecorded) {
+    const Window drawing = keep(render::win_tool_disegni_Create(parent));
+    const Window diagram = keep(render::win_tool_diagrammi_Create(parent));
+    EXPECT_EQ(platform::win_GetOuterRect(drawing).right - platform::win_GetOuterRect(diagram).right, 20);
+    EXPECT_EQ(shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_tool_disegni"))->args()[0]), drawing);
+    EXPECT_EQ(shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_tool_diagrammi"))->args()[0]),
+              diagram);
+}
+
+TEST_F(ToolWindowsTest, OtherCommandsOfAToolWindowGoToItsParent) {
+    const Window drawing = keep(render::win_tool_disegni_Create(parent));
+    platform::win_SendEvent(drawing, platform::ev_menu(10612));
+    platform::win_SendEvent(drawing, platform::ev_menu(10850));  // a diagram command, not this window's
+    EXPECT_EQ(commands, (std::vector<int>{10612, 10850}));
+    EXPECT_TRUE(operations().empty());
+}
+
+TEST_F(ToolWindowsTest, CloseBoxHidesTheToolInAuthorModeOnly) {
+    shell::set_single(pagedb::database_stato(), shell::str_fact("tool_disegni_presente", "vero"));
+    set_mode("zureduv");
+    const Window reader_tool = keep(render::win_tool_disegni_Create(parent));
+    platform::win_SendEvent(reader_tool, platform::ev_plain(platform::e_closerequest));
+    EXPECT_EQ(first_string(pagedb::database_stato(), "tool_disegni_presente"), "vero");
+    set_mode("voduru");
+    const Window author_tool = keep(render::win_tool_disegni_Create(parent));
+    EXPECT_TRUE(platform::win_SendEvent(author_tool, platform::ev_plain(platform::e_closerequest)));
+    EXPECT_EQ(first_string(pagedb::database_stato(), "tool_disegni_presente"), "falso");
+    EXPECT_FALSE(platform::win_Exists(author_tool));
+}
+
+TEST_F(ToolWindowsTest, PageCommandsOpenAndCloseWithTheCheckMark) {
+    render::install_tool_windows();
+    keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
+    const Window page = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 400, 300}, kPageFile, 10599, {}, {1},
+                                                  shell::win_finestra_principale_eh()));
+    struct Case {
+        int command;
+        const char* shown_fact;
+        const char* window_fact;
+    } cases[] = {{10654, "tool_disegni_presente", "finestra_tool_disegni"},
+                 {10655, "tool_diagrammi_presente", "finestra_tool_diagrammi"}};
+    for (const Case& c : cases) {
+        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+        EXPECT_EQ(first_string(pagedb::database_stato(), c.shown_fact), "vero");
+        EXPECT_TRUE(platform::menu_IsChecked(page, c.command));
+        const Window tool = shell::window_of(pagedb::database_stato().first(Pattern::any(c.window_fact))->args()[0]);
+        keep(tool);
+        EXPECT_TRUE(platform::win_Exists(tool));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+        EXPECT_EQ(first_string(pagedb::database_stato(), c.shown_fact), "falso");
+        EXPECT_FALSE(platform::menu_IsChecked(page, c.command));
+        EXPECT_FALSE(platform::win_Exists(tool));
+    }
+}
+
+TEST_F(ToolWindowsTest, ProjectToolbarPostsItsCommandsToItsWindow) {
+    render::tb_project_toolbar_Create(parent);
+    ASSERT_EQ(platform::toolbar_List(parent).size(), 1u);
+    for (int command : {10612, 10822, 10868, 10643}) press(parent, command);
+    EXPECT_EQ(commands, (std::vector<int>{10612, 10822, 10868, 10643}));
+}
+
+}  // namespace
+}  // namespace render_test
