@@ -2,6 +2,8 @@
 // pictures and placed pictures) the way a page window does it (read the page file, build the
 // page, paint every object into the window's backing image), against the bare cost of painting
 // the same rectangles, gradients and pictures into a QImage with QPainter from decoded images.
+// The same for a page of 500 drawings over every figure of the catalogue and every fill word,
+// against painting their lines, polygons, rectangles, ellipses and arcs straight with QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,7 +24,9 @@
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "render/fill_styles.h"
 #include "render/install.h"
+#include "render/shape_catalogue.h"
 #include "shell/facts.h"
 #include "shell/page_loading.h"
 
@@ -93,9 +97,26 @@ std::string page_text(const Page& page) {
 
 std::string page_file(int kind) { return "C:\\corso\\pagina" + std::to_string(kind) + ".pag"; }
 
+// The drawings page: object i is figure i mod 39 with fill word i mod 8, in a rectangle of its own.
+constexpr const char* kFills[] = {"solido",           "trasparente",     "quadretti",          "quadretti trasversali",
+                                  "righe orizzontali", "righe verticali", "diagonali a destra", "diagonali a sinistra"};
+const std::string kDrawingsFile = "C:\\corso\\disegni.pag";
+
+std::vector<pagedb::OggettoG> make_drawings() {
+    const auto& names = render::nomi_del_catalogo();
+    std::vector<pagedb::OggettoG> drawings;
+    for (int i = 0; i < kObjects; ++i) {
+        const int colour = (i * 2654435761u) & 0xFFFFFF;
+        drawings.push_back({std::string(names[i % names.size()]), kFills[i % 8], 1 + i % 3, colour ^ 0xFFFFFF, colour,
+                            rect_of(i)});
+    }
+    return drawings;
+}
+
 struct Setup {
     QTemporaryDir dir;
     Page pages[kAllKinds + 1];
+    std::vector<pagedb::OggettoG> drawings = make_drawings();
     QImage tile = tile_image(), placed = placed_image();
 
     Setup() {
@@ -109,6 +130,7 @@ struct Setup {
             pages[kind] = make_page("C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", kind);
             platform::write_text(page_file(kind), page_text(pages[kind]));
         }
+        platform::write_text(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
         pagedb::rimetti_tutto(Term::binary(""));
         shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
         render::install();
@@ -171,6 +193,74 @@ void BM_BarePaint(benchmark::State& state) {
         benchmark::DoNotOptimize(target.constBits());
     }
 }
+
+// The drawings page updated as a page window does it (read, build, paint, register in author mode).
+void BM_DrawingsUpdate(benchmark::State& state) {
+    setup();
+    shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "voduru"));
+    const platform::Window w =
+        platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, kDrawingsFile, 0, {}, {11}, {});
+    for (auto _ : state) {
+        pagedb::database_stato().remove_all("struttura_unica");
+        shell::carica_la_pagina(w, kDrawingsFile);
+    }
+    benchmark::DoNotOptimize(pagedb::database_stato().count("struttura_unica"));
+    platform::win_Destroy(w);
+}
+
+Qt::BrushStyle bare_brush(int pattern) {
+    static const Qt::BrushStyle styles[] = {Qt::NoBrush,     Qt::NoBrush,      Qt::SolidPattern, Qt::HorPattern, Qt::VerPattern,
+                                            Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return styles[pattern];
+}
+
+void bare_call(QPainter& p, const render::ShapeCall& c) {
+    using K = render::ShapeCall;
+    QPolygon poly;
+    for (const platform::Pnt& q : c.points) poly << QPoint(q.x, q.y);
+    const QRect r(c.rect.left, c.rect.top, c.rect.right - c.rect.left - 1, c.rect.bottom - c.rect.top - 1);
+    switch (c.kind) {
+    case K::Line: p.drawLine(poly[0], poly[1]); break;
+    case K::Polyline: p.drawPolyline(poly); break;
+    case K::Polygon: p.drawPolygon(poly, Qt::OddEvenFill); break;
+    case K::Rect: p.drawRect(r); break;
+    case K::Ellipse: p.drawEllipse(r); break;
+    case K::RoundRect: p.drawRoundedRect(r, 5, 5); break;
+    case K::Arc: p.drawArc(r, 0, 180 * 16); break;
+    case K::Pen: p.setPen(QPen(qcolour(int(c.pen.colour)), 0)); break;
+    }
+}
+
+// The same primitives painted straight with QPainter, their points worked out beforehand.
+void BM_DrawingsBarePaint(benchmark::State& state) {
+    Setup& s = setup();
+    struct Bare {
+        QPen pen;
+        QBrush brush;
+        std::vector<render::ShapeCall> calls;
+    };
+    std::vector<Bare> bare;
+    for (const pagedb::OggettoG& o : s.drawings) {
+        const platform::Rct r{o.rect.left, o.rect.top, o.rect.right, o.rect.bottom};
+        bare.push_back({QPen(qcolour(o.pen_color), o.pen_width <= 1 ? 0 : o.pen_width),
+                        QBrush(qcolour(o.fill_color), bare_brush(*render::motivo_del_riempimento(o.fill))),
+                        *render::chiamate_figura(o.shape, r)});
+    }
+    QImage target(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&target);
+        for (const Bare& b : bare) {
+            p.setPen(b.pen);
+            p.setBrush(b.brush);
+            for (const render::ShapeCall& c : b.calls) bare_call(p, c);
+        }
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+BENCHMARK(BM_DrawingsUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingsBarePaint)->Unit(benchmark::kMillisecond);
 
 // Argument 4: the page of 500 objects; 0 to 3: its 125 objects of one kind alone.
 BENCHMARK(BM_PageUpdate)->DenseRange(0, kAllKinds)->Unit(benchmark::kMillisecond);

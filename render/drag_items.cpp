@@ -76,8 +76,10 @@ void paint(platform::Hdc dc, const platform::BitmapHandle& bitmap, const Rct& so
 // picture of the record it replaces is destroyed with it.
 void forget_saved_background(const Rct& start) {
     auto& state = pagedb::database_stato();
-    if (auto old = state.first(Pattern::any("tutto_pic1")))
-        shell::trap([&] { platform::pict_Destroy(shell::picture_of(old->args()[0])); });
+    if (auto old = state.first(Pattern::any("tutto_pic1"))) {
+        const platform::Picture picture = shell::picture_of(old->args()[0]);
+        if (platform::pict_Exists(picture)) platform::pict_Destroy(picture);
+    }
     state.remove_all("tutto_pic1");
     state.add_front(Term::compound("tutto_pic1", {shell::picture_term(platform::pict_Empty()), rct_term(start)}));
 }

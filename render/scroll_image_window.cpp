@@ -45,14 +45,19 @@ platform::StyleFlags flags() {
     return {wsf_Border, wsf_ClipChildren, wsf_ClipSiblings, wsf_HScroll, wsf_VScroll};
 }
 
-bool on_create(Window w, const Event& e) {
-    if (e.kind != platform::e_create) return false;
+// The scroll ranges from the newest picture record: whole lines of what exceeds the client area.
+void set_ranges(Window w) {
     const platform::Rct c = platform::win_GetClientRect(w);
     auto newest = prima_pittura();
     const int width = newest ? newest->width : 0;
     const int height = newest ? newest->height : 0;
     platform::win_SetScrollRange(w, platform::sb_Horz, 0, (width - c.right) / kLine * kLine);
     platform::win_SetScrollRange(w, platform::sb_Vert, 0, (height - c.bottom) / kLine * kLine);
+}
+
+bool on_create(Window w, const Event& e) {
+    if (e.kind != platform::e_create) return false;
+    set_ranges(w);
     flag_prima_volta();
     return true;
 }

@@ -137,21 +137,29 @@ void Surface::fill(const QRect& area, QRgb colour) {
         std::fill_n(reinterpret_cast<QRgb*>(bits + y * line) + area.left(), area.width(), colour);
 }
 
+QImage scaled_part(const QImage& source, const QRectF& target, const QRect& area) {
+    if (target.size() == QSizeF(source.size())) return source.copy(area.translated(-target.topLeft().toPoint()));
+    QImage part(area.size(), source.format());
+    QPainter p(&part);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(target.translated(-area.topLeft()), source, QRectF(source.rect()));
+    return part;
+}
+
 void Surface::blit(const QImage& source, const QRect& target) {
     const QRect area = target & drawable();
     if (area.isEmpty() || source.isNull()) return;
     mark_changed(area);
-    QImage scaled = source.size() == target.size()
-                        ? source
-                        : source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (state_.mode == dm_CopyPen && scaled.format() == QImage::Format_RGB32 &&
-        image_.format() == QImage::Format_RGB32) {
-        copy_opaque(scaled, area.translated(-target.topLeft()), area.topLeft());
+    // A picture at its own size is read where it lies; a scaled one only over `area`.
+    const bool same_size = target.size() == source.size();
+    const QImage scaled = same_size ? QImage() : scaled_part(source, QRectF(target), area);
+    const QImage& from = same_size ? source : scaled;
+    const QRect part = same_size ? area.translated(-target.topLeft()) : scaled.rect();
+    if (state_.mode == dm_CopyPen && from.format() == QImage::Format_RGB32 && image_.format() == QImage::Format_RGB32) {
+        copy_opaque(from, part, area.topLeft());
         return;
     }
-    QImage layer = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       .copy(area.translated(-target.topLeft()));
-    combine(layer, area.topLeft());
+    combine(from.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied), area.topLeft());
 }
 
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {

@@ -38,6 +38,11 @@ struct DrawState {
     std::optional<Rct> clip;  // persists until set again
 };
 
+// The part `area` of `source` scaled to fill `target` (nearest pixel), as an image of area's size.
+// Only the pixels of `area` are worked out, so a target of any size costs at most `area`; the
+// target is given as real numbers, so its far edges may lie anywhere.
+QImage scaled_part(const QImage& source, const QRectF& target, const QRect& area);
+
 class Surface {
 public:
     explicit Surface(QSize size, Colour background = 0xFFFFFF);
@@ -71,7 +76,8 @@ public:
     // (the painter's clipping of thin outlines is left to the painter).
     bool fill_plain_rect(const QRect& r);
 
-    // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit.
+    // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit; only
+    // the part that lands in the drawable area is scaled.
     void blit(const QImage& source, const QRect& target);
 
     // The area where drawing lands: the image, limited by the clip.

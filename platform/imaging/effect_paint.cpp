@@ -1,6 +1,8 @@
 #include "platform/imaging/effect_paint.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/gui/clock.h"
 #include "platform/gui/surface.h"
@@ -13,31 +15,42 @@ namespace platform {
 
 namespace {
 
-// One paint of a bitmap: the new picture at destination size, where it lands, and what the
-// target held there before.
+// One paint of a bitmap: the new picture over the part of the destination that the target
+// shows, where the destination lies, and what the target held there before.
 struct PaintJob {
-    QImage frame;      // the source part scaled to the destination size
+    QImage frame;      // the source scaled to the destination, over `shown` only
+    QRect shown;       // the part of the destination inside the target
     QPoint origin;     // the destination's top-left corner in the target
-    QRect area;        // the target pixels the paint may change
+    QSize size;        // the destination's size, at most the largest QSize
+    QRect area;        // the target pixels the paint may change (within `shown`)
     QImage before;     // the target's content of `area` before a transition
     bool transparent = false;
     QRgb key = 0;      // the transparent colour, without alpha
 };
 
-QRect qrect(const Rct& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+// A page rectangle as a QRect without overflow: any coordinates, right and bottom outside.
+QRect qrect(const Rct& r) {
+    if (r.right <= r.left || r.bottom <= r.top) return QRect();
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+QRectF qrectf(const Rct& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
 
-// `r`, a part of the source rectangle `src`, mapped to the matching part of `dst`.
-QRect map_to_destination(const QRect& r, const QRect& src, const QRect& dst) {
-    const auto x = [&](int v) { return dst.left() + int((qint64(v) - src.left()) * dst.width() / src.width()); };
-    const auto y = [&](int v) { return dst.top() + int((qint64(v) - src.top()) * dst.height() / src.height()); };
-    return QRect(QPoint(x(r.left()), y(r.top())), QPoint(x(r.left() + r.width()), y(r.top() + r.height())))
-        .adjusted(0, 0, -1, -1);
+// `r`, a part of the source rectangle `src`, mapped to the matching part of `dst`, in wide
+// arithmetic so that no size overflows.
+QRect map_to_destination(const QRect& r, const Rct& src, const Rct& dst, const QRect& bound) {
+    const long double sx = (static_cast<long double>(dst.right) - dst.left) / (static_cast<long double>(src.right) - src.left);
+    const long double sy = (static_cast<long double>(dst.bottom) - dst.top) / (static_cast<long double>(src.bottom) - src.top);
+    const auto clamp = [](long double v, int lo, int hi) { return int(std::clamp<long double>(v, lo, hi)); };
+    const int left = clamp(dst.left + (r.left() - src.left) * sx, bound.left(), bound.right() + 1);
+    const int top = clamp(dst.top + (r.top() - src.top) * sy, bound.top(), bound.bottom() + 1);
+    const int right = clamp(dst.left + (r.right() + 1 - src.left) * sx, bound.left(), bound.right() + 1);
+    const int bottom = clamp(dst.top + (r.bottom() + 1 - src.top) * sy, bound.top(), bound.bottom() + 1);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The source part `s` of `image` at destination size `size`.
-QImage frame_of(const QImage& image, const QRect& s, QSize size) {
-    const QImage part = s == image.rect() ? image : image.copy(s);
-    return part.size() == size ? part : part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+QSize bounded_size(const Rct& r) {
+    const auto bound = [](long long v) { return int(std::min<long long>(v, std::numeric_limits<int>::max())); };
+    return QSize(bound(static_cast<long long>(r.right) - r.left), bound(static_cast<long long>(r.bottom) - r.top));
 }
 
 std::optional<PaintJob> make_job(const QImage& target, const QImage& image, const Rct& src, const Rct& src_clip,
@@ -46,11 +59,16 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     const QRect d = qrect(dst);
     if (image.isNull() || s.isEmpty() || d.isEmpty()) return std::nullopt;
     const QRect used = s & qrect(src_clip) & image.rect();
-    const QRect area = d & qrect(dst_clip) & target.rect() & map_to_destination(used, s, d);
+    const QRect shown = d & target.rect();
+    if (used.isEmpty() || shown.isEmpty()) return std::nullopt;
+    const QRect area = shown & qrect(dst_clip) & map_to_destination(used, src, dst, shown);
     if (area.isEmpty()) return std::nullopt;
     PaintJob job;
-    job.frame = frame_of(image, s, d.size());
+    const QImage part = s == image.rect() ? image : image.copy(s);
+    job.frame = scaled_part(part, qrectf(dst), shown);
+    job.shown = shown;
     job.origin = d.topLeft();
+    job.size = bounded_size(dst);
     job.area = area;
     job.transparent = transparent;
     job.key = to_qcolor(key).rgb() & 0xFFFFFFu;
@@ -77,8 +95,8 @@ void paint_plain(QImage& target, const PaintJob& job) {
     const bool restore = !job.before.isNull();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
-        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.origin.y())) +
-                         (area.left() - job.origin.x());
+        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.shown.top())) +
+                         (area.left() - job.shown.left());
         const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
                                         (area.left() - job.area.left())
                                   : nullptr;
@@ -90,15 +108,16 @@ void paint_plain(QImage& target, const PaintJob& job) {
 // the content from before the paint elsewhere.
 void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t, int grain) {
     const QRect area = job.area & target.rect();
-    const QSize size = job.frame.size();
+    const QPoint to_frame = job.origin - job.shown.topLeft();  // destination point to frame point
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         const auto* old = reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top()));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const std::optional<QPoint> q = look(QPoint(x - job.origin.x(), y - job.origin.y()), size, t, grain);
+            const std::optional<QPoint> q = look(QPoint(x, y) - job.origin, job.size, t, grain);
             QRgb v = old[x - job.area.left()];
-            if (q && job.frame.rect().contains(*q)) {
-                const QRgb n = reinterpret_cast<const QRgb*>(job.frame.constScanLine(q->y()))[q->x()];
+            if (q && job.frame.rect().contains(*q + to_frame)) {
+                const QPoint f = *q + to_frame;
+                const QRgb n = reinterpret_cast<const QRgb*>(job.frame.constScanLine(f.y()))[f.x()];
                 if (!job.transparent || (n & 0xFFFFFFu) != job.key) v = n | 0xFF000000u;
             }
             out[x] = v;
@@ -112,7 +131,7 @@ void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t,
 bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
     job.before = dc_image(dc).copy(job.area);
     const LookSample look = transition_look(effect).sample;
-    const int steps = transition_steps(job.frame.size(), grain);
+    const int steps = transition_steps(job.size, grain);
     const std::int64_t pause = transition_pause(delay, steps);
     const std::int64_t start = clock_Now();
     for (int k = 1; k < steps; ++k) {
@@ -134,7 +153,11 @@ void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const 
     std::optional<PaintJob> job =
         make_job(dc_image(dc), bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
     if (!job) return;
-    if (effect != kEffectNone && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
+    // A destination too far out for the looks' arithmetic is painted at once.
+    constexpr int kReach = 1 << 28;
+    const bool in_reach = job->size.width() < kReach && job->size.height() < kReach &&
+                          std::abs(job->origin.x()) < kReach && std::abs(job->origin.y()) < kReach;
+    if (effect != kEffectNone && in_reach && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
     paint_plain(dc_image(dc), *job);
     dc_refresh(dc, job->area);
 }

@@ -61,5 +61,32 @@ TEST_F(SampleCourseTest, EveryPageShowsItsBackgroundAndRegistersItsPictures) {
     }
 }
 
+// The shapes page: its drawings of every fill and look, its drag item and, in reader mode, the
+// first picture of its image stream at the top-left corner.
+TEST_F(SampleCourseTest, ShapesPageShowsDrawingsDragItemAndImageStream) {
+    const std::string file = "C:\\Corsi\\forme.pag";
+    for (const char* mode : {"voduru", "zureduv"}) {
+        SCOPED_TRACE(mode);
+        set_mode(mode);
+        pagedb::database_stato().remove_all("struttura_unica");
+        const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {}));
+        shell::carica_la_pagina(w, file);
+        EXPECT_EQ(pixel(w, 50, 170), kRed) << "the solid rectangle";
+        EXPECT_EQ(pixel(w, 90, 350), picture_pixel("c/Corsi/clipart/mela.jpg", 50, 50)) << "the drag item";
+        std::size_t drawings = 0, drags = 0;
+        for (const std::string& entry : registry()) {
+            drawings += entry.rfind("disegni|", 0) == 0;
+            drags += entry.rfind("trascinamento|", 0) == 0;
+        }
+        const bool author = std::string(mode) == "voduru";
+        EXPECT_EQ(drawings, author ? 17u : 0u);
+        EXPECT_EQ(drags, author ? 1u : 0u);
+        if (!author) {
+            EXPECT_EQ(pixel(w, 5, 5), picture_pixel("c/Corsi/clipart/sole.bmp", 5, 5)) << "the stream";
+        }
+        platform::win_Destroy(w);
+    }
+}
+
 }  // namespace
 }  // namespace render_test

@@ -35,23 +35,31 @@ protected:
         e.scroll_code = code;
         platform::win_SendEvent(w, e);
     }
+    // The client area a window over kPlace has (the border and the room of the bars taken off).
+    platform::Rct client() {
+        const Window probe = make(1, 1);
+        const platform::Rct c = platform::win_GetClientRect(probe);
+        platform::win_Destroy(probe);
+        return c;
+    }
     Window page;
 };
 
 TEST_F(ScrollImageTest, RangesComeFromThePictureSizeInWholeLines) {
     struct Case {
-        int width, height;
+        int wider, taller;  // than the client area
         int hmax, vmax;
     } cases[] = {
-        {135, 80, 30, 20},  // 35 wider: the last 5 columns are never shown
-        {105, 69, 0, 0},    // less than a line more: no bar
-        {50, 40, 0, 0},     // smaller than the window
-        {100, 200, 0, 140},
+        {35, 20, 30, 20},  // 35 wider: the last 5 columns are never shown
+        {5, 9, 0, 0},      // less than a line more: no bar
+        {-50, -20, 0, 0},  // smaller than the window
+        {0, 140, 0, 140},
     };
+    const platform::Rct area = client();
     for (const Case& c : cases) {
-        const Window w = make(c.width, c.height);
-        EXPECT_EQ(platform::win_GetScrollRange(w, platform::sb_Horz).max, c.hmax) << c.width;
-        EXPECT_EQ(platform::win_GetScrollRange(w, platform::sb_Vert).max, c.vmax) << c.height;
+        const Window w = make(area.right + c.wider, area.bottom + c.taller);
+        EXPECT_EQ(platform::win_GetScrollRange(w, platform::sb_Horz).max, c.hmax) << c.wider;
+        EXPECT_EQ(platform::win_GetScrollRange(w, platform::sb_Vert).max, c.vmax) << c.taller;
         EXPECT_EQ(platform::win_ScrollBarShown(w, platform::sb_Horz), c.hmax > 0);
         EXPECT_EQ(platform::win_ScrollBarShown(w, platform::sb_Vert), c.vmax > 0);
         EXPECT_EQ(platform::win_GetText(w), kImage);
@@ -68,7 +76,8 @@ TEST_F(ScrollImageTest, OnlyTheFiveModesMakeAWindow) {
 }
 
 TEST_F(ScrollImageTest, LineStepsMoveByTenPaintTheNewViewAndResetTheLookFlag) {
-    const Window w = make(135, 80);
+    const platform::Rct area = client();
+    const Window w = make(area.right + 35, area.bottom + 20);
     struct Step {
         platform::EventKind kind;
         int code;
@@ -93,7 +102,7 @@ TEST_F(ScrollImageTest, LineStepsMoveByTenPaintTheNewViewAndResetTheLookFlag) {
         EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Horz), s.h);
         EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Vert), s.v);
         EXPECT_EQ(first_string(pagedb::database_stato(), "prima_volta_delle_immagini"), s.flag);
-        for (platform::Pnt p : {platform::Pnt{0, 0}, platform::Pnt{99, 59}, platform::Pnt{42, 17}})
+        for (platform::Pnt p : {platform::Pnt{0, 0}, platform::Pnt{area.right - 1, area.bottom - 1}, platform::Pnt{42, 17}})
             EXPECT_EQ(platform::win_GetPixel(w, p), colour_at(p.x + s.h, p.y + s.v)) << p.x << "," << p.y;
     }
 }

@@ -100,7 +100,8 @@ TEST(ProgramFolder, HoldsThePicturesThatCommandsAndLookupsName) {
 // byte for byte: one fact per CR LF line, kinds in declaration order, canonical term text.
 TEST(SampleCourse, PagesLoadAndSaveBackUnchanged) {
     const char* const kinds[] = {"sfondo", "immagini_assolute", "testo_semplice", "animazione_sfondo", "pulsanti"};
-    for (const char* name : {"indice.pag", "lezione_1.pag", "lezione_2.pag"}) {
+    for (const char* name : {"indice.pag", "lezione_1.pag", "lezione_2.pag", "forme.pag"}) {
+        const bool shapes_page = std::string(name) == "forme.pag";  // drawings, a drag item, a stream
         pagedb::clear_all_databases();
         pagedb::Database& page = pagedb::database_pagina();
         const std::string text = read_file(kSource + "/sample/" + name);
@@ -110,7 +111,11 @@ TEST(SampleCourse, PagesLoadAndSaveBackUnchanged) {
             ADD_FAILURE() << name << ": reader error " << e.code();
             continue;
         }
-        for (const char* kind : kinds) EXPECT_EQ(page.count(kind), 1u) << name << " " << kind;
+        for (const char* kind : kinds) {
+            if (!shapes_page || std::string(kind) != "immagini_assolute") {
+                EXPECT_EQ(page.count(kind), 1u) << name << " " << kind;
+            }
+        }
         EXPECT_EQ(pagedb::database_to_text(page), text) << name;
     }
     pagedb::clear_all_databases();
