@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "editing/install.h"
+#include "editing/neighbours.h"
 #include "media/install.h"
 #include "platform/gui/app.h"
 #include "render/install.h"
+#include "render/shape_catalogue.h"
 #include "shell/command_line.h"
 #include "shell/program_entry.h"
 #include "text_controls/install.h"
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
     text_controls::install();
     media::install();
     editing::install();
+    // The rubber band outlines the chosen figure with the drawing catalogue.
+    editing::neighbours().ora_oggetto = [](platform::Window w, const std::string& figure, const platform::Rct& r) {
+        render::ora_oggetto(w, figure, r);
+    };
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return shell::avvio_programma();
 }
