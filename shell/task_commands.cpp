@@ -9,7 +9,7 @@
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/task_clauses.h"
-#include "shell/word_processor.h"
+#include "platform/richtext/ter.h"
 
 namespace shell::task {
 
@@ -33,7 +33,7 @@ bool on_nuovo(Window task, const Event& e) {
 
 bool on_word_processor(Window task, const Event& e) {
     if (!is_menu(e, 10659) || !pagedb::al()) return false;
-    const Window control = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 3197);
+    const Window control = platform::TerCreateWindowAlt(30, 30, 630, 450, 0, task, 3197);
     platform::win_EnableHook(task, true);
     set_single(pagedb::database_stato(), Term::compound("componente_te", {window_term(control)}));
     return true;

@@ -13,12 +13,12 @@
 #include "platform/gui/font.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
+#include "platform/richtext/ter.h"
 #include "shell/command_line.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
 #include "shell/services.h"
 #include "shell/task_clauses.h"
-#include "shell/word_processor.h"
 
 namespace shell {
 
@@ -26,10 +26,6 @@ namespace task {
 
 namespace {
 
-constexpr std::uint32_t kHypertextMessage = 0x0AA6;  // WM_USER + 0x06A6
-constexpr std::uint32_t kLinkMessage = 0x0AAB;       // WM_USER + 0x06AB
-// The room the note has for the phrase and for the link code.
-constexpr std::size_t kHypertextLimit = 299;
 
 // The rich-text library is loaded by name; a failure is reported and the step goes on, so
 // that the state defaults and author mode are always set.
@@ -74,17 +70,19 @@ bool on_create(Window task, const Event& e) {
 }
 
 bool on_hypertext(Window, const Event& e) {
-    if (e.kind != platform::e_native || e.message != kHypertextMessage) return false;
+    if (e.kind != platform::e_native || e.message != platform::kTerHypertextMessage) return false;
     const std::optional<Window> control = word_processor();
     if (!control) return false;
     std::string text, code;
-    TerGetHypertext2(*control, -1, -1, text, code, kHypertextLimit);
+    platform::TerGetHypertext2(*control, -1, -1, text, code, 0);
     platform::dlg_Note("Testo evidenziato : " + text + " \nCollegato con : " + code);
     return true;
 }
 
 bool on_link_request(Window, const Event& e) {
-    if (e.kind != platform::e_native || e.message != kLinkMessage || e.wparam != 1 || e.lparam != 688) return false;
+    if (e.kind != platform::e_native || e.message != platform::kTerLinkRequestMessage ||
+        e.wparam != platform::kTerLinkRequestW || e.lparam != platform::kTerLinkRequestL)
+        return false;
     const std::optional<Window> control = word_processor();
     if (!control) return false;
     services().dlg_link_Create(*control);

@@ -24,13 +24,6 @@ int button_bits(Qt::MouseButtons bs) {
     return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
 }
 
-Event mouse_event(EventKind kind, QMouseEvent* e) {
-    Event ev = ev_mouse(kind, Pnt{e->position().toPoint().x(), e->position().toPoint().y()},
-                        button_number(e->button()), shift_state(e->modifiers()));
-    if (kind == e_mousemove) ev.buttons = button_bits(e->buttons());
-    return ev;
-}
-
 // The character code of a key press, or 0 when it gives none.
 int char_code(QKeyEvent* e) {
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
@@ -41,6 +34,13 @@ int char_code(QKeyEvent* e) {
 }
 
 }  // namespace
+
+Event mouse_event(EventKind kind, QMouseEvent* e) {
+    Event ev = ev_mouse(kind, Pnt{e->position().toPoint().x(), e->position().toPoint().y()},
+                        button_number(e->button()), shift_state(e->modifiers()));
+    if (kind == e_mousemove) ev.buttons = button_bits(e->buttons());
+    return ev;
+}
 
 int shift_state(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? ss_Shift : 0) | (m & Qt::ControlModifier ? ss_Ctrl : 0) |

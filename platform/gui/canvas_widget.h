@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 
 namespace platform {
@@ -41,6 +42,9 @@ protected:
 private:
     Window window_;
 };
+
+// The layer's event of kind `kind` for a Qt mouse event, its point in the widget's coordinates.
+Event mouse_event(EventKind kind, QMouseEvent* e);
 
 // The layer's shift state and key code for Qt modifiers and keys.
 int shift_state(Qt::KeyboardModifiers m);

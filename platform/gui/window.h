@@ -68,6 +68,12 @@ Window vpi_GetDesktopWin();
 // Lets native messages of the word-processor control reach the window's handler as e_native.
 void win_EnableHook(Window w, bool on);
 bool win_HookEnabled(Window w);
+// Puts `handler` in front of a native control (the rich-text control): the control offers its
+// mouse input to it first and does its own processing only of events that no clause handled.
+void win_SetSubClassHandler(Window w, Handler handler);
+// Offers the event to the window's front handler; true when a clause handled it. Run-time
+// errors that it does not trap go to the error report.
+bool win_RunSubClassHandler(Window w, const Event& e);
 void win_SetIcon(Window w, int icon_id);
 int win_GetIcon(Window w);
 // Sets the pointer over the window: 1 the arrow, or a registered cursor resource.

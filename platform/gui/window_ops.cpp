@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "pagedb/run_error.h"
 #include "platform/gui/app.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/control_widgets.h"
@@ -155,6 +156,18 @@ int win_GetIcon(Window w) { return win_rec(w).icon; }
 
 void win_EnableHook(Window w, bool on) { win_rec(w).hooked = on; }
 bool win_HookEnabled(Window w) { return win_rec(w).hooked; }
+
+void win_SetSubClassHandler(Window w, Handler handler) { win_rec(w).subclass = std::move(handler); }
+
+bool win_RunSubClassHandler(Window w, const Event& e) {
+    const Handler handler = win_rec(w).subclass;
+    try {
+        return handler.run(w, e);
+    } catch (const pagedb::RunError& error) {
+        report_error(error.code(), error.what());
+        return true;
+    }
+}
 
 Window vpi_GetDesktopWin() {
     static Window desktop;

@@ -30,6 +30,7 @@ struct WinRec {
     int ctl_id = 0;                // controls: the id in their dialog
     int ctl_kind = -1;             // controls: the ControlKind; -1 for other windows
     bool hooked = false;           // native messages of controls reach the handler as e_native
+    Handler subclass;              // controls: offered the control's input before the control
 };
 
 // The record of a live window; raises RunError(kErrBadWindow) when there is none.

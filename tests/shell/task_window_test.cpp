@@ -7,7 +7,7 @@
 #include "platform/gui/help.h"
 #include "platform/gui/menu.h"
 #include "shell/program_entry.h"
-#include "shell/word_processor.h"
+#include "platform/richtext/ter.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -179,7 +179,11 @@ TEST_F(TaskWindow, WordProcessorNotificationsNeedTheControl) {
     EXPECT_FALSE(win_SendEvent(task, link));
     ASSERT_TRUE(win_SendEvent(task, ev_menu(10659)));
     const Window control = shell::window_of(database_stato().first(pagedb::Pattern::any("componente_te"))->args()[0]);
-    shell::ter_SetHypertext(control, std::string(400, 'a'), "pag2.pag");
+    platform::SetTerCharStyle(control, platform::ter_Hidden, true, true);
+    platform::TerInsertText(control, "pag2.pag", -1, -1, true);
+    platform::SetTerCharStyle(control, platform::ter_Hidden, false, false);
+    platform::SetTerCharStyle(control, platform::ter_HyperLink, true, true);
+    platform::TerInsertText(control, std::string(400, 'a'), -1, -1, true);
     modals->push(answer_button(0));
     EXPECT_TRUE(win_SendEvent(task, hypertext));
     EXPECT_EQ(modals->log().back().text, "Testo evidenziato : " + std::string(299, 'a') + " \nCollegato con : pag2.pag");

@@ -1,0 +1,139 @@
+// The calls of the rich-text control: creation, documents, pages, pictures, links, printing.
+#include <QFile>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <memory>
+
+#include "pagedb/run_error.h"
+#include "platform/gui/print.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_frames.h"
+#include "platform/host/codepage.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "platform/richtext/rtf_qt.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/richtext/ter.h"
+#include "platform/richtext/ter_widget.h"
+
+namespace platform {
+
+Window TerCreateWindowAlt(int x, int y, int width, int height, int, Window parent, int style) {
+    const Rct client{x, y, x + width, y + height};
+    return create_window(w_Child, client, "", nullptr, parent, {}, Handler{}, 0,
+                         [style](Window w, QWidget* parent_widget) { return new TerWidget(w, style, parent_widget); });
+}
+
+bool ReadTerFile(Window control, const std::string& file) {
+    TerWidget& widget = ter_widget(control);
+    std::string bytes;
+    try {
+        bytes = read_bytes(file);
+    } catch (const pagedb::RunError&) {
+        return false;
+    }
+    widget.set_document(rtf::looks_like_rtf(bytes) ? rtf::read_rtf(bytes) : rtf::plain_text_document(bytes));
+    widget.file = file;
+    return true;
+}
+
+std::string ter_GetRtf(Window control) { return rtf::write_rtf(ter_widget(control).rtf_document()); }
+
+bool SaveTerFile(Window control, const std::string& file) {
+    const std::string rtf = ter_GetRtf(control);
+    try {
+        write_bytes(file, rtf);
+    } catch (const pagedb::RunError&) {
+        return false;
+    }
+    ter_widget(control).file = file;
+    return true;
+}
+
+std::string ter_GetText(Window control) {
+    QString text;
+    for (QTextBlock b = ter_widget(control).text_document()->begin(); b.isValid(); b = b.next()) {
+        if (b != b.document()->begin()) text += '\n';
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!rtf::hidden_text(it.fragment().charFormat())) text += it.fragment().text();
+    }
+    return to_cp1252(text);
+}
+
+bool TerPosPage(Window control, int page) {
+    TerWidget& widget = ter_widget(control);
+    if (page < 0) return false;
+    widget.show_page(page);
+    return true;
+}
+
+int ter_PageCount(Window control) { return ter_widget(control).page_count(); }
+
+int ter_CurrentPage(Window control) { return ter_widget(control).shown_page().value_or(-1); }
+
+int TerSetFlags(Window control, bool on, int flags) {
+    TerWidget& widget = ter_widget(control);
+    widget.flags = on ? widget.flags | flags : widget.flags & ~flags;
+    return widget.flags;
+}
+
+int TerPictureFromFile(Window control, const std::string& file, int, int) {
+    TerWidget& widget = ter_widget(control);
+    QImage image;
+    try {
+        if (!image.load(to_host_path(file))) return 0;
+    } catch (const pagedb::RunError&) {
+        return 0;
+    }
+    const int id = widget.pictures.empty() ? 1 : widget.pictures.rbegin()->first + 1;
+    widget.pictures[id] = image;
+    return id;
+}
+
+bool TerSetBkPictId(Window control, int id, int, int) {
+    TerWidget& widget = ter_widget(control);
+    if (id == 0) {
+        widget.background = QImage();
+    } else {
+        const auto it = widget.pictures.find(id);
+        if (it == widget.pictures.end()) return false;
+        widget.background = it->second;
+    }
+    widget.viewport()->setAutoFillBackground(widget.background.isNull());
+    widget.viewport()->update();
+    return true;
+}
+
+bool TerGetHypertext2(Window control, int line, int column, std::string& text, std::string& code, int,
+                      std::size_t buffer) {
+    TerWidget& widget = ter_widget(control);
+    int position = widget.textCursor().position();
+    if (line >= 0) {
+        const QTextBlock block = widget.text_document()->findBlockByNumber(line);
+        if (block.isValid()) position = block.position() + std::max(column, 0);
+    }
+    QString phrase, link;
+    const bool found = widget.hypertext_at(position, phrase, link);
+    const std::size_t room = buffer > 0 ? buffer - 1 : 0;
+    text = to_cp1252(phrase).substr(0, room);
+    code = to_cp1252(link).substr(0, room);
+    return found;
+}
+
+bool TerPrint(Window control, int) {
+    const std::unique_ptr<QTextDocument> copy(ter_widget(control).text_document()->clone());
+    for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) b.setVisible(true);
+    const QString output = from_cp1252(print_Output());
+    QFile::remove(output);
+    {
+        QPdfWriter pdf(output);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        copy->print(&pdf);
+    }
+    return QFile::exists(output);
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// The widget of the rich-text control: a QTextEdit with the control's state. Internal to the
+// layer (and to its tests).
+#include <QImage>
+#include <QPoint>
+#include <QTextEdit>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/gui/gui_types.h"
+#include "platform/richtext/rtf_document.h"
+
+namespace platform {
+
+class TerWidget : public QTextEdit {
+public:
+    TerWidget(Window w, int style, QWidget* parent);
+
+    Window window() const { return window_; }
+
+    // The document in and out, keeping the font and colour tables of the one read last.
+    void set_document(const rtf::Document& doc);
+    rtf::Document rtf_document() const;
+    QTextDocument* text_document() const { return QTextEdit::document(); }
+
+    // Single-page view: shows only the paragraphs of `page` (clamped to the last page).
+    void show_page(int page);
+    int page_count() const;
+    std::optional<int> shown_page() const { return page_; }
+
+    // The link phrase at text position `position` (or just before it) and its code.
+    bool hypertext_at(int position, QString& phrase, QString& code) const;
+
+    std::string file;  // the file read or saved last (Windows name)
+    int flags = 0;
+    int insert_style = 0;                // character styles for inserted text
+    std::optional<Colour> insert_colour; // colour for inserted text
+    std::map<int, QImage> pictures;      // pictures loaded by id
+    QImage background;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool mouse(QEvent* e);
+    void report_link_click(QPoint viewport_point);
+
+    Window window_;
+    rtf::Document tables_;
+    std::optional<int> page_;
+    QPoint press_;
+};
+
+// The widget of a rich-text control; raises for a window that is gone or is not one.
+TerWidget& ter_widget(Window control);
+
+}  // namespace platform

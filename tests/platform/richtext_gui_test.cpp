@@ -1,0 +1,215 @@
+// The rich-text control: documents, pages, links, pictures, editing and printing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include "gui_fixture.h"
+#include "platform/gui/gui_errors.h"
+#include "platform/gui/print.h"
+#include "platform/host/drives.h"
+#include "platform/host/files.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/richtext/ter.h"
+#include "platform/richtext/ter_widget.h"
+#include "rtf_cases.h"
+
+using namespace platform;
+
+class RichText : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        set_drive_root('C', dir.path());
+        parent = top(400, 300, Handler([this](Window, const Event& e) {
+            if (e.kind != e_native) return false;
+            natives.push_back(e);
+            return true;
+        }));
+    }
+    void TearDown() override {
+        GuiTest::TearDown();
+        reset_host_paths();
+    }
+
+    Window control(int style = 0x60D) { return TerCreateWindowAlt(10, 10, 300, 200, 1, parent, style); }
+
+    Window with_document(const std::string& rtf, int style = 0x60D) {
+        write_bytes("C:\\doc.rtf", rtf);
+        const Window w = control(style);
+        EXPECT_TRUE(ReadTerFile(w, "C:\\doc.rtf"));
+        return w;
+    }
+
+    // A left click at text position `position` of the control.
+    static void click_at(Window w, int position) {
+        TerWidget& widget = ter_widget(w);
+        QTextCursor c(widget.text_document());
+        c.setPosition(position);
+        const QPoint at = widget.cursorRect(c).center() + QPoint(2, 0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget.viewport(), &e);
+        }
+    }
+
+    QTemporaryDir dir;
+    Window parent;
+    std::vector<Event> natives;
+};
+
+// Each small document goes into the control and comes out as the writer makes it from the
+// document read directly: the control keeps everything the writer writes.
+TEST_F(RichText, DocumentsComeOutOfTheControlAsTheyWentIn) {
+    for (const RtfCase& c : rtf_cases()) {
+        SCOPED_TRACE(c.name);
+        const Window w = with_document(c.rtf);
+        EXPECT_EQ(ter_GetRtf(w), rtf::write_rtf(rtf::read_rtf(c.rtf)));
+        win_Destroy(w);
+    }
+}
+
+TEST_F(RichText, ReadsPlainTextAndKeepsItsDocumentWhenAFileIsMissing) {
+    const Window w = with_document("prima riga\r\ncitt\xE0");
+    EXPECT_EQ(ter_GetText(w), "prima riga\ncitt\xE0");
+    EXPECT_FALSE(ReadTerFile(w, "C:\\manca.rtf"));
+    EXPECT_EQ(ter_GetText(w), "prima riga\ncitt\xE0");
+    ASSERT_TRUE(SaveTerFile(w, "C:\\copia.rtf"));
+    const Window again = control();
+    ASSERT_TRUE(ReadTerFile(again, "C:\\copia.rtf"));
+    EXPECT_EQ(ter_GetText(again), "prima riga\ncitt\xE0");
+}
+
+TEST_F(RichText, ShowsOnePageAtATime) {
+    const Window w = with_document(R"({\rtf1 uno\page due\par altro\page tre})");
+    EXPECT_EQ(ter_PageCount(w), 3);
+    EXPECT_EQ(ter_CurrentPage(w), -1) << "the whole document shows until a page is asked for";
+    struct Case {
+        int asked;
+        bool result;
+        int shown;
+        std::vector<bool> visible;
+    };
+    for (const Case& c : {Case{1, true, 1, {false, true, true, false}}, Case{7, true, 2, {false, false, false, true}},
+                          Case{-1, false, 2, {false, false, false, true}}, Case{0, true, 0, {true, false, false, false}}}) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(TerPosPage(w, c.asked), c.result);
+        EXPECT_EQ(ter_CurrentPage(w), c.shown);
+        std::vector<bool> visible;
+        for (QTextBlock b = ter_widget(w).text_document()->begin(); b.isValid(); b = b.next()) visible.push_back(b.isVisible());
+        EXPECT_EQ(visible, c.visible);
+    }
+    TerPosPage(w, 2);
+    write_bytes("C:\\altro.rtf", R"({\rtf1 a\page b})");
+    ASSERT_TRUE(ReadTerFile(w, "C:\\altro.rtf"));
+    EXPECT_EQ(ter_CurrentPage(w), 0) << "a new document shows its first page";
+}
+
+// A click on a phrase tells the parent, when it lets native messages through, which control was
+// clicked; the control then gives the phrase and its code, each cut to the caller's buffer.
+TEST_F(RichText, ClickOnALinkPhraseReportsToTheParent) {
+    const std::string code = "capitolo2.rtf" + std::string(400, 'x');
+    const Window w = with_document(R"({\rtf1 Vai {\v )" + code + R"(}{\linkphrase qui} o resta})");
+    click_at(w, 5);
+    EXPECT_TRUE(natives.empty()) << "the parent's hook is off";
+    win_EnableHook(parent, true);
+    click_at(w, 0);
+    EXPECT_TRUE(natives.empty()) << "not a phrase";
+    click_at(w, 5);
+    ASSERT_EQ(natives.size(), 1u);
+    EXPECT_EQ(natives[0].message, kTerHypertextMessage);
+    EXPECT_EQ(natives[0].lparam, std::int64_t(w.id));
+    std::string text, link;
+    EXPECT_TRUE(TerGetHypertext2(w, -1, -1, text, link, 0));
+    EXPECT_EQ(text, "qui");
+    EXPECT_EQ(link, code.substr(0, kTerBufferSize - 1));
+    EXPECT_TRUE(TerGetHypertext2(w, 0, 6, text, link, 0, 8));
+    EXPECT_EQ(link, "capitol");
+    EXPECT_FALSE(TerGetHypertext2(w, 0, 12, text, link, 0));
+    EXPECT_EQ(text, "");
+}
+
+// A front handler that takes the press and release keeps the control from reporting the click.
+TEST_F(RichText, FrontHandlerTakesTheMouseFirst) {
+    win_EnableHook(parent, true);
+    const Window w = with_document(R"({\rtf1 {\v a.pag}{\linkphrase link}})");
+    win_SetSubClassHandler(w, Handler([this](Window, const Event& e) {
+        if (e.kind != e_mousedown && e.kind != e_mouseup) return false;
+        log.push_back(std::to_string(e.kind) + "@" + std::to_string(e.point.x > 0));
+        return true;
+    }));
+    click_at(w, 2);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_TRUE(natives.empty());
+}
+
+// The link dialog's way of writing a link: the selection goes, the code goes in hidden, the
+// phrase in the link style and blue; the saved document keeps the link.
+TEST_F(RichText, WritesALinkAtTheCaret) {
+    const Window w = with_document(R"({\rtf1 vecchio testo})");
+    QTextCursor c = ter_widget(w).textCursor();
+    c.setPosition(0);
+    c.setPosition(7, QTextCursor::KeepAnchor);
+    ter_widget(w).setTextCursor(c);
+    EXPECT_TRUE(TerDeleteBlock(w, true));
+    SetTerCharStyle(w, ter_Hidden, true, true);
+    TerInsertText(w, "*c:\\pagine\\due.pag 10 20 330 260", -1, -1, true);
+    SetTerCharStyle(w, ter_Hidden, false, false);
+    SetTerCharStyle(w, ter_HyperLink, true, true);
+    SetTerColor(w, 16711680, true);
+    TerInsertText(w, "nuovo", -1, -1, true);
+    EXPECT_EQ(ter_GetText(w), "nuovo testo");
+    ASSERT_TRUE(SaveTerFile(w, "C:\\link.rtf"));
+    EXPECT_NE(read_bytes("C:\\link.rtf").find(R"({\v *c:\\pagine\\due.pag 10 20 330 260}{\cf1\linkphrase nuovo})"),
+              std::string::npos);
+    const Window again = control();
+    ReadTerFile(again, "C:\\link.rtf");
+    std::string text, link;
+    EXPECT_TRUE(TerGetHypertext2(again, 0, 2, text, link, 0));
+    EXPECT_EQ(text, "nuovo");
+    EXPECT_EQ(link, "*c:\\pagine\\due.pag 10 20 330 260");
+}
+
+TEST_F(RichText, BackgroundPictureFillsTheTextArea) {
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(dir.filePath("sfondo.bmp")));
+    const Window w = with_document(R"({\rtf1 x})");
+    EXPECT_EQ(TerPictureFromFile(w, "C:\\manca.bmp", 0, 0), 0);
+    const int id = TerPictureFromFile(w, "C:\\sfondo.bmp", 0, 0);
+    EXPECT_EQ(id, 1);
+    EXPECT_FALSE(TerSetBkPictId(w, 5, 1, 1));
+    ASSERT_TRUE(TerSetBkPictId(w, id, 1, 1));
+    TerWidget& widget = ter_widget(w);
+    const QImage shown = widget.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 3, shown.height() - 3), QColor(Qt::green));
+}
+
+TEST_F(RichText, PrintsTheWholeDocumentToPdf) {
+    const Window w = with_document(R"({\rtf1 uno\page due})");
+    TerPosPage(w, 1);
+    print_SetOutput(dir.filePath("stampa.pdf").toStdString());
+    EXPECT_TRUE(TerPrint(w, 1));
+    QFile pdf(dir.filePath("stampa.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Count 2")) << "one page per document page";
+    print_SetOutput("");
+}
+
+TEST_F(RichText, CallsOnOtherWindowsRaise) {
+    const Window plain = make(win_Create(w_Child, {0, 0, 10, 10}, "", 0, parent, {}, Handler{}));
+    const Window gone = control();
+    win_Destroy(gone);
+    expect_run_errors({
+        {"not a rich-text control", [&] { TerPosPage(plain, 0); }, kErrInvalidParameter},
+        {"destroyed control", [&] { ReadTerFile(gone, "C:\\doc.rtf"); }, kErrBadWindow},
+    });
+}
