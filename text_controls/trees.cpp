@@ -18,6 +18,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/services.h"
+#include "text_controls/mouse_hand_over.h"
 #include "text_controls/tree_package.h"
 
 namespace text_controls {
@@ -92,16 +93,6 @@ void set_flag(const char* kind, const char* value) {
     shell::set_single(pagedb::database_stato(), shell::str_fact(kind, value));
 }
 
-// Hands a mouse event of the tree window to the page window, at the same place on the page.
-bool hand_over(Window tree, const platform::Event& e) {
-    const Window page_window = platform::win_GetParent(tree);
-    const platform::Pnt at = platform::win_MapPoints(tree, page_window, {e.point}).front();
-    platform::Event forwarded = platform::ev_mouse(e.kind, at, platform::mb_Left, 0);
-    if (e.kind == platform::e_mousemove) forwarded.buttons = 1;
-    platform::win_SendEvent(page_window, forwarded);
-    return true;
-}
-
 }  // namespace
 
 void vedere(pagedb::Database& lines, const std::string& file) { read_lines(lines, file); }
@@ -131,8 +122,7 @@ bool win_project_tree_eh(Window tree, const platform::Event& e) {
     case e_mousemove: return pagedb::al() && hand_over(tree, e);
     case e_mousedown:
         if (left && pagedb::al()) {
-            shell::set_single(page(), Term::compound("premuto_per_trascina",
-                                                     {Term::string("vero"), Term::integer(0), Term::integer(0)}));
+            note_press_for_dragging();
             return hand_over(tree, e);
         }
         if (e.button == mb_Right && pagedb::il()) {
