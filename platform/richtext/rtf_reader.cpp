@@ -117,8 +117,9 @@ private:
     void end_document() {
         current_.format = st_.para;
         doc_.paragraphs.push_back(std::move(current_));
-        if (auto it = font_numbers_.find(deff_); it != font_numbers_.end()) doc_.default_font = it->second;
         ended_ = true;
+        if (!deff_) return;
+        if (auto it = font_numbers_.find(*deff_); it != font_numbers_.end()) doc_.default_font = it->second;
     }
 
     void control() {
@@ -261,7 +262,7 @@ private:
     }
 
     void symbol(std::uint32_t c) {
-        if (skipping() || st_.dest != Dest::text) return;
+        if (skipping() || st_.dest != Dest::text || (c < 0x20 && c != '\t')) return;
         std::string text;
         append_utf8(text, c);
         append_span(current_, Span{st_.chr, std::move(text), std::nullopt});
@@ -280,7 +281,7 @@ private:
             break;
         case Dest::font_table:
             if (b == ';') end_font();
-            else if (font_open_) append_utf8(font_.name, cp1252_char(b));
+            else if (font_open_ && b >= 0x20) append_utf8(font_.name, cp1252_char(b));
             break;
         case Dest::colour_table:
             if (b == ';') end_colour();
@@ -407,7 +408,7 @@ private:
     Document doc_;
     Paragraph current_;
     std::map<int, int> font_numbers_;  // font number of the file -> index in doc_.fonts
-    int deff_ = 0;
+    std::optional<int> deff_;  // the \deff number, when the document gives one
     Font font_;
     int font_number_ = 0;
     bool font_open_ = false;

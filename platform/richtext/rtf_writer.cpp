@@ -49,6 +49,23 @@ void escaped(std::string& out, const std::string& text) {
     }
 }
 
+// A font name: its characters beyond ASCII as code-page bytes only, since a font table holds
+// no control words.
+void escaped_name(std::string& out, const std::string& name) {
+    for (std::size_t pos = 0; pos < name.size();) {
+        const std::uint32_t c = next_utf8(name, pos);
+        if (c < 0x20) continue;
+        if (c == '\\' || c == '{' || c == '}') out += '\\';
+        if (c < 0x7F) {
+            out += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", unsigned(cp1252_byte(c).value_or('?')));
+            out += hex;
+        }
+    }
+}
+
 void header(std::string& out, const Document& doc) {
     out += "{\\rtf1\\ansi\\ansicpg1252";
     if (doc.default_font >= 0) word(out, "deff", doc.default_font);
@@ -61,7 +78,7 @@ void header(std::string& out, const Document& doc) {
             out += "\\f" + f.family;
             word(out, "fcharset", f.charset);
             out += ' ';
-            escaped(out, f.name);
+            escaped_name(out, f.name);
             out += ";}";
         }
         out += '}';

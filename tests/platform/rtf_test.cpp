@@ -61,6 +61,13 @@ TEST(Rtf, HostileDocumentsLoad) {
         {"braces only", "}}}{{{", nullptr},
         {"empty", "", [](const Document& d) { EXPECT_EQ(d.paragraphs.size(), 1u); }},
         {"binary bytes", std::string("{\\rtf1 \0\x01\xff\x80}", 12), nullptr},
+        {"control characters and a default font that is not there",
+         "{\\rtf1\\deff1{\\fonttbl{\\f0 A\\'01;}}\\u2?a}",
+         [](const Document& d) {
+             EXPECT_EQ(d.default_font, -1);
+             EXPECT_EQ(d.fonts.at(0).name, "A");
+             EXPECT_EQ(visible_text(d), "a");
+         }},
         {"long control word", "{\\rtf1\\" + std::string(100000, 'a') + "1 b}",
          [](const Document& d) { EXPECT_EQ(visible_text(d), "b"); }},
     };
