@@ -1,10 +1,13 @@
 #include "platform/gui/app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTranslator>
 #include <set>
 
 #include "platform/gui/accel.h"
@@ -31,6 +34,15 @@ std::set<std::string>& missing_dlls() {
     return names;
 }
 
+// Qt's own texts (the file, colour, font, print and folder dialogs, the buttons of message
+// boxes) in Italian, like the rest of the program, from Qt's translations of the system.
+void install_italian_translation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 void app_Ensure() {
@@ -39,6 +51,7 @@ void app_Ensure() {
     static char name[] = "pelagrin";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    install_italian_translation();
 }
 
 Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const std::string& title) {

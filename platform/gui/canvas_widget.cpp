@@ -106,7 +106,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* e) { deliver_from_screen(window_,
 void CanvasWidget::keyPressEvent(QKeyEvent* e) {
     const int shift = shift_state(e->modifiers());
     if (const int key = key_code(e->key(), e->modifiers())) deliver_from_screen(window_, ev_key(e_keydown, key, shift));
-    if (const int c = char_code(e); c && win_Exists(window_)) deliver_from_screen(window_, ev_key(e_char, c, shift));
+    if (const int c = char_code(e)) deliver_from_screen(window_, ev_key(e_char, c, shift));
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -21,9 +21,7 @@ namespace {
 
 // A function that tells the dialog about control `id`.
 auto notifier(Window dialog, int id, int notification) {
-    return [dialog, id, notification] {
-        if (win_find(dialog)) deliver_from_screen(dialog, ev_control(id, notification));
-    };
+    return [dialog, id, notification] { deliver_from_screen(dialog, ev_control(id, notification)); };
 }
 
 QWidget* make_button(const ControlDesc& d, Window dialog, QWidget* parent) {

@@ -107,10 +107,23 @@ Window win_CreateResDialog(int type, int res_id, Window parent, Handler handler,
     return win_CreateDynDialog(type, res_Dialog(res_id), parent, std::move(handler), data);
 }
 
+namespace {
+
+// Esc in a dialog is its Cancel (control 2), as the window system's dialog manager turns it into
+// one, whether or not the dialog shows such a button; a disabled Cancel button keeps it back.
+void escape_cancels(Window dialog) {
+    for (Window c : win_children(dialog))
+        if (win_rec(c).ctl_id == 2 && !win_IsEnabled(c)) return;
+    win_SendEvent(dialog, ev_control(2, cn_Clicked));
+}
+
+}  // namespace
+
 void dialog_default(Window w, const Event& e) {
     const int type = win_GetType(w);
     if (type != w_ModalDialog && type != w_ModelessDialog) return;
-    if (e.kind == e_control && (e.id == 1 || e.id == 2)) win_Destroy(w);
+    if (e.kind == e_keydown && e.key == k_Esc) escape_cancels(w);
+    else if (e.kind == e_control && (e.id == 1 || e.id == 2)) win_Destroy(w);
 }
 
 Window win_GetCtlHandle(Window dialog, int id) {

@@ -22,7 +22,14 @@ QRect shape_bounds(const Surface& s, QRect r) {
     return r.normalized().adjusted(-grow, -grow, grow, grow);
 }
 
-// The rectangle Qt outlines on the pixels `r` covers.
+// The rectangle with its corners sorted: shapes given right to left or bottom to top draw as
+// that rectangle.
+Rct sorted(const Rct& r) {
+    return Rct{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+               std::max(r.top, r.bottom)};
+}
+
+// The rectangle Qt outlines on the pixels `r` (sorted) covers.
 QRect outline(const Rct& r) { return QRect(r.left, r.top, r.width() - 1, r.height() - 1); }
 
 // A thin line covers both of its end pixels whatever its direction (a flat cap would drop the
@@ -110,26 +117,26 @@ void win_Scroll(Window w, const Rct& r, int dx, int dy) {
 }
 
 void draw_Line(Window w, Pnt a, Pnt b) {
-    Surface& s = surface(w);
-    const QPoint qa(a.x, a.y), qb(b.x, b.y);
-    std::optional<QPoint> skip;
-    if (qa != qb) skip = qb;
-    s.paint(shape_bounds(s, QRect(qa, qb)), [&](QPainter& p) {
-        thin_lines_cover_their_ends(p);
-        p.drawLine(qa, qb);
-    }, skip);
+    if (a == b) return;  // a line that ends where it starts paints nothing
+    draw_Polyline(w, {a, b});
 }
 
+// The last segment goes first and its end pixel is cleared; the earlier segments then paint over
+// it, so the last point stays unpainted unless an earlier segment covers it.
 void draw_Polyline(Window w, const std::vector<Pnt>& points) {
     if (points.size() < 2) return;
     Surface& s = surface(w);
     const QPolygon poly = polygon(points);
-    std::optional<QPoint> skip;
-    if (poly.back() != poly.front()) skip = poly.back();
     s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) {
         thin_lines_cover_their_ends(p);
-        p.drawPolyline(poly);
-    }, skip);
+        const QPoint end = poly.back(), before = poly[poly.size() - 2];
+        if (end != before) p.drawLine(before, end);
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(end, QSize(1, 1)), Qt::transparent);
+        p.restore();
+        if (poly.size() > 2) p.drawPolyline(poly.constData(), int(poly.size()) - 1);
+    });
 }
 
 void draw_Polygon(Window w, const std::vector<Pnt>& points) {
@@ -139,25 +146,29 @@ void draw_Polygon(Window w, const std::vector<Pnt>& points) {
     s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
-void draw_Rect(Window w, const Rct& r) {
+void draw_Rect(Window w, const Rct& given) {
+    const Rct r = sorted(given);
     Surface& s = surface(w);
     if (s.fill_plain_rect(to_qrect(r))) return;
     s.paint_rect(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
 }
 
-void draw_Ellipse(Window w, const Rct& r) {
+void draw_Ellipse(Window w, const Rct& given) {
+    const Rct r = sorted(given);
     Surface& s = surface(w);
     s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
 }
 
-void draw_RoundRect(Window w, const Rct& r, int corner_width, int corner_height) {
+void draw_RoundRect(Window w, const Rct& given, int corner_width, int corner_height) {
+    const Rct r = sorted(given);
     Surface& s = surface(w);
     s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
         p.drawRoundedRect(outline(r), corner_width / 2.0, corner_height / 2.0);
     });
 }
 
-void draw_Arc(Window w, const Rct& r, int x1, int y1, int x2, int y2) {
+void draw_Arc(Window w, const Rct& given, int x1, int y1, int x2, int y2) {
+    const Rct r = sorted(given);
     Surface& s = surface(w);
     const QRect box = outline(r);
     const double start = ray_angle(box, x1, y1);

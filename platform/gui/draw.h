@@ -31,13 +31,16 @@ void win_Clear(Window w, Colour c);
 // Moves what is drawn inside `r` by (dx, dy); the part it uncovers is queued for update.
 void win_Scroll(Window w, const Rct& r, int dx, int dy);
 
-// A line from `a` to `b`; the pixel at `b` is not painted.
+// A line from `a` to `b`; the pixel at `b` is not painted, so a line from a point to itself
+// paints nothing.
 void draw_Line(Window w, Pnt a, Pnt b);
-// Lines through the points; the last point is not painted.
+// Lines through the points; the last point is left out, unless an earlier line paints it.
 void draw_Polyline(Window w, const std::vector<Pnt>& points);
 // A closed polygon, outlined with the pen and filled with the brush by the even-odd rule.
 void draw_Polygon(Window w, const std::vector<Pnt>& points);
-// Outlined with the pen inside `r` (right and bottom are outside) and filled with the brush.
+// The shapes in `r` take its corners sorted, whatever the direction it was given in. The outline
+// runs on the outermost pixels inside `r` (right and bottom are outside); a pen wider than one
+// pixel is centred on that outline, so half of it lies outside `r`. The brush fills the inside.
 void draw_Rect(Window w, const Rct& r);
 void draw_Ellipse(Window w, const Rct& r);
 void draw_RoundRect(Window w, const Rct& r, int corner_width, int corner_height);

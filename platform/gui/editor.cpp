@@ -27,7 +27,7 @@ protected:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = key_code(k->key(), k->modifiers());
-        if (!key || !win_Exists(window_)) return false;
+        if (!key) return false;
         const EventKind kind = e->type() == QEvent::KeyPress ? e_keydown : e_keyup;
         const bool handled = deliver_from_screen(window_, ev_key(kind, key, shift_state(k->modifiers())));
         if (handled || kind != e_keydown || key != k_Enter || !indent_) return handled;

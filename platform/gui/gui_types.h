@@ -44,6 +44,8 @@ struct Rct {
 Rct rect_Union(const Rct& a, const Rct& b);
 // The common part of both, or an empty rectangle.
 Rct rect_Intersect(const Rct& a, const Rct& b);
+// True when `p` lies in `r` or on any of its four edges (right and bottom included, unlike the
+// pixels a rectangle covers); never for a rectangle whose corners are not sorted.
 bool rect_PntInside(const Rct& r, Pnt p);
 
 // A colour value 0x00BBGGRR: 255 is red, 65280 green, 16711680 blue.

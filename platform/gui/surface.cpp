@@ -83,8 +83,7 @@ QRect Surface::drawable() const {
     return area;
 }
 
-void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
-                    std::optional<QPoint> skip_end) {
+void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
     const QRect area = bounds & drawable();
     if (area.isEmpty()) return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -95,7 +94,6 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
         set_tools(p, state_);
         draw(p);
     }
-    if (skip_end && area.contains(*skip_end)) layer.setPixel(*skip_end - area.topLeft(), 0);
     combine(layer, area.topLeft());
     mark_changed(area);
 }

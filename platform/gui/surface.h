@@ -56,11 +56,9 @@ public:
     void resize(QSize size);
 
     // Draws with `draw` into a transparent layer limited to `bounds`, then combines the layer
-    // with the image under the clip and the draw mode. With `skip_end` that pixel of the layer
-    // is left out (lines do not paint their end point). The painter comes with the pen, brush
-    // and font of the state set.
-    void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
-               std::optional<QPoint> skip_end = std::nullopt);
+    // with the image under the clip and the draw mode: pixels left transparent are not touched.
+    // The painter comes with the pen, brush and font of the state set.
+    void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw);
 
     // As paint, for rectangles. When the draw mode copies the pen, the brush is plain or hollow
     // and `bounds` lie wholly in the drawable area, the rectangle is drawn straight into the

@@ -38,6 +38,7 @@ struct Clock {
     QElapsedTimer real;
     std::map<int, TimerRec> timers;
     int next_id = 1;
+    std::function<void()> sleep_watcher;
 };
 
 Clock& clock() {
@@ -48,7 +49,7 @@ Clock& clock() {
 
 void fire(int id) {
     auto it = clock().timers.find(id);
-    if (it == clock().timers.end() || !win_Exists(it->second.window)) return;
+    if (it == clock().timers.end()) return;
     Event e = ev_plain(e_timer);
     e.id = id;
     deliver_from_screen(it->second.window, e);
@@ -92,15 +93,28 @@ void clock_Advance(std::int64_t ms) {
     c.virtual_now = target;
 }
 
+void clock_WatchSleeps(std::function<void()> watcher) { clock().sleep_watcher = std::move(watcher); }
+
 void vpi_Sleep(std::int64_t ms) {
-    if (clock().is_virtual || !QCoreApplication::instance()) {
-        if (clock().is_virtual) clock_Advance(ms);
+    const ProgramPause pause;
+    if (clock().is_virtual) {
+        clock_Advance(ms);
+        if (clock().sleep_watcher) clock().sleep_watcher();
         return;
     }
+    if (!QCoreApplication::instance()) return;
     present_changes();
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(std::max<std::int64_t>(ms, 0)), &loop, &QEventLoop::quit);
-    loop.exec();
+    // Qt's events are processed meanwhile, so the windows paint; input stays queued in the window
+    // system, and the ticks and events that reach the layer wait for the pause's end. (Not a
+    // nested event loop: once the application was asked to quit, such a loop would return at once.)
+    const std::int64_t end = clock_Now() + std::max<std::int64_t>(ms, 0);
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    for (std::int64_t left = end - clock_Now(); left > 0; left = end - clock_Now()) {
+        wake.start(std::chrono::milliseconds(left));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 int timer_Set(Window w, std::int64_t ms) {

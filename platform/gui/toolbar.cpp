@@ -73,7 +73,7 @@ void add_button(QToolBar* bar, Window parent, const ToolbarItem& item) {
     a->setProperty("command", item.command);
     const int command = item.command;
     QObject::connect(a, &QAction::triggered, [parent, command] {
-        if (win_Exists(parent)) win_PostEvent(command_target(parent), ev_menu(command, 0));
+        post_from_screen(command_target(parent), ev_menu(command, 0));
     });
     const std::string help_text = help;
     QObject::connect(a, &QAction::hovered, [parent, help_text] { show_help(parent, help_text); });

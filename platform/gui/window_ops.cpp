@@ -34,7 +34,7 @@ Rct rect_Intersect(const Rct& a, const Rct& b) {
 }
 
 bool rect_PntInside(const Rct& r, Pnt p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
 
 Rct win_GetClientRect(Window w) {

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <map>
 
 #include "pagedb/run_error.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window.h"
@@ -22,6 +24,8 @@ struct Registry {
     std::deque<Window> update_order;
     std::deque<std::pair<Window, Event>> posted;
     bool flush_scheduled = false;
+    int pause_depth = 0;                            // blocking pauses in progress
+    std::deque<std::pair<Window, Event>> deferred;  // what came from the screen during them
 };
 
 Registry& registry() {
@@ -88,19 +92,25 @@ void queue_update(WinRec& rec, const Rct& r) {
     schedule_flush();
 }
 
-void win_PostEvent(Window w, const Event& e) {
-    win_rec(w);
+void post_from_screen(Window w, const Event& e) {
     registry().posted.emplace_back(w, e);
     schedule_flush();
 }
 
+void win_PostEvent(Window w, const Event& e) {
+    win_rec(w);
+    post_from_screen(w, e);
+}
+
 void flush_events() {
     Registry& r = registry();
+    // A blocking pause runs no handler; what is queued waits for its end.
+    if (r.pause_depth > 0) return;
     while (!r.posted.empty() || !r.update_order.empty()) {
         if (!r.posted.empty()) {
             auto [w, e] = r.posted.front();
             r.posted.pop_front();
-            if (win_Exists(w)) deliver_from_screen(w, e);
+            deliver_from_screen(w, e);
             continue;
         }
         const Window w = r.update_order.front();
@@ -122,10 +132,64 @@ ErrorReport& error_report() {
 
 void set_error_report(ErrorReport report) { error_report() = std::move(report); }
 
+namespace {
+
+bool is_key(EventKind kind) { return kind == e_keydown || kind == e_keyup || kind == e_char; }
+
+bool alive(Window w) {
+    const WinRec* rec = win_find(w);
+    return rec && !rec->destroying;
+}
+
+// The window that an event from the screen for `w` reaches: `w` while it lives. Once it is
+// destroyed (or while it is being destroyed), keys go to the window that has the focus now, as
+// the window system routes a key when it is read; everything else is dropped.
+std::optional<Window> screen_target(Window w, const Event& e) {
+    if (alive(w)) return w;
+    if (!is_key(e.kind)) return std::nullopt;
+    const Window focus = win_GetFocus();
+    if (focus == w || !alive(focus)) return std::nullopt;
+    return focus;
+}
+
+// Keeps an event that came during a blocking pause for its end. Timer ticks of one timer fall
+// together into one waiting tick, as the window system makes a single tick of a timer that fell
+// due more than once while the program was busy.
+void defer(Window w, const Event& e) {
+    Registry& r = registry();
+    const auto same_tick = [&](const std::pair<Window, Event>& d) {
+        return d.first == w && d.second.kind == e_timer && d.second.id == e.id;
+    };
+    if (e.kind == e_timer && (std::any_of(r.deferred.begin(), r.deferred.end(), same_tick) ||
+                              std::any_of(r.posted.begin(), r.posted.end(), same_tick)))
+        return;
+    r.deferred.emplace_back(w, e);
+}
+
+}  // namespace
+
+ProgramPause::ProgramPause() { ++registry().pause_depth; }
+
+ProgramPause::~ProgramPause() {
+    Registry& r = registry();
+    if (--r.pause_depth > 0) return;
+    r.posted.insert(r.posted.end(), r.deferred.begin(), r.deferred.end());
+    r.deferred.clear();
+    if (!r.posted.empty() || !r.update_order.empty()) schedule_flush();
+}
+
+bool in_program_pause() { return registry().pause_depth > 0; }
+
 bool deliver_from_screen(Window w, const Event& e) {
+    if (in_program_pause()) {
+        defer(w, e);
+        return true;
+    }
+    const std::optional<Window> target = screen_target(w, e);
+    if (!target) return false;
     bool handled = true;
     try {
-        handled = win_SendEvent(w, e);
+        handled = win_SendEvent(*target, e);
     } catch (const pagedb::RunError& err) {
         report_error(err.code(), err.what());
     }

@@ -49,10 +49,18 @@ void queue_update(WinRec& rec, const Rct& r);
 // Asks the event loop to deliver queued updates and posted events soon.
 void schedule_flush();
 
-// Runs an event that comes from the screen (input, close box, resize): run-time errors that
-// its handler does not trap go to the error report. True when a clause handled the event (or
-// failed with such an error).
+// Runs an event that comes from the screen (input, focus, scroll bars, control notifications,
+// accelerators and menus, close box, resize, timer ticks, queued updates and posted events): the
+// layer's single entry for them. Nothing reaches a window once its destruction has begun: keys
+// go to the window that has the focus then, all else is dropped. During a blocking pause the
+// event waits for the pause's end. Run-time errors that the handler does not trap go to the
+// error report. True when a clause handled the event (or failed with such an error, or the event
+// waits); false when it was dropped or no clause handled it.
 bool deliver_from_screen(Window w, const Event& e);
+
+// Queues an event from the screen for delivery from the event loop (through
+// deliver_from_screen, so a window that has gone by then gets nothing).
+void post_from_screen(Window w, const Event& e);
 
 // Asks the screen to show what drawing changed in the windows' backing images since the last
 // call. Runs after every event from the screen and before every real-time pause, since handlers

@@ -1,11 +1,16 @@
 // Dialogs built from descriptions, their controls, and modal dialogs driven by a script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/gui_errors.h"
+#include "platform/gui/window_registry.h"
 
 using namespace platform;
 
@@ -130,4 +135,42 @@ TEST_F(DialogTest, CustomControlsAreChildWindowsOfTheirClass) {
     const Window c = win_GetCtlHandle(dlg, 200);
     EXPECT_EQ(win_GetClientRect(c), (Rct{0, 0, 100, 50}));
     EXPECT_EQ(log, (std::vector<std::string>{"preview created"}));
+}
+
+// Esc in a dialog is its Cancel (control 2), whatever has the focus: a box with only OK closes, a
+// dialog with Cancel cancels, and a disabled Cancel keeps the dialog open.
+TEST_F(DialogTest, EscCancelsEveryDialog) {
+    struct Case {
+        const char* name;
+        std::vector<ControlDesc> controls;
+        bool cancel_enabled;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"only OK", {control(1, ctl_DefPushButton, {10, 10, 60, 30}, "OK")}, true, true},
+        {"OK and Cancel", sample_dialog().controls, true, true},
+        {"Cancel disabled", sample_dialog().controls, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogDesc d = sample_dialog();
+        d.controls = c.controls;
+        log.clear();
+        const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, d, {}, Handler([this](Window, const Event& e) {
+                                                        if (e.kind == e_control) log.push_back("control " + std::to_string(e.id));
+                                                        return false;
+                                                    })));
+        if (!c.cancel_enabled) ctl_Enable(dlg, 2, false);
+        QWidget* focus = win_rec(win_GetCtlHandle(dlg, 1)).frame;  // Esc goes first to the focused button
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &esc);
+        EXPECT_EQ(win_Exists(dlg), !c.closes);
+        EXPECT_EQ(log, c.closes ? std::vector<std::string>{"control 2"} : std::vector<std::string>{});
+    }
+}
+
+// The standard dialogs show Qt's own texts in Italian, like the rest of the program.
+TEST_F(DialogTest, QtsOwnDialogTextsAreItalian) {
+    EXPECT_EQ(QApplication::translate("QFileDialog", "Look in:"), "Cerca in:");
+    EXPECT_EQ(QApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
 }

@@ -12,14 +12,25 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFF, kRed = 255, kBlue = 0xFF0000, kGreen = 0x00FF00;
 
-// Pixels of `c` inside and outside `r`.
+bool covers(const Rct& r, Pnt p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// Pixels of `c` inside and outside the pixels `r` covers.
 std::pair<int, int> count_colour(Window w, const Rct& r, Colour c, bool not_equal = false) {
     const Rct all = win_GetClientRect(w);
     int inside = 0, outside = 0;
     for (int y = all.top; y < all.bottom; ++y)
         for (int x = all.left; x < all.right; ++x)
-            if ((win_GetPixel(w, {x, y}) == c) != not_equal) (rect_PntInside(r, {x, y}) ? inside : outside)++;
+            if ((win_GetPixel(w, {x, y}) == c) != not_equal) (covers(r, {x, y}) ? inside : outside)++;
     return {inside, outside};
+}
+
+// The image of a window, to compare two drawings pixel by pixel.
+std::vector<Colour> pixels(Window w) {
+    const Rct all = win_GetClientRect(w);
+    std::vector<Colour> out;
+    for (int y = all.top; y < all.bottom; ++y)
+        for (int x = all.left; x < all.right; ++x) out.push_back(win_GetPixel(w, {x, y}));
+    return out;
 }
 
 }  // namespace
@@ -63,6 +74,86 @@ TEST_F(GuiTest, LinesLeaveTheirEndPointUnpainted) {
         EXPECT_EQ(win_GetPixel(w, c.before_end), 0u);
         EXPECT_EQ(win_GetPixel(w, c.to), kWhite);
     }
+}
+
+TEST_F(GuiTest, PointInsideCountsAllFourEdges) {
+    const Rct r{10, 20, 30, 40};
+    for (Pnt p : {Pnt{10, 20}, Pnt{30, 20}, Pnt{10, 40}, Pnt{30, 40}, Pnt{20, 30}})
+        EXPECT_TRUE(rect_PntInside(r, p)) << p.x << "," << p.y;
+    for (Pnt p : {Pnt{9, 30}, Pnt{31, 30}, Pnt{20, 19}, Pnt{20, 41}})
+        EXPECT_FALSE(rect_PntInside(r, p)) << p.x << "," << p.y;
+    EXPECT_FALSE(rect_PntInside({30, 40, 10, 20}, {20, 30})) << "corners not sorted: never inside";
+}
+
+TEST_F(GuiTest, LineFromAPointToItselfPaintsNothing) {
+    for (int width : {1, 3}) {
+        const Window w = top(20, 20);
+        win_SetPen(w, {width, ps_Solid, 0});
+        draw_Line(w, {5, 5}, {5, 5});
+        EXPECT_EQ(count_colour(w, {0, 0, 20, 20}, 0).first, 0) << "pen width " << width;
+    }
+}
+
+// Only the last point is left out, and only when no earlier segment paints it.
+TEST_F(GuiTest, PolylineLeavesOutOnlyItsLastPoint) {
+    struct Case {
+        const char* name;
+        std::vector<Pnt> points;
+        Pnt last;
+        Colour expected;
+    };
+    const Case cases[] = {
+        {"open", {{2, 2}, {12, 2}, {12, 12}}, {12, 12}, kWhite},
+        {"closed: the first segment painted the last point", {{2, 2}, {12, 2}, {12, 12}, {2, 2}}, {2, 2}, 0},
+        {"ends on the first segment", {{2, 5}, {14, 5}, {14, 10}, {8, 10}, {8, 5}}, {8, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window w = top(20, 20);
+        win_SetPen(w, {1, ps_Solid, 0});
+        draw_Polyline(w, c.points);
+        EXPECT_EQ(win_GetPixel(w, c.last), c.expected);
+        EXPECT_EQ(win_GetPixel(w, c.points[1]), 0u) << "inner points are painted";
+    }
+}
+
+// A rubber band is drawn from its anchor towards the pointer, in any direction; each shape draws
+// as if its corners had been given sorted.
+TEST_F(GuiTest, ShapesGivenInAnyDirectionDrawAsTheirSortedCorners) {
+    const Rct sorted{5, 6, 25, 22};
+    const Rct given[] = {{25, 6, 5, 22}, {5, 22, 25, 6}, {25, 22, 5, 6}};
+    using Draw = void (*)(Window, const Rct&);
+    const std::pair<const char*, Draw> shapes[] = {
+        {"rectangle", [](Window w, const Rct& r) { draw_Rect(w, r); }},
+        {"ellipse", [](Window w, const Rct& r) { draw_Ellipse(w, r); }},
+        {"rounded rectangle", [](Window w, const Rct& r) { draw_RoundRect(w, r, 6, 6); }},
+    };
+    for (const auto& [name, draw] : shapes) {
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << name << ", pen width " << width);
+            const auto drawn = [&, draw = draw](const Rct& r) {
+                const Window w = top(30, 30);
+                win_SetPen(w, {width, ps_Solid, kBlue});
+                win_SetBrush(w, {pat_Hollow, 0});
+                draw(w, r);
+                return pixels(w);
+            };
+            const std::vector<Colour> expected = drawn(sorted);
+            for (const Rct& r : given) EXPECT_EQ(drawn(r), expected) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+        }
+    }
+}
+
+// A wide plain pen is centred on the outline (the outermost pixels inside the rectangle).
+TEST_F(GuiTest, WidePenIsCentredOnTheOutline) {
+    const Window w = top(40, 40);
+    win_SetPen(w, {5, ps_Solid, kBlue});
+    win_SetBrush(w, {pat_Hollow, 0});
+    draw_Rect(w, {10, 10, 30, 30});
+    for (Pnt p : {Pnt{8, 20}, Pnt{12, 20}, Pnt{31, 20}, Pnt{27, 20}, Pnt{20, 8}, Pnt{20, 31}})
+        EXPECT_EQ(win_GetPixel(w, p), kBlue) << p.x << "," << p.y;
+    for (Pnt p : {Pnt{7, 20}, Pnt{13, 20}, Pnt{32, 20}, Pnt{26, 20}, Pnt{20, 7}, Pnt{20, 32}})
+        EXPECT_EQ(win_GetPixel(w, p), kWhite) << p.x << "," << p.y;
 }
 
 TEST_F(GuiTest, HatchPatternsRunInTheirDirections) {

@@ -96,20 +96,26 @@ TEST_F(ImagingTest, WhiteIsTransparentOnlyWhenAsked) {
 class TransitionTest : public ImagingTest {
 protected:
     // Paints a green picture with a white (transparent) top-left quarter over a red window with `effect`,
-    // keeping the window's pixels at every tick of a 10 ms timer on the window.
+    // keeping the window's pixels at every pause between the steps. A 10 ms timer runs on the
+    // window meanwhile; its handler logs its ticks.
     void run(int effect, int grain, int delay) {
-        ticks.clear();
-        const Window w = top(80, 60, Handler([this](Window self, const Event& e) {
+        steps.clear();
+        tick_count = 0;
+        const Window w = top(80, 60, Handler([this](Window, const Event& e) {
                                  if (e.kind != e_timer) return false;
-                                 ticks.push_back(pixels(self));
+                                 ++tick_count;
                                  return true;
                              }));
         win_Clear(w, vpi_ComposeRGB(255, 0, 0));
         before = pixels(w);
         const int timer = timer_Set(w, 10);
+        clock_WatchSleeps([&] { steps.push_back(pixels(w)); });
         const std::int64_t start = clock_Now();
         paint(w, bitmap_of(picture()), dest, effect, 1, nullptr, grain, delay);
         took = clock_Now() - start;
+        clock_WatchSleeps(nullptr);
+        ticks_during = tick_count;
+        flush_events();
         timer_Kill(timer);
         after = pixels(w);
     }
@@ -132,7 +138,9 @@ protected:
     const Rct dest{10, 5, 70, 55};
     const QRect dest_q{10, 5, 60, 50};
     QImage before, after;
-    std::vector<QImage> ticks;
+    std::vector<QImage> steps;
+    int tick_count = 0;    // ticks handled so far
+    int ticks_during = 0;  // ticks handled before the paint returned
     std::int64_t took = 0;
 };
 
@@ -146,8 +154,8 @@ TEST_F(TransitionTest, EveryLookShowsPartOfThePictureMidwayAndEndsAsThePlainPain
     for (int effect : effects) {
         SCOPED_TRACE(std::string("effect ") + std::to_string(effect) + " " + transition_look(effect).name);
         run(effect, 2, 6);
-        ASSERT_GT(ticks.size(), 2u);
-        const QImage& midway = ticks[ticks.size() / 2];
+        ASSERT_GT(steps.size(), 2u);
+        const QImage& midway = steps[steps.size() / 2];
         const int shown = changed(before, midway, dest_q);
         EXPECT_GT(shown, 0);
         EXPECT_LT(shown, green_pixels);
@@ -157,10 +165,20 @@ TEST_F(TransitionTest, EveryLookShowsPartOfThePictureMidwayAndEndsAsThePlainPain
     }
 }
 
+// A transition is a blocking pause: the timer that fell due many times while it ran ticks once,
+// after it, from the event loop.
+TEST_F(TransitionTest, TicksThatFallDueDuringTheTransitionComeOnceAfterIt) {
+    run(3, 1, 200);
+    EXPECT_GE(took, 100);
+    EXPECT_EQ(ticks_during, 0);
+    EXPECT_EQ(tick_count, 1);
+}
+
 TEST_F(TransitionTest, PlainPaintTakesNoTimeAndLongDelaysAreCapped) {
     run(kEffectNone, 1, 500);
     EXPECT_EQ(took, 0);
-    EXPECT_TRUE(ticks.empty());
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(tick_count, 0);
     EXPECT_EQ(after, plain());
 
     run(3, 1, 100000);
@@ -168,7 +186,9 @@ TEST_F(TransitionTest, PlainPaintTakesNoTimeAndLongDelaysAreCapped) {
     EXPECT_GE(took, kMaxTransitionMs / 2);
 }
 
-TEST_F(TransitionTest, ATransitionEndsWhenItsWindowIsDestroyed) {
+// A tick whose handler closes the window waits for the transition: the picture is wholly painted
+// first, and the window goes when the tick is delivered.
+TEST_F(TransitionTest, ATickThatClosesTheWindowWaitsForTheTransitionsEnd) {
     const Window w = top(80, 60, Handler([](Window self, const Event& e) {
                              if (e.kind != e_timer) return false;
                              win_Destroy(self);
@@ -176,6 +196,8 @@ TEST_F(TransitionTest, ATransitionEndsWhenItsWindowIsDestroyed) {
                          }));
     timer_Set(w, 10);
     paint(w, bitmap_of(picture()), dest, 5, 0, nullptr, 1, 20);
+    ASSERT_TRUE(win_Exists(w));
+    EXPECT_EQ(rgb(pixels(w), 60, 45), kGreen);
+    flush_events();
     EXPECT_FALSE(win_Exists(w));
-    EXPECT_LT(clock_Now(), 100);
 }

@@ -42,9 +42,11 @@ TEST_F(TimerTest, AdvancingFiresDueTicksInTimeOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{tick(fast, 10), tick(fast, 20), tick(slow, 25), tick(fast, 30)}));
     timer_Kill(fast);
     log.clear();
-    vpi_Sleep(25);  // a sleep moves the same clock
-    EXPECT_EQ(log, (std::vector<std::string>{tick(slow, 50)}));
+    vpi_Sleep(25);  // a sleep moves the same clock; the tick that fell due comes after it
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(clock_Now(), 55);
+    flush_events();
+    EXPECT_EQ(log, (std::vector<std::string>{tick(slow, 55)}));
 }
 
 TEST_F(TimerTest, ATickMayStopItsOwnTimer) {

@@ -1,0 +1,119 @@
+#include "tests/e2e/voduru_session.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+// The program under test: the one built beside the tests, or PELAGRIN_E2E_VODURU (for instance a
+// release build, to take figures).
+std::string voduru_path() {
+    const char* other = std::getenv("PELAGRIN_E2E_VODURU");
+    return other && *other ? other : VODURU_PATH;
+}
+
+}  // namespace
+
+VoduruSession::VoduruSession(const std::string& page) : folder_(copy_sample()) {
+    program_ = std::make_unique<Program>(server_, voduru_path(), std::vector<std::string>{folder_ + "/" + page}, folder_);
+}
+
+VoduruSession::~VoduruSession() {
+    if (!::testing::Test::HasFailure()) return;
+    keep_screenshot("failure.png");
+    std::ifstream log(folder_ + "/program.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << text.str() << "\n";
+}
+
+bool VoduruSession::close_new_page_with_return() {
+    const XWindow dialog = wait_for_window(display(), "Nuova pagina");
+    if (!dialog) return false;
+    focus(display(), dialog);
+    key(display(), XK_Return);
+    return wait_for_no_window(display(), "Nuova pagina");
+}
+
+std::optional<ScreenPoint> VoduruSession::wait_for_page_origin() {
+    std::optional<ScreenPoint> band;
+    wait_until([&] {
+        band = find_colour_run(screenshot(display()), kLezione1Band, 600);
+        return band.has_value();
+    });
+    if (!band) return std::nullopt;
+    return ScreenPoint{band->x, band->y - kLezione1BandTop};
+}
+
+XWindow VoduruSession::task_window() {
+    const std::vector<XWindow> ws = find_windows(display(), "Pelagrin");
+    return ws.empty() ? 0 : ws.front();
+}
+
+void VoduruSession::task_key(unsigned long keysym) {
+    if (const XWindow task = task_window()) focus(display(), task);
+    key(display(), keysym);
+}
+
+bool VoduruSession::author_menus_show() {
+    const XWindow task = task_window();
+    if (!task) return false;
+    const ScreenRect r = window_rect(display(), task);
+    const Shot shot = screenshot(display());
+    // The menu titles after "File" are dark text on the light menu bar.
+    int dark = 0;
+    for (int y = r.y; y < std::min(r.y + 18, shot.height); ++y)
+        for (int x = r.x + 60; x < std::min(r.x + r.width, shot.width); ++x) {
+            const std::uint32_t c = shot.at(x, y);
+            dark += ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+        }
+    return dark > 50;
+}
+
+bool VoduruSession::lezione_2_shows(ScreenPoint origin) {
+    const Shot shot = screenshot(display());
+    return shot.at(origin.x + kLezione2Sun.x, origin.y + kLezione2Sun.y) == kSunColour &&
+           !find_colour_run(shot, kLezione1Band, 600);
+}
+
+std::vector<std::uint32_t> VoduruSession::settled_page(ScreenPoint origin) {
+    move_pointer(display(), {origin.x + kPageWidth + 20, origin.y + kPageHeight + 60});
+    const auto page = [&] {
+        const Shot shot = screenshot(display());
+        std::vector<std::uint32_t> out;
+        for (int y = origin.y; y < origin.y + kPageHeight; ++y)
+            for (int x = origin.x; x < origin.x + kPageWidth; ++x) out.push_back(shot.at(x, y));
+        return out;
+    };
+    std::vector<std::uint32_t> last = page();
+    wait_until([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::vector<std::uint32_t> now = page();
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
+    return last;
+}
+
+long VoduruSession::resident_kb() {
+    std::ifstream status("/proc/" + std::to_string(program_->pid()) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool VoduruSession::no_error_box() { return find_windows(display(), "Errore").empty(); }
+
+void VoduruSession::keep_screenshot(const std::string& name) { screenshot(display()).save_png(folder_ + "/" + name); }
+
+}  // namespace e2e

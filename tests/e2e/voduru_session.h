@@ -1,0 +1,61 @@
+#pragma once
+// voduru on a fresh copy of the sample course, on its own X server, with the steps and checks
+// that many scenarios share.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/x_session.h"
+
+namespace e2e {
+
+// The colour of the band at the foot of "lezione_1.pag" (page rows 430 to 479), by which the
+// scenarios find where that page lies on the screen.
+inline constexpr std::uint32_t kLezione1Band = 0xE0E0E0;
+inline constexpr int kLezione1BandTop = 430;
+// Points of the sample pages, in page coordinates: lezione_1's forward button, lezione_2's back
+// button, and a point of the sun that only lezione_2 shows (with its colour).
+inline constexpr ScreenPoint kForwardButton{605, 455};
+inline constexpr ScreenPoint kBackButton{565, 455};
+inline constexpr ScreenPoint kLezione2Sun{470, 170};
+inline constexpr std::uint32_t kSunColour = 0xFAD71E;
+inline constexpr int kPageWidth = 640, kPageHeight = 480;
+
+class VoduruSession {
+public:
+    // Starts voduru with `page` (a file of the sample course) on its command line.
+    explicit VoduruSession(const std::string& page);
+    ~VoduruSession();
+    Display* display() const { return server_.display(); }
+    Program& program() { return *program_; }
+    const std::string& folder() const { return folder_; }
+
+    // Waits for "Nuova pagina", focuses it and presses Return; true when it closed.
+    bool close_new_page_with_return();
+    // The screen point of lezione_1's page origin, once the page shows.
+    std::optional<ScreenPoint> wait_for_page_origin();
+    // The window of the task (the program's main window).
+    XWindow task_window();
+    // Focuses the task window and presses a key there (the program's accelerators live there).
+    void task_key(unsigned long keysym);
+    // True when the task window's menu bar shows the author's menus (more than "File").
+    bool author_menus_show();
+    // True when the page at `origin` shows lezione_2 (its sun, and no lezione_1 band).
+    bool lezione_2_shows(ScreenPoint origin);
+    // The pixels of the page at `origin` once they stop changing (the pointer is moved away
+    // first, so that no button keeps a hover look).
+    std::vector<std::uint32_t> settled_page(ScreenPoint origin);
+    // The program's resident memory in kB.
+    long resident_kb();
+    // True when no error box is shown.
+    bool no_error_box();
+    // Saves a screenshot beside the program's log, for a failing scenario.
+    void keep_screenshot(const std::string& name);
+
+private:
+    XServer server_;
+    std::string folder_;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,275 @@
+#include "tests/e2e/x_session.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+// Xlib last: its macros (Status, None, Bool) clash with the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace e2e {
+
+namespace {
+
+void end_process_group(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// Reads the display number that Xvfb writes on its -displayfd pipe.
+std::string read_display_number(int fd) {
+    std::string number;
+    char c = 0;
+    while (::read(fd, &c, 1) == 1 && c != '\n') number += c;
+    return number;
+}
+
+std::string window_title(Display* d, XWindow w) {
+    const Atom net_name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(d, w, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(d, w, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void Shot::save_png(const std::string& path) const {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, 0xFF000000u | at(x, y));
+    image.save(QString::fromStdString(path));
+}
+
+std::optional<ScreenPoint> find_colour_run(const Shot& shot, std::uint32_t rgb, int length) {
+    for (int y = 0; y < shot.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < shot.width; ++x) {
+            run = shot.at(x, y) == rgb ? run + 1 : 0;
+            if (run == length) return ScreenPoint{x - length + 1, y};
+        }
+    }
+    return std::nullopt;
+}
+
+int count_colour(const Shot& shot, std::uint32_t rgb, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) n += shot.at(x, y) == rgb;
+    return n;
+}
+
+XServer::XServer() {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::setpgid(0, 0);
+        ::close(fds[0]);
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        const std::string fd = std::to_string(fds[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    const std::string number = read_display_number(fds[0]);
+    ::close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start (is it installed? scripts/setup installs it)");
+    name_ = ":" + number;
+    XSetErrorHandler(ignore_x_errors);
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) throw std::runtime_error("cannot open display " + name_);
+}
+
+XServer::~XServer() {
+    if (display_) XCloseDisplay(display_);
+    end_process_group(pid_);
+}
+
+Program::Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
+                 const std::string& folder) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    ::setpgid(0, 0);
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    const int log = ::open("program.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(log, 1);
+    ::dup2(log, 2);
+    ::setenv("DISPLAY", server.name().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::setenv("LANG", "it_IT.UTF-8", 1);
+    // The program is killed at the end of the scenario: no leak report is wanted then.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(executable.c_str(), argv.data());
+    ::_exit(127);
+}
+
+Program::~Program() { end_process_group(pid_); }
+
+bool Program::running() { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+void Program::pause() { ::kill(pid_, SIGSTOP); }
+void Program::resume() { ::kill(pid_, SIGCONT); }
+
+CpuLoad::CpuLoad(int processes, std::chrono::seconds limit) {
+    for (int i = 0; i < processes; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const auto end = std::chrono::steady_clock::now() + limit;
+            volatile std::uint64_t spin = 0;
+            while (std::chrono::steady_clock::now() < end)
+                for (int k = 0; k < 100000; ++k) spin = spin + 1;
+            ::_exit(0);
+        }
+        pids_.push_back(pid);
+    }
+}
+
+CpuLoad::~CpuLoad() {
+    for (pid_t pid : pids_) ::kill(pid, SIGKILL);
+    for (pid_t pid : pids_) ::waitpid(pid, nullptr, 0);
+}
+
+std::string copy_sample() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelagrin-e2e-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "sample", pattern,
+                          std::filesystem::copy_options::recursive);
+    return pattern;
+}
+
+std::vector<XWindow> find_windows(Display* d, const std::string& title) {
+    XWindow root = 0, parent = 0;
+    XWindow* children = nullptr;
+    unsigned int count = 0;
+    std::vector<XWindow> found;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        if (window_title(d, children[i]).find(title) != std::string::npos) found.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+XWindow wait_for_window(Display* d, const std::string& title) {
+    XWindow w = 0;
+    const bool shown = wait_until([&] {
+        const std::vector<XWindow> ws = find_windows(d, title);
+        if (!ws.empty()) w = ws.front();
+        return !ws.empty();
+    });
+    if (!shown) ADD_FAILURE() << "no window \"" << title << "\" showed";
+    return w;
+}
+
+bool wait_for_no_window(Display* d, const std::string& title) {
+    return wait_until([&] { return find_windows(d, title).empty(); });
+}
+
+ScreenRect window_rect(Display* d, XWindow w) {
+    XWindowAttributes a;
+    ScreenRect r;
+    if (!XGetWindowAttributes(d, w, &a)) return r;
+    XWindow child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &r.x, &r.y, &child);
+    r.width = a.width;
+    r.height = a.height;
+    return r;
+}
+
+void focus(Display* d, XWindow w) {
+    XRaiseWindow(d, w);
+    XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+}
+
+void key_down(Display* d, unsigned long keysym) {
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, keysym), True, CurrentTime);
+    XSync(d, False);
+}
+
+void key_up(Display* d, unsigned long keysym) {
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, keysym), False, CurrentTime);
+    XSync(d, False);
+}
+
+void key(Display* d, unsigned long keysym) {
+    key_down(d, keysym);
+    key_up(d, keysym);
+}
+
+void move_pointer(Display* d, ScreenPoint p) {
+    XTestFakeMotionEvent(d, -1, p.x, p.y, CurrentTime);
+    XSync(d, False);
+}
+
+void click(Display* d, ScreenPoint p) {
+    move_pointer(d, p);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+Shot screenshot(Display* d) {
+    const int width = DisplayWidth(d, DefaultScreen(d)), height = DisplayHeight(d, DefaultScreen(d));
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    Shot shot;
+    if (!image) return shot;
+    shot.width = width;
+    shot.height = height;
+    shot.pixels.resize(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shot.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu;
+    XDestroyImage(image);
+    return shot;
+}
+
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+}  // namespace e2e

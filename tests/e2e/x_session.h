@@ -1,0 +1,134 @@
+#pragma once
+// The end-to-end harness: a private X server (Xvfb), the real program started in it as a user
+// would, keys and clicks through the XTest extension, screenshots of the whole screen, and a
+// CPU load that the test starts and stops itself.
+//
+// Adding a scenario: write a TEST in a *_e2e_test.cpp file of this folder (add the file to
+// CMakeLists.txt). Start an XServer and a Program on a page of a fresh copy of the sample
+// course (copy_sample), then drive it only through this header:
+//   - wait_for_window(x, "Nuova pagina") before typing into a window; focus it with focus();
+//   - key(x, XK_Return), click(x, point), type_text(x, "...");
+//   - wait_until(...) with a condition on screenshot(x) pixels (find_colour_run, colour_at);
+//     never sleep for a fixed time: the machine may be slow or loaded.
+// Every wait has a generous limit (kPatience). A failing scenario saves a screenshot
+// ("failure.png") in its copy of the sample course and prints that folder and the program's
+// output. PELAGRIN_E2E_VODURU runs the scenarios on another build of voduru (say, a release one).
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's types, named without its header, whose macros clash with Qt and GoogleTest.
+typedef struct _XDisplay Display;
+
+namespace e2e {
+
+using XWindow = unsigned long;
+
+// How long any wait may take before the scenario fails: long enough for a loaded 2-core machine
+// running a sanitizer build.
+inline constexpr std::chrono::seconds kPatience{60};
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// A picture of the whole screen, 0xRRGGBB per pixel.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    // Writes the picture as a PNG file.
+    void save_png(const std::string& path) const;
+};
+
+// The leftmost point of the first row (top to bottom) that holds a run of at least `length`
+// pixels of exactly `rgb`, or nothing.
+std::optional<ScreenPoint> find_colour_run(const Shot& shot, std::uint32_t rgb, int length);
+// Pixels of `rgb` inside the rectangle [left, right) x [top, bottom) of the shot.
+int count_colour(const Shot& shot, std::uint32_t rgb, int left, int top, int right, int bottom);
+
+// A private X server for one scenario, stopped with the object.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    Display* display() const { return display_; }
+    const std::string& name() const { return name_; }  // ":N"
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+// The program under test, started in its own process group on the server; killed with the object.
+class Program {
+public:
+    Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
+            const std::string& folder);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    pid_t pid() const { return pid_; }
+    bool running();
+    // SIGSTOP and SIGCONT: input sent in between waits in the X server and reaches the program
+    // all at once, as it does on a starved machine.
+    void pause();
+    void resume();
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Busy loops on `processes` processes, each ending by itself after `limit` at the latest; all
+// are stopped with the object.
+class CpuLoad {
+public:
+    CpuLoad(int processes, std::chrono::seconds limit);
+    ~CpuLoad();
+    CpuLoad(const CpuLoad&) = delete;
+    CpuLoad& operator=(const CpuLoad&) = delete;
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+// A fresh copy of the sample course in a new temporary folder; gives the folder.
+std::string copy_sample();
+
+// Top-level windows that are shown and whose title contains `title`.
+std::vector<XWindow> find_windows(Display* d, const std::string& title);
+// Waits until a window with that title shows; fails the test when none comes in time.
+XWindow wait_for_window(Display* d, const std::string& title);
+// Waits until no window with that title shows; false when one still does in time.
+bool wait_for_no_window(Display* d, const std::string& title);
+// The window's rectangle on the screen: left, top, width, height.
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect window_rect(Display* d, XWindow w);
+// Gives the window the keyboard focus (no window manager runs on the private server).
+void focus(Display* d, XWindow w);
+
+// Keys and clicks, through the XTest extension.
+void key(Display* d, unsigned long keysym);
+void key_down(Display* d, unsigned long keysym);
+void key_up(Display* d, unsigned long keysym);
+void click(Display* d, ScreenPoint p);
+void move_pointer(Display* d, ScreenPoint p);
+
+Shot screenshot(Display* d);
+
+// Polls `condition` until it holds or `limit` passes; true when it held.
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
+
+}  // namespace e2e
