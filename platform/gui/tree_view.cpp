@@ -45,7 +45,6 @@ protected:
         case QEvent::MouseMove: kind = e_mousemove; break;
         default: return false;
         }
-        if (!win_Exists(tree_->window())) return false;
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint at = tree_->viewport()->mapTo(tree_, m->position().toPoint());
         const int button = m->button() == Qt::RightButton ? mb_Right : m->button() == Qt::MiddleButton ? mb_Middle : mb_Left;
