@@ -25,6 +25,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer-1.0\nleak:libpulse\n";
 }
 
+// The sanitizer runtime can misread the thread-local storage of libraries that the program loads
+// at run time (a known fault of the runtime), and its leak checker then crashes at exit after
+// every test has passed; it leaves that storage out of its scan.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace platform {
 
 namespace {
