@@ -62,10 +62,10 @@ std::optional<Term> defaults_fact() { return state().first(Pattern::any("setup_d
 // The text as the box gives it, with the settings of the text being typed.
 pagedb::TestoSem typed_text(const std::string& text, const Rct& r) {
     pagedb::TestoSem t;
-    if (auto spec = state().first(Pattern::any("specifiche_testo_semplice"))) {
-        t.registry1 = spec->args()[0].as_string();
-        t.registry2 = spec->args()[1].as_string();
-        t.registry3 = spec->args()[2].as_string();
+    if (auto specifiche = state().first(Pattern::any("specifiche_testo_semplice"))) {
+        t.registry1 = specifiche->args()[0].as_string();
+        t.registry2 = specifiche->args()[1].as_string();
+        t.registry3 = specifiche->args()[2].as_string();
     }
     t.text = text;
     t.rect = from_rct(r);
@@ -104,11 +104,11 @@ bool box_right_press(Window, const platform::Event& e) {
 
 bool box_double_click(Window box, const platform::Event& e) {
     if (e.kind != platform::e_mousedbl || e.button != platform::mb_Left || !pagedb::al()) return false;
-    auto spec = state().first(Pattern::any("specifiche_testo_semplice"));
-    if (!spec) return false;
-    std::string movement = spec->args()[0].as_string();
+    auto specifiche = state().first(Pattern::any("specifiche_testo_semplice"));
+    if (!specifiche) return false;
+    std::string movement = specifiche->args()[0].as_string();
     if (!movement.empty() && movement[0] == '@') movement.erase(0, 1);
-    neighbours().dlg_specifiche_testo_Create(box, movement, spec->args()[1].as_string(), spec->args()[2].as_string());
+    neighbours().dlg_specifiche_testo_Create(box, movement, specifiche->args()[1].as_string(), specifiche->args()[2].as_string());
     return true;
 }
 
