@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/install.h"
 #include "editing/install.h"
 #include "editing/neighbours.h"
 #include "media/install.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     text_controls::install();
     media::install();
     editing::install();
+    dialogs::install();
     // The rubber band outlines the chosen figure with the drawing catalogue.
     editing::neighbours().ora_oggetto = [](platform::Window w, const std::string& figure, const platform::Rct& r) {
         render::ora_oggetto(w, figure, r);

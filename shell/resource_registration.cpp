@@ -93,7 +93,50 @@ std::vector<platform::ToolbarItem> layer_toolbar_items(const resources::ToolbarD
     return items;
 }
 
+platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
+    // Dialog units in pixels: a character of the template's 8-point font is about 6 x 13 pixels,
+    // and the units grow with the font's size.
+    const auto px = [&](int units, int per_char, int units_per_char) {
+        return units * per_char * dialog.points / (8 * units_per_char);
+    };
+    const auto rect = [&](int x, int y, int w, int h) {
+        return platform::Rct{px(x, 6, 4), px(y, 13, 8), px(x + w, 6, 4), px(y + h, 13, 8)};
+    };
+    using K = resources::DialogControl::Kind;
+    const auto kind = [](K k) {
+        switch (k) {
+        case K::Static: return platform::ctl_Static;
+        case K::Edit: return platform::ctl_Edit;
+        case K::ListBox: return platform::ctl_ListBox;
+        case K::DropDownList: return platform::ctl_Combo;
+        case K::SortedDropDownList: return platform::ctl_SortedCombo;
+        case K::Radio: return platform::ctl_Radio;
+        case K::PushButton: return platform::ctl_PushButton;
+        case K::DefPushButton: return platform::ctl_DefPushButton;
+        case K::GroupBox: return platform::ctl_GroupBox;
+        case K::Custom: return platform::ctl_Custom;
+        }
+        return platform::ctl_Static;
+    };
+    platform::DialogDesc out;
+    out.title = dialog.title;
+    out.rect = rect(dialog.x, dialog.y, dialog.w, dialog.h);
+    for (const resources::DialogControl& c : dialog.controls) {
+        platform::ControlDesc d;
+        d.id = c.id;
+        d.kind = kind(c.kind);
+        d.rect = rect(c.x, c.y, c.w, c.h);
+        d.text = c.text;
+        d.class_name = c.class_name;
+        d.visible = c.visible;
+        out.controls.push_back(std::move(d));
+    }
+    return out;
+}
+
 void register_resources(const std::string& resource_folder) {
+    for (const resources::DialogResource& dialog : resources::all_dialog_resources())
+        platform::res_RegisterDialog(dialog.id, layer_dialog(dialog));
     for (const resources::MenuDesc& menu : resources::all_menu_resources())
         platform::res_RegisterMenu(menu.id, layer_menu(menu));
     std::vector<platform::AccelEntry> table;

@@ -1,0 +1,40 @@
+#pragma once
+// The dialog resources of the authoring program as plain data, laid out in dialog units as the
+// dialog templates were: one horizontal unit is a quarter of the average character width of the
+// dialog's font, one vertical unit an eighth of its height. The platform layer builds the
+// dialogs from these descriptions (the shell registers them in pixels).
+#include <string>
+#include <vector>
+
+namespace resources {
+
+struct DialogControl {
+    enum class Kind { Static, Edit, ListBox, DropDownList, SortedDropDownList, Radio, PushButton, DefPushButton,
+                      GroupBox, Custom };
+    int id = 0;
+    Kind kind = Kind::Static;
+    int x = 0, y = 0, w = 0, h = 0;  // dialog units
+    std::string text;                // caption or initial text, Windows-1252
+    std::string class_name;          // Custom: the registered window class
+    bool visible = true;
+};
+
+struct DialogResource {
+    int id = 0;
+    std::string title;
+    std::string font;  // the template's font and its size in points
+    int points = 8;
+    int x = 0, y = 0, w = 0, h = 0;  // dialog units
+    std::vector<DialogControl> controls;
+};
+
+// The dialog resource with this number, or nullptr when the program has none.
+const DialogResource* dialog_resource(int id);
+
+// Every dialog resource, in number order.
+const std::vector<DialogResource>& all_dialog_resources();
+
+// The dialogs of the timed presentation (toolbar 10194, folder slide show 10000).
+std::vector<DialogResource> presentation_dialogs();
+
+}  // namespace resources
