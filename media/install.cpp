@@ -1,6 +1,7 @@
 #include "media/install.h"
 
 #include "media/hover_feedback.h"
+#include "media/navigation_bar.h"
 #include "media/page_streams.h"
 #include "media/presentation_engine.h"
 #include "media/sound_objects.h"
@@ -29,6 +30,7 @@ void install() {
     s.prendi_drive_suono = prendi_drive_suono;
     s.mci_file = mci_file;
     s.inizia_video = inizia_video;
+    install_navigation_bar();
     // The kinds and the clauses go in once, however often the slots are filled again.
     static const bool installed = [] {
         register_kind("volta pagina", volta_pagina);

@@ -99,8 +99,10 @@ bool series_press(Window w, const platform::Event& e) {
     if (e.kind != platform::e_mousedown || !pagedb::il()) return false;
     if (e.button == 1) return step_series(w, -1);
     if (e.button != 0) return false;
-    if (auto bar = page().first(Pattern::any("automatic_tollbar")); bar && page_series_services().disegna_BOT)
-        return page_series_services().disegna_BOT(w, e.point, *bar);
+    // The automatic navigation bar takes a left press only on one of its buttons; any other
+    // press goes on.
+    auto bar = page().first(Pattern::any("automatic_tollbar"));
+    if (bar && page_series_services().disegna_BOT && page_series_services().disegna_BOT(w, e.point, *bar)) return true;
     return step_series(w, +1);
 }
 

@@ -3,7 +3,7 @@
 // 1 … K, then the page timer stops), "stream_di_pagine_loop" (1 … K, 1 …, the sound again with
 // page 1) and "stream_di_immagini_senza_suono" (each picture painted at the top-left corner, then
 // the timer stops), and the presses that step a click-driven series: right goes back, left goes
-// on (or to the automatic navigation bar, on a page that has one).
+// on (a press on a button of the page's automatic navigation bar goes to the bar first).
 #include <cstdint>
 #include <functional>
 #include <string>
