@@ -1,0 +1,176 @@
+// The folder slide-show dialog: the folder listing, the choices, and the action line.
+#include "dialogs/slide_show_dialog.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "pagedb/databases.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/text_case.h"
+
+namespace dialogs {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+constexpr int kDir = 10001, kCartella = 10002, kFileSuono = 10005, kSuono = 10006, kEffetto = 10012;
+constexpr int kRitardo = 10008, kPixel = 10009, kTimer = 10019, kTasti = 10020, kSecondi = 10014;
+constexpr int kLoop = 10024, kTitolo = 10022, kSottotitolo = 10023, kApplica = 1;
+// The action lists of the property dialogs that open this one: buttons, hot spots, page controls.
+constexpr std::array<int, 3> kListeAzioni = {10391, 10591, 10351};
+
+const char* const kSuoni = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
+const char* const kNessunaImmagine =
+    "Scegli un'altra cartella perch\xE8 in questa non trovo file grafici da proiettare.";
+const char* const kValoriNonAmmessi = "I valori non possono contenere la virgola (,) n\xE9 il segno $.";
+const char* const kRaccolta = "raccolta risultati";
+
+pagedb::Database& state() { return pagedb::database_stato(); }
+
+bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
+
+void show_apply(Window dialog, bool shown) {
+    platform::win_SetState(platform::win_GetCtlHandle(dialog, kApplica),
+                           {shown ? platform::wsf_Visible : platform::wsf_Invisible});
+}
+
+std::string selected_text(Window dialog, int id) {
+    const Window list = platform::win_GetCtlHandle(dialog, id);
+    const int at = platform::lbox_GetSelIndex(list);
+    return at < 0 ? "" : platform::lbox_GetItem(list, at);
+}
+
+void fill_list(Window dialog, int id, const std::vector<std::string>& items) {
+    const Window list = platform::win_GetCtlHandle(dialog, id);
+    for (const std::string& item : items) platform::lbox_Add(list, -1, item);
+    platform::lbox_SetSel(list, 0);
+}
+
+bool advance_by(const char* mode) {
+    shell::set_single(state(), shell::str_fact("avanza_che", mode));
+    return true;
+}
+
+bool on_create(Window dialog) {
+    fill_list(dialog, kEffetto,
+              {"scorrimento", "zoom rettangolare", "orologio", "slides", "sipario", "rullo", "a libro", "zoom",
+               "cascata", "veneziana", "espansione", "miglioramento", "serpente", "zoom circolare"});
+    fill_list(dialog, kLoop, {"no", "si"});
+    platform::ctl_SetChecked(dialog, kTimer, true);
+    return true;
+}
+
+bool choose_sound(Window dialog) {
+    auto chosen = platform::dlg_GetFileName(kSuoni, {{"Suoni digitali", kSuoni}}, "Carica il suono",
+                                            platform::fd_Multiple, "");
+    if (chosen && shell::trap([&] { return platform::file_exists(chosen->name); }))
+        platform::ctl_SetText(dialog, kSuono, chosen->name);
+    return true;
+}
+
+// A chosen folder becomes the current folder and, when it holds pictures, the show's; a
+// cancelled choice changes nothing.
+bool choose_folder(Window dialog) {
+    const auto folder = platform::dlg_GetDirectoryName("", platform::current_folder());
+    if (!folder) return true;
+    state().remove_all("abilitamus");
+    state().remove_all("nomi_file_immagini");
+    platform::ctl_SetText(dialog, kCartella, "");
+    show_apply(dialog, false);
+    shell::trap([&] { platform::set_current_folder(*folder); });
+    shell::set_single(state(), Term::compound("numero_provvisorio_per", {Term::integer(1)}));
+    recupera_da_dir1(*folder);
+    if (!shell::holds(state(), "abilitamus", "si")) return false;
+    platform::ctl_SetText(dialog, kCartella, *folder);
+    show_apply(dialog, true);
+    return true;
+}
+
+// The action list of the dialog that opened this one.
+std::optional<Window> action_list(Window parent) {
+    if (!parent) return std::nullopt;
+    for (int id : kListeAzioni)
+        if (auto list = shell::trap([&] { return platform::win_GetCtlHandle(parent, id); })) return *list;
+    return std::nullopt;
+}
+
+bool applica(Window dialog) {
+    const auto advance = state().first(Pattern::any("avanza_che"));
+    const std::array<std::string, 10> values = {
+        platform::ctl_GetText(dialog, kCartella), platform::ctl_GetText(dialog, kSuono),
+        selected_text(dialog, kEffetto),          platform::ctl_GetText(dialog, kRitardo),
+        platform::ctl_GetText(dialog, kPixel),    selected_text(dialog, kLoop),
+        platform::ctl_GetText(dialog, kSecondi),  advance ? advance->args()[0].as_string() : "timer",
+        platform::ctl_GetText(dialog, kTitolo),   platform::ctl_GetText(dialog, kSottotitolo)};
+    std::string line = "<auto>";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].find_first_of(",$") != std::string::npos) {
+            platform::dlg_Note(kValoriNonAmmessi);
+            return true;
+        }
+        line += (i ? ",$" : "$") + std::to_string(i + 1) + values[i];
+    }
+    const auto list = action_list(platform::win_GetParent(dialog));
+    if (!list) {
+        platform::dlg_Note(kRaccolta);
+        return true;
+    }
+    platform::lbox_Add(*list, 0, line);
+    platform::lbox_SetSel(*list, 0);
+    platform::win_Destroy(dialog);
+    return true;
+}
+
+}  // namespace
+
+bool se_immagine(const std::string& name) {
+    static const char* const kEstensioni[] = {".bmp", ".png", ".jpg", ".jpeg", ".tif", ".tiff", ".pcx",
+                                              ".wmf", ".emf", ".psd", ".tga", ".eps", ".pic"};
+    const std::string lower = shell::lower_case(name);
+    for (const std::string ext : kEstensioni)
+        if (lower.size() > ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0) return true;
+    return false;
+}
+
+void recupera_da_dir1(const std::string& folder) {
+    std::vector<std::string> names;
+    shell::trap([&] { names = platform::list_files(folder, "*.*"); });
+    for (const std::string& name : names) {
+        const std::string lower = shell::lower_case(name);
+        if (!se_immagine(lower)) continue;
+        auto counter = state().first(Pattern::any("numero_provvisorio_per"));
+        const std::int64_t n = counter ? counter->args()[0].as_integer() : 1;
+        state().add_end(Term::compound("nomi_file_immagini", {Term::integer(n), Term::string(lower)}));
+        shell::set_single(state(), Term::compound("numero_provvisorio_per", {Term::integer(n + 1)}));
+    }
+    const bool found = state().contains(Pattern{"nomi_file_immagini", {Term::integer(1), std::nullopt}});
+    shell::set_single(state(), shell::str_fact("abilitamus", found ? "si" : "no"));
+    if (!found) platform::dlg_Note(kNessunaImmagine);
+}
+
+void dlg_visualizza_le_immagini_di_una_cartella_Create(Window parent) {
+    advance_by("timer");
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDialogoProiezione, parent,
+                                  platform::Handler(dlg_visualizza_le_immagini_di_una_cartella_eh));
+}
+
+bool dlg_visualizza_le_immagini_di_una_cartella_eh(Window dialog, const platform::Event& e) {
+    if (e.kind == platform::e_create) return on_create(dialog);
+    if (is_control(e, kFileSuono)) return choose_sound(dialog);
+    if (is_control(e, kDir)) return choose_folder(dialog);
+    if (is_control(e, kTimer)) return advance_by("timer");
+    if (is_control(e, kTasti)) return advance_by("tasti_freccia");
+    if (is_control(e, kApplica)) return applica(dialog);
+    return false;
+}
+
+}  // namespace dialogs
