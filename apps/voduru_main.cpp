@@ -7,6 +7,7 @@
 #include "editing/neighbours.h"
 #include "media/install.h"
 #include "platform/gui/app.h"
+#include "reader/install.h"
 #include "render/install.h"
 #include "render/shape_catalogue.h"
 #include "shell/command_line.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     platform::app_Ensure();
     render::install();
     text_controls::install();
+    reader::install();
     media::install();
     editing::install();
     dialogs::install();

@@ -11,10 +11,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_main.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/state_resets.h"
@@ -268,10 +268,4 @@ BENCHMARK(BM_BarePaint)->DenseRange(0, kAllKinds)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()

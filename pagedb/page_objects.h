@@ -46,10 +46,12 @@ struct ImmagineP {
 
 // Texts.
 struct TestoSem {
-    std::string registry1, registry2, registry3;  // kept with the object in struttura_unica
+    std::string movement;     // the movement, then ";" and the sound when there is one
+    std::string link;         // the action run when the text is pressed in reader mode
+    std::string link_colour;  // the colour the linked text takes under the pointer
     std::string text;
     Rct rect;
-    std::string layout;  // "0x0000 0x0000 2 2 8421504 16777215 0"
+    std::string layout;  // the specification: "0x0000 0x0000 2 2 8421504 16777215 0"
     Font font;
     Color color = 0;
     friend bool operator==(const TestoSem&, const TestoSem&) = default;
@@ -303,7 +305,7 @@ PAGEDB_SHAPE(ButtonState, nullptr, &ButtonState::look, &ButtonState::action, &Bu
 PAGEDB_SHAPE(Colore, "colore", &Colore::color, &Colore::rect)
 PAGEDB_SHAPE(Immagine, "immagine", &Immagine::file, &Immagine::mode, &Immagine::effect, &Immagine::rect)
 PAGEDB_SHAPE(ImmagineP, "immagine_p", &ImmagineP::page, &ImmagineP::image)
-PAGEDB_SHAPE(TestoSem, "testo_sem", &TestoSem::registry1, &TestoSem::registry2, &TestoSem::registry3,
+PAGEDB_SHAPE(TestoSem, "testo_sem", &TestoSem::movement, &TestoSem::link, &TestoSem::link_colour,
              &TestoSem::text, &TestoSem::rect, &TestoSem::layout, &TestoSem::font, &TestoSem::color)
 PAGEDB_SHAPE(TestoSemP, "testo_sem_p", &TestoSemP::page, &TestoSemP::text)
 PAGEDB_SHAPE(Testo, "testo", &Testo::s1, &Testo::s2, &Testo::s3, &Testo::s4, &Testo::n1, &Testo::color1,

@@ -9,6 +9,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/page_window.h"
+#include "shell/services.h"
 #include "shell/window_teardown.h"
 
 namespace render {
@@ -34,7 +35,9 @@ bool left_button(const platform::Event& e, platform::EventKind kind) {
     return e.kind == kind && e.button == platform::mb_Left && pagedb::il();
 }
 
+// The down link goes into the visited-links history before the button's look is drawn.
 bool down_set(Window w, const PulsanteRegistrato& b, platform::Pnt p) {
+    shell::services().asserta_per_utlimo_link(platform::win_GetText(w), b.parte(kGiu, kAzione));
     if (!azione_1(w, b.parte(kGiu, kGrafica), b.picture, b.rect)) return false;
     azione_3(w, b.parte(kGiu, kCursore));
     azione_4(b.parte(kGiu, kSuono));

@@ -89,6 +89,10 @@ struct Services {
     std::function<bool(Window)> startTimerMCI, killTimerMCI;
     std::function<std::optional<std::string>(const std::string&)> prendi_drive_suono, mci_file;
     std::function<bool(Window)> inizia_video;
+    // The panorama pictures (immagine_panorama) of a reader page change, and the history of
+    // visited links: the page left and the link followed from it.
+    Step<> cancella_pittura_vr;
+    Step<const std::string&, const std::string&> asserta_per_utlimo_link;
 
     // Dialogs opened by the shell's commands.
     Step<Window> dlg_new_Create, dlg_lezione_Create, dlg_eser1_Create, dlg_link_Create;

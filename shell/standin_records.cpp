@@ -1,6 +1,7 @@
 // Stand-ins that only keep records: selection picture, active page window, child-window records,
 // file attributes, the page folder and the page's timers.
 #include "pagedb/databases.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
@@ -72,6 +73,15 @@ void killtimervr1(Window) {
     page.remove_all("dammi_il_numero_per_pulsanti_animati");
     trap([&] { platform::timer_Kill(static_cast<int>(fact->args()[1].as_integer())); });
     page.remove_all("timervr1");
+}
+
+// Every panorama picture is destroyed and its record removed.
+void cancella_pittura_vr() {
+    auto& page = pagedb::database_pagina();
+    page.for_each(Pattern::any("immagine_panorama"), [](const Term& fact) {
+        trap([&] { platform::pict_Destroy(picture_of(fact.args()[2])); });
+    });
+    page.remove_all("immagine_panorama");
 }
 
 }  // namespace shell::standin

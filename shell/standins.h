@@ -18,6 +18,7 @@ void registra_la_directory(const std::string& path);
 void cancella_timer(Window w);
 void killtimervr(Window w);
 void killtimervr1(Window w);
+void cancella_pittura_vr();
 
 // Windows (standin_windows.cpp).
 void se_ce_popup();

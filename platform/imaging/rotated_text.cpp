@@ -1,0 +1,134 @@
+// Rotated 3-D text on QPainter: the lines are laid out once and drawn once per layer of the style.
+#include "platform/imaging/rotated_text.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStaticText>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gui/font.h"
+#include "platform/gui/surface.h"
+#include "platform/host/codepage.h"
+#include "platform/imaging/bitmap_image.h"
+#include "platform/imaging/dc_target.h"
+
+namespace platform {
+
+namespace {
+
+// One line of the text and where it starts in the rectangle's own coordinates.
+struct Line {
+    QStaticText text;
+    QPointF at;
+};
+
+std::vector<Line> lay_out(const QString& text, const QFont& font, const QRectF& box, int align) {
+    const QFontMetricsF metrics(font);
+    std::vector<Line> lines;
+    qreal y = box.top();
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+        QString line = part;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        QStaticText s(line);
+        s.setTextFormat(Qt::PlainText);
+        s.setPerformanceHint(QStaticText::AggressiveCaching);
+        s.prepare(QTransform(), font);
+        const qreal width = s.size().width();
+        const qreal x = align == kTextRight     ? box.right() - width
+                        : align == kTextCentred ? box.left() + (box.width() - width) / 2
+                                                : box.left();
+        lines.push_back({std::move(s), QPointF(x, y)});
+        y += metrics.lineSpacing();
+    }
+    return lines;
+}
+
+void draw_layer(QPainter& p, const std::vector<Line>& lines, QPointF offset) {
+    for (const Line& l : lines) p.drawStaticText(l.at + offset, l.text);
+}
+
+// The edge width of the inset and raised styles; 0 for the others.
+int edge_width(int style) {
+    switch (style) {
+    case ts_InsetExtraLight: case ts_InsetLight: case ts_RaisedExtraLight: case ts_RaisedLight: return 1;
+    case ts_InsetHeavy: case ts_RaisedHeavy: return 2;
+    case ts_InsetExtraHeavy: case ts_RaisedExtraHeavy: return 3;
+    default: return 0;
+    }
+}
+bool inset(int style) { return style == ts_InsetLight || style == ts_InsetHeavy || style == ts_InsetExtraLight || style == ts_InsetExtraHeavy; }
+
+void draw_edges(QPainter& p, const std::vector<Line>& lines, int style, const QColor& shadow, const QColor& highlight) {
+    const int d = edge_width(style);
+    const QColor& top_left = inset(style) ? shadow : highlight;
+    const QColor& bottom_right = inset(style) ? highlight : shadow;
+    p.setPen(top_left);
+    draw_layer(p, lines, QPointF(-d, -d));
+    p.setPen(bottom_right);
+    draw_layer(p, lines, QPointF(d, d));
+}
+
+void draw_block_shadow(QPainter& p, const std::vector<Line>& lines, int dx, int dy) {
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int k = steps; k >= 1; --k) draw_layer(p, lines, QPointF(qreal(dx) * k / steps, qreal(dy) * k / steps));
+}
+
+void draw_outline(QPainter& p, const QString& text, const QFont& font, const std::vector<Line>& lines) {
+    const QFontMetricsF metrics(font);
+    QPainterPath path;
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        path.addText(lines[i].at + QPointF(0, metrics.ascent()), font, parts[int(i)]);
+    p.strokePath(path, QPen(p.pen().brush(), 1));
+}
+
+// The pen that paints the letters: the text colour, or the picture stretched over the box.
+QPen letter_pen(const QColor& colour, const BitmapHandle* foreground, const QRectF& box) {
+    if (!foreground || !foreground->allocated()) return QPen(colour);
+    const QImage& picture = bitmap_image(*foreground);
+    QBrush brush(picture);
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(box.width() / std::max(1, picture.width()), box.height() / std::max(1, picture.height()));
+    brush.setTransform(t);
+    return QPen(brush, 0);
+}
+
+}  // namespace
+
+void L_EfxDrawRotated3dText(Hdc dc, const std::string& text, const Rct& rect, int angle, int flags, int depth_x,
+                            int depth_y, Colour colour, Colour shadow, Colour highlight, const FontBytes& font,
+                            const BitmapHandle* foreground) {
+    QImage& image = dc_image(dc);
+    const int style = flags & 0x0F;
+    const int align = flags & (kTextCentred | kTextRight);
+    // Letters are drawn without smoothing, as the screen fonts of the pages were: every pixel is
+    // one of the style's colours.
+    QFont qfont = qfont_from_bytes(font);
+    qfont.setStyleStrategy(QFont::NoAntialias);
+    const QString unicode = from_cp1252(text);
+    const QRectF box(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(), rect.height());
+    const std::vector<Line> lines = lay_out(unicode, qfont, box, align);
+
+    QPainter p(&image);
+    p.setFont(qfont);
+    p.translate(rect.left + rect.width() / 2.0, rect.top + rect.height() / 2.0);
+    if (angle != 0) p.rotate(-angle / 10.0);
+    const QColor shadow_colour = to_qcolor(shadow), highlight_colour = to_qcolor(highlight);
+    if (edge_width(style) > 0) draw_edges(p, lines, style, shadow_colour, highlight_colour);
+    p.setPen(shadow_colour);
+    if (style == ts_Shadow) draw_layer(p, lines, QPointF(depth_x, depth_y));
+    if (style == ts_BlockShadow) draw_block_shadow(p, lines, depth_x, depth_y);
+    if (style == ts_Mask) p.fillRect(box, to_qcolor(colour));
+    const QPen letters = letter_pen(style == ts_Mask ? highlight_colour : to_qcolor(colour), foreground, box);
+    p.setPen(letters);
+    if (style == ts_Outline) draw_outline(p, unicode, qfont, lines);
+    else draw_layer(p, lines, QPointF(0, 0));
+    const QRect touched = p.transform().mapRect(box.adjusted(-8, -8, 8, 8)).toAlignedRect();
+    p.end();
+    dc_refresh(dc, touched);
+}
+
+}  // namespace platform

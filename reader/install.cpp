@@ -1,0 +1,18 @@
+// Every install step of the library.
+#include "reader/install.h"
+
+#include "reader/action_interpreter.h"
+#include "reader/link_history.h"
+#include "reader/mouse_cases.h"
+#include "shell/mode_switch.h"
+#include "shell/services.h"
+
+namespace reader {
+
+void install() {
+    shell::mode_switch_services().azione_ipertestuale = azione_ipertestuale;
+    shell::services().asserta_per_utlimo_link = asserta_per_utlimo_link;
+    install_mouse_cases();
+}
+
+}  // namespace reader

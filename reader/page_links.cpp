@@ -1,0 +1,187 @@
+// The page links '#', '-', '°', '!' and '@'.
+#include "reader/page_links.h"
+
+#include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
+#include "platform/gui/event.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/file_location.h"
+#include "shell/handles.h"
+#include "shell/media_calls.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
+#include "reader/clean_up.h"
+
+namespace reader {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+constexpr int kArrowCursor = 1;
+constexpr int kAnimatedButtonRestart = 400;
+constexpr std::size_t kLongestCacheName = 255;
+
+pagedb::Database& state() { return pagedb::database_stato(); }
+pagedb::Database& page() { return pagedb::database_pagina(); }
+
+void vero(pagedb::Database& db, const char* flag) { shell::set_single(db, shell::str_fact(flag, "vero")); }
+void set_integer(const char* kind, int value) { shell::set_single(state(), Term::compound(kind, {Term::integer(value)})); }
+
+// The page file a link names, when it exists.
+std::optional<std::string> linked_file(const std::string& rest) {
+    auto file = shell::tentativi(rest);
+    if (!file || !se_esiste_si(*file)) return std::nullopt;
+    return file;
+}
+
+// The flags that make the next build of the page its first one, shared by '-' and '°'.
+void first_build_flags() {
+    vero(page(), "prima_volta_pulsanti_animati");
+    shell::services().cancella_pittura_vr();
+    for (const char* flag : {"prima_volta_di_pulsante", "prima_volta_per_immagini", "prima_volta_per_avi"})
+        vero(state(), flag);
+    shell::set_single(state(), Term::compound("premuto_per_panorama",
+                                              {Term::string("prima volta"), Term::integer(0), Term::integer(0)}));
+    page().remove_all("immagine_panorama");
+    vero(state(), "prima_volta_per_controlli");
+}
+
+// The selection and the entered object go; the registry records of the window's old page go too,
+// so that no object of the page that is gone answers a click on the new one.
+void forget_window_objects(Window w) {
+    state().remove_all("struttura_unica_1");
+    state().remove_all("struttura_unica_sel");
+    const Pattern of_window{"struttura_unica", {shell::window_term(w), {}, {}, {}, {}, {}, {}, {}}};
+    while (state().remove_first(of_window)) {
+    }
+}
+
+void reset_exercise() {
+    set_integer("colleziona", 0);
+    set_integer("num_contr", 1);
+    shell::set_single(state(), Term::compound("accumulatore", {Term::string(""), Term::integer(0), Term::real(0.0)}));
+    state().remove_all("voto");
+    shell::set_single(state(), shell::str_fact("disattiva_pulsante_esercizio", "si"));
+}
+
+// What '-' and '°' share: the page content goes, the window takes the linked page as its title,
+// and its next build is a first one. False, with the content already gone, when the page is not
+// found.
+bool light_change(Window w, const std::string& rest) {
+    pagedb::cancella_il_cancellabile();
+    const auto file = linked_file(rest);
+    if (!file) return false;
+    platform::win_SetText(w, *file);
+    first_build_flags();
+    forget_window_objects(w);
+    shell::cancella_pittura_provv();
+    vero(state(), "prima_volta_di_creare");
+    return true;
+}
+
+// The full page change after the title is set: everything of the old page goes.
+bool reset_for_new_page(Window w, const std::string& file) {
+    shell::set_single(state(), shell::str_fact("fermo_a", "0"));
+    pagedb::cancella_il_cancellabile();
+    if (!shell::trap([&] { shell::camb_dir(file); })) return false;
+    for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
+    cancella_pittura();
+    shell::mciSendStringA("close all");
+    shell::services().killTimerMCI(w);
+    page().remove_all("simil_produci");
+    first_build_flags();
+    for (const char* flag : {"prima_volta_per_albero", "prima_volta_per_rtf"}) vero(state(), flag);
+    shell::services().cancella_timer(w);
+    platform::cursor_Set(w, kArrowCursor);
+    vero(page(), "prima_volta_del_suono");
+    vero(state(), "solo_prima");
+    reset_exercise();
+    shell::distruggi_controlli();
+    vero(state(), "prima_volta_per_controlli");
+    shell::cancella_pittura_provv();
+    vero(state(), "prima_volta_di_creare");
+    shell::services().cancella_top();
+    shell::distruggi_controlli();
+    shell::services().destroy();
+    vero(page(), "prima_volta_disegno_tabella");
+    return true;
+}
+
+// The window rebuilds the page its title names, before the link returns.
+void rebuild(Window w, const platform::Rct& r) { platform::win_SendEvent(w, platform::ev_update(r)); }
+
+}  // namespace
+
+bool se_esiste_si(const std::string& file) {
+    if (!file.empty() && shell::trap([&] { return platform::file_exists(file); })) return true;
+    if (auto timer = page().first(Pattern::any("timervr1"))) {
+        const Window w = shell::window_of(timer->args()[0]);
+        shell::trap([&] { platform::timer_Kill(static_cast<int>(timer->args()[1].as_integer())); });
+        page().remove_all("timervr1");
+        if (auto id = shell::trap([&] { return platform::timer_Set(w, kAnimatedButtonRestart); }))
+            page().add_end(Term::compound("timervr1", {shell::window_term(w), Term::integer(*id)}));
+    }
+    return false;
+}
+
+Esito collegamento_pieno(Window w, const std::string& rest) {
+    const auto file = linked_file(rest);
+    if (!file) return Esito::non_applica;
+    platform::win_SetText(w, *file);
+    const platform::Rct r = platform::win_GetClientRect(w);
+    if (!reset_for_new_page(w, *file)) return Esito::non_applica;
+    shell::services().killtimervr1(w);
+    // The window whose page changed is the one rebuilt, also when it is a child window; the
+    // link still needs an active page window to stand on.
+    if (!pagedb::database_finestre_prime().contains(Pattern::any("finestra_prima_a"))) return Esito::fallito;
+    rebuild(w, r);
+    return Esito::fatto;
+}
+
+bool collegamento_con_suono(Window w, const std::string& rest) {
+    platform::win_SetFocus(w);
+    const platform::Rct r = platform::win_GetClientRect(w);
+    if (!light_change(w, rest)) return false;
+    for (const char* flag : {"solo_prima", "prima_volta_per_rtf", "prima_volta_per_albero"}) vero(state(), flag);
+    shell::services().cancella_top();
+    shell::distruggi_controlli();
+    // The rich-text boxes and trees of the old page go with their flags, so the new page's are
+    // made once and never stacked over the old ones.
+    shell::distruggi_rtf();
+    shell::distruggi_albero();
+    shell::se_non_destroy();
+    vero(page(), "prima_volta_disegno_tabella");
+    rebuild(w, r);
+    return true;
+}
+
+bool collegamento_stessa_figlia(Window w, const std::string& rest) {
+    const platform::Rct r = platform::win_GetClientRect(w);
+    if (!light_change(w, rest)) return false;
+    // The form controls of the old page go with their flag, set by the change.
+    shell::distruggi_controlli();
+    shell::se_non_destroy();
+    rebuild(w, r);
+    return true;
+}
+
+bool collegamento_al_padre(Window w, const std::string& rest) {
+    return azione_ipertestuale(platform::win_GetParent(w), "#" + rest);
+}
+
+bool collegamento_cache(Window w, const std::string& rest) {
+    if (rest.size() > kLongestCacheName) return false;
+    const std::size_t cut = rest.find_last_of("\\:");
+    const std::string name = cut == std::string::npos ? rest : rest.substr(cut + 1);
+    const auto folder = shell::trap([] { return platform::program_folder(); });
+    return folder && azione_ipertestuale(w, "#" + *folder + "cache\\" + name);
+}
+
+}  // namespace reader

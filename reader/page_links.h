@@ -1,0 +1,41 @@
+#pragma once
+// Page links that show a page in an existing window instead of opening a new one, and the
+// keywords that step to the next or previous page of a numbered series. Each gives the window
+// the new page file as its title, resets the page state the builders consult, stops what must
+// not outlive the old page, and makes the window rebuild itself through an update event, sent
+// synchronously, so the new page is built when the link returns. Rest is the link without its
+// one-character prefix; no link shows a message.
+#include <string>
+
+#include "platform/gui/gui_types.h"
+#include "reader/action_interpreter.h"
+
+namespace reader {
+
+// '#': the full page change of `w`: media closed, timers stopped, registry emptied, every
+// first-time flag set, exercise state cleared, the old page's windows closed. Not applying when
+// the file is not found; once the page state is reset the link is committed, and it fails when
+// no active page window is recorded (finestra_prima_a).
+Esito collegamento_pieno(Window w, const std::string& rest);
+// '-': the page change that keeps sounds, media timers and the exercise running.
+bool collegamento_con_suono(Window w, const std::string& rest);
+// '°': another page inside the same (child) window, with a lighter reset.
+bool collegamento_stessa_figlia(Window w, const std::string& rest);
+// '!': the '#' link on the parent window of `w`.
+bool collegamento_al_padre(Window w, const std::string& rest);
+// '@': the '#' link to the page of that bare name in the program folder's "cache\" folder. A
+// rest longer than 255 characters is refused like any link whose page is not found.
+bool collegamento_cache(Window w, const std::string& rest);
+
+// "<pag.successiva>", "<pag.successiva con suono>", "<pag.successiva figlia>", "<pag.precedente>"
+// and "<pag.precedente figlia>": the page whose file name ends in the next (previous) number, in
+// the folder of the window's page, taken from the lower-cased title, through the '#', '-' or '°'
+// link. False, with nothing changed but the current folder, when the title has no ".pag", no
+// folder or no trailing number, or the neighbour does not exist.
+bool pagina_vicina(Window w, const std::string& keyword);
+
+// True when `file` is not empty and exists. Otherwise the animated-button timer recorded in
+// timervr1 is started again at 400 ms, and false.
+bool se_esiste_si(const std::string& file);
+
+}  // namespace reader

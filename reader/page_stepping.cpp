@@ -1,0 +1,63 @@
+// The next and previous page keywords.
+#include <string_view>
+
+#include "pagedb/tokens.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "reader/name_arithmetic.h"
+#include "reader/page_links.h"
+#include "shell/error_sink.h"
+#include "shell/file_location.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
+
+namespace reader {
+
+namespace {
+
+struct Passo {
+    std::string_view keyword;
+    int step;
+    char prefix;
+};
+
+constexpr Passo kPassi[] = {
+    {"<pag.successiva con suono>", 1, '-'}, {"<pag.successiva>", 1, '#'},  {"<pag.successiva figlia>", 1, '\xB0'},
+    {"<pag.precedente>", -1, '#'},          {"<pag.precedente figlia>", -1, '\xB0'},
+};
+
+const Passo* passo_of(const std::string& keyword) {
+    for (const Passo& p : kPassi)
+        if (p.keyword == keyword) return &p;
+    return nullptr;
+}
+
+// The link to the neighbour page of the lower-cased page path `title`, when that page exists in
+// the current folder.
+std::optional<std::string> neighbour_link(const std::string& title, const Passo& p) {
+    const std::size_t ext = title.find(".pag");
+    if (ext == std::string::npos) return std::nullopt;
+    const auto path = trova_numero_giusto(title.substr(0, ext));
+    if (!path) return std::nullopt;
+    const auto name = trova_alfanum_num(path->reversed);
+    if (!name) return std::nullopt;
+    const std::string file = name->text + std::to_string(static_cast<long long>(name->number) + p.step) + ".pag";
+    if (!shell::trap([&] { return platform::file_exists(file); })) return std::nullopt;
+    return std::string(1, p.prefix) + path->folder + file;
+}
+
+}  // namespace
+
+bool pagina_vicina(Window w, const std::string& keyword) {
+    const Passo* p = passo_of(keyword);
+    if (!p) return false;
+    const std::string title = pagedb::fold_case(platform::win_GetText(w));
+    if (!shell::trap([&] { shell::camb_dir(title); })) return false;
+    const auto link = neighbour_link(title, *p);
+    if (!link) return false;
+    shell::services().cancella_timer(w);
+    if (p->prefix == '-') shell::se_non_destroy();
+    return azione_ipertestuale(w, *link);
+}
+
+}  // namespace reader
