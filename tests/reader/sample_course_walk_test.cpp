@@ -50,6 +50,8 @@ TEST_F(SampleCourseWalkTest, TheButtonsWalkFromTheIndexThroughEveryLessonAndBack
         {kIndexButton, ".\\lezione_1.pag", {40, 30, 600, 80}, 32768},
         {kNext, ".\\lezione_2.pag", {40, 30, 600, 80}, 128},
         {kNext, ".\\lezione_3.pag", {40, 15, 600, 60}, 8388608},
+        {kNext, ".\\lezione_4.pag", {40, 30, 600, 80}, 8388608},
+        {kBack, ".\\lezione_3.pag", {40, 15, 600, 60}, 8388608},
         {kBack, ".\\lezione_2.pag", {40, 30, 600, 80}, 128},
         {kBack, ".\\lezione_1.pag", {40, 30, 600, 80}, 32768},
         {kHome, ".\\indice.pag", {40, 40, 480, 110}, 8388608},
