@@ -63,9 +63,9 @@ std::optional<Term> defaults_fact() { return state().first(Pattern::any("setup_d
 pagedb::TestoSem typed_text(const std::string& text, const Rct& r) {
     pagedb::TestoSem t;
     if (auto specifiche = state().first(Pattern::any("specifiche_testo_semplice"))) {
-        t.registry1 = specifiche->args()[0].as_string();
-        t.registry2 = specifiche->args()[1].as_string();
-        t.registry3 = specifiche->args()[2].as_string();
+        t.movement = specifiche->args()[0].as_string();
+        t.link = specifiche->args()[1].as_string();
+        t.link_colour = specifiche->args()[2].as_string();
     }
     t.text = text;
     t.rect = from_rct(r);
@@ -143,8 +143,8 @@ bool apri_testo_esistente(Window page_window, const Oggetto& o) {
     shell::set_single(state(), Term::compound("setup_default_disegni", args));
     shell::set_single(state(), shell::str_fact("allineamento", text->layout));
     shell::set_single(state(), Term::compound("specifiche_testo_semplice",
-                                              {Term::string(text->registry1), Term::string(text->registry2),
-                                               Term::string(text->registry3)}));
+                                              {Term::string(text->movement), Term::string(text->link),
+                                               Term::string(text->link_colour)}));
     create_box(page_window, o.rect, Term::binary(text->font.bytes), text->text);
     for (int command : {kCmdFont, kCmdConfiguraFont, kCmdCopia}) shell::abilita_menu(page_window, command);
     return true;

@@ -218,7 +218,7 @@ inline void EditingFixture::install_builders() {
         for (const auto& p : l) {
             const auto& t = p.text;
             add(w, "testo semplice", t.text, colour_text(t.color), t.layout, rect_of(t.rect),
-                {t.registry1, t.registry2, t.registry3}, Term::binary(t.font.bytes));
+                {t.movement, t.link, t.link_colour}, Term::binary(t.font.bytes));
         }
         return true;
     };
