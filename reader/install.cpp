@@ -3,6 +3,7 @@
 
 #include "reader/action_interpreter.h"
 #include "reader/link_history.h"
+#include "reader/more_actions.h"
 #include "reader/mouse_cases.h"
 #include "shell/mode_switch.h"
 #include "shell/services.h"
@@ -13,6 +14,7 @@ void install() {
     shell::mode_switch_services().azione_ipertestuale = azione_ipertestuale;
     shell::services().asserta_per_utlimo_link = asserta_per_utlimo_link;
     install_mouse_cases();
+    install_more_actions();
 }
 
 }  // namespace reader
