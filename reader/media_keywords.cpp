@@ -14,6 +14,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/services.h"
 
 namespace reader {
 
@@ -121,15 +122,15 @@ const std::map<std::string, Keyword>& keywords() {
 
 MediaKeywordServices& media_keyword_services() {
     static MediaKeywordServices s{
+        [](const std::string& command) { return shell::mciSendStringA(command); },
         [](const std::string& command) {
-            shell::mciSendStringA(command);
-            return 0;
+            std::string answer;
+            shell::mciSendStringA(command, &answer);
+            return answer;
         },
-        [](const std::string& command) {
-            shell::mciSendStringA(command);
-            return std::string();
-        },
-        [](Window) { return false; }, [](Window) { return false; }, [](Window) { return false; }};
+        [](Window w) { return shell::services().startTimerMCI(w); },
+        [](Window w) { return shell::services().killTimerMCI(w); },
+        [](Window w) { return shell::services().inizia_video(w); }};
     return s;
 }
 

@@ -14,9 +14,9 @@ using platform::Window;
 
 // What the keywords need of the multimedia layer: sending a command string (its error code, 0
 // for success), asking one whose answer is wanted (the answer, empty when none), the 1 ms polling
-// timer of a voice stream, and the start of the page's newest video. The program's entry puts the
-// media library's operations here; the stand-ins send through the shell's multimedia call (whose
-// sink records the command strings), answer nothing and fail.
+// timer of a voice stream, and the start of the page's newest video. They send through the shell's
+// multimedia call (whose sink records the command strings) and take the timers and the video from
+// the shell's services, which the media library fills; tests put their own here.
 struct MediaKeywordServices {
     std::function<int(const std::string&)> send;
     std::function<std::string(const std::string&)> ask;

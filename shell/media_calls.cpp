@@ -20,9 +20,9 @@ void sndPlaySoundA(const std::string& sound, int flags) {
     platform::sndPlaySoundA(sound, flags);
 }
 
-void mciSendStringA(const std::string& command) {
+int mciSendStringA(const std::string& command, std::string* reply) {
     if (media_sink()) media_sink()("mciSendStringA", command);
-    platform::mciSendStringA(command);
+    return platform::mciSendStringA(command, reply, reply ? 256 : 0);
 }
 
 }  // namespace shell

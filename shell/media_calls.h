@@ -14,7 +14,8 @@ void set_media_sink(MediaSink sink);
 
 // Plays a wave sound; the empty name stops the one that plays.
 void sndPlaySoundA(const std::string& sound, int flags);
-// Sends a command string to the multimedia devices, as "close all".
-void mciSendStringA(const std::string& command);
+// Sends a command string to the multimedia devices, as "close all": the device's error code (0
+// for success); `reply`, when given, receives the answer of a "status" command.
+int mciSendStringA(const std::string& command, std::string* reply = nullptr);
 
 }  // namespace shell
