@@ -96,7 +96,9 @@ TEST_F(MediaKeywordsTest, EachKeywordSendsItsCommandsAndLeavesItsFacts) {
         SCOPED_TRACE(c.keyword);
         timers.clear();
         EXPECT_EQ(run(c.keyword), c.commands);
-        if (c.fact) EXPECT_EQ(state_text("fermo_a"), c.fact);
+        if (c.fact) {
+            EXPECT_EQ(state_text("fermo_a"), c.fact);
+        }
         EXPECT_EQ(timers, c.timers);
     }
     auto followed = pagedb::database_stato().first(Pattern::any("analizza_differita1"));
