@@ -164,7 +164,9 @@ bool dlg_toolbar_eh(Window dialog, const platform::Event& e) {
         platform::win_Invalidate(platform::win_GetCtlHandle(dialog, kAnteprima));
         return true;
     }
-    if (is_control(e, kCancella)) return cancella(dialog);
+    // The close box closes as "&Cancella" does, so that the author mode does not stay in the
+    // dialog's sub-mode with no dialog to end it.
+    if (is_control(e, kCancella) || e.kind == platform::e_closerequest) return cancella(dialog);
     if (is_control(e, kPrimaPagina)) return pick_page(dialog);
     if (is_control(e, kApplica)) return applica(dialog);
     return false;

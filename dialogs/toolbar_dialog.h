@@ -22,7 +22,7 @@ bool dlg_toolbar_Create(Window page_window);
 
 // The dialog's handler: the list's choice repaints the preview, "Prima pagina" picks the page
 // file, "&Applica" writes the toolbar and saves the page (input that cannot make a toolbar gets a
-// note and leaves the dialog open), "&Cancella" closes it without saving.
+// note and leaves the dialog open), "&Cancella" and the close box close it without saving.
 bool dlg_toolbar_eh(Window dialog, const platform::Event& e);
 
 // The preview control (class "custom5") while `arrivo_da1` is "toolbar": white, with the chosen

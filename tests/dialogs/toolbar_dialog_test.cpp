@@ -158,7 +158,12 @@ TEST_F(ToolbarDialogTest, InputThatMakesNoToolbarGetsANoteAndLeavesThePageAlone)
     }
 }
 
-TEST_F(ToolbarDialogTest, CancelClosesWithoutSaving) {
+TEST_F(ToolbarDialogTest, CancelAndTheCloseBoxCloseWithoutSaving) {
+    const Window closed = open_dialog();
+    platform::win_SendEvent(closed, platform::ev_plain(platform::e_closerequest));
+    EXPECT_FALSE(platform::win_Exists(closed));
+    EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
+    dragged({40, 50, 90, 80});
     const Window dialog = open_dialog();
     press(0, {5, 6});
     modals->push(platform::answer_cancel());

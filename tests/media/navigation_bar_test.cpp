@@ -66,6 +66,15 @@ TEST_F(BarTest, TheBarIsRegisteredAndDrawnWithItsBevelAndArrows) {
         const Window w = bar_page(c.kind);
         EXPECT_EQ(platform::win_GetPixel(w, kInForward), c.forward);
         EXPECT_EQ(platform::win_GetPixel(w, kInBack), c.back);
+        // The corners of the worked example's arrows (of the back arrow's lower corner, the pixel
+        // above it: the layer's aliased outline leaves that one corner pixel out), and the pixels
+        // just past their tips.
+        for (platform::Pnt p : {platform::Pnt{16, 466}, {16, 473}, {23, 469}})
+            EXPECT_EQ(platform::win_GetPixel(w, p), c.forward) << p.x << "," << p.y;
+        for (platform::Pnt p : {platform::Pnt{46, 466}, {46, 472}, {39, 469}})
+            EXPECT_EQ(platform::win_GetPixel(w, p), c.back) << p.x << "," << p.y;
+        EXPECT_EQ(platform::win_GetPixel(w, {25, 469}), kWhite);
+        EXPECT_EQ(platform::win_GetPixel(w, {37, 469}), kWhite);
         EXPECT_EQ(platform::win_GetPixel(w, kBetween), kWhite) << "a transparent bar shows the page";
         EXPECT_EQ(platform::win_GetPixel(w, {11, 470}), kWhite) << "lit left edge";
         EXPECT_EQ(platform::win_GetPixel(w, {60, 478}), kGrey) << "shaded bottom edge";
