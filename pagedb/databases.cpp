@@ -406,6 +406,7 @@ PAGEDB_STORE(database_timermci, "timermci(window,long)")
 PAGEDB_STORE(database_timermcivideo, "timermcivideo(window,long)")
 PAGEDB_STORE(database_seen_node, "seen_node(string)")
 PAGEDB_STORE(database_ctrl_bmp, "ctrl_bmp(window,file,integer)")
+PAGEDB_STORE(database_pagina_caricata, "pagina_caricata(string)")
 
 #undef PAGEDB_STORE
 
@@ -422,7 +423,8 @@ void clear_all_databases() {
                          &database_varie(), &database_elenco_pagine(), &database_effetti(),
                          &database_effetti_animati(), &database_gradienti(), &database_forme(),
                          &database_movimenti_testo(), &database_timermove(), &database_timermci(),
-                         &database_timermcivideo(), &database_seen_node(), &database_ctrl_bmp()})
+                         &database_timermcivideo(), &database_seen_node(), &database_ctrl_bmp(),
+                         &database_pagina_caricata()})
         db->clear();
 }
 

@@ -29,6 +29,10 @@ Database& database_timermci();       // timermci: the sound polling timer
 Database& database_timermcivideo();  // timermcivideo: the video polling timer
 Database& database_seen_node();      // seen_node: tree reading
 Database& database_ctrl_bmp();       // ctrl_bmp: bitmap previews of dialogs
+// pagina_caricata: the page file whose page the page database holds (written by every load,
+// also one that fails part way or finds no file; "" once the page content is emptied). The page
+// database is shared by every page window, so a save compares it with its own file.
+Database& database_pagina_caricata();
 
 // Role of a kind of the page database: page content, or the steps that remove the working fact
 // before a save (A: cancella_tutto_bene, B: ancora, S: the saving step, W: window teardown).

@@ -9,6 +9,13 @@ namespace pagedb {
 
 namespace {
 
+// The resets that empty page content leave the page database holding no page file's page.
+void forget_loaded_page() {
+    Database& db = database_pagina_caricata();
+    db.remove_all("pagina_caricata");
+    db.add_front(Term::compound("pagina_caricata", {Term::string("")}));
+}
+
 bool mode_is(const char* mode) {
     return database_stato().contains(Pattern{"voduru_zureduv", {Term::string(mode)}});
 }
@@ -22,12 +29,16 @@ void cancella_tutto_bene() { run_reset(table_cancella_tutto_bene()); }
 void ancora() { run_reset(table_ancora()); }
 void rimetti_tutto(const Term& font) { run_reset(table_rimetti_tutto(font)); }
 void rimetti_tutto1(const Term& window) { run_reset(table_rimetti_tutto1(window)); }
-void cancella_il_cancellabile() { run_reset(table_cancella_il_cancellabile()); }
+void cancella_il_cancellabile() {
+    run_reset(table_cancella_il_cancellabile());
+    forget_loaded_page();
+}
 
 void cancella_tutto_il_contenuto() {
     Database& db = database_pagina();
     for (int n = 1; n <= db.kind_count(); ++n)
         if (is_content_kind(n)) db.remove_all(n);
+    forget_loaded_page();
 }
 
 void page_window_create_facts(const Term& window) {

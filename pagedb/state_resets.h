@@ -22,10 +22,10 @@ void rimetti_tutto(const Term& font);
 // per call: numero_per_mia_animazione(window, 1) and prima_volta("prima volta").
 void rimetti_tutto1(const Term& window);
 // Before a page load: removes the page content and the content-bound working facts that the
-// loader itself leaves.
+// loader itself leaves. The page database then holds no page file's page (`pagina_caricata` "").
 void cancella_il_cancellabile();
 // Removes every page-content kind of the page database, so that a load that follows adds the
-// file's facts to nothing and a repaint never doubles them.
+// file's facts to nothing and a repaint never doubles them; `pagina_caricata` becomes "".
 void cancella_tutto_il_contenuto();
 
 // The facts of a page window's create step, ending with rimetti_tutto1(window). The window's

@@ -131,6 +131,12 @@ bool win_scroll_img_Create(Window parent, const platform::Rct& rct, const std::s
     return true;
 }
 
+void attiva_img_scroll() {
+    pagedb::database_pagina().for_each(Pattern::any("finestra_figlia_img"), [](const Term& fact) {
+        shell::trap([&] { platform::win_SetState(shell::window_of(fact.args()[0]), {platform::wsf_Enabled}); });
+    });
+}
+
 bool carica_le_coordinate_figlia(Window w, const std::string&) {
     auto spots = map_of<pagedb::CoordFiglia>(w, "coordinate_figlia");
     return spots && carica_coordinate_mappe_figlia(w, *spots);

@@ -27,6 +27,10 @@ bool win_scroll_img_Create(Window parent, const platform::Rct& rct, const std::s
 // (painting), menu commands to the parent; its hot spots are forgotten when it is destroyed.
 platform::Handler win_scroll_img_eh();
 
+// Enables every window recorded in `finestra_figlia_img` again (a reader's click on a hot spot
+// disables its window); a window that cannot be enabled is skipped. Always succeeds.
+void attiva_img_scroll();
+
 // The maps of the window read from the page file named by the parent's title. The file is read
 // into a store of its own, never into the page database, so the page's facts are not doubled.
 // False when the file cannot be read or holds no `coordinate_figlia` (`coordinate_vr`) fact.

@@ -1,10 +1,11 @@
-// Filling the slots of the page timer and the hot-spot maps. The picture windows need nothing
-// here: the image walk's banner slot holds the banner constructor from the start.
+// Filling the slots of the page timer, the hot-spot maps and the image sub-windows' enabling.
+// The image walk's banner slot holds the banner constructor from the start.
 #include "render/install.h"
 
 #include "render/hotspot_maps.h"
 #include "render/page_timer_object.h"
 #include "render/page_timers.h"
+#include "render/scroll_image_window.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 
@@ -22,6 +23,7 @@ void install_timers_maps_and_windows() {
     s.carica_timer = carica_timer;
     s.carica_coordinate_mappe = carica_coordinate_mappe;
     s.carica_coordinate_mappe_VR = carica_coordinate_mappe_VR;
+    s.attiva_img_scroll = attiva_img_scroll;
     auto& timer_clauses = shell::page_clauses(kTimerClauses);
     timer_clauses.insert(timer_clauses.begin(), ferma_timer_dimenticato);
 }

@@ -9,6 +9,7 @@
 #include "shell/error_sink.h"
 #include "shell/handles.h"
 #include "shell/linked_page_window.h"
+#include "shell/page_saving.h"
 #include "shell/services.h"
 
 namespace shell {
@@ -98,6 +99,7 @@ bool write_link_back(Window w) {
     page().add_front(fact);
     services().se_temporanea(page_file);
     platform::write_text(page_file, *text);
+    page_file_rewritten(page_file);
     state().remove_all("struttura_unica_sel");
     state().remove_all("zona_selezionata");
     platform::win_Destroy(w);

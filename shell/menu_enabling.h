@@ -4,8 +4,8 @@
 
 namespace shell {
 
-// Enables the item `command` of the window's menu. An item the menu does not hold is left
-// alone. Always succeeds.
+// Enables the item `command` of the window's menu. An item the menu does not hold, or a window
+// that no longer exists, is left alone. Always succeeds.
 bool abilita_menu(platform::Window window, int command);
 
 // Greys the item `command` of the window's menu, likewise.

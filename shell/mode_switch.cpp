@@ -104,6 +104,7 @@ void close_reader_windows() {
     se_ce_fin_stream();
     se_ce_avi();
     se_ce_scorr();
+    services().attiva_img_scroll();
 }
 
 void restore_task_window(Window task) {

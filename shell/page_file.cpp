@@ -5,16 +5,34 @@
 #include "pagedb/term_text.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
+#include "shell/facts.h"
 #include "shell/page_loading.h"
+#include "shell/text_case.h"
 
 namespace shell {
 
 using pagedb::Pattern;
 using pagedb::Term;
 
+void record_loaded_page(const std::string& page_file) {
+    set_single(pagedb::database_pagina_caricata(), str_fact("pagina_caricata", page_file));
+}
+
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
+    record_loaded_page(page_file);
     pagedb::load_text(pagedb::database_pagina(), platform::read_bytes(page_file));
+}
+
+std::optional<std::string> loaded_page() {
+    auto loaded = pagedb::database_pagina_caricata().first(Pattern::any("pagina_caricata"));
+    if (!loaded) return std::nullopt;
+    return loaded->args()[0].as_string();
+}
+
+bool holds_page_of(const std::string& file) {
+    const auto loaded = loaded_page();
+    return loaded && same_name(*loaded, file);
 }
 
 namespace {
@@ -40,6 +58,7 @@ bool carica_il_file(const std::string& page_file) {
     if (read_with_background(page_file)) return true;
     if (platform::file_exists(page_file)) return false;
     for (const char* kind : kClearedWhenMissing) pagedb::database_pagina().remove_all(kind);
+    record_loaded_page(page_file);
     return true;
 }
 
@@ -69,8 +88,9 @@ std::optional<platform::Rct> single_background_size() {
 std::optional<platform::Rct> prendi_larg(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     if (!platform::file_exists(page_file)) return std::nullopt;
-    trap([&] { load_page_file(page_file); });
-    const platform::Rct size = single_background_size().value_or(platform::Rct{0, 0, 640, 480});
+    const platform::Rct unknown{0, 0, 640, 480};
+    const bool whole = trap([&] { load_page_file(page_file); });
+    const platform::Rct size = whole ? single_background_size().value_or(unknown) : unknown;
     pagedb::cancella_tutto_il_contenuto();
     return size;
 }

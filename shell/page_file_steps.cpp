@@ -6,6 +6,7 @@
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/facts.h"
+#include "shell/page_saving.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 
@@ -25,6 +26,7 @@ std::string read_page_text(const std::string& file) {
 void write_page_text(const std::string& file, const std::string& text) {
     services().se_temporanea(file);
     platform::write_text(file, text);
+    page_file_rewritten(file);
 }
 
 std::optional<std::string> snapshot() {

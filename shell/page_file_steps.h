@@ -24,7 +24,8 @@ const std::vector<platform::FileFilter>& text_filters();
 std::string read_page_text(const std::string& file);
 
 // Clears the file's read-only attribute, then writes the text as a text file (CR LF line ends),
-// creating the file or replacing its content whole. Raises RunError when it cannot be written.
+// creating the file or replacing its content whole; a page window showing the file reloads it
+// (page_file_rewritten). Raises RunError when it cannot be written.
 void write_page_text(const std::string& file, const std::string& text);
 
 // The page text kept when the page was opened or created (`stringa_da_conservare1`).

@@ -17,12 +17,25 @@ using platform::Window;
 // Empties every page-content kind of the page database and reads the page file (a Windows name)
 // into it. A missing or unreadable file, or a bad line, raises RunError; the facts of the lines
 // before a bad line stay. Clearing every content kind first means a repaint never doubles facts.
+// The file is recorded as the one whose page the database holds, also when the read fails.
 void load_page_file(const std::string& page_file);
+
+// Records that the page database holds the page of `page_file` from now on.
+void record_loaded_page(const std::string& page_file);
+
+// The page file whose page the page database holds: "" when the page content was emptied since
+// the last load, nothing when no page was loaded yet.
+std::optional<std::string> loaded_page();
+
+// True when the last load into the page database was of `file` and nothing has emptied the page
+// content since (Windows names: the letter case does not count).
+bool holds_page_of(const std::string& file);
 
 // Reads the page file into the page database. True when the file was read and holds an `sfondo`
 // fact (which becomes `sfondo_f` of the file), and when the file does not exist (a few kinds are
 // then emptied and the rest is kept); false when it exists but cannot be read, or holds no
-// `sfondo`. Errors of the read go to `nome_errato`.
+// `sfondo`. Errors of the read go to `nome_errato`. In every case the page database holds the
+// page of this file afterwards, whatever that page came to.
 bool carica_il_file(const std::string& page_file);
 
 // Step 1: reads the file and paints its background colours, then its background pictures, from
@@ -34,8 +47,8 @@ void carica_lo_sfondo(Window w, const std::string& page_file);
 void carica_la_pagina(Window w, const std::string& page_file);
 
 // The page rectangle (0, 0, width, height) of a page file: from a background of exactly one
-// colour, else of exactly one picture, else 640 x 480. Nothing when the file does not exist.
-// The page database holds no page content afterwards.
+// colour, else of exactly one picture, else 640 x 480, as for a file that cannot be read whole.
+// Nothing when the file does not exist. The page database holds no page content afterwards.
 std::optional<platform::Rct> prendi_larg(const std::string& page_file);
 
 }  // namespace shell

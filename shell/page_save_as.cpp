@@ -81,6 +81,7 @@ bool salva_pagina_come(Window w) {
     services().se_temporanea(*file);
     try {
         platform::write_bytes(*file, pagedb::database_to_text(page()));
+        page_file_rewritten(*file);
     } catch (const pagedb::RunError& error) {
         // The page file keeps its old content (the write replaces it whole or not at all); the
         // working state comes back so that author mode stays usable, and the error is shown.

@@ -1,8 +1,6 @@
 // The save after an edit (bubba), the object dialogs' apply step (bibbo) and the snapshot text.
 #include "shell/page_saving.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "pagedb/databases.h"
@@ -14,11 +12,13 @@
 #include "platform/gui/font.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/menu_enabling.h"
 #include "shell/page_loading.h"
 #include "shell/services.h"
+#include "shell/text_case.h"
 #include "shell/window_teardown.h"
 
 namespace shell {
@@ -30,20 +30,6 @@ namespace {
 
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
-
-// Windows names: the same file whatever the letter case.
-bool same_file(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
-// The loader records the file of the page it read last with that page's background (`sfondo_f`).
-bool holds_page_of(const std::string& file) {
-    auto loaded = state().first(Pattern::any("sfondo_f"));
-    return loaded && same_file(loaded->args()[0].as_string(), file);
-}
-
 
 // The snapshot text of the window's file, after making sure the database holds that page. A read
 // error goes to the error report and gives nothing: nothing has been changed yet.
@@ -106,7 +92,31 @@ std::optional<platform::Rct> changed_area() {
 }  // namespace
 
 void load_own_page(const std::string& file) {
-    if (!holds_page_of(file) && platform::file_exists(file)) load_page_file(file);
+    // With no record at all nothing was loaded yet: what the database holds was put there directly.
+    if (file.empty() || holds_page_of(file) || !loaded_page()) return;
+    if (platform::file_exists(file)) {
+        load_page_file(file);
+        return;
+    }
+    // A page not written yet is empty: nothing of the page held before belongs to it.
+    pagedb::cancella_tutto_il_contenuto();
+    record_loaded_page(file);
+}
+
+bool own_page_before_input(Window w, const platform::Event& e) {
+    using namespace platform;
+    const bool input = (e.kind >= e_mousedown && e.kind <= e_keyup) || e.kind == e_menu;
+    if (input && pagedb::al()) trap([&] { load_own_page(win_GetText(w)); });
+    return false;
+}
+
+void page_file_rewritten(const std::string& file) {
+    if (holds_page_of(file)) record_loaded_page("");  // the database holds an older text of the file
+    for (const Term& fact : pagedb::database_finestre_prime().all(Pattern::any("finestra_prima"))) {
+        const Window shown = window_of(fact.args()[0]);
+        if (platform::win_Exists(shown) && same_name(platform::win_GetText(shown), file))
+            platform::win_Invalidate(shown);
+    }
 }
 
 void reset_working_facts(Window w) {

@@ -49,11 +49,21 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
 // `rettangolo_per_dialogo` exists.
 bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
 
-// Makes sure the page database holds the page of `file` before it is written anywhere: when
-// another page was loaded since (another window's repaint), the file is read back, and a change
-// made on the other page is not written as this page's. A file that does not exist yet has
-// nothing to protect. A read error raises RunError.
+// Makes sure the page database holds the page of `file` before it is edited or written anywhere:
+// when another page was loaded since (another window's repaint, a missing page, a page without a
+// background), the file is read back, and a change made on the other page is not written as this
+// page's. A file that does not exist yet gives an empty page. A read error raises RunError.
 void load_own_page(const std::string& file);
+
+// The page window's first clause in author mode: before a mouse, key or menu event can start an
+// edit, the page database is made to hold the window's own page, so that the edit and the save
+// that ends it work on that page. Never handles the event.
+bool own_page_before_input(Window w, const platform::Event& e);
+
+// After a command wrote a page file outside the page database (its text edited by hand, an undo,
+// a copy): the page database no longer counts as holding that page, and each main page window
+// showing the file is invalidated, so that it shows and holds the file's new content.
+void page_file_rewritten(const std::string& file);
 
 // After a page write: the working defaults of the state and of page window `w`, ending in author
 // mode.
@@ -85,8 +95,8 @@ bool close_request_author(Window w, const platform::Event& e);
 bool close_request_marking_panorama(Window w, const platform::Event& e);
 bool close_request_marking_subwindow(Window w, const platform::Event& e);
 
-// Appends the undo clause to group 18 and the close-request clauses to group 29 of the page
-// window handler. Runs once; later calls add nothing.
+// Appends the own-page clause to group 1, the undo clause to group 18 and the close-request
+// clauses to group 29 of the page window handler. Runs once; later calls add nothing.
 void install_page_saving_clauses();
 
 }  // namespace shell

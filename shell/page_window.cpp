@@ -26,10 +26,29 @@ bool create_clause(Window w, const Event& e) {
     return true;
 }
 
+// The active main page window that goes takes its record along, and the newest main page
+// window still open becomes the active one, so that saves, menus and links never reach a window
+// that is gone. Never handles the event.
+bool forget_active_window(Window w, const Event& e) {
+    if (e.kind != platform::e_destroy) return false;
+    auto& windows = pagedb::database_finestre_prime();
+    if (!windows.contains(pagedb::Pattern{"finestra_prima_a", {window_term(w)}})) return false;
+    windows.remove_all("finestra_prima_a");
+    for (const Term& other : windows.all(pagedb::Pattern::any("finestra_prima"))) {
+        const Window open = window_of(other.args()[0]);
+        if (open != w && platform::win_Exists(open)) {
+            services().attiva(open);
+            break;
+        }
+    }
+    return false;
+}
+
 ClauseGroups& groups() {
     static ClauseGroups all = [] {
         ClauseGroups g(kPageClauseGroups);
         g[0].push_back(create_clause);
+        g[0].push_back(forget_active_window);
         fill_painting_groups(g);
         return g;
     }();

@@ -72,7 +72,7 @@ void fill_steps(Services& s) {
     s.se_ce_popup = standin::se_ce_popup;
     s.cancella_top = standin::cancella_top;
     s.ricava_nome_generico = standin::ricava_nome_generico;
-    s.destroy = s.distruggi_scroll = s.distruggi_scorr = does_nothing<>();
+    s.destroy = s.distruggi_scroll = s.distruggi_scorr = s.attiva_img_scroll = does_nothing<>();
     s.cancella_la_lista = [](Services::Strings files) {
         for (const std::string& file : files) platform::delete_file(file);
     };

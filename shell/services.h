@@ -80,6 +80,7 @@ struct Services {
     Step<> cancella_top;
     Step<const std::string&> ricava_nome_generico;
     Step<> destroy, distruggi_scroll, distruggi_scorr;
+    Step<> attiva_img_scroll;  // enables every image sub-window of the page again
     Step<Strings> cancella_la_lista;  // deletes files in list order
 
     // Media services the action interpreter uses (sound, voice-stream and video actions): the

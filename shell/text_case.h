@@ -10,4 +10,7 @@ inline std::string lower_case(std::string text) {
     return text;
 }
 
+// Windows names: the same file whatever the letter case.
+inline bool same_name(const std::string& a, const std::string& b) { return lower_case(a) == lower_case(b); }
+
 }  // namespace shell

@@ -23,6 +23,7 @@ bool ripristina_clause(Window w, const platform::Event& e) {
     // The snapshot holds the text with its carriage returns dropped; the text write puts CR LF
     // back, which gives the page file's own bytes again.
     platform::write_text(file, snapshot->args()[1].as_string());
+    page_file_rewritten(file);
     snapshots.remove_first(*snapshot);
     set_single(pagedb::database_stato(), str_fact("prima_volta_per_rtf", "vero"));
     platform::win_Invalidate(w);

@@ -143,5 +143,19 @@ TEST_F(ScrollImageTest, MissingPageFileLeavesAWorkingWindowWithoutSpots) {
     EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Horz), 10);
 }
 
+// Back in author mode every recorded sub-window is enabled again; a record whose window is gone
+// does not stop the others.
+TEST_F(ScrollImageTest, EnablingTheSubWindowsSkipsAWindowThatIsGone) {
+    const Window first = make(135, 80);
+    const Window second = make(135, 80, "niente");
+    const Window gone = make(135, 80);
+    platform::win_Destroy(gone);
+    for (Window w : {first, second}) platform::win_SetState(w, {platform::wsf_Disabled});
+
+    render::attiva_img_scroll();
+    EXPECT_TRUE(platform::win_IsEnabled(first));
+    EXPECT_TRUE(platform::win_IsEnabled(second));
+}
+
 }  // namespace
 }  // namespace render_test

@@ -152,9 +152,13 @@ TEST_F(ModeSwitch, EscClosesTheReaderSideWindowsByTheirRecords) {
     for (int i = 0; i < 3; ++i)
         add(database_pagina(), "finestra_figlia_per_avi",
             {Term::integer(i + 1), shell::window_term(videos[std::size_t(i)]), pagedb::to_term(pagedb::Rct{})});
+    // The image sub-windows are enabled again once every reader-side window is closed.
+    std::vector<bool> enabled_after_closing;
+    shell::services().attiva_img_scroll = [&] { enabled_after_closing.push_back(!win_Exists(scroller) && !win_Exists(bar)); };
     const std::int64_t start = clock_Now();
 
     ASSERT_TRUE(command(10597));
+    EXPECT_EQ(enabled_after_closing, std::vector<bool>{true});
     for (Window w : {bar, table, scroller, banner, popups[0], popups[1], videos[0], videos[1], videos[2]})
         EXPECT_FALSE(win_Exists(w));
     EXPECT_EQ(clock_Now() - start, 60) << "one pause, for the button table";

@@ -213,20 +213,22 @@ TEST_F(PageRebuild, RepeatedRebuildsLeaveExactlyTheFileContent) {
 
 TEST_F(PageRebuild, PageSizeFromASingleBackground) {
     struct Case {
-        std::string background;
+        std::vector<std::string> lines;
         platform::Rct size;
     };
     const std::vector<Case> cases = {
-        {R"(sfondo([colore(16777214,0,0,800,600)],[]))", {0, 0, 800, 600}},
-        {R"(sfondo([colore(16777214,10,10,800,600)],[]))", {0, 0, 800, 600}},
-        {R"(sfondo([],[immagine("a.bmp","","",5,5,300,200)]))", {0, 0, 300, 200}},
-        {R"(sfondo([colore(1,0,0,800,600),colore(2,0,0,10,10)],[]))", {0, 0, 640, 480}},
-        {R"(sfondo([colore(1,0,0,800,600)],[immagine("a.bmp","","",0,0,300,200)]))", {0, 0, 640, 480}},
-        {"riga sbagliata", {0, 0, 640, 480}},
+        {{R"(sfondo([colore(16777214,0,0,800,600)],[]))"}, {0, 0, 800, 600}},
+        {{R"(sfondo([colore(16777214,10,10,800,600)],[]))"}, {0, 0, 800, 600}},
+        {{R"(sfondo([],[immagine("a.bmp","","",5,5,300,200)]))"}, {0, 0, 300, 200}},
+        {{R"(sfondo([colore(1,0,0,800,600),colore(2,0,0,10,10)],[]))"}, {0, 0, 640, 480}},
+        {{R"(sfondo([colore(1,0,0,800,600)],[immagine("a.bmp","","",0,0,300,200)]))"}, {0, 0, 640, 480}},
+        {{"riga sbagliata"}, {0, 0, 640, 480}},
+        // A file that does not load whole has no size of its own, whatever it read before.
+        {{R"(sfondo([colore(16777214,0,0,800,600)],[]))", "riga sbagliata"}, {0, 0, 640, 480}},
     };
     for (const Case& c : cases) {
-        write_page("p.pag", {c.background});
-        EXPECT_EQ(shell::prendi_larg("p.pag"), c.size) << c.background;
+        write_page("p.pag", c.lines);
+        EXPECT_EQ(shell::prendi_larg("p.pag"), c.size) << c.lines.back();
     }
     EXPECT_FALSE(shell::prendi_larg("manca.pag").has_value());
 }

@@ -5,14 +5,17 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/menu.h"
 #include "platform/host/files.h"
+#include "shell/menu_enabling.h"
 #include "shell/page_loading.h"
 #include "tests/shell/page_saving_fixture.h"
 
 namespace page_saving_test {
 namespace {
 
+using page_commands_test::kBackground;
 using page_commands_test::kPageText;
 using pagedb::Pattern;
+using platform::ModalAnswer;
 
 const std::string kFileA = "C:\\Corsi\\a.pag";
 const std::string kFileB = "C:\\Corsi\\b.pag";
@@ -154,6 +157,119 @@ TEST_F(PageSaving, SnapshotStackIsSharedAndTheApplyStepLeavesOnlyItsOwn) {
     EXPECT_EQ(pagedb::database_pagina().count("tipo_operazione"), 1u);
     EXPECT_EQ(first_string(pagedb::database_stato(), "zona_selezionata"), "rct(0,0,-10,-10)");
     EXPECT_EQ(platform::win_GetUpdateRect(page_a), platform::win_GetClientRect(page_a));
+}
+
+// An edit starts on the page window (a press, a key, a command) and ends in bubba: the page file
+// then holds its own page with the edit, whatever page the shared page database held before.
+TEST_F(PageSaving, AnEditIsSavedOnTheWindowsOwnPageWhateverWasLoadedBefore) {
+    struct Case {
+        const char* name;
+        std::string page;         // the text of a.pag
+        std::string other;        // another window's page, "" for a missing one
+        bool other_loaded;        // another window's repaint loaded it after A's
+    };
+    const std::string no_background = "midi(\"a.mid\",\"\")\n";
+    const Case cases[] = {
+        {"own page without a background", no_background, "", false},
+        {"another window showed a missing page", kPageText, "", true},
+        {"another window showed a page without a background", kPageText, "midi(\"c.mid\",\"\")\n", true},
+        {"another window showed a page with a background", kPageText, kPageB, true},
+        {"both without a background", no_background, "midi(\"c.mid\",\"\")\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_case();
+        shell::install_teardown(shell::services());
+        if (platform::file_exists("C:\\Corsi\\c.pag")) platform::delete_file("C:\\Corsi\\c.pag");
+        write_page("a.pag", c.page);
+        if (!c.other.empty()) write_page("c.pag", c.other);
+        open_page(kFileA, c.page);
+        if (c.other_loaded) shell::carica_il_file("C:\\Corsi\\c.pag");
+
+        platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {5, 5}, 0));
+        edit_music("uno.mid");
+        EXPECT_TRUE(shell::bubba(page, "", defaults()));
+        std::string expected = c.page;
+        expected.replace(expected.find("midi("), std::string::npos, "midi(\"uno.mid\",\"\")\n");
+        EXPECT_EQ(text_of("a.pag"), expected);
+        if (!c.other.empty()) {
+            EXPECT_EQ(text_of("c.pag"), c.other);
+        }
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// The hand-changed text of the page goes to the page's own file; the page window then shows and
+// holds it, so the next edit keeps the hand change.
+TEST_F(PageSaving, HandChangesOfThePageTextSurviveTheNextEdit) {
+    struct Case {
+        const char* name;
+        int command;  // sent to the editor; 0: its close box
+        std::vector<ModalAnswer> answers;
+    };
+    const Case cases[] = {
+        {"close box, OK", 0, {platform::answer_button(0)}},
+        {"Salva testo pagina... to the page's own file", 10606,
+         {platform::answer_text(kFileA), platform::answer_button(0)}},  // replace the file: yes
+    };
+    const std::string hand_changed = "sfondo([colore(255,0,0,800,600)],[])\nmidi(\"sfondo(a).mid\",\"\")\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_case();
+        shell::install_teardown(shell::services());
+        write_page("a.pag", kPageText);
+        open_page(kFileA, kPageText);
+        command(10604);  // Ctrl+E
+        const auto recorded = pagedb::database_pagina().first(Pattern::any("finestra_editort"));
+        ASSERT_TRUE(recorded);
+        const Window editor = shell::window_of(recorded->args()[0]);
+        platform::edit_SetText(editor, hand_changed);
+        script(c.answers);
+        platform::win_SendEvent(editor, c.command ? platform::ev_menu(c.command) : platform::ev_plain(platform::e_closerequest));
+        ASSERT_EQ(text_of("a.pag"), hand_changed);
+        platform::flush_events();
+        EXPECT_EQ(first_string(pagedb::database_pagina(), "sfondo"), "[colore(255,0,0,800,600)]");
+
+        platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {5, 5}, 0));
+        edit_music("uno.mid");
+        EXPECT_TRUE(shell::bubba(page, "", defaults()));
+        EXPECT_EQ(text_of("a.pag"), "sfondo([colore(255,0,0,800,600)],[])\nmidi(\"uno.mid\",\"\")\n");
+    }
+}
+
+// Pages open in several windows, one of them missing and one without a background, edited in
+// turn, and a second main page window closed: each file holds its own page and its own edits,
+// and saving goes on in the window that stays.
+TEST_F(PageSaving, SeveralWindowsEachKeepTheirOwnPage) {
+    const std::string page_n = "midi(\"n.mid\",\"\")\n";
+    write_page("a.pag", kPageText);
+    write_page("n.pag", page_n);
+    const Window window_a = open_page(kFileA, kPageText);
+    const Window window_n = open_page("C:\\Corsi\\n.pag", page_n);
+    ASSERT_TRUE(shell::win_finestra_principale_Create(window_a, {0, 0, 100, 100}, "C:\\Corsi\\manca.pag",
+                                                      platform::w_Child, "niente"));
+    auto edit_in = [&](Window w, const std::string& music) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mousedown, {5, 5}, 0));
+        edit_music(music);
+        return shell::bubba(w, "", defaults());
+    };
+
+    EXPECT_TRUE(edit_in(window_a, "a1.mid"));
+    EXPECT_TRUE(edit_in(window_n, "n1.mid"));
+    platform::win_Invalidate(window_n);
+    platform::flush_events();
+    EXPECT_TRUE(edit_in(window_a, "a2.mid"));
+    platform::win_Destroy(window_n);
+    platform::menu_Enable(window_a, shell::kCmdRipristina, false);
+    EXPECT_TRUE(edit_in(window_a, "a3.mid"));
+
+    EXPECT_EQ(text_of("a.pag"), kBackground + "\nmidi(\"a3.mid\",\"\")\n");
+    EXPECT_EQ(text_of("n.pag"), "midi(\"n1.mid\",\"\")\n");
+    EXPECT_FALSE(platform::file_exists("C:\\Corsi\\manca.pag"));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(platform::menu_IsEnabled(window_a, shell::kCmdRipristina)) << "the window that stays is the main one";
+    shell::abilita_menu(window_n, shell::kCmdRipristina);  // a window that is gone: nothing happens
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PageSaving, SnapshotTextIsTheFilesRealText) {
