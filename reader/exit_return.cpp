@@ -152,13 +152,6 @@ bool uscita_toolbar(Window w) {
     return destroy_window(*second) && destroy_window(w);
 }
 
-// Enables again every picture sub-window of the page, each under its own trap.
-void attiva_img_scroll() {
-    page().for_each(Pattern::any("finestra_figlia_img"), [](const Term& record) {
-        shell::trap([&] { platform::win_SetState(shell::window_of(record.args()[0]), {platform::wsf_Enabled}); });
-    });
-}
-
 // "<elimina link>" (`full`) and "<elimina link 2>".
 bool elimina_link(bool full) {
     if (full) {
@@ -175,7 +168,7 @@ bool elimina_link(bool full) {
     set_state("prima_volta_di_pulsante", "vero");
     if (full) {
         shell::distruggi_pit_update();
-        attiva_img_scroll();
+        shell::services().attiva_img_scroll();
     }
     return true;
 }

@@ -63,11 +63,6 @@ void cambia_colore(Window w) {
     platform::win_SetPen(w, platform::Pen{1, platform::ps_Dash, platform::vpi_ComposeRGB(129, 136, 217)});
 }
 
-void attiva_img_scroll() {
-    for (const pagedb::Term& f : pagedb::database_pagina().all(pagedb::Pattern::any("finestra_figlia_img")))
-        shell::trap([&] { platform::win_SetState(shell::window_of(f.args()[0]), {platform::wsf_Enabled}); });
-}
-
 bool configura_stampa(Window, const platform::Event& e) {
     if (e.kind != platform::e_menu || e.command != kPrintSetup) return false;
     platform::dlg_PrintSetup();

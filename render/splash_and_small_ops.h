@@ -21,9 +21,6 @@ platform::Handler figlia_eh();
 void messaggio_1();
 // The selection frame's pen: 1 pixel, dashed, RGB(129, 136, 217).
 void cambia_colore(Window w);
-// Enables every window recorded in `finestra_figlia_img`; a window that cannot be enabled is
-// skipped.
-void attiva_img_scroll();
 
 // The page window's command 10693 "Configura stampa": the printer set-up.
 bool configura_stampa(Window w, const platform::Event& e);

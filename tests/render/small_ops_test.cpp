@@ -6,6 +6,7 @@
 
 #include "platform/gui/clock.h"
 #include "platform/gui/picture.h"
+#include "render/scroll_image_window.h"
 #include "render/splash_and_small_ops.h"
 #include "render/style_tables.h"
 #include "tests/render/render_fixture.h"
