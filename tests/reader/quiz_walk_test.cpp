@@ -42,9 +42,9 @@ protected:
         const auto top = pagedb::database_pagina().first(Pattern::any("finestre_top"));
         return top ? bare(top->args()[1].as_string()) : "<none>";
     }
+    // The index's text "Esercizio: tre domande" leads to the first question.
     void start() {
-        ASSERT_TRUE(reader::azione_ipertestuale(w, "#.\\domanda_1.pag"));
-        platform::flush_events();
+        click(w, {60, 247});
         ASSERT_EQ(page_name(), "domanda_1.pag");
     }
     // Presses "Domanda successiva" (the last control of the page) and lets the next page build.
