@@ -98,6 +98,21 @@ TEST_F(ScoredAnswersTest, TheNextQuestionComesOnceTheQuestionIsAnswered) {
     EXPECT_EQ(state_text("voto"), "voto(\"Bari\",40)");
 }
 
+// The question link takes the old question's answer fields away and lets the new question make
+// its own, also when the link comes from a button rather than a next-question keyword.
+TEST_F(ScoredAnswersTest, TheQuestionLinkReplacesTheAnswerFields) {
+    page("dom2.pag", kBlue, {"controlli_pagina([controllo(\"edit\",\"Bari\",\"\",10,40,90,60,[])])"});
+    page("dom1.pag", kRed, {"controlli_pagina([controllo(\"edit\",\"Roma\",\"\",10,10,90,30,[])])"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_controlli", "vero"));
+    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+    const Window old_field = platform::win_GetCtlHandle(w, 1);
+    run(kRight);
+    run("\xE7" "C:\\Corsi\\dom2.pag");
+    EXPECT_FALSE(platform::win_Exists(old_field));
+    const Window new_field = platform::win_GetCtlHandle(w, 1);
+    EXPECT_EQ(platform::win_MapPoints(new_field, w, {{0, 0}}).front(), (platform::Pnt{10, 40}));
+}
+
 TEST_F(ScoredAnswersTest, AQuestionPageThatIsMissingLeavesTheWindowItsPage) {
     run(kRight);
     run("\xE7" "C:\\Corsi\\manca.pag");
