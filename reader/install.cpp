@@ -5,6 +5,9 @@
 #include "reader/link_history.h"
 #include "reader/more_actions.h"
 #include "reader/mouse_cases.h"
+#include "reader/new_window_links.h"
+#include "reader/rich_text_links.h"
+#include "reader/scored_answers.h"
 #include "shell/mode_switch.h"
 #include "shell/services.h"
 
@@ -15,6 +18,9 @@ void install() {
     shell::services().asserta_per_utlimo_link = asserta_per_utlimo_link;
     install_mouse_cases();
     install_more_actions();
+    install_scored_answers();
+    install_new_window_links();
+    install_rich_text_links();
 }
 
 }  // namespace reader

@@ -119,6 +119,12 @@ void rebuild(Window w, const platform::Rct& r) { platform::win_SendEvent(w, plat
 
 }  // namespace
 
+std::optional<std::string> existing_page(const std::string& name) {
+    auto file = shell::tentativi(name);
+    if (!file || file->empty() || !shell::trap([&] { return platform::file_exists(*file); })) return std::nullopt;
+    return file;
+}
+
 bool se_esiste_si(const std::string& file) {
     if (!file.empty() && shell::trap([&] { return platform::file_exists(file); })) return true;
     if (auto timer = page().first(Pattern::any("timervr1"))) {

@@ -5,6 +5,7 @@
 // not outlive the old page, and makes the window rebuild itself through an update event, sent
 // synchronously, so the new page is built when the link returns. Rest is the link without its
 // one-character prefix; no link shows a message.
+#include <optional>
 #include <string>
 
 #include "platform/gui/gui_types.h"
@@ -33,6 +34,10 @@ bool collegamento_cache(Window w, const std::string& rest);
 // link. False, with nothing changed but the current folder, when the title has no ".pag", no
 // folder or no trailing number, or the neighbour does not exist.
 bool pagina_vicina(Window w, const std::string& keyword);
+
+// The file `name` is found as (tentativi), when it exists: tentativi gives back the bare name
+// when it finds nothing, and a page that is not there is never opened. No side effect.
+std::optional<std::string> existing_page(const std::string& name);
 
 // True when `file` is not empty and exists. Otherwise the animated-button timer recorded in
 // timervr1 is started again at 400 ms, and false.

@@ -3,6 +3,7 @@
 
 #include "shell/services.h"
 #include "text_controls/bitmap_buttons.h"
+#include "text_controls/form_controls.h"
 #include "text_controls/rich_text_boxes.h"
 #include "text_controls/simple_texts.h"
 #include "text_controls/tables.h"
@@ -19,6 +20,7 @@ void install() {
                                                      const std::vector<pagedb::TestoSemP>& texts) {
         return disegna_il_testo_semplice(w, page_name, texts);
     };
+    install_form_controls();
 }
 
 }  // namespace text_controls

@@ -62,12 +62,6 @@ std::optional<platform::Colour> numero_lampeggia(int step) {
     return kColours[step - 1];
 }
 
-bool movimento_animato(const std::string& movement) {
-    for (const char* name : {"spirale", "alto-basso", "basso-alto", "lampeggia", "ruota", "destra-sinistra", "sinistra-destra"})
-        if (movement == name) return true;
-    return false;
-}
-
 MovimentoEsterno ricava_i_parametri(const std::string& movement) {
     const std::string name = pulisci_ancora_stringa(movement);
     pagedb::Database& list = pagedb::database_movimenti_testo();

@@ -25,10 +25,6 @@ std::optional<Pnt> numero_sinistra_destra(int step, int y);
 // Steps 1 to 7: the blink colours white, light grey, grey, black, grey, magenta, blue.
 std::optional<platform::Colour> numero_lampeggia(int step);
 
-// True for the seven movements that animate a text in reader mode: "spirale", "alto-basso",
-// "basso-alto", "lampeggia", "ruota", "destra-sinistra", "sinistra-destra".
-bool movimento_animato(const std::string& movement);
-
 struct MovimentoEsterno {
     int effect = 2000, delay = 4, grain = 1;
     friend bool operator==(const MovimentoEsterno&, const MovimentoEsterno&) = default;

@@ -15,6 +15,7 @@
 #include "platform/imaging/rotated_text.h"
 #include "shell/error_sink.h"
 #include "text_controls/movement_tables.h"
+#include "text_controls/text_animations.h"
 
 namespace text_controls {
 
@@ -44,7 +45,6 @@ void draw_filled(const Scrittura& s, const std::string& text) {
     platform::L_FreeBitmap(picture);
 }
 
-// The animated movements end with the text still at its place; they are drawn so.
 // The text painted into its rectangle with the external movement's effect, then drawn plainly on
 // top. The text goes to the effect through an off-screen picture, never through the clipboard.
 bool external_movement(const Scrittura& s) {
@@ -103,6 +103,8 @@ void author_draw(const Scrittura& s) {
 
 }  // namespace
 
+void disegna_fermo(const Scrittura& s) { draw_still(s, s.text); }
+
 std::string numero_lg(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
@@ -125,7 +127,8 @@ bool operazione_scrittura(const Scrittura& s) {
     if (!pagedb::il()) return false;
     if (placeholder(s.text)) return score(s, true);
     if (!s.movement.empty() && s.movement[0] == '@' && external_movement(s)) return true;
-    if (s.movement.empty() || s.movement == "statico" || movimento_animato(s.movement)) {
+    if (anima_testo(s)) return true;
+    if (s.movement.empty() || s.movement == "statico") {
         draw_still(s, s.text);
         return true;
     }

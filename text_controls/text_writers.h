@@ -32,6 +32,10 @@ struct Scrittura {
     int angle = 0;  // tenths of a degree
 };
 
+// Draws the text still with the rotated 3-D text call at its rectangle, with its own colour,
+// angle, flags, depths, shadow and highlight colours, on its window.
+void disegna_fermo(const Scrittura& s);
+
 // The first drawing. False when no case applies: a mode other than author or reader, or in
 // reader mode a "%" text with no score record or a negative sum. A "%" text whose sum is 0 shows
 // the note "Non hai risposto alle domande oppure la tua valutazione è pari a zero", draws nothing

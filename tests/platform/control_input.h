@@ -1,14 +1,16 @@
 #pragma once
-// Screen input for the native controls that stand on windows: what a user's click, typing and
-// double click send to the control's widget.
+// Screen input for the native controls that stand on windows and the rich-text control: what a
+// user's click, typing and double click send to the control's widget.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QPointer>
 
 #include "platform/gui/window_registry.h"
+#include "platform/richtext/ter_widget.h"
 #include "platform/host/codepage.h"
 
 namespace control_input {
@@ -52,6 +54,19 @@ inline void double_click_row(platform::Window control, int row) {
     auto* list = qobject_cast<QListWidget*>(widget_of(control));
     list->setCurrentRow(row);
     mouse(mouse_target(control), QEvent::MouseButtonDblClick);
+}
+
+// A left click on the character at `position` of a rich-text control's text.
+inline void click_at_text(platform::Window control, int position) {
+    platform::TerWidget& widget = platform::ter_widget(control);
+    QTextCursor c(widget.text_document());
+    c.setPosition(position);
+    const QPoint at = widget.cursorRect(c).center() + QPoint(2, 0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget.viewport(), &e);
+    }
 }
 
 }  // namespace control_input

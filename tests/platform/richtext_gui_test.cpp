@@ -18,6 +18,7 @@
 #include "platform/richtext/ter.h"
 #include "platform/richtext/ter_widget.h"
 #include "rtf_cases.h"
+#include "tests/platform/control_input.h"
 
 using namespace platform;
 
@@ -47,17 +48,7 @@ protected:
     }
 
     // A left click at text position `position` of the control.
-    static void click_at(Window w, int position) {
-        TerWidget& widget = ter_widget(w);
-        QTextCursor c(widget.text_document());
-        c.setPosition(position);
-        const QPoint at = widget.cursorRect(c).center() + QPoint(2, 0);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(widget.viewport(), &e);
-        }
-    }
+    static void click_at(Window w, int position) { control_input::click_at_text(w, position); }
 
     QTemporaryDir dir;
     Window parent;
