@@ -32,7 +32,7 @@ std::string frame_to_bin(platform::Picture picture) {
 platform::Picture frame_from_bin(const std::string& bytes) {
     const QByteArray bitmap = qUncompress(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     QImage image;
-    if (bitmap.isEmpty() || !image.loadFromData(bitmap, "BMP")) throw pagedb::RunError(platform::kErrInvalidData);
+    if (bitmap.isEmpty() || !image.loadFromData(bitmap, "BMP")) throw pagedb::RunError(platform::kErrInvalidData, "frame that is no picture");
     return platform::pict_FromImage(image);
 }
 

@@ -121,7 +121,7 @@ void show(Window w, const std::string& video, const Term& mark) {
     const auto& a = mark.args();
     const std::string item = a[2].as_string(), text = a[5].as_string(), action = a[6].as_string();
     const int x = static_cast<int>(a[3].as_integer()), y = static_cast<int>(a[4].as_integer());
-    platform::win_SetText(platform::vpi_GetTaskWin(), video);
+    shell::trap([&] { platform::win_SetText(platform::vpi_GetTaskWin(), video); });
     produci(w, item, x, y, text, action);
     page().add_front(Term::compound("simil_produci", {window_term(w), Term::string(item), Term::integer(x),
                                                       Term::integer(y), Term::string(text), Term::string(action)}));
@@ -164,9 +164,11 @@ bool stream_di_testi_su_video(Window w) {
     if (!pos) return false;
     const std::string video = platform::win_GetText(f->video);
     // A position behind the one shown last (the video was sought back) shows its marks again.
-    const std::int64_t after = std::min(shown_up_to(video), *pos - 1);
-    for (const Term& mark : marks_between(video, after, std::min(*pos, f->length - 1))) show(w, video, mark);
+    const std::int64_t shown = shown_up_to(video);
+    const std::int64_t after = *pos < shown ? *pos - 1 : shown;
     set_shown_up_to(video, *pos);
+    for (const Term& mark : marks_between(video, after, std::min(*pos, f->length - 1)))
+        shell::trap([&] { show(w, video, mark); });
     if (*pos >= f->length) stop_following(w);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "platform/gui/window.h"
 #include "reader/action_interpreter.h"
 #include "render/button_reader_clauses.h"
 #include "render/registry.h"

@@ -2,6 +2,9 @@
 // A left release on a tab of a table page control (`coordinate_tabella`) in reader mode selects
 // that tab: the tab selected before is drawn back in the normal look, the new one raised, and the
 // page the tab links to opens in the table's own page window (`finestra_tabella_pulsanti`).
+#include <optional>
+#include <string>
+
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 

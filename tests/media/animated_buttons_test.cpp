@@ -6,9 +6,11 @@
 
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
+#include "media/presentation_engine.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
+#include "reader/panorama_mouse.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
 #include "shell/page_loading.h"
@@ -81,11 +83,20 @@ TEST_F(AnimatedButtonsTest, EachButtonShowsAllItsFramesInTurn) {
 
 TEST_F(AnimatedButtonsTest, TheStoresHoldAsManyRecordsAfterAThousandTicksAsAfterTen) {
     const Window w = loaded("zureduv");
+    // A panorama panning on its own timer beside the animation, wrapping many times.
+    const platform::Picture wide = platform::pict_FromImage(QImage(1000, 300, QImage::Format_RGB32));
+    pagedb::database_pagina().add_front(Term::compound(
+        "immagine_panorama", {shell::window_term(w), render::rct_term({0, 0, 400, 280}), shell::picture_term(wide)}));
+    shell::set_single(pagedb::database_pagina(), Term::compound("direzione_e_range", {Term::string("destra"), Term::integer(7)}));
+    media::make_pending(w, "realt\xe0 virtuale");
+    reader::starttimervr(w);
     platform::clock_Advance(10 * kTick);
     const std::size_t after_ten = facts();
     platform::clock_Advance(990 * kTick);
     EXPECT_EQ(facts(), after_ten);
     EXPECT_EQ(entries(w, "pulsanti").size(), 2u);
+    EXPECT_TRUE(media::is_pending(w, "realt\xe0 virtuale"));
+    platform::pict_Destroy(wide);
 }
 
 TEST_F(AnimatedButtonsTest, TheHoverStateIsLeftAloneByTheFrames) {

@@ -7,6 +7,7 @@
 #include "media/panorama_panning.h"
 #include "media/presentation_engine.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "reader/install.h"
 #include "render/registry.h"

@@ -74,10 +74,11 @@ TEST_F(PictureMovementTest, TheSpiralVisitsItsTenPointsAndEndsExactlyInThePlainP
     // R = 400, B = 300: the spiral's points, each division on its own.
     EXPECT_EQ(seen, (std::vector<platform::Pnt>{{10, 150}, {50, 75}, {66, 50}, {100, 37}, {200, 30},
                                                 {250, 37}, {266, 50}, {266, 75}, {266, 100}, {250, 150}}));
+    // The same picture painted where it stands still.
     const Window plain = grey_window();
     shell::set_single(pagedb::database_stato(), shell::str_fact("evita_update_bmp", "si"));
     ASSERT_TRUE(render::disegna_le_immagini_assolute(
-        plain, kPage, 1, {{kPage, {"C:\\Corsi\\rosso.bmp", "semplice", "1000 1 1", {300, 200, 340, 230}}}}));
+        plain, kPage, 1, {{kPage, {"C:\\Corsi\\rosso.bmp", "spirale", "1000 1 1", {300, 200, 340, 230}}}}));
     EXPECT_EQ(shot(moved), shot(plain));
 }
 

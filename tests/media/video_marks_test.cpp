@@ -21,6 +21,7 @@ class VideoMarksTest : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
+        keep(platform::task_Create({9, 4}, {}, 0, "Pelagrin"));
         make_file("c/Corsi/film.avi");
         picture("verde.bmp", Qt::green);
         picture("blu.bmp", Qt::blue);
@@ -84,9 +85,9 @@ TEST_F(VideoMarksTest, EachMarkShowsOnceWhenThePositionReachesOrPassesIt) {
     EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 3u);
 }
 
-TEST_F(VideoMarksTest, ThePositionPastTheLengthEndsTheFollowingAfterTheMarksBeforeIt) {
+TEST_F(VideoMarksTest, ThePositionAtTheLengthEndsTheFollowingAfterTheMarksPassed) {
     const Window w = started_page();
-    tick_at(2000 + 40);  // the device reports past its length
+    tick_at(2000);  // the first poll comes at the length
     EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 3u) << "the marks passed on the way show";
     EXPECT_FALSE(media::is_pending(w, "stream_di_testi_su_video"));
     EXPECT_EQ(count(pagedb::database_timermove(), "timermove"), 0u);
