@@ -1,10 +1,14 @@
 // The page editing's clauses and services.
 #include "editing/install.h"
 
+#include "editing/dialog_commands.h"
 #include "editing/dispatch.h"
+#include "editing/drawing_defaults.h"
 #include "editing/inplace_text.h"
 #include "editing/marking.h"
+#include "editing/marking_recording.h"
 #include "editing/moving.h"
+#include "editing/page_additions.h"
 #include "editing/rubber_band.h"
 #include "editing/selection.h"
 #include "shell/page_window.h"
@@ -37,6 +41,14 @@ void install() {
         // Opening the object comes before the button's linked page, which the shell put there.
         auto& dbl = shell::page_clauses(kDoubleClickClauses);
         dbl.insert(dbl.begin(), apri_oggetto_doppio);
+        // The author commands, in the menu groups of the handler.
+        add(8, {trascinamento, scegli_colore, mappa_marcatura});
+        add(9, {pulsanti_registrazione});
+        add(10, {numero_per_colore});
+        add(12, {suono, apri_dialogo});
+        add(13, {serie_temporizzate});
+        add(16, {pulsanti_pronti, elimina_finestra});
+        add(17, {inserisci_immagine, scegli_font});
         return true;
     }();
     (void)installed;
