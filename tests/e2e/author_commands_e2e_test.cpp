@@ -29,7 +29,15 @@ TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
     const std::string button = "\",10,10,39,39,0,0,0,0,\"niente\",\"nessuna\",\"mano\",\"\",\"\",\"niente\","
                                "\"<pag.successiva>\",\"mano\"";
     ASSERT_EQ(file_text(page).find(button), std::string::npos);
-    const std::uint32_t before = screenshot(s.display()).at(origin->x + 24, origin->y + 24);
+    const Shot before = screenshot(s.display());
+    // How many pixels of the button's square (page 10,10 to 39,39) differ from `before`.
+    auto changed = [&] {
+        const Shot now = screenshot(s.display());
+        int count = 0;
+        for (int y = origin->y + 10; y < origin->y + 39; ++y)
+            for (int x = origin->x + 10; x < origin->x + 39; ++x) count += now.at(x, y) != before.at(x, y);
+        return count;
+    };
 
     focus(s.display(), s.task_window());
     key_down(s.display(), XK_Alt_L);
@@ -39,8 +47,7 @@ TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
 
     EXPECT_TRUE(wait_until([&] { return file_text(page).find(button) != std::string::npos; }))
         << "the page file did not get the button";
-    EXPECT_TRUE(wait_until([&] { return screenshot(s.display()).at(origin->x + 24, origin->y + 24) != before; }))
-        << "the button did not show";
+    EXPECT_TRUE(wait_until([&] { return changed() > 29 * 29 / 2; })) << "the button did not show";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("buttons_menu.png");
 }
