@@ -7,6 +7,8 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/font.h"
 #include "platform/host/files.h"
+#include "platform/media/mci.h"
+#include "reader/install.h"
 #include "shell/mode_switch.h"
 #include "tests/editing/editing_fixture.h"
 
@@ -24,9 +26,13 @@ protected:
         editing::neighbours() = editing::standin_neighbours();
     }
     void TearDown() override {
-        shell::mode_switch_services().azione_ipertestuale = nullptr;
+        shell::mode_switch_services().azione_ipertestuale = interpreter;
+        platform::media_SetLog(nullptr);
+        platform::mciSendStringA("close all");
+        platform::media_UseClockDevices(false);
         EditingFixture::TearDown();
     }
+    std::function<bool(Window, const std::string&)> interpreter = shell::mode_switch_services().azione_ipertestuale;
     // "kind:title/text" of every modal asked from `from` on.
     std::vector<std::string> modal_log(std::size_t from = 0) const {
         std::vector<std::string> out;
@@ -240,6 +246,28 @@ TEST_F(AuthorDialogsTest, RecordingButtonsRunTheirActionsOnThePage) {
     for (int c : {10818, 10819, 10820, 10821}) EXPECT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c)));
     EXPECT_EQ(actions, (std::vector<std::string>{"<inizia registrazione>", "<ferma registrazione>",
                                                  "<ascolta registrazione>", "<salva suono>"}));
+    EXPECT_TRUE(task_commands.empty());
+}
+
+TEST_F(AuthorDialogsTest, RecordingButtonsRecordAndSaveThroughTheMediaLayer) {
+    reader::install();
+    platform::media_UseClockDevices(true);
+    std::vector<std::string> sent;
+    platform::media_SetLog([&](const std::string& call, const std::string& argument) {
+        if (call == "mciSendStringA") sent.push_back(argument);
+    });
+    command(10818);
+    EXPECT_EQ(sent, (std::vector<std::string>{"open new type waveaudio alias tuosound", "delete tuosound from 1",
+                                              "seek tuosound to start", "record tuosound overwrite"}));
+    sent.clear();
+    modals->push(platform::answer_text("C:\\Corsi\\la mia voce.wav"));
+    command(10821);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "save tuosound \"C:\\Corsi\\la mia voce.wav\"");
+    sent.clear();
+    modals->push(platform::answer_cancel());
+    command(10821);
+    EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(task_commands.empty());
 }
 
