@@ -1,10 +1,14 @@
 // The page editing's clauses and services.
 #include "editing/install.h"
 
+#include "editing/dialog_commands.h"
 #include "editing/dispatch.h"
+#include "editing/drawing_defaults.h"
 #include "editing/inplace_text.h"
 #include "editing/marking.h"
+#include "editing/marking_recording.h"
 #include "editing/moving.h"
+#include "editing/page_additions.h"
 #include "editing/rubber_band.h"
 #include "editing/selection.h"
 #include "shell/page_window.h"
@@ -14,7 +18,14 @@ namespace editing {
 
 namespace {
 
-// Groups of the page window's handler, in the order its mouse alternatives are tried.
+// Groups of the page window's handler, in the order they are tried.
+constexpr int kDragColourMarkingClauses = 8;  // drag frame, drawing colour, marking modes
+constexpr int kRecordingClauses = 9;
+constexpr int kToolWindowClauses = 10;        // the tool windows' own commands are render's
+constexpr int kObjectDialogClauses = 12;
+constexpr int kSeriesClauses = 13;
+constexpr int kButtonsMenuClauses = 16;
+constexpr int kPlaceholderFontClauses = 17;
 constexpr int kPressClauses = 38;      // in-place text box, selection
 constexpr int kHandleClauses = 40;     // the handles, press elsewhere
 constexpr int kMoveClauses = 41;       // frame following, readout and band
@@ -37,6 +48,13 @@ void install() {
         // Opening the object comes before the button's linked page, which the shell put there.
         auto& dbl = shell::page_clauses(kDoubleClickClauses);
         dbl.insert(dbl.begin(), apri_oggetto_doppio);
+        add(kDragColourMarkingClauses, {trascinamento, scegli_colore, mappa_marcatura});
+        add(kRecordingClauses, {pulsanti_registrazione});
+        add(kToolWindowClauses, {numero_per_colore});
+        add(kObjectDialogClauses, {suono, apri_dialogo});
+        add(kSeriesClauses, {serie_temporizzate});
+        add(kButtonsMenuClauses, {pulsanti_pronti, elimina_finestra});
+        add(kPlaceholderFontClauses, {inserisci_immagine, scegli_font});
         return true;
     }();
     (void)installed;

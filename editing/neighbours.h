@@ -42,6 +42,11 @@ struct Neighbours {
     Opener<> dlg_senza_controlli_Create;                // dialog 10451, insertion mode "automatico"
     Opener<> dlg_toolbar_Create;
     Opener<> dlg_stream_di_immagini_Create, dlg_stream_di_pagine_Create, dlg_stream_paginereadchar_Create;
+    // Dialogs the author commands open over the page: the page's sound, the text style
+    // (`allineamento`), the drawing defaults (`setup_default_disegni`), an animation file from a
+    // picture series, and the numbered copies of the page.
+    Opener<> dlg_suono_Create, dlg_configura_font_Create, dlg_setup_disegni_Create, dlg_animazioni_Create;
+    Opener<> dlg_robot_Create;
     // The "Specifiche testo" dialog over the in-place text box: movement and sound, link, colour.
     Opener<S, S, S> dlg_specifiche_testo_Create;
 

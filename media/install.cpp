@@ -1,10 +1,13 @@
 #include "media/install.h"
 
+#include "media/animated_buttons.h"
 #include "media/hover_feedback.h"
 #include "media/navigation_bar.h"
 #include "media/page_streams.h"
+#include "media/panorama_panning.h"
 #include "media/presentation_engine.h"
 #include "media/sound_objects.h"
+#include "media/video_marks.h"
 #include "media/video_windows.h"
 #include "media/voice_stream.h"
 #include "shell/page_window.h"
@@ -31,12 +34,15 @@ void install() {
     s.mci_file = mci_file;
     s.inizia_video = inizia_video;
     install_navigation_bar();
+    s.disegna_pulsanti_animati = disegna_pulsanti_animati;
     // The kinds and the clauses go in once, however often the slots are filled again.
     static const bool installed = [] {
         register_kind("volta pagina", volta_pagina);
         register_kind("pulsanti_animati", pulsanti_animati);
         install_voice_stream();
         install_page_streams();
+        install_video_marks();
+        install_panorama_panning();
         install_hover_feedback();
         shell::page_clauses(kTimerClauses).push_back(tick);
         return true;

@@ -1,12 +1,14 @@
 // The pointer coming onto a picture button and leaving it.
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "pagedb/tokens.h"
 #include "platform/gui/picture.h"
 #include "render/button_actions.h"
 #include "render/button_reader_clauses.h"
 #include "render/irregular_buttons.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
+#include "shell/services.h"
 #include "shell/window_teardown.h"
 
 namespace render {
@@ -66,14 +68,26 @@ std::optional<PulsanteRegistrato> entered_button(Window w) {
     return pulsante_della_pagina(*fact, w);
 }
 
-// Takes the pop-up text down, runs the Move out set and paints the saved area back. The event
-// goes on to the following clauses in every case.
+// The text after the word "mouse" when it is the second word of a roll-over action.
+std::optional<std::string> after_mouse(const std::string& action) {
+    const auto first = pagedb::fronttoken(action);
+    const auto second = first ? pagedb::fronttoken(first->rest) : std::nullopt;
+    if (!second || second->text != "mouse") return std::nullopt;
+    return std::string(second->rest);
+}
+
+// Takes the pop-up text down, runs the Move out set and paints the saved area back. A button
+// whose Move in action is a roll-over also puts back what the roll-over saved, and the event ends
+// there; otherwise it goes on to the following clauses.
 bool leave(Window w, const PulsanteRegistrato& b, platform::Pnt p) {
     se_ce_testo(w);
     if (!pointer_set(w, b, p, kFuori) || !restore(w, b.rect)) return false;
     set_flag("prima_volta_di_pulsante", "vero");
     set_flag("prima_volta_di_pulsante_collegato", "vero");
-    return false;
+    const auto rest = after_mouse(b.parte(kDentro, kAzione));
+    if (!rest) return false;
+    shell::services().spedisci_update_movein(w, *rest);
+    return true;
 }
 
 }  // namespace

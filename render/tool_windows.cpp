@@ -125,16 +125,19 @@ Window make_tool(const Tool& tool, Window parent, int right_margin, platform::St
 bool switch_tool(const Tool& tool, Window (*create)(Window), Window w, const Event& e) {
     if (e.kind != platform::e_menu || e.command != tool.item) return false;
     auto& state = pagedb::database_stato();
+    auto recorded = state.first(Pattern::any(tool.window_fact));
     if (shell::holds(state, tool.shown_fact, "falso")) {
         set_state(tool.shown_fact, "vero");
         shell::trap([&] { platform::menu_Check(w, tool.item, true); });
-        create(platform::vpi_GetTaskWin());
+        // A tool window left open by an earlier page is the one shown: no second one beside it.
+        if (!recorded || !platform::win_Exists(shell::window_of(recorded->args()[0])))
+            create(platform::vpi_GetTaskWin());
         return true;
     }
     if (!shell::holds(state, tool.shown_fact, "vero")) return false;
     set_state(tool.shown_fact, "falso");
     shell::trap([&] { platform::menu_Check(w, tool.item, false); });
-    if (auto recorded = state.first(Pattern::any(tool.window_fact)))
+    if (recorded)
         shell::trap([&] { platform::win_Destroy(shell::window_of(recorded->args()[0])); });
     return true;
 }

@@ -80,6 +80,7 @@ void fill_steps(Services& s) {
     s.prendi_drive_suono = s.mci_file = [](const std::string&) { return std::optional<std::string>(); };
     s.cancella_pittura_vr = standin::cancella_pittura_vr;
     s.asserta_per_utlimo_link = does_nothing<const std::string&, const std::string&>();
+    s.spedisci_update_movein = does_nothing<Window, const std::string&>();
     s.dlg_new_Create = s.dlg_lezione_Create = s.dlg_eser1_Create = s.dlg_link_Create = does_nothing<Window>();
 }
 

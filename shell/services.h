@@ -94,6 +94,9 @@ struct Services {
     // visited links: the page left and the link followed from it.
     Step<> cancella_pittura_vr;
     Step<const std::string&, const std::string&> asserta_per_utlimo_link;
+    // A picture button's roll-over taken down when the pointer leaves the button: the picture
+    // saved by its Move in action ("mouse movein L T R B") drawn back; the stand-in does nothing.
+    Step<Window, const std::string&> spedisci_update_movein;
 
     // Dialogs opened by the shell's commands.
     Step<Window> dlg_new_Create, dlg_lezione_Create, dlg_eser1_Create, dlg_link_Create;

@@ -7,9 +7,7 @@
 
 namespace shell {
 
-namespace {
-
-platform::ControlDesc control(int id, int kind, platform::Rct rect, std::string text) {
+platform::ControlDesc control_desc(int id, int kind, platform::Rct rect, std::string text) {
     platform::ControlDesc c;
     c.id = id;
     c.kind = kind;
@@ -18,17 +16,14 @@ platform::ControlDesc control(int id, int kind, platform::Rct rect, std::string 
     return c;
 }
 
-// A modal dialog with its title, one line of text and an OK button, which closes it.
 void open_plain_dialog(platform::Window parent, const std::string& title, const std::string& text) {
     platform::DialogDesc desc;
     desc.title = title;
     desc.rect = {0, 0, 320, 110};
-    desc.controls.push_back(control(0, platform::ctl_Static, {10, 10, 310, 50}, text));
-    desc.controls.push_back(control(1, platform::ctl_DefPushButton, {120, 70, 200, 95}, "OK"));
+    desc.controls.push_back(control_desc(0, platform::ctl_Static, {10, 10, 310, 50}, text));
+    desc.controls.push_back(control_desc(1, platform::ctl_DefPushButton, {120, 70, 200, 95}, "OK"));
     platform::win_CreateDynDialog(platform::w_ModalDialog, desc, parent, platform::Handler{});
 }
-
-}  // namespace
 
 void dlg_new_Create(platform::Window parent) {
     open_plain_dialog(parent, "Nuova pagina", platform::current_folder() + "\\temporanea.pag");

@@ -59,19 +59,7 @@ std::optional<Tab> raise_selected(Window w, int left, int right) {
     auto number = selected_number();
     auto tab = number ? tab_of_table(w, *number, left, right) : std::nullopt;
     if (!tab) return std::nullopt;
-    const Rct& t = tab->rect;
-    const Rct raised{t.left, t.top - 4, t.right, t.bottom + 2};
-    platform::win_SetFont(w, platform::font_Create(platform::ff_Times, 0, 8));
-    pen(w, kLightGrey);
-    platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, kLightGrey});
-    platform::draw_Rect(w, raised);
-    platform::win_SetForeColor(w, kBlue);
-    platform::draw_TextInRect(w, raised, tab->title, -1, platform::dt_Center);
-    pen(w, kWhite);
-    platform::draw_Polyline(w, {{t.left, t.bottom}, {t.left, t.top - 1}, {t.left + 3, t.top - 4}, {t.right - 3, t.top - 4}});
-    pen(w, kBlack);
-    platform::draw_Line(w, {t.right - 3, t.top - 4}, {t.right, t.top - 1});
-    tab->rect = raised;
+    tab->rect = disegna_scheda_alzata(w, tab->title, tab->rect);
     return tab;
 }
 
@@ -99,6 +87,31 @@ bool reader_end_step(Window w) {
 }
 
 }  // namespace
+
+Rct disegna_scheda_alzata(Window w, const std::string& title, const Rct& t) {
+    const Rct raised{t.left, t.top - 4, t.right, t.bottom + 2};
+    platform::win_SetFont(w, platform::font_Create(platform::ff_Times, 0, 8));
+    pen(w, kLightGrey);
+    platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, kLightGrey});
+    platform::draw_Rect(w, raised);
+    platform::win_SetForeColor(w, kBlue);
+    platform::draw_TextInRect(w, raised, title, -1, platform::dt_Center);
+    pen(w, kWhite);
+    platform::draw_Polyline(w, {{t.left, t.bottom}, {t.left, t.top - 1}, {t.left + 3, t.top - 4}, {t.right - 3, t.top - 4}});
+    pen(w, kBlack);
+    platform::draw_Line(w, {t.right - 3, t.top - 4}, {t.right, t.top - 1});
+    return raised;
+}
+
+void riscrivi(Window w, const std::string& title, const Rct& r) {
+    pen(w, kLightGrey);
+    platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, kLightGrey});
+    platform::draw_Rect(w, r);
+    platform::win_SetForeColor(w, kDarkGrey);
+    platform::draw_TextInRect(w, {r.left, r.top + 4, r.right, r.bottom}, title, -1, platform::dt_Center);
+    pen(w, kWhite);
+    platform::draw_Polyline(w, {{r.right, r.bottom - 1}, {r.left, r.bottom - 1}, {r.left, r.top + 4}, {r.right, r.top + 4}});
+}
 
 void esegui_disegno_rettangolo(Window w, int left, int top, int right, int bottom) {
     platform::win_SetFont(w, platform::font_Create(platform::ff_Times, platform::fs_Italic, 8));

@@ -33,6 +33,16 @@ bool esegui_disegno_pulsanti(Window w, int x, int top, int table_left, int table
 // Draws the selected tab of the table (table_left, table_right) raised, when it has one.
 void se_tabella_presente1(Window w, int table_left, int table_right);
 
+// Draws the tab `title` of rectangle `tab` raised: 4 pixels above its row and 2 below, light grey
+// with blue text, bevelled white at the top left and black at the top right. Gives the raised
+// rectangle.
+platform::Rct disegna_scheda_alzata(Window w, const std::string& title, const platform::Rct& tab);
+
+// Draws a tab of rectangle `r` back in the normal look: light grey with dark grey text centred
+// below its top 4 pixels, white lines one pixel above its bottom, along its left and across it 4
+// pixels below its top.
+void riscrivi(Window w, const std::string& title, const platform::Rct& r);
+
 // Puts the builder into the services table.
 void install_tables();
 

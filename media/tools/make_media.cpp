@@ -4,6 +4,8 @@
 // `cmake --build <dir> --target sample_media` after changing this generator.
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "media/animation_file.h"
+#include "platform/gui/picture.h"
 #include "platform/media/midi.h"
 
 namespace {
@@ -61,6 +65,63 @@ bool write(const std::string& path, const std::string& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
+// A panorama all round, wider than a page: sky, hills and a row of houses, whose two ends meet.
+QImage panorama() {
+    QImage image(1280, 460, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 300);
+    sky.setColorAt(0, QColor(70, 130, 220));
+    sky.setColorAt(1, QColor(200, 225, 250));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 150, 60));
+    for (int x = -160; x < 1280 + 160; x += 320) p.drawEllipse(QPoint(x, 380), 260, 140);
+    const QColor walls[] = {QColor(220, 80, 60), QColor(240, 200, 80), QColor(120, 90, 200), QColor(240, 240, 240)};
+    for (int i = 0; i < 8; ++i) {
+        const int x = 60 + i * 160;
+        p.setBrush(walls[i % 4]);
+        p.drawRect(x, 290, 70, 60);
+        p.setBrush(QColor(150, 40, 30));
+        p.drawPolygon(QPolygon({QPoint(x - 8, 290), QPoint(x + 35, 250), QPoint(x + 78, 290)}));
+    }
+    p.end();
+    return image.convertToFormat(QImage::Format_Indexed8);
+}
+
+// Frames of a shape that turns (`points` corners) and changes colour, on white.
+std::vector<QImage> turning_frames(int count, int points, QColor from, QColor to) {
+    std::vector<QImage> frames;
+    for (int f = 0; f < count; ++f) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double t = count > 1 ? double(f) / (count - 1) : 0;
+        p.setBrush(QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
+                                    from.greenF() + (to.greenF() - from.greenF()) * t,
+                                    from.blueF() + (to.blueF() - from.blueF()) * t));
+        p.setPen(Qt::black);
+        QPolygonF shape;
+        for (int i = 0; i < 2 * points; ++i) {
+            const double a = std::numbers::pi * i / points + 2 * std::numbers::pi * f / (count * points);
+            const double r = i % 2 ? 12 : 27;
+            shape << QPointF(30 + r * std::sin(a), 30 - r * std::cos(a));
+        }
+        p.drawPolygon(shape);
+        p.end();
+        frames.push_back(image);
+    }
+    return frames;
+}
+
+bool write_animation(const std::string& path, const std::vector<QImage>& images) {
+    std::vector<platform::Picture> pictures;
+    for (const QImage& image : images) pictures.push_back(platform::pict_FromImage(image));
+    media::write_animation(path, pictures);
+    for (platform::Picture p : pictures) platform::pict_Destroy(p);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,5 +144,8 @@ int main(int argc, char** argv) {
                                          "video/x-raw,width=160,height=120,framerate=10/1", "!", "jpegenc",
                                          "quality=60", "!", "avimux", "!", "filesink",
                                          QString::fromStdString("location=" + dir + "filmato.avi")});
+    ok = ok && panorama().save(QString::fromStdString(dir + "panorama.bmp"), "BMP");
+    ok = ok && write_animation(dir + "stella.ani", turning_frames(5, 5, QColor(250, 200, 0), QColor(230, 60, 30)));
+    ok = ok && write_animation(dir + "fiore.ani", turning_frames(3, 7, QColor(200, 80, 220), QColor(60, 120, 230)));
     return ok && video == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/clock.h"
 #include "platform/gui/picture.h"
 #include "render/absolute_images.h"
+#include "render/figure_movement.h"
 #include "render/picture_record.h"
 #include "render/registry.h"
 #include "shell/handles.h"
@@ -243,10 +244,16 @@ TEST_F(AbsoluteImagesTest, AnOffScreenBuildOpensNoChildWindows) {
 TEST_F(AbsoluteImagesTest, AReaderFirstPaintMovesFiguresAndReadsTheEffectText) {
     set_mode("zureduv");
     set_flag("evita_update_bmp", "no");
+    // The paths come from the text movements' tables; here every step of every path is at (100, 100).
+    const render::FigureStep paths = render::figure_step();
+    render::figure_step() = [](const std::string&, int step, const platform::Rct&, const platform::Rct& t) {
+        return step >= 1 && step <= 10 ? std::optional(platform::Rct{100, 100, 100 + t.width(), 100 + t.height()})
+                                       : std::nullopt;
+    };
     const Window w = page_window();
     std::int64_t start = platform::clock_Now();
     EXPECT_TRUE(walk(w, {image(photo, "spirale")}));
-    EXPECT_GE(platform::clock_Now() - start, 30);  // ten steps of 3 ms
+    EXPECT_EQ(platform::clock_Now() - start, 300);  // ten steps of 30 ms
     EXPECT_EQ(pixel(w, 45, 25), kRed);
     EXPECT_EQ(pixel(w, 100, 100), kGrey);  // every step is put back
     EXPECT_EQ(flag("evita_update_bmp"), "si");
@@ -256,6 +263,7 @@ TEST_F(AbsoluteImagesTest, AReaderFirstPaintMovesFiguresAndReadsTheEffectText) {
 
     set_flag("evita_update_bmp", "no");
     EXPECT_FALSE(walk(w, {image(photo, "semplice", {60, 10, 100, 30}, "12 5")}));
+    render::figure_step() = paths;
 }
 
 TEST_F(AbsoluteImagesTest, APanoramaShowsItsCentreInReaderModeAndAWindowInAuthorMode) {

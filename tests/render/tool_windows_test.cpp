@@ -18,6 +18,15 @@ namespace {
 
 using platform::Event;
 
+// The page window's two tool-window commands, with the facts each keeps.
+struct ToolCase {
+    int command;
+    const char* shown_fact;
+    const char* window_fact;
+};
+const ToolCase kToolCases[] = {{10654, "tool_disegni_presente", "finestra_tool_disegni"},
+                               {10655, "tool_diagrammi_presente", "finestra_tool_diagrammi"}};
+
 class ToolWindowsTest : public RenderFixture {
 protected:
     void SetUp() override {
@@ -28,6 +37,13 @@ protected:
             return e.kind == platform::e_menu;
         });
         parent = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 800, 600}, "", 0, {}, {1}, log));
+    }
+    // A task window and a page window whose handler holds the tool-window commands.
+    Window page_with_tool_commands() {
+        render::install_tool_windows();
+        keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
+        return keep(platform::win_Create(platform::w_TopLevel, {0, 0, 400, 300}, kPageFile, 10599, {}, {1},
+                                         shell::win_finestra_principale_eh()));
     }
     static std::vector<pagedb::Term> operations() { return facts(pagedb::database_pagina(), "tipo_operazione"); }
     // Presses the button of `command` on whichever toolbar of `w` has it.
@@ -97,17 +113,8 @@ TEST_F(ToolWindowsTest, CloseBoxHidesTheToolInAuthorModeOnly) {
 }
 
 TEST_F(ToolWindowsTest, PageCommandsOpenAndCloseWithTheCheckMark) {
-    render::install_tool_windows();
-    keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
-    const Window page = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 400, 300}, kPageFile, 10599, {}, {1},
-                                                  shell::win_finestra_principale_eh()));
-    struct Case {
-        int command;
-        const char* shown_fact;
-        const char* window_fact;
-    } cases[] = {{10654, "tool_disegni_presente", "finestra_tool_disegni"},
-                 {10655, "tool_diagrammi_presente", "finestra_tool_diagrammi"}};
-    for (const Case& c : cases) {
+    const Window page = page_with_tool_commands();
+    for (const ToolCase& c : kToolCases) {
         shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
         ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
         EXPECT_EQ(first_string(pagedb::database_stato(), c.shown_fact), "vero");
@@ -118,6 +125,26 @@ TEST_F(ToolWindowsTest, PageCommandsOpenAndCloseWithTheCheckMark) {
         ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
         EXPECT_EQ(first_string(pagedb::database_stato(), c.shown_fact), "falso");
         EXPECT_FALSE(platform::menu_IsChecked(page, c.command));
+        EXPECT_FALSE(platform::win_Exists(tool));
+    }
+}
+
+TEST_F(ToolWindowsTest, AToolWindowLeftOpenByAnEarlierPageIsNotOpenedTwice) {
+    const Window page = page_with_tool_commands();
+    auto recorded = [](const char* fact) {
+        return shell::window_of(pagedb::database_stato().first(Pattern::any(fact))->args()[0]);
+    };
+    for (const ToolCase& c : kToolCases) {
+        SCOPED_TRACE(c.command);
+        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+        const Window tool = keep(recorded(c.window_fact));
+        // Another page opens: the flag says closed while the window stays open.
+        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+        EXPECT_EQ(recorded(c.window_fact), tool);
+        EXPECT_TRUE(platform::menu_IsChecked(page, c.command));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
         EXPECT_FALSE(platform::win_Exists(tool));
     }
 }

@@ -1,0 +1,97 @@
+// A click on a table's tab: the tab raised, the one before drawn back, its page in the table's
+// window.
+#include <gtest/gtest.h>
+
+#include "reader/tab_click.h"
+#include "render/registry.h"
+#include "shell/facts.h"
+#include "shell/file_location.h"
+#include "tests/reader/reader_fixture.h"
+
+namespace reader_test {
+namespace {
+
+using render_test::kBlue;
+using render_test::kGreen;
+using render_test::kRed;
+using render_test::kWhite;
+
+using platform::Rct;
+
+constexpr Colour kTabGrey = 12632256;
+
+class TabClickTest : public ReaderFixture {
+protected:
+    void SetUp() override {
+        ReaderFixture::SetUp();
+        page("uno.pag", kGreen);
+        page("due.pag", kBlue);
+        page("schede.pag", 16777214,
+             {"tabelle([tabella(10,40,290,190,[\"Uno;uno.pag\",\"Secondo;C:\\\\Corsi\\\\DUE.PAG e altro\"])])"});
+        shell::set_single(pagedb::database_stato(), Term::compound("numero_per_tabella", {Term::integer(1)}));
+        shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+        shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_disegno_tabella", "vero"));
+        w = page_window_of("C:\\Corsi\\schede.pag", {}, 300, 200);
+    }
+    static Rct tab(int number) {
+        auto f = pagedb::database_pagina().first(
+            Pattern{"coordinate_tabella", {{}, {}, {}, {}, {}, {}, Term::integer(number)}});
+        return f ? render::rct_of(f->args()[2]) : Rct{};
+    }
+    Window table_window() const {
+        auto f = pagedb::database_stato().first(Pattern::any("finestra_tabella_pulsanti"));
+        return f ? shell::window_of(f->args()[0]) : Window{};
+    }
+    void release(platform::Pnt p, int button = platform::mb_Left) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, button));
+        platform::flush_events();
+    }
+    // Whether text of the selected tab's blue shows in the rectangle (its glyphs are smoothed).
+    static bool shows_blue_text(Window w, const Rct& r) {
+        for (int x = r.left; x < r.right; ++x)
+            for (int y = r.top; y < r.bottom; ++y) {
+                const Colour c = pixel(w, x, y);
+                if ((c >> 16 & 0xFF) > 160 && (c & 0xFF) < 120 && (c >> 8 & 0xFF) < 120) return true;
+            }
+        return false;
+    }
+    Window w;
+};
+
+TEST_F(TabClickTest, ClickingATabRaisesItLowersTheOtherAndShowsItsPage) {
+    ASSERT_TRUE(platform::win_Exists(table_window()));
+    EXPECT_EQ(shell::bare_name(title(table_window())), "uno.pag");
+    const Rct first = tab(1), second = tab(2);
+    release({second.right, second.bottom});  // the corner counts
+    EXPECT_EQ(fact_text(pagedb::database_stato(), "numero_per_tabella"), "numero_per_tabella(2)");
+    EXPECT_EQ(shell::bare_name(title(table_window())), "DUE.PAG");
+    // The second raised, 4 pixels above its row, with blue text; the first drawn back in the
+    // normal look over the rectangle it had raised: grey, white across at its row's top and
+    // along its bottom, no blue text.
+    EXPECT_EQ(pixel(w, second.left + 6, second.top - 3), kTabGrey);
+    EXPECT_TRUE(shows_blue_text(w, {second.left, second.top - 4, second.right, second.bottom}));
+    EXPECT_EQ(pixel(w, first.left + 6, first.top - 3), kTabGrey);
+    EXPECT_EQ(pixel(w, first.left + 6, first.top), kWhite);
+    EXPECT_EQ(pixel(w, first.left + 6, first.bottom + 1), kWhite);
+    EXPECT_FALSE(shows_blue_text(w, {first.left, first.top - 4, first.right, first.bottom + 2}));
+    EXPECT_EQ(fact_text(pagedb::database_pagina(), "rettangolo_testo_penultimo"),
+              "rettangolo_testo_penultimo(rct(" + std::to_string(second.left) + "," + std::to_string(second.top - 4) +
+                  "," + std::to_string(second.right) + "," + std::to_string(second.bottom + 2) + "),\"Secondo\")");
+}
+
+TEST_F(TabClickTest, ARightClickOrAClickOffTheTabsDoesNothing) {
+    const Rct second = tab(2);
+    release({second.left + 2, second.top + 2}, platform::mb_Right);
+    release({second.right + 40, second.top + 2});
+    EXPECT_EQ(fact_text(pagedb::database_stato(), "numero_per_tabella"), "numero_per_tabella(1)");
+    EXPECT_EQ(shell::bare_name(title(table_window())), "uno.pag");
+}
+
+TEST(TabLink, ThePageFileIsCutAfterItsNameWhateverItsCase) {
+    EXPECT_EQ(reader::pagina_della_scheda("C:\\Corsi\\DUE.PAG e altro"), "\xb0" "C:\\Corsi\\DUE.PAG");
+    EXPECT_EQ(reader::pagina_della_scheda("uno.pag"), "\xb0" "uno.pag");
+    EXPECT_EQ(reader::pagina_della_scheda("nessuna pagina"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace reader_test
