@@ -1,10 +1,12 @@
-// Filling the slots of the page timer and the hot-spot maps. The picture windows need nothing
+// Filling the slots of the page timer, its marks, the trail, the off-screen close and the hot-spot maps. The picture windows need nothing
 // here: the image walk's banner slot holds the banner constructor from the start.
 #include "render/install.h"
 
 #include "render/hotspot_maps.h"
+#include "render/link_check.h"
 #include "render/page_timer_object.h"
 #include "render/page_timers.h"
+#include "render/trails_and_timer_marks.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 
@@ -22,6 +24,9 @@ void install_timers_maps_and_windows() {
     s.carica_timer = carica_timer;
     s.carica_coordinate_mappe = carica_coordinate_mappe;
     s.carica_coordinate_mappe_VR = carica_coordinate_mappe_VR;
+    s.cancella_timer = cancella_timer;
+    s.disegna_la_scia = disegna_la_scia;
+    s.eventuale_chiusura_pict_open = eventuale_chiusura_pict_open;
     auto& timer_clauses = shell::page_clauses(kTimerClauses);
     timer_clauses.insert(timer_clauses.begin(), ferma_timer_dimenticato);
 }
