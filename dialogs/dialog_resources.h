@@ -6,6 +6,8 @@
 
 namespace dialogs {
 
+using platform::Window;
+
 inline constexpr int kDlgLink = 10172, kDlgVoto = 10209, kDlgEser1 = 10100, kDlgGradient = 10309,
                      kDlgRisorse = 10228, kDlgTransizione = 10027;
 

@@ -172,7 +172,8 @@ bool dlg_gradient_Create(Window page) {
     shell::set_single(gradients, shell::str_fact("tipo_gradient", "lineare"));
     gradients.remove_all("gradient");
     gradients.remove_all("risultato_gradient");
-    if (!shell::trap([&] { pagedb::load(gradients, platform::program_folder() + "gradiente.lst"); })) return false;
+    const std::string list = platform::program_folder() + "gradiente.lst";
+    if (!shell::trap([&] { pagedb::load_text(gradients, platform::read_text(list)); })) return false;
     open_dialog(platform::w_ModalDialog, kDlgGradient, page, platform::Handler(dlg_gradient_eh));
     return true;
 }
@@ -189,7 +190,7 @@ bool dlg_transizione_Create(Window page, const std::string& effect, const std::s
     }
     auto& effects = pagedb::database_movimenti_testo();
     effects.remove_all("movimento_testo_esterno");
-    pagedb::load(effects, list);
+    pagedb::load_text(effects, platform::read_text(list));
     const auto number = whole_number(effect);
     if (!number) return false;
     auto entry = effect_entry(Pattern{"movimento_testo_esterno", {{}, Term::integer(*number), {}, {}}});

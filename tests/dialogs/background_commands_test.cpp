@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "dialogs/background_commands.h"
+#include "dialogs/setup_dialogs.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "tests/dialogs/dialogs_fixture.h"
@@ -29,30 +30,30 @@ TEST_F(BackgroundCommandsTest, EachCommandLeavesOneEntryOverThePageSavesAndRepai
     struct Case {
         const char* name;
         int command;
-        std::function<void(BackgroundCommandsTest&)> script;
+        std::function<void()> script;
         std::function<Background(const pagedb::Rct&)> expected;
         platform::Colour at_left;  // the repainted pixel near the left edge
     };
     const Case cases[] = {
         {"one colour", dialogs::kCmdColoreUnico,
-         [](BackgroundCommandsTest& t) {
+         [this] {
              ModalAnswer colour = platform::answer_button(0);
              colour.ok = true;
              colour.colour = 255;
-             t.modals->push(colour);
+             modals->push(colour);
          },
          [](const pagedb::Rct& r) { return Background{{{255, r}}, {}}; }, 255},
         {"picture from a file", dialogs::kCmdImmaginiDaFile,
-         [](BackgroundCommandsTest& t) {
-             t.picture_file("img/prato.bmp", QColor(0, 255, 0));
-             t.modals->push(platform::answer_text("C:\\Corsi\\img\\prato.bmp"));
+         [this] {
+             picture_file("img/prato.bmp", QColor(0, 255, 0));
+             modals->push(platform::answer_text("C:\\Corsi\\img\\prato.bmp"));
          },
          [](const pagedb::Rct& r) { return Background{{}, {{"C:\\Corsi\\img\\prato.bmp", "", "", r}}}; }, 65280},
         {"picture of the sfondi folder", dialogs::kCmdImmaginiDaRisorse,
-         [](BackgroundCommandsTest& t) {
-             t.picture_file("sfondi/a.bmp", QColor(255, 255, 0));
-             t.picture_file("sfondi/b.bmp", QColor(0, 0, 255));
-             t.modals->push(on_dialog([](Window d) {
+         [this] {
+             picture_file("sfondi/a.bmp", QColor(255, 255, 0));
+             picture_file("sfondi/b.bmp", QColor(0, 0, 255));
+             modals->push(on_dialog([](Window d) {
                  EXPECT_EQ(platform::lbox_GetItem(platform::win_GetCtlHandle(d, 10229), 0), "a.bmp");
                  platform::lbox_SetSel(platform::win_GetCtlHandle(d, 10229), 1);
                  platform::ctl_Click(d, 1);
@@ -60,9 +61,9 @@ TEST_F(BackgroundCommandsTest, EachCommandLeavesOneEntryOverThePageSavesAndRepai
          },
          [](const pagedb::Rct& r) { return Background{{}, {{"C:\\Corsi\\sfondi\\b.bmp", "", "", r}}}; }, 16711680},
         {"gradient", dialogs::kCmdGradient,
-         [](BackgroundCommandsTest& t) {
-             t.write_page("gradiente.lst", kGradients);
-             t.modals->push(on_dialog([](Window d) {
+         [this] {
+             write_page("gradiente.lst", kGradients);
+             modals->push(on_dialog([](Window d) {
                  // Opened on the linear kind, its names sorted, the first chosen.
                  EXPECT_EQ(platform::ctl_GetText(d, 10310), "Orizzontale");
                  platform::ctl_SetText(d, 10312, "64");
@@ -73,10 +74,10 @@ TEST_F(BackgroundCommandsTest, EachCommandLeavesOneEntryOverThePageSavesAndRepai
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_case();
+        fresh_case();
         open_text(kMixedPage);
         const std::string before = text_of("pagina.pag");
-        c.script(*this);
+        c.script();
         command(c.command);
         EXPECT_EQ(modals->pending(), 0u);
         EXPECT_EQ(stored_background(), c.expected(client()));
@@ -101,49 +102,49 @@ TEST_F(BackgroundCommandsTest, NotChoosingLeavesThePageFileByteForByte) {
     struct Case {
         const char* name;
         int command;
-        std::function<void(BackgroundCommandsTest&)> script;
+        std::function<void()> script;
         std::vector<std::string> notes;
     };
     const Case cases[] = {
         {"colour chooser cancelled", dialogs::kCmdColoreUnico,
-         [](BackgroundCommandsTest& t) { t.modals->push(platform::answer_cancel()); }, {}},
+         [this] { modals->push(platform::answer_cancel()); }, {}},
         {"file dialog cancelled", dialogs::kCmdImmaginiDaFile,
-         [](BackgroundCommandsTest& t) { t.modals->push(platform::answer_cancel()); }, {}},
+         [this] { modals->push(platform::answer_cancel()); }, {}},
         {"typed file that does not exist", dialogs::kCmdImmaginiDaFile,
-         [](BackgroundCommandsTest& t) { t.modals->push(platform::answer_text("C:\\Corsi\\manca.bmp")); }, {}},
+         [this] { modals->push(platform::answer_text("C:\\Corsi\\manca.bmp")); }, {}},
         {"resources left with Esci", dialogs::kCmdImmaginiDaRisorse,
-         [](BackgroundCommandsTest& t) {
-             t.picture_file("sfondi/a.bmp", QColor(255, 255, 0));
-             t.modals->push(on_dialog([](Window d) { platform::ctl_Click(d, 2); }));
+         [this] {
+             picture_file("sfondi/a.bmp", QColor(255, 255, 0));
+             modals->push(on_dialog([](Window d) { platform::ctl_Click(d, 2); }));
          },
          {}},
-        {"gradient list missing", dialogs::kCmdGradient, [](BackgroundCommandsTest&) {},
+        {"gradient list missing", dialogs::kCmdGradient, [this] { modals->push(platform::answer_button(0)); },
          {dialogs::kNoteGradientMancante}},
         {"gradient cancelled after an earlier result", dialogs::kCmdGradient,
-         [](BackgroundCommandsTest& t) {
-             t.write_page("gradiente.lst", kGradients);
+         [this] {
+             write_page("gradiente.lst", kGradients);
              pagedb::database_gradienti().add_front(shell::str_fact("risultato_gradient", "0 255 1 256"));
-             t.modals->push(on_dialog([](Window d) { platform::ctl_Click(d, 2); }));
+             modals->push(on_dialog([](Window d) { platform::ctl_Click(d, 2); }));
          },
          {}},
         {"gradient kind without entries", dialogs::kCmdGradient,
-         [](BackgroundCommandsTest& t) {
-             t.write_page("gradiente.lst", kGradients);
-             t.modals->push(on_dialog([](Window d) {
+         [this] {
+             write_page("gradiente.lst", kGradients);
+             modals->push(on_dialog([](Window d) {
                  platform::ctl_Click(d, 10317);  // "Conici": the list has none
                  platform::ctl_Click(d, 1);
              }));
-             t.modals->push(platform::answer_button(0));
+             modals->push(platform::answer_button(0));
          },
          {dialogs::kNoteGradientIncompleto}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_case();
+        fresh_case();
         if (platform::file_exists("C:\\Corsi\\gradiente.lst")) platform::delete_file("C:\\Corsi\\gradiente.lst");
         open_text(kMixedPage);
         const QByteArray before = raw("pagina.pag");
-        c.script(*this);
+        c.script();
         command(c.command);
         EXPECT_EQ(raw("pagina.pag"), before);
         EXPECT_TRUE(snapshots().empty());

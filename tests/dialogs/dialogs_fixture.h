@@ -36,6 +36,17 @@ class DialogsFixture : public page_saving_test::PageSaving {
 protected:
     void SetUp() override {
         PageSaving::SetUp();
+        install();
+    }
+
+    // A fresh start for the next case of a table, with this fixture's services again.
+    void fresh_case() {
+        reset_case();
+        install();
+    }
+
+    static void install() {
+        shell::install_teardown(shell::services());
         render::install_backgrounds_and_images();
         dialogs::install();
     }

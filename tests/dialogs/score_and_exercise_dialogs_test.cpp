@@ -49,15 +49,18 @@ constexpr int kButtonList = 10391, kControlList = 10351;
 
 class ScoreDialogTest : public DialogsFixture {
 protected:
-    // Opens the score dialog over `parent`, types the fields and presses OK; a note, if one
-    // comes, is answered and the dialog then cancelled.
-    void score(Window parent, const std::string& page_file, const std::string& vote, const std::string& message) {
+    // Opens the score dialog over `parent`, types the fields and presses OK; the note that
+    // refuses them, when one is expected, is answered and the dialog is left open, to the end of
+    // the script.
+    void score(Window parent, const std::string& page_file, const std::string& vote, const std::string& message,
+               bool refused = false) {
         modals->push(on_dialog([=, this](Window d) {
             platform::ctl_SetText(d, 10211, page_file);
             platform::ctl_SetText(d, 10213, vote);
             platform::ctl_SetText(d, 10215, message);
-            modals->push(platform::answer_button(0));
+            if (refused) modals->push(platform::answer_button(0));
             platform::ctl_Click(d, 1);
+            EXPECT_EQ(platform::win_Exists(d), refused);
         }));
         dialogs::dlg_voto_create(parent);
     }
@@ -112,10 +115,10 @@ TEST_F(ScoreDialogTest, CasesWithoutTheirFieldsAreRefusedAndCancelForgetsTheForm
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_case();
+        fresh_case();
         const Window parent = parent_dialog(c.rect, c.list);
         if (c.answer) from_control(c.answer);
-        score(parent, "c:\\es\\a.pag", "5", c.message);
+        score(parent, "c:\\es\\a.pag", "5", c.message, true);
         EXPECT_EQ(notes(), std::vector<std::string>{c.note});
         EXPECT_EQ(items(parent, c.list), (std::vector<std::string>{"<storia>", "selected 0"}));
         EXPECT_EQ(state_string("vengo_da_controllo"), "<none>") << "the closed dialog forgets where it came from";

@@ -28,7 +28,7 @@ class TransitionCommandTest : public DialogsFixture {
 protected:
     // Runs the command on a page of `text`; a dialog that opens is read and cancelled.
     std::string run(const std::string& text) {
-        reset_case();
+        fresh_case();
         write_page("lista_movimento_testo.lst", kEffects);
         open_text(text);
         auto opened = std::make_shared<std::string>("no dialog");
