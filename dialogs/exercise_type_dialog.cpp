@@ -1,7 +1,6 @@
 // The exercise type dialog.
 #include "dialogs/exercise_type_dialog.h"
 
-#include "dialogs/dialog_resources.h"
 #include "pagedb/databases.h"
 #include "platform/gui/dialog.h"
 #include "shell/facts.h"
@@ -18,7 +17,7 @@ constexpr std::pair<int, const char*> kKinds[] = {
 
 void dlg_eser1_Create(platform::Window parent) {
     shell::set_single(pagedb::database_stato(), shell::str_fact("selezionato_ora", kKinds[0].second));
-    open_dialog(platform::w_ModalDialog, kDlgEser1, parent, platform::Handler(dlg_eser1_eh));
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDlgEser1, parent, platform::Handler(dlg_eser1_eh));
 }
 
 bool dlg_eser1_eh(platform::Window dialog, const platform::Event& e) {

@@ -6,6 +6,8 @@
 
 namespace dialogs {
 
+inline constexpr int kDlgEser1 = 10100;
+
 // Records "Scelta multipla" as the chosen kind and runs the modal dialog over `parent`.
 void dlg_eser1_Create(platform::Window parent);
 // A click on a kind records it in `selezionato_ora`; "&Avanti" and "&Cancella" close the dialog.

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "dialogs/dialog_resources.h"
-#include "dialogs/whole_number.h"
+#include "pagedb/whole_number.h"
 #include "pagedb/databases.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/common_dialogs.h"
@@ -75,8 +74,8 @@ void aggiungi_le_ccoo(const std::string& file, Window dialog) {
     const auto text = shell::trap([&] { return platform::read_text(file); });
     if (!text) return;
     const auto size = cerca_sfondo(*text);
-    const auto left = whole_number(platform::ctl_GetText(dialog, kLeft));
-    const auto top = whole_number(platform::ctl_GetText(dialog, kTop));
+    const auto left = pagedb::whole_number(platform::ctl_GetText(dialog, kLeft));
+    const auto top = pagedb::whole_number(platform::ctl_GetText(dialog, kTop));
     if (!size || !left || !top) return;
     platform::ctl_SetText(dialog, kRight, std::to_string(*left + size->first));
     platform::ctl_SetText(dialog, kBottom, std::to_string(*top + size->second));
@@ -161,7 +160,7 @@ std::optional<std::pair<int, int>> cerca_sfondo(const std::string& text) {
         return out;
     };
     auto size = [](const std::string& w, const std::string& h) -> std::optional<std::pair<int, int>> {
-        const auto width = whole_number(w), height = whole_number(h);
+        const auto width = pagedb::whole_number(w), height = pagedb::whole_number(h);
         if (!width || !height) return std::nullopt;
         return std::pair<int, int>(static_cast<int>(*width), static_cast<int>(*height));
     };
@@ -174,7 +173,7 @@ std::optional<std::pair<int, int>> cerca_sfondo(const std::string& text) {
 Window dlg_link_Create(Window control) {
     auto& state = pagedb::database_stato();
     shell::set_single(state, shell::str_fact("voduru_zureduv1", kPickingMode));
-    const Window dialog = open_dialog(platform::w_ModelessDialog, kDlgLink, control, platform::Handler(dlg_link_eh));
+    const Window dialog = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgLink, control, platform::Handler(dlg_link_eh));
     shell::set_single(state, pagedb::Term::compound("finestra_per_link_s", {shell::window_term(dialog)}));
     return dialog;
 }

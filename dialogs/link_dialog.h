@@ -12,6 +12,8 @@
 
 namespace dialogs {
 
+inline constexpr int kDlgLink = 10172;
+
 using platform::Window;
 
 inline constexpr const char* kNoteValoriZero = "I valori del link devono essere diversi da 'zero'  ";

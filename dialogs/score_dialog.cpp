@@ -1,7 +1,6 @@
 // The score dialog and the three forms of its link.
 #include "dialogs/score_dialog.h"
 
-#include "dialogs/dialog_resources.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
@@ -95,7 +94,7 @@ void pick_page(Window dialog) {
 }  // namespace
 
 void dlg_voto_create(Window parent) {
-    open_dialog(platform::w_ModalDialog, kDlgVoto, parent, platform::Handler(dlg_voto_eh));
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDlgVoto, parent, platform::Handler(dlg_voto_eh));
 }
 
 bool dlg_voto_eh(Window dialog, const Event& e) {

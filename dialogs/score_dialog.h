@@ -9,6 +9,8 @@
 
 namespace dialogs {
 
+inline constexpr int kDlgVoto = 10209;
+
 using platform::Window;
 
 inline constexpr const char* kNoteMessaggioVero = "Devi inserire il messaggio per la risposta vera";

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "dialogs/background_commands.h"
-#include "dialogs/dialog_resources.h"
-#include "dialogs/whole_number.h"
+#include "pagedb/whole_number.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_text.h"
@@ -154,8 +153,8 @@ bool transizione_applica(Window dialog) {
     if (!shell::trap([&] { return platform::file_exists(file); })) return false;
     auto entry = effect_entry(
         Pattern{"movimento_testo_esterno", {Term::string(platform::ctl_GetText(dialog, kEffectNames)), {}, {}, {}}});
-    const auto delay = whole_number(platform::ctl_GetText(dialog, kDelay));
-    const auto step = whole_number(platform::ctl_GetText(dialog, kStep));
+    const auto delay = pagedb::whole_number(platform::ctl_GetText(dialog, kDelay));
+    const auto step = pagedb::whole_number(platform::ctl_GetText(dialog, kStep));
     if (!entry || !delay || !step) return false;
     shell::set_single(pagedb::database_pagina(),
                       Term::compound("animazione_sfondo", {entry->args()[1], Term::integer(*delay), Term::integer(*step)}));
@@ -174,12 +173,12 @@ bool dlg_gradient_Create(Window page) {
     gradients.remove_all("risultato_gradient");
     const std::string list = platform::program_folder() + "gradiente.lst";
     if (!shell::trap([&] { pagedb::load_text(gradients, platform::read_text(list)); })) return false;
-    open_dialog(platform::w_ModalDialog, kDlgGradient, page, platform::Handler(dlg_gradient_eh));
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDlgGradient, page, platform::Handler(dlg_gradient_eh));
     return true;
 }
 
 void dlg_risorse_Create(Window page, const std::string&) {
-    open_dialog(platform::w_ModalDialog, kDlgRisorse, page, platform::Handler(dlg_risorse_eh));
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDlgRisorse, page, platform::Handler(dlg_risorse_eh));
 }
 
 bool dlg_transizione_Create(Window page, const std::string& effect, const std::string& delay, const std::string& step) {
@@ -191,12 +190,12 @@ bool dlg_transizione_Create(Window page, const std::string& effect, const std::s
     auto& effects = pagedb::database_movimenti_testo();
     effects.remove_all("movimento_testo_esterno");
     pagedb::load_text(effects, platform::read_text(list));
-    const auto number = whole_number(effect);
+    const auto number = pagedb::whole_number(effect);
     if (!number) return false;
     auto entry = effect_entry(Pattern{"movimento_testo_esterno", {{}, Term::integer(*number), {}, {}}});
     if (!entry) return false;
     const std::string name = entry->args()[0].as_string();
-    open_dialog(platform::w_ModalDialog, kDlgTransizione, page, platform::Handler([=](Window dialog, const Event& e) {
+    platform::win_CreateResDialog(platform::w_ModalDialog, kDlgTransizione, page, platform::Handler([=](Window dialog, const Event& e) {
                     if (e.kind == platform::e_create) {
                         const Window names = platform::win_GetCtlHandle(dialog, kEffectNames);
                         for (const Term& f : pagedb::database_movimenti_testo().all(Pattern::any("movimento_testo_esterno")))

@@ -10,6 +10,8 @@ namespace dialogs {
 
 using platform::Window;
 
+inline constexpr int kDlgGradient = 10309, kDlgRisorse = 10228, kDlgTransizione = 10027;
+
 inline constexpr const char* kNoteListaMovimenti =
     "Per attivare il dialogo occorre il file 'lista_movimento_testo.lst'  e non riesco a trovarlo.";
 inline constexpr const char* kNoteGradientIncompleto =
