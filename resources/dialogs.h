@@ -30,6 +30,9 @@ struct DialogResource {
     std::vector<DialogControl> controls;
 };
 
+// A control of a template, visible and enabled.
+DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, std::string text = {});
+
 // The dialog resource with this number, or nullptr when the program has none.
 const DialogResource* dialog_resource(int id);
 
