@@ -3,7 +3,7 @@
 #include "render/install.h"
 
 #include "render/hotspot_maps.h"
-#include "render/link_check.h"
+#include "render/offscreen_close.h"
 #include "render/page_timer_object.h"
 #include "render/page_timers.h"
 #include "render/trails_and_timer_marks.h"

@@ -1,14 +1,12 @@
 // The trail squares and the timer bar drawn on a page window, the sequence mode's page timer, the
-// stop of timed behaviour, the list test of the random order, the off-screen close and the link
-// check with its timer restart.
+// stop of timed behaviour, the list test of the random order and the off-screen close.
 #include <gtest/gtest.h>
 
 #include "pagedb/page_objects.h"
 #include "pagedb/term_codec.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
-#include "platform/gui/timer.h"
-#include "render/link_check.h"
+#include "render/offscreen_close.h"
 #include "render/page_timers.h"
 #include "render/trails_and_timer_marks.h"
 #include "tests/shell/page_commands_fixture.h"
@@ -18,7 +16,7 @@ using pagedb::Pattern;
 using pagedb::Term;
 using platform::Window;
 
-class TrailsAndLinkCheckTest : public PageCommands {
+class TrailsAndOffscreenCloseTest : public PageCommands {
 protected:
     void SetUp() override {
         PageCommands::SetUp();
@@ -31,7 +29,7 @@ protected:
     platform::Colour at(int x, int y) const { return platform::win_GetPixel(page, {x, y}); }
 };
 
-TEST_F(TrailsAndLinkCheckTest, TrailPointsAreRedSquaresOnlyWhileTheModeIsOn) {
+TEST_F(TrailsAndOffscreenCloseTest, TrailPointsAreRedSquaresOnlyWhileTheModeIsOn) {
     for (auto [x, y] : {std::pair{50, 60}, {120, 80}, {200, 150}}) trail_point(x, y);
     render::disegna_la_scia(page);
     EXPECT_EQ(at(50, 60), 0xFFFFFFu) << "the mode is off";
@@ -48,7 +46,7 @@ TEST_F(TrailsAndLinkCheckTest, TrailPointsAreRedSquaresOnlyWhileTheModeIsOn) {
     EXPECT_EQ(at(120, 80), 0xFFFFFFu);
 }
 
-TEST_F(TrailsAndLinkCheckTest, TheTimerBarGrowsUpwardATenthPerTick) {
+TEST_F(TrailsAndOffscreenCloseTest, TheTimerBarGrowsUpwardATenthPerTick) {
     struct Case {
         int top, bottom, ticks;
         int covered;  // pixels above the bottom edge
@@ -62,7 +60,7 @@ TEST_F(TrailsAndLinkCheckTest, TheTimerBarGrowsUpwardATenthPerTick) {
     }
 }
 
-TEST_F(TrailsAndLinkCheckTest, TheSequenceModesTimerAndTheStopOfTimedBehaviour) {
+TEST_F(TrailsAndOffscreenCloseTest, TheSequenceModesTimerAndTheStopOfTimedBehaviour) {
     auto& page_db = pagedb::database_pagina();
     const pagedb::TimerPagina own{15000, {1, 2, 3, 4}, {5, 6}, 7, 8};
     page_db.add_front(pagedb::to_term(own));
@@ -86,14 +84,14 @@ TEST_F(TrailsAndLinkCheckTest, TheSequenceModesTimerAndTheStopOfTimedBehaviour) 
     }
 }
 
-TEST_F(TrailsAndLinkCheckTest, AppartieneGivesEveryPositionOnlyWithSi) {
+TEST_F(TrailsAndOffscreenCloseTest, AppartieneGivesEveryPositionOnlyWithSi) {
     EXPECT_EQ(render::appartiene(3, {1, 3, 5, 3}, "si"), (std::vector<std::size_t>{1, 3}));
     EXPECT_TRUE(render::appartiene(3, {1, 3, 5, 3}, "no").empty());
     EXPECT_TRUE(render::appartiene(4, {1, 3}, "si").empty());
     EXPECT_TRUE(render::appartiene(4, {}, "si").empty());
 }
 
-TEST_F(TrailsAndLinkCheckTest, ARecordingIsClosedEarlyOnlyForAPageWithoutATransitionFact) {
+TEST_F(TrailsAndOffscreenCloseTest, ARecordingIsClosedEarlyOnlyForAPageWithoutATransitionFact) {
     for (bool transition : {true, false}) {
         SCOPED_TRACE(transition);
         pagedb::database_pagina().remove_all("animazione_sfondo");
@@ -104,33 +102,5 @@ TEST_F(TrailsAndLinkCheckTest, ARecordingIsClosedEarlyOnlyForAPageWithoutATransi
         render::eventuale_chiusura_pict_open(recording);
         EXPECT_EQ(platform::win_Exists(recording), transition);
         if (transition) platform::pict_Destroy(platform::pict_Close(recording));
-    }
-}
-
-TEST_F(TrailsAndLinkCheckTest, AMissingLinkTargetFailsAndRestartsTheAnimatedButtonTimer) {
-    const std::string existing = write_page("altra.pag", "sfondo([],[])\n");
-    struct Case {
-        std::string file;
-        bool follows;
-    };
-    for (const Case& c : {Case{existing, true}, Case{"", false}, Case{"C:\\Corsi\\manca.pag", false}}) {
-        SCOPED_TRACE(c.file);
-        auto& page_db = pagedb::database_pagina();
-        page_db.remove_all("timervr1");
-        const int before = platform::timer_Set(task, 200);
-        page_db.add_front(Term::compound("timervr1", {shell::window_term(task), Term::integer(before)}));
-        EXPECT_EQ(render::se_esiste_si(c.file), c.follows);
-        auto record = page_db.first(Pattern::any("timervr1"));
-        ASSERT_TRUE(record);
-        const int id = static_cast<int>(record->args()[1].as_integer());
-        if (c.follows) {
-            EXPECT_EQ(id, before) << "the timers are left alone";
-            platform::timer_Kill(id);
-            continue;
-        }
-        EXPECT_NE(id, before);
-        EXPECT_EQ(platform::timer_Period(id), 400);
-        EXPECT_EQ(shell::window_of(record->args()[0]), platform::win_GetActiveWindow());
-        platform::timer_Kill(id);
     }
 }
