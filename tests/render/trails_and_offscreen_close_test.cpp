@@ -76,7 +76,9 @@ TEST_F(TrailsAndOffscreenCloseTest, TheSequenceModesTimerAndTheStopOfTimedBehavi
     for (bool running : {false, true}) {
         SCOPED_TRACE(running);
         page_db.add_front(Term::compound("ritardo", {Term::integer(500)}));
-        if (running) ASSERT_TRUE(render::startTim(page));
+        if (running) {
+            ASSERT_TRUE(render::startTim(page));
+        }
         render::cancella_timer(page);
         EXPECT_EQ(state_string("solo_prima"), "falso");
         for (const char* kind : {"ritardo", "timer_pagina", "timermov"}) EXPECT_FALSE(page_db.contains(Pattern::any(kind))) << kind;
