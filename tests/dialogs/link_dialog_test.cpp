@@ -19,8 +19,12 @@ constexpr int kTarget = 10173, kLeft = 10174, kTop = 10175, kRight = 10176, kBot
               kScore = 10182, kPicker = 10005;
 
 struct Input {
-    std::string target, left = "0", top = "0", right = "0", bottom = "0", score;
-    int type = 0;
+    Input(std::string t, std::string l = "0", std::string tp = "0", std::string r = "0", std::string b = "0",
+          std::string s = "", int k = 0)
+        : target(std::move(t)), left(std::move(l)), top(std::move(tp)), right(std::move(r)), bottom(std::move(b)),
+          score(std::move(s)), type(k) {}
+    std::string target, left, top, right, bottom, score;
+    int type;
 };
 
 }  // namespace
