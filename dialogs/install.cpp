@@ -1,22 +1,37 @@
 #include "dialogs/install.h"
 
+#include "dialogs/background_commands.h"
+#include "dialogs/exercise_type_dialog.h"
+#include "dialogs/link_dialog.h"
 #include "dialogs/toolbar_dialog.h"
+#include "dialogs/transition_command.h"
 #include "editing/neighbours.h"
 #include "shell/page_window.h"
+#include "shell/services.h"
 
 namespace dialogs {
 
 namespace {
 
-// The page window's clause group of the author's presses that comes before the selection's.
-constexpr int kAuthorPressClauses = 37;
+// Groups of the page window's handler.
+constexpr int kTransitionClauses = 2;
+constexpr int kBackgroundClauses = 14;
+constexpr int kAuthorPressClauses = 37;      // the author's presses that come before the selection's
+constexpr int kPositionPickingClauses = 39;  // presses that pick a position for an open dialog
 
 }  // namespace
 
 void install() {
     editing::neighbours().dlg_toolbar_Create = [](Window w) { return dlg_toolbar_Create(w); };
+    shell::Services& s = shell::services();
+    s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
+    s.dlg_eser1_Create = dlg_eser1_Create;
     static const bool clauses = [] {
         shell::page_clauses(kAuthorPressClauses).push_back(punto_per_il_toolbar);
+        shell::page_clauses(kTransitionClauses).push_back(transizione);
+        auto& backgrounds = shell::page_clauses(kBackgroundClauses);
+        backgrounds.insert(backgrounds.end(), {colore_unico, immagini_da_file, immagini_da_risorse, sfondo_gradient});
+        shell::page_clauses(kPositionPickingClauses).push_back(coordinate_per_link);
         return true;
     }();
     (void)clauses;

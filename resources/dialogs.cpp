@@ -4,9 +4,22 @@
 
 namespace resources {
 
+DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, std::string text) {
+    DialogControl c;
+    c.id = id;
+    c.kind = kind;
+    c.x = x;
+    c.y = y;
+    c.w = w;
+    c.h = h;
+    c.text = std::move(text);
+    return c;
+}
+
 const std::vector<DialogResource>& all_dialog_resources() {
     static const std::vector<DialogResource> all = [] {
         std::vector<DialogResource> dialogs = presentation_dialogs();
+        for (DialogResource& d : picture_dialogs()) dialogs.push_back(std::move(d));
         std::sort(dialogs.begin(), dialogs.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
         return dialogs;
     }();

@@ -9,14 +9,16 @@
 namespace resources {
 
 struct DialogControl {
-    enum class Kind { Static, Edit, ListBox, DropDownList, SortedDropDownList, Radio, PushButton, DefPushButton,
-                      GroupBox, Custom };
+    enum class Kind { Static, Edit, MultiEdit, ListBox, DropDownList, SortedDropDownList, Radio, PushButton,
+                      DefPushButton, GroupBox, Icon, Custom };
     int id = 0;
     Kind kind = Kind::Static;
     int x = 0, y = 0, w = 0, h = 0;  // dialog units
     std::string text;                // caption or initial text, Windows-1252
     std::string class_name;          // Custom: the registered window class
+    int icon_id = 0;                 // Icon: the icon resource
     bool visible = true;
+    bool enabled = true;
 };
 
 struct DialogResource {
@@ -28,6 +30,9 @@ struct DialogResource {
     std::vector<DialogControl> controls;
 };
 
+// A control of a template, visible and enabled.
+DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, std::string text = {});
+
 // The dialog resource with this number, or nullptr when the program has none.
 const DialogResource* dialog_resource(int id);
 
@@ -36,5 +41,8 @@ const std::vector<DialogResource>& all_dialog_resources();
 
 // The dialogs of the timed presentation (toolbar 10194, folder slide show 10000).
 std::vector<DialogResource> presentation_dialogs();
+// The link (10172), score (10209) and exercise type (10100) dialogs, and the background and
+// transition set-up dialogs "Gradient" (10309), "Risorse" (10228) and "Transizione" (10027).
+std::vector<DialogResource> picture_dialogs();
 
 }  // namespace resources

@@ -8,18 +8,6 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl ctl(int id, K kind, int x, int y, int w, int h, std::string text = {}) {
-    DialogControl c;
-    c.id = id;
-    c.kind = kind;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    c.text = std::move(text);
-    return c;
-}
-
 DialogControl custom(int id, int x, int y, int w, int h, bool visible) {
     DialogControl c = ctl(id, K::Custom, x, y, w, h);
     c.class_name = "custom5";

@@ -80,9 +80,13 @@ bool reader_update_with_transition(Window w, const Event& e) {
     platform::win_SetText(*off_screen, title);
     carica_la_pagina(*off_screen, title);
     services().eventuale_chiusura_pict_open(*off_screen);
-    const platform::Picture picture = platform::pict_Close(*off_screen);
-    services().efx_paint_picture(w, picture, client, transition->effect, transition->step, transition->delay);
-    platform::pict_Destroy(picture);
+    // A rebuilt page without a transition has had its recording closed already: this update
+    // paints no transition and only builds the page on the window.
+    if (platform::win_Exists(*off_screen)) {
+        const platform::Picture picture = platform::pict_Close(*off_screen);
+        services().efx_paint_picture(w, picture, client, transition->effect, transition->step, transition->delay);
+        platform::pict_Destroy(picture);
+    }
     platform::win_ValidateRect(w, client);
     carica_la_pagina(w, title);
     exercise_marks_and_links(w);

@@ -107,6 +107,7 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
         switch (k) {
         case K::Static: return platform::ctl_Static;
         case K::Edit: return platform::ctl_Edit;
+        case K::MultiEdit: return platform::ctl_MultiEdit;
         case K::ListBox: return platform::ctl_ListBox;
         case K::DropDownList: return platform::ctl_Combo;
         case K::SortedDropDownList: return platform::ctl_SortedCombo;
@@ -114,6 +115,7 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
         case K::PushButton: return platform::ctl_PushButton;
         case K::DefPushButton: return platform::ctl_DefPushButton;
         case K::GroupBox: return platform::ctl_GroupBox;
+        case K::Icon: return platform::ctl_Icon;
         case K::Custom: return platform::ctl_Custom;
         }
         return platform::ctl_Static;
@@ -128,7 +130,9 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
         d.rect = rect(c.x, c.y, c.w, c.h);
         d.text = c.text;
         d.class_name = c.class_name;
+        d.icon_id = c.icon_id;
         d.visible = c.visible;
+        d.enabled = c.enabled;
         out.controls.push_back(std::move(d));
     }
     return out;

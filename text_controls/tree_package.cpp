@@ -72,12 +72,14 @@ const pagedb::Database* tree_lines(Window tree) {
 
 bool tree_handler(Window tree, const platform::Event& e) {
     if (e.kind != platform::e_mousedown || !pagedb::il()) return false;
-    platform::tree_SelectAt(tree, e.point);
+    const bool on_node = platform::tree_SelectAt(tree, e.point);
     if (e.button == platform::mb_Right) {
         platform::tree_OpenCloseNode(tree);
         return true;
     }
     if (e.button != platform::mb_Left) return false;
+    // A left press beside every node runs nothing: not the action of the node selected before.
+    if (!on_node) return true;
     auto node = selected(tree);
     return node && (run_node_action(tree, "includes", *node) || run_node_action(tree, "gen_from", *node));
 }

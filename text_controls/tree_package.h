@@ -31,8 +31,8 @@ const pagedb::Database* tree_lines(Window tree);
 
 // The package's reader-mode press: a left press selects the node under the pointer and runs the
 // action of the first `includes` line, then of the first `gen_from` line, naming the selected node
-// as child, on the tree's parent window, until one succeeds; a right press selects the node under
-// the pointer and opens or closes it.
+// as child, on the tree's parent window, until one succeeds; a left press that hits no node does
+// nothing. A right press selects the node under the pointer and opens or closes it.
 bool tree_handler(Window tree, const platform::Event& e);
 
 }  // namespace text_controls

@@ -18,11 +18,12 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
-// The font configuration library that Qt uses, and GLib, GStreamer and the sound server's client
-// under Qt Multimedia, keep caches for the life of the process; the leak checker of sanitized
-// builds must not count them against the program.
+// The font configuration library that Qt uses, and GLib, GStreamer, the SRT transport that a
+// GStreamer plugin loads and the sound server's client under Qt Multimedia, keep caches for the
+// life of the process; the leak checker of sanitized builds must not count them against the program.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer-1.0\nleak:libpulse\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer-1.0\nleak:libpulse\n"
+           "leak:libsrt-gnutls\n";
 }
 
 // The sanitizer runtime can misread the thread-local storage of libraries that the program loads

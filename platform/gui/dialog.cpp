@@ -117,12 +117,24 @@ void escape_cancels(Window dialog) {
     win_SendEvent(dialog, ev_control(2, cn_Clicked));
 }
 
+// Enter that no control took (in a list, an edit line, a check box) presses the dialog's default
+// push button, as the window system's dialog manager does; a disabled one keeps it back.
+void enter_presses_default(Window dialog) {
+    for (Window c : win_children(dialog)) {
+        const WinRec& rec = win_rec(c);
+        if (rec.type != w_Control || rec.ctl_kind != ctl_DefPushButton) continue;
+        if (win_IsEnabled(c)) win_SendEvent(dialog, ev_control(rec.ctl_id, cn_Clicked));
+        return;
+    }
+}
+
 }  // namespace
 
 void dialog_default(Window w, const Event& e) {
     const int type = win_GetType(w);
     if (type != w_ModalDialog && type != w_ModelessDialog) return;
     if (e.kind == e_keydown && e.key == k_Esc) escape_cancels(w);
+    else if (e.kind == e_keydown && e.key == k_Enter) enter_presses_default(w);
     else if (e.kind == e_control && (e.id == 1 || e.id == 2)) win_Destroy(w);
 }
 

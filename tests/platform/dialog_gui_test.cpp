@@ -169,6 +169,24 @@ TEST_F(DialogTest, EscCancelsEveryDialog) {
     }
 }
 
+// Enter that a control leaves (here in the list) presses the default button, unless it is disabled.
+TEST_F(DialogTest, EnterPressesTheDefaultButton) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        log.clear();
+        const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, sample_dialog(), {}, Handler([this](Window, const Event& e) {
+                                                        if (e.kind == e_control && e.id <= 2) log.push_back("control " + std::to_string(e.id));
+                                                        return false;
+                                                    })));
+        if (!enabled) ctl_Enable(dlg, 1, false);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(win_rec(win_GetCtlHandle(dlg, kKinds)).frame, &enter);
+        EXPECT_EQ(win_Exists(dlg), !enabled);
+        EXPECT_EQ(log, enabled ? std::vector<std::string>{"control 1"} : std::vector<std::string>{});
+        if (win_Exists(dlg)) win_Destroy(dlg);
+    }
+}
+
 // The standard dialogs show Qt's own texts in Italian, like the rest of the program.
 TEST_F(DialogTest, QtsOwnDialogTextsAreItalian) {
     EXPECT_EQ(QApplication::translate("QFileDialog", "Look in:"), "Cerca in:");

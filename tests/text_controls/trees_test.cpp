@@ -2,8 +2,12 @@
 // tree windows of a page, their node clicks and the author-mode hand-over.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include "pagedb/databases.h"
 #include "platform/gui/tree_view.h"
+#include "platform/gui/window_registry.h"
 #include "render/registry.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -178,4 +182,33 @@ TEST_F(TreesTest, AuthorModeHandsTheMouseToThePageWindow) {
     auto dragging = pagedb::database_pagina().first(Pattern::any("premuto_per_trascina"));
     ASSERT_TRUE(dragging);
     EXPECT_EQ(dragging->args()[0].as_string(), "vero");
+}
+
+// A page tree in reader mode: plain labels at the page's font size on the light grey ground, a
+// node's action on a press over it, and nothing on a press beside every node.
+TEST_F(TreesTest, ReaderTreeShowsItsNodesAndOnlyAPressOnANodeRunsAnAction) {
+    write_page("uno.alb", {line("gen_from", "Corso", "Lezione", "<storia>"), line("gen_from", "Corso", "Prova", "<run>p;")});
+    set_mode("zureduv");
+    pagedb::Albero bold_tree = albero("uno.alb", {20, 20, 220, 220});
+    bold_tree.font_height = 14;
+    ASSERT_TRUE(text_controls::disegna_controllo_albero(w, {bold_tree}));
+    const platform::Window tree = tree_windows().at(0);
+    EXPECT_EQ(platform::win_rec(tree).canvas->font().pixelSize(), 19) << "the page's 14 points at 96 dots per inch";
+    EXPECT_FALSE(platform::win_rec(tree).canvas->font().bold());
+
+    const QImage shown = platform::win_rec(tree).canvas->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(192, 192, 192)) << "empty ground";
+    const platform::Rct label = platform::tree_NodeRect(tree, "Lezione");
+    ASSERT_FALSE(label.empty()) << "the tree opens with its children shown";
+    int dark = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left; x < label.right; ++x) dark += shown.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 10) << "the label's letters";
+
+    press(tree, "Prova", platform::mb_Left);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].text, "<run>p;");
+    platform::win_SendEvent(tree, platform::ev_mouse(platform::e_mousedown, {150, 190}, platform::mb_Left));
+    EXPECT_EQ(actions.size(), 1u) << "a press beside every node runs nothing, not the selected node's action";
+    EXPECT_EQ(platform::tree_GetSelectedNode(tree), "Prova");
 }
