@@ -50,6 +50,8 @@ bool elimina_suoni(platform::Window w, const platform::Event& e) {
         const pagedb::Term client = render::rct_term(platform::win_GetClientRect(w));
         state.add_front(pagedb::Term::compound("rettangolo_per_update", {client, client}));
     }
+    // The rebuild registers the page's objects again.
+    svuota_registro();
     return shell::bubba(w, "", *defaults);
 }
 

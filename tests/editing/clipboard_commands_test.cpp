@@ -50,6 +50,13 @@ std::string with_pasted(const std::string& text, const char* fact, const pagedb:
 
 class Clipboard : public EditingFixture {
 protected:
+    // The files of the pictures, buttons and videos exist, so the page shows them by their own names.
+    void SetUp() override {
+        EditingFixture::SetUp();
+        for (const char* file : {"foto.bmp", "p.bmp", "v.avi"}) make_file(QString("c/Corsi/") + file, "x");
+        repaint();
+    }
+
     bool type_char(int code) {
         return platform::win_SendEvent(page, platform::ev_key(platform::e_char, code, 2));
     }
@@ -84,14 +91,16 @@ TEST_F(Clipboard, CtrlCThenCtrlVPastesEveryKindAtTheTopLeftCorner) {
 TEST_F(Clipboard, PasteInPlaceIntoAnotherPageKeepsThePlaceAndEveryField) {
     const std::string empty = page_commands_test::kBackground + "\n";
     const Window first = page;
+    const Window other = open_page(write_page("altra.pag", empty), "");
     for (const CopyCase& c : kCopyable) {
         SCOPED_TRACE(c.kind);
         page = first;
         start_over();
         select_at(c.inside);
         command(10617);
-        open_page(write_page("altra.pag", empty), "");
-        ASSERT_NE(page, first);
+        page = other;
+        write_page("altra.pag", empty);
+        repaint();
         command(10619);
         const std::string once = with_pasted(empty, c.fact, c.object(Objects{}));
         EXPECT_EQ(text_of("altra.pag"), once);
@@ -99,8 +108,6 @@ TEST_F(Clipboard, PasteInPlaceIntoAnotherPageKeepsThePlaceAndEveryField) {
         // The same text pasted again gives a second, equal object in front.
         command(10619);
         EXPECT_EQ(text_of("altra.pag"), with_pasted(once, c.fact, c.object(Objects{})));
-        platform::win_Destroy(page);
-        platform::flush_events();
     }
     page = first;
 }

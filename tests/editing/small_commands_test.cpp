@@ -134,7 +134,7 @@ TEST_F(SmallCommands, ALinkRectangleIsFourNumbersWithASignOnlyOnTheLast) {
         std::optional<Rct> rect;
     } cases[] = {
         {"10 20 300 200", Rct{10, 20, 300, 200}},
-        {"  10   20\t300\n 200  ", Rct{10, 20, 300, 200}},
+        {"  10\n  20\t300   200  ", Rct{10, 20, 300, 200}},
         {"10 20 300 -5", Rct{10, 20, 300, -5}},
         {"300 200 10 20", Rct{300, 200, 10, 20}},
         {"-10 20 300 200", std::nullopt},
