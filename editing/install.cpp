@@ -1,14 +1,22 @@
 // The page editing's clauses and services.
 #include "editing/install.h"
 
+#include "editing/clipboard_keys.h"
+#include "editing/coordinate_picking.h"
+#include "editing/copy.h"
+#include "editing/delete.h"
 #include "editing/dialog_commands.h"
 #include "editing/dispatch.h"
 #include "editing/drawing_defaults.h"
 #include "editing/inplace_text.h"
+#include "editing/insertion_modes.h"
 #include "editing/marking.h"
 #include "editing/marking_recording.h"
 #include "editing/moving.h"
+#include "editing/nudge.h"
 #include "editing/page_additions.h"
+#include "editing/page_sequence.h"
+#include "editing/paste.h"
 #include "editing/rubber_band.h"
 #include "editing/selection.h"
 #include "shell/page_window.h"
@@ -19,6 +27,14 @@ namespace editing {
 namespace {
 
 // Groups of the page window's handler, in the order they are tried.
+constexpr int kCopyClauses = 6;
+constexpr int kPasteClauses = 7;
+constexpr int kInsertionClauses = 11;
+constexpr int kUndoAndCutClauses = 18;  // undo (the shell's), sound removal, cut
+constexpr int kDeleteClauses = 19;
+constexpr int kArrowKeyClauses = 26;
+constexpr int kCharClauses = 28;
+constexpr int kPickingClauses = 39;
 constexpr int kDragColourMarkingClauses = 8;  // drag frame, drawing colour, marking modes
 constexpr int kRecordingClauses = 9;
 constexpr int kToolWindowClauses = 10;        // the tool windows' own commands are render's
@@ -41,10 +57,18 @@ void add(int group, std::initializer_list<platform::Clause> clauses) {
 
 void install() {
     static const bool installed = [] {
+        add(kCopyClauses, {copia});
+        add(kPasteClauses, {incolla_zero, incolla_posizione});
+        add(kInsertionClauses, {scegli_inserimento});
+        add(kUndoAndCutClauses, {elimina_suoni, taglia});
+        add(kDeleteClauses, {elimina});
+        add(kArrowKeyClauses, {sposta_con_freccia});
+        add(kCharClauses, {tasto_copia, tasto_incolla});
         add(kPressClauses, {conferma_testo, testo_destro, seleziona_sinistro, seleziona_destro});
+        add(kPickingClauses, {scrivi_coordinate});
         add(kHandleClauses, {maniglia_premuta, premuto_altrove_sinistro, premuto_altrove_destro});
         add(kMoveClauses, {segui_cornice, mostra_e_stira});
-        add(kReleaseClauses, {fine_spostamento, fine_elastico});
+        add(kReleaseClauses, {rilascio_crea_pagine, fine_spostamento, fine_elastico});
         // Opening the object comes before the button's linked page, which the shell put there.
         auto& dbl = shell::page_clauses(kDoubleClickClauses);
         dbl.insert(dbl.begin(), apri_oggetto_doppio);

@@ -64,6 +64,12 @@ bool continua_attiva(Window w, const Rct& old_area, const Rct& new_area) {
     return save(w);
 }
 
+void togli_cornice(Window w) {
+    const auto shown = rct_fact(pagedb::database_pagina(), "vecchie_coordinate");
+    if (shown) draw_frame(w, *shown);
+    set_rct_fact(pagedb::database_pagina(), "vecchie_coordinate", {});
+}
+
 bool segui_cornice(Window w, const platform::Event& e) {
     if (e.kind != platform::e_mousemove || !pagedb::al()) return false;
     const Presa grab = premuto_per_trascina();

@@ -18,6 +18,9 @@ bool continua_attiva(Window w, const Rct& area);
 // The same with the area to repaint given as the old and the new place of the edited object.
 bool continua_attiva(Window w, const Rct& old_area, const Rct& new_area);
 
+// Takes the move frame shown on `w` off the screen and forgets it.
+void togli_cornice(Window w);
+
 // The page window's mouse-move clauses (frame following, then the pointer readout and the rubber
 // band) and the move-end release.
 bool segui_cornice(Window w, const platform::Event& e);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "editing/list_primitives.h"
+#include "editing/records.h"
 #include "pagedb/term_text.h"
 #include "pagedb/types.h"
 #include "platform/gui/window.h"
@@ -23,38 +24,6 @@ namespace {
 using pagedb::Term;
 using Strings = std::vector<std::string>;
 
-// An integer text: an optional sign and decimal digits, nothing else.
-std::optional<int> integer_text(const std::string& s) {
-    int v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc() || p != end || s.empty()) return std::nullopt;
-    return v;
-}
-
-// A number text: read as a real and rounded to the nearest whole number, halves away from zero.
-std::optional<int> number_text(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double d = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(d) || std::fabs(d) > 2147483647.0) return std::nullopt;
-    return static_cast<int>(std::lround(d));
-}
-
-// "% % % %" of a rectangle.
-std::string rect_text(const Rct& r) {
-    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
-           std::to_string(r.bottom);
-}
-
-// A term of the named type read from text; nothing for text that is no such term.
-template <class R>
-std::optional<R> record_text(const std::string& text, const char* type) {
-    const auto term = shell::trap([&] { return pagedb::string_to_term(text, pagedb::type_named(type)); });
-    if (!term) return std::nullopt;
-    return pagedb::from_term<R>(*term);
-}
-
 std::optional<std::vector<pagedb::Elenco>> marks_text(const std::string& text) {
     const auto term = shell::trap([&] { return pagedb::string_to_term(text, pagedb::type_named("[elenco]")); });
     if (!term) return std::nullopt;
@@ -62,10 +31,6 @@ std::optional<std::vector<pagedb::Elenco>> marks_text(const std::string& text) {
     for (const Term& t : term->items())
         if (auto m = pagedb::from_term<pagedb::Elenco>(t)) marks.push_back(*m);
     return marks;
-}
-
-pagedb::Font font_of(const Oggetto& o) {
-    return o.font.is(Term::Kind::Binary) ? pagedb::Font{o.font.as_binary()} : pagedb::Font{};
 }
 
 // Each kind: its record rebuilt from the selection with a given rectangle, or nothing.
@@ -78,59 +43,6 @@ Rebuild list_kind(const char* fact, std::function<std::optional<R>(const Oggetto
         const auto new_record = record(o, new_rect);
         return old_record && new_record && sostituisci(fact, *old_record, *new_record);
     };
-}
-
-std::optional<pagedb::Albero> albero(const Oggetto& o, const Rct& r) {
-    const auto height = integer_text(o.s2);
-    if (!o.strings.empty() || !height) return std::nullopt;
-    return pagedb::Albero{o.s1, from_rct(r), *height, o.s3};
-}
-std::optional<pagedb::Controllo> controllo(const Oggetto& o, const Rct& r) {
-    return pagedb::Controllo{o.s1, o.s2, o.s3, from_rct(r), o.strings};
-}
-std::optional<pagedb::TestoSem> testo(const Oggetto& o, const Rct& r) {
-    const auto colour = number_text(o.s2);
-    if (o.strings.size() != 3 || !colour) return std::nullopt;
-    return pagedb::TestoSem{o.strings[0], o.strings[1], o.strings[2], o.s1, from_rct(r), o.s3, font_of(o), *colour};
-}
-std::optional<pagedb::FileAvi1> avi(const Oggetto& o, const Rct& r) {
-    if (!o.strings.empty()) return std::nullopt;
-    return pagedb::FileAvi1{o.s3, o.s1, o.s2, from_rct(r)};
-}
-std::optional<pagedb::PulsantiAnimati> animato(const Oggetto& o, const Rct& r) {
-    if (!o.strings.empty()) return std::nullopt;
-    return pagedb::PulsantiAnimati{o.s1, r.left, r.top, o.s2, o.s3};
-}
-std::optional<pagedb::FileRtf> rtf(const Oggetto& o, const Rct& r) {
-    if (!o.s3.empty() || o.strings.size() != 2) return std::nullopt;
-    return pagedb::FileRtf{o.s1, o.s2, o.strings[0], o.strings[1], from_rct(r)};
-}
-std::optional<pagedb::Immagine> immagine(const Oggetto& o, const Rct& r) {
-    return pagedb::Immagine{o.s1, o.s2, o.s3, from_rct(r)};
-}
-std::optional<pagedb::Pulsante> pulsante(const Oggetto& o, const Rct& r) {
-    if (o.strings.size() != 24) return std::nullopt;
-    int link[4];
-    for (int i = 0; i < 4; ++i) {
-        const auto v = integer_text(o.strings[i]);
-        if (!v) return std::nullopt;
-        link[i] = *v;
-    }
-    const Strings& s = o.strings;
-    auto state = [&](int at) { return pagedb::ButtonState{s[at], s[at + 1], s[at + 2], s[at + 3], s[at + 4]}; };
-    return pagedb::Pulsante{o.s1, from_rct(r), {link[0], link[1], link[2], link[3]},
-                            state(4), state(9), state(14), state(19)};
-}
-std::optional<pagedb::Coord> coord(const Oggetto& o, const Rct& r) { return pagedb::Coord{from_rct(r), o.s1, o.s2}; }
-std::optional<pagedb::OggettoG> disegno(const Oggetto& o, const Rct& r) {
-    std::istringstream in(o.s3);
-    std::string a, b, c, extra;
-    if (!(in >> a >> b >> c) || (in >> extra)) return std::nullopt;
-    const auto width = integer_text(a);
-    const auto colour1 = number_text(b);
-    const auto colour2 = number_text(c);
-    if (!width || !colour1 || !colour2) return std::nullopt;
-    return pagedb::OggettoG{o.s1, o.s2, *width, *colour1, *colour2, from_rct(r)};
 }
 
 // Pictures and buttons are registered with their file as the file search found it, which is not
@@ -160,10 +72,11 @@ Rebuild found_file_kind(const char* fact, std::function<std::optional<R>(const O
     };
 }
 
+std::optional<pagedb::TestoSem> text_record(const Oggetto& o, const Rct& r) { return testo_del_registro(o, r); }
+
 // Kinds found by their own fields rather than their rectangle.
 bool forme(const Oggetto& o, const Rct& new_rect) {
-    if (!o.s1.empty() || !o.s2.empty()) return false;
-    const auto shape = record_text<pagedb::FormaL>(o.s3, "forma_l");
+    const auto shape = forma_del_registro(o);
     if (!shape) return false;
     pagedb::FormaL moved = *shape;
     moved.rect = from_rct(new_rect);
@@ -171,16 +84,12 @@ bool forme(const Oggetto& o, const Rct& new_rect) {
 }
 
 bool trascinamento(const Oggetto& o, const Rct& new_rect) {
-    if (!o.s2.empty() || o.strings.size() != 4) return false;
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        const auto n = integer_text(o.strings[i]);
-        if (!n) return false;
-        v[i] = *n;
-    }
-    const pagedb::Drop old_drop{v[0], v[1], o.s3, o.s1, v[2], v[3]};
-    const pagedb::Drop new_drop{new_rect.left, new_rect.top, o.s3, o.s1, v[2], v[3]};
-    return sostituisci("drag", old_drop, new_drop);
+    const auto old_drop = drop_del_registro(o);
+    if (!old_drop) return false;
+    pagedb::Drop new_drop = *old_drop;
+    new_drop.first_x = new_rect.left;
+    new_drop.first_y = new_rect.top;
+    return sostituisci("drag", *old_drop, new_drop);
 }
 
 // Whole-fact kinds.
@@ -195,16 +104,11 @@ bool stream_di_suoni(const Oggetto& o, const Rct& new_rect) {
 }
 
 bool timer_pagina(const Oggetto& o, const Rct& new_rect) {
-    if (!o.s1.empty() || !o.s2.empty() || !o.s3.empty() || o.strings.size() != 5) return false;
-    const auto delay = number_text(o.strings[0]);
-    const auto x = integer_text(o.strings[1]);
-    const auto y = integer_text(o.strings[2]);
-    const auto colour = number_text(o.strings[3]);
-    const auto vote = integer_text(o.strings[4]);
-    if (!delay || !x || !y || !colour || !vote) return false;
+    const auto timer = timer_del_registro(o, new_rect);
+    if (!timer) return false;
     auto& page = pagedb::database_pagina();
     page.remove_all("timer_pagina");
-    page.add_front(pagedb::to_term(pagedb::TimerPagina{*delay, from_rct(new_rect), {*x, *y}, *colour, *vote}));
+    page.add_front(pagedb::to_term(*timer));
     return true;
 }
 
@@ -263,21 +167,21 @@ const std::map<std::string, Rebuild>& kinds() {
     static const std::map<std::string, Rebuild> table = {
         {"stream_di_suoni", stream_di_suoni},
         {"timer pagina", timer_pagina},
-        {"albero", list_kind<pagedb::Albero>("elenco_alberi", albero)},
+        {"albero", list_kind<pagedb::Albero>("elenco_alberi", albero_del_registro)},
         {"finestra-toolbar", finestra_toolbar},
         {"toolbar", toolbar},
-        {"controllo", list_kind<pagedb::Controllo>("controlli_pagina", controllo)},
+        {"controllo", list_kind<pagedb::Controllo>("controlli_pagina", controllo_del_registro)},
         {"forme", forme},
-        {"testo semplice", list_kind<pagedb::TestoSem>("testo_semplice", testo)},
-        {"avi", list_kind<pagedb::FileAvi1>("file_avi", avi)},
-        {"pulsanti animati", list_kind<pagedb::PulsantiAnimati>("p_animati", animato)},
-        {"rtf", list_kind<pagedb::FileRtf>("file_rtf", rtf)},
+        {"testo semplice", list_kind<pagedb::TestoSem>("testo_semplice", text_record)},
+        {"avi", list_kind<pagedb::FileAvi1>("file_avi", avi_del_registro)},
+        {"pulsanti animati", list_kind<pagedb::PulsantiAnimati>("p_animati", animato_del_registro)},
+        {"rtf", list_kind<pagedb::FileRtf>("file_rtf", rtf_del_registro)},
         {"tabelle", tabelle},
-        {"immagini semplici", found_file_kind<pagedb::Immagine>("immagini_assolute", immagine, &pagedb::Immagine::file)},
-        {"pulsanti", found_file_kind<pagedb::Pulsante>("pulsanti", pulsante, &pagedb::Pulsante::picture)},
-        {"coordinate", list_kind<pagedb::Coord>("coordinate", coord)},
+        {"immagini semplici", found_file_kind<pagedb::Immagine>("immagini_assolute", immagine_del_registro, &pagedb::Immagine::file)},
+        {"pulsanti", found_file_kind<pagedb::Pulsante>("pulsanti", pulsante_del_registro, &pagedb::Pulsante::picture)},
+        {"coordinate", list_kind<pagedb::Coord>("coordinate", coord_del_registro)},
         {"trascinamento", trascinamento},
-        {"disegni", list_kind<pagedb::OggettoG>("disegni", disegno)},
+        {"disegni", list_kind<pagedb::OggettoG>("disegni", disegno_del_registro)},
     };
     return table;
 }
@@ -289,6 +193,6 @@ bool cancella_ripristina(const Oggetto& object, const Rct& new_rect) {
     return it != kinds().end() && it->second(object, new_rect);
 }
 
-std::optional<pagedb::TestoSem> testo_del_registro(const Oggetto& o) { return testo(o, o.rect); }
+std::optional<pagedb::TestoSem> testo_del_registro(const Oggetto& o) { return testo_del_registro(o, o.rect); }
 
 }  // namespace editing

@@ -103,6 +103,60 @@ inline std::string page_text(const Objects& o) {
     return lf;
 }
 
+// The page text with `change` made to its facts, written as a save writes it (line feeds).
+inline std::string edited(const std::string& text, const std::function<void(pagedb::Database&)>& change) {
+    pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
+    pagedb::load_text(db, text);
+    change(db);
+    std::string lf;
+    for (char c : pagedb::database_to_text(db))
+        if (c != '\r') lf += c;
+    return lf;
+}
+
+// `record` put in front of the page's list `fact` (made when missing).
+template <class R>
+void put_in_front(pagedb::Database& db, const char* fact, const R& record) {
+    auto f = db.first(pagedb::Pattern::any(fact));
+    auto list = f ? pagedb::from_list_fact<R>(*f).value_or(std::vector<R>{}) : std::vector<R>{};
+    list.insert(list.begin(), record);
+    db.remove_all(fact);
+    db.add_front(pagedb::list_fact(fact, list));
+}
+
+// The kinds that can be moved: where each stands, and the objects after a move by (dx, dy).
+inline void shift(pagedb::Rct& r, int dx, int dy) { r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+struct KindCase {
+    const char* kind;
+    platform::Pnt inside;
+    std::function<void(Objects&, int, int)> moved;  // the objects after a move by (dx, dy)
+};
+
+inline const std::vector<KindCase> kKinds = {
+    {"immagini semplici", {30, 30}, [](Objects& o, int dx, int dy) { shift(o.image.rect, dx, dy); }},
+    {"testo semplice", {120, 20}, [](Objects& o, int dx, int dy) { shift(o.text.rect, dx, dy); }},
+    {"pulsanti", {220, 30}, [](Objects& o, int dx, int dy) { shift(o.button.rect, dx, dy); }},
+    {"pulsanti animati", {280, 30}, [](Objects& o, int dx, int dy) { o.animated.x += dx, o.animated.y += dy; }},
+    {"forme", {350, 30}, [](Objects& o, int dx, int dy) { shift(o.shape.rect, dx, dy); }},
+    {"disegni", {430, 30}, [](Objects& o, int dx, int dy) { shift(o.drawing.rect, dx, dy); }},
+    {"avi", {520, 40}, [](Objects& o, int dx, int dy) { shift(o.video.rect, dx, dy); }},
+    {"controllo", {40, 110}, [](Objects& o, int dx, int dy) { shift(o.control.rect, dx, dy); }},
+    {"albero", {140, 140}, [](Objects& o, int dx, int dy) { shift(o.tree.rect, dx, dy); }},
+    {"rtf", {240, 140}, [](Objects& o, int dx, int dy) { shift(o.rich.rect, dx, dy); }},
+    {"tabelle", {340, 140}, [](Objects& o, int dx, int dy) { shift(o.table.rect, dx, dy); }},
+    {"coordinate", {430, 130}, [](Objects& o, int dx, int dy) { shift(o.spot.rect, dx, dy); }},
+    {"trascinamento", {500, 120}, [](Objects& o, int dx, int dy) { o.drop.first_x += dx, o.drop.first_y += dy; }},
+    {"timer pagina", {30, 220}, [](Objects& o, int dx, int dy) { shift(o.timer.rect, dx, dy); }},
+    {"stream_di_suoni", {130, 230},
+     [](Objects& o, int dx, int dy) {
+         o.sound.text = rect_text({100 + dx, 200 + dy, 160 + dx, 260 + dy});
+     }},
+    {"toolbar", {250, 215}, [](Objects& o, int dx, int dy) { shift(o.bar.rect, dx, dy); }},
+    {"finestra-toolbar", {250, 255},
+     [](Objects& o, int dx, int dy) { o.bar.numbers = rect_text({200 + dx, 240 + dy, 300 + dx, 270 + dy}); }},
+};
+
 class EditingFixture : public page_commands_test::PageCommands {
 protected:
     void SetUp() override {
@@ -123,6 +177,19 @@ protected:
     void TearDown() override {
         editing::neighbours() = editing::standin_neighbours();
         PageCommands::TearDown();
+    }
+
+    // The page as it was at the start, opened afresh with no undo snapshot.
+    void start_over() {
+        write_page("pagina.pag", page_text(Objects{}));
+        pagedb::database_ripristino().clear();
+        repaint();
+    }
+
+    // A click on the object at `p`: it becomes the selection.
+    void select_at(platform::Pnt p) {
+        press(p.x, p.y);
+        release(p.x, p.y);
     }
 
     // The page repainted as the layer delivers an update.

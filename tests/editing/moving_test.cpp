@@ -12,47 +12,7 @@
 namespace editing_test {
 namespace {
 
-void shift(pagedb::Rct& r, int dx, int dy) { r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
-struct KindCase {
-    const char* kind;
-    platform::Pnt inside;
-    std::function<void(Objects&, int, int)> moved;  // the objects after a move by (dx, dy)
-};
-
-const std::vector<KindCase> kKinds = {
-    {"immagini semplici", {30, 30}, [](Objects& o, int dx, int dy) { shift(o.image.rect, dx, dy); }},
-    {"testo semplice", {120, 20}, [](Objects& o, int dx, int dy) { shift(o.text.rect, dx, dy); }},
-    {"pulsanti", {220, 30}, [](Objects& o, int dx, int dy) { shift(o.button.rect, dx, dy); }},
-    {"pulsanti animati", {280, 30}, [](Objects& o, int dx, int dy) { o.animated.x += dx, o.animated.y += dy; }},
-    {"forme", {350, 30}, [](Objects& o, int dx, int dy) { shift(o.shape.rect, dx, dy); }},
-    {"disegni", {430, 30}, [](Objects& o, int dx, int dy) { shift(o.drawing.rect, dx, dy); }},
-    {"avi", {520, 40}, [](Objects& o, int dx, int dy) { shift(o.video.rect, dx, dy); }},
-    {"controllo", {40, 110}, [](Objects& o, int dx, int dy) { shift(o.control.rect, dx, dy); }},
-    {"albero", {140, 140}, [](Objects& o, int dx, int dy) { shift(o.tree.rect, dx, dy); }},
-    {"rtf", {240, 140}, [](Objects& o, int dx, int dy) { shift(o.rich.rect, dx, dy); }},
-    {"tabelle", {340, 140}, [](Objects& o, int dx, int dy) { shift(o.table.rect, dx, dy); }},
-    {"coordinate", {430, 130}, [](Objects& o, int dx, int dy) { shift(o.spot.rect, dx, dy); }},
-    {"trascinamento", {500, 120}, [](Objects& o, int dx, int dy) { o.drop.first_x += dx, o.drop.first_y += dy; }},
-    {"timer pagina", {30, 220}, [](Objects& o, int dx, int dy) { shift(o.timer.rect, dx, dy); }},
-    {"stream_di_suoni", {130, 230},
-     [](Objects& o, int dx, int dy) {
-         o.sound.text = rect_text({100 + dx, 200 + dy, 160 + dx, 260 + dy});
-     }},
-    {"toolbar", {250, 215}, [](Objects& o, int dx, int dy) { shift(o.bar.rect, dx, dy); }},
-    {"finestra-toolbar", {250, 255},
-     [](Objects& o, int dx, int dy) { o.bar.numbers = rect_text({200 + dx, 240 + dy, 300 + dx, 270 + dy}); }},
-};
-
-class Moving : public EditingFixture {
-protected:
-    // The page as it was at the start, opened afresh with no undo snapshot.
-    void start_over() {
-        write_page("pagina.pag", page_text(Objects{}));
-        pagedb::database_ripristino().clear();
-        repaint();
-    }
-};
+using Moving = EditingFixture;
 
 TEST_F(Moving, EveryKindMovesToTheFrameAndNothingElseChanges) {
     const std::string before = page_text(Objects{});
