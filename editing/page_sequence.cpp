@@ -15,6 +15,7 @@
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/facts.h"
+#include "shell/page_loading.h"
 
 namespace editing {
 
@@ -34,6 +35,7 @@ bool may_write(const std::string& file) {
 
 // The page database now holds the page of `file`: the save writes it there.
 void holds_page_of(const std::string& file) {
+    shell::record_loaded_page(file);
     auto& state = pagedb::database_stato();
     const auto loaded = state.first(Pattern::any("sfondo_f"));
     if (!loaded) return;
