@@ -51,7 +51,7 @@ struct TestoSem {
     std::string link_colour;  // the colour the linked text takes under the pointer
     std::string text;
     Rct rect;
-    std::string layout;  // the specification: "0x0000 0x0000 2 2 8421504 16777215 0"
+    std::string layout;  // the style string: "0x0000 0x0000 2 2 8421504 16777215 0"
     Font font;
     Color color = 0;
     friend bool operator==(const TestoSem&, const TestoSem&) = default;

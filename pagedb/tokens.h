@@ -1,6 +1,6 @@
 #pragma once
 // Taking texts apart into tokens, and folding them to lower case, the way action strings, page
-// names, specification strings and link texts are read everywhere in the program.
+// names, style strings and link texts are read everywhere in the program.
 #include <optional>
 #include <string>
 #include <string_view>

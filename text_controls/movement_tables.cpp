@@ -6,7 +6,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
-#include "text_controls/text_specification.h"
+#include "text_controls/text_style.h"
 
 namespace text_controls {
 

@@ -12,7 +12,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
-#include "text_controls/text_specification.h"
+#include "text_controls/text_style.h"
 #include "text_controls/text_writers.h"
 
 namespace text_controls {
@@ -31,7 +31,7 @@ std::string colour_text(platform::Colour c) {
     return text;
 }
 
-Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& spec, bool author) {
+Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& styling, bool author) {
     return Scrittura{1,
                      w,
                      {t.rect.left, t.rect.top, t.rect.right, t.rect.bottom},
@@ -41,12 +41,12 @@ Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& spec, 
                      t.layout,
                      platform::FontBytes(t.font.bytes.begin(), t.font.bytes.end()),
                      platform::Colour(t.color),
-                     spec.flags(),
-                     spec.depth_x,
-                     spec.depth_y,
-                     spec.shadow,
-                     spec.highlight,
-                     spec.angle * 10};
+                     styling.flags(),
+                     styling.depth_x,
+                     styling.depth_y,
+                     styling.shadow,
+                     styling.highlight,
+                     styling.angle * 10};
 }
 
 // An author-mode pass registers the texts anew: the window's records of them from the repaint
@@ -59,8 +59,8 @@ void forget_texts_of(Window w) {
 
 enum class Disegno { autore, prima_volta, ancora };
 
-bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& spec, Disegno how) {
-    const Scrittura s = scrittura(w, t, spec, how == Disegno::autore);
+bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& styling, Disegno how) {
+    const Scrittura s = scrittura(w, t, styling, how == Disegno::autore);
     if (how != Disegno::ancora) registra_testo(w, t);
     if (how == Disegno::prima_volta) esegui_suono_se_presente(t.movement);
     const auto drawn = shell::trap([&] { return how == Disegno::ancora ? operazione_scrittura_2(s) : operazione_scrittura(s); });
@@ -87,8 +87,8 @@ bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std
     if (author) forget_texts_of(w);
     for (const pagedb::TestoSemP& t : texts) {
         if (t.page != page_name) return false;
-        const auto spec = separa_align(t.text.layout);
-        if (!spec || !draw_one(w, t.text, *spec, how)) return false;
+        const auto styling = separa_align(t.text.layout);
+        if (!styling || !draw_one(w, t.text, *styling, how)) return false;
     }
     if (author) shell::set_single(state(), shell::str_fact("evita_update", "no"));
     else if (!off_screen) shell::set_single(state(), shell::str_fact("evita_update", "si"));

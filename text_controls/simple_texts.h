@@ -1,7 +1,7 @@
 #pragma once
 // Simple texts: the page's `testo_semplice` list drawn by the page rebuild, each text registered
 // in `struttura_unica` as a "testo semplice" record (the text, its colour with up to ten digits,
-// its specification string, its rectangle, the strings movement-and-sound, link and link colour,
+// its style string, its rectangle, the strings movement-and-sound, link and link colour,
 // its font), so that the reader's press runs its link and the editor can select it. In reader
 // mode a page plays its texts' movements and sounds once, at its first drawing after a page
 // change; later repaints draw the texts still, without sound and without registering them again.
@@ -21,7 +21,7 @@ using platform::Window;
 // first drawing made, and `evita_update` becomes "si". Reader mode with "si", or the off-screen
 // picture window of a page transition: each text is drawn again still, nothing registered or
 // played, `evita_update` left alone. False, at the text where it happens (those before it stay
-// drawn), for a text of another page, an invalid specification or a writer that fails; false
+// drawn), for a text of another page, an invalid style string or a writer that fails; false
 // with nothing drawn in any other mode.
 bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std::vector<pagedb::TestoSemP>& texts);
 

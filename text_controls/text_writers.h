@@ -15,7 +15,7 @@ namespace text_controls {
 using platform::Window;
 
 // The writers' arguments: what the drawing pass takes from the text object and its
-// specification string.
+// style string.
 struct Scrittura {
     int step = 1;
     Window window;
@@ -23,7 +23,7 @@ struct Scrittura {
     std::string movement;  // author mode: the whole field; reader mode: the part before ";"
     std::string link;
     std::string text;
-    std::string specification;
+    std::string style;
     platform::FontBytes font;
     platform::Colour colour = 0;
     int flags = 4096;

@@ -51,9 +51,9 @@ protected:
     }
 
     // A text "W" filling most of the box, in blue, grey shadow and white highlight.
-    static pagedb::TestoSem text(const std::string& spec, const std::string& movement = "statico",
+    static pagedb::TestoSem text(const std::string& styling, const std::string& movement = "statico",
                                  const std::string& words = "W", Colour colour = kBlue) {
-        return {movement, "#C:\\Corsi\\pag2.pag", "0", words, {kBox.left, kBox.top, kBox.right, kBox.bottom}, spec,
+        return {movement, "#C:\\Corsi\\pag2.pag", "0", words, {kBox.left, kBox.top, kBox.right, kBox.bottom}, styling,
                 bold_font(60), int(colour)};
     }
     bool draw(Window w, const std::vector<pagedb::TestoSem>& texts) {
@@ -111,9 +111,9 @@ TEST_F(SimpleTextsTest, EachStyleDrawsItsLettersAndItsShadowsOrEdges) {
 
 TEST_F(SimpleTextsTest, AlignmentAndAngleMoveTheLetters) {
     set_mode("voduru");
-    const auto inked = [&](const std::string& spec) {
+    const auto inked = [&](const std::string& styling) {
         const Window w = page_window();
-        draw(w, {text(spec, "statico", "I")});
+        draw(w, {text(styling, "statico", "I")});
         int left = 1000, right = -1, top = 1000, bottom = -1;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 200; ++x)

@@ -1,5 +1,5 @@
-// The specification string, the movement field, the step tables and the external movement list.
-#include "text_controls/text_specification.h"
+// The style string, the movement field, the step tables and the external movement list.
+#include "text_controls/text_style.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 
 using text_controls::Specifica;
 
-TEST(TextSpecification, ReadsTheSevenValuesOrRefusesTheString) {
+TEST(TextStyle, ReadsTheSevenValuesOrRefusesTheString) {
     struct Case {
-        const char* spec;
+        const char* styling;
         bool valid;
         Specifica expected;
     };
@@ -31,23 +31,23 @@ TEST(TextSpecification, ReadsTheSevenValuesOrRefusesTheString) {
         {"", false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const auto spec = text_controls::separa_align(c.spec);
-        ASSERT_EQ(spec.has_value(), c.valid);
+        SCOPED_TRACE(c.styling);
+        const auto styling = text_controls::separa_align(c.styling);
+        ASSERT_EQ(styling.has_value(), c.valid);
         if (!c.valid) continue;
-        EXPECT_EQ(spec->style, c.expected.style);
-        EXPECT_EQ(spec->align, c.expected.align);
-        EXPECT_EQ(spec->depth_x, c.expected.depth_x);
-        EXPECT_EQ(spec->depth_y, c.expected.depth_y);
-        EXPECT_EQ(spec->shadow, c.expected.shadow);
-        EXPECT_EQ(spec->highlight, c.expected.highlight);
-        EXPECT_EQ(spec->angle, c.expected.angle);
+        EXPECT_EQ(styling->style, c.expected.style);
+        EXPECT_EQ(styling->align, c.expected.align);
+        EXPECT_EQ(styling->depth_x, c.expected.depth_x);
+        EXPECT_EQ(styling->depth_y, c.expected.depth_y);
+        EXPECT_EQ(styling->shadow, c.expected.shadow);
+        EXPECT_EQ(styling->highlight, c.expected.highlight);
+        EXPECT_EQ(styling->angle, c.expected.angle);
     }
     EXPECT_EQ(text_controls::separa_align("0x0000 0x0000 2 2 8421504 16777215 0")->flags(), 4096);
     EXPECT_EQ(text_controls::separa_align("7 32 0 0 0 0 0")->flags(), 4096 + 39);
 }
 
-TEST(TextSpecification, TheMovementIsWhatStandsBeforeTheFirstSemicolon) {
+TEST(TextStyle, TheMovementIsWhatStandsBeforeTheFirstSemicolon) {
     EXPECT_EQ(text_controls::pulisci_ancora_stringa("spirale;Laser"), "spirale");
     EXPECT_EQ(text_controls::pulisci_ancora_stringa("a;b;c"), "a");
     EXPECT_EQ(text_controls::pulisci_ancora_stringa("statico"), "statico");

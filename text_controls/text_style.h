@@ -1,5 +1,5 @@
 #pragma once
-// The text style of a simple text: a specification string of seven values separated by blanks,
+// The text style of a simple text: a style string of seven values separated by blanks,
 // "style alignment depthX depthY shadow highlight angle", as the font set-up dialog writes it
 // ("0x0000 0x0000 2 2 8421504 16777215 0" by default), and the movement-and-sound field.
 #include <optional>
@@ -21,12 +21,12 @@ struct Specifica {
     int flags() const { return style + align + 4096; }
 };
 
-// Reads a specification string. Values 1 to 4 are whole-number tokens (decimal, or hexadecimal
+// Reads a style string. Values 1 to 4 are whole-number tokens (decimal, or hexadecimal
 // with 0x); values 5 and 6 number tokens rounded to the nearest whole number, halves away from
 // zero; value 7 all that follows, a whole number with an optional minus sign and blanks around
 // it. Nothing for fewer values, a sign or a decimal point before value 5, a word, or anything
 // after value 7.
-std::optional<Specifica> separa_align(std::string_view spec);
+std::optional<Specifica> separa_align(std::string_view styling);
 
 // The movement part of a movement-and-sound field: what stands before its first ";".
 std::string pulisci_ancora_stringa(const std::string& field);

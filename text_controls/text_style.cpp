@@ -1,5 +1,5 @@
-// Reading the specification string.
-#include "text_controls/text_specification.h"
+// Reading the style string.
+#include "text_controls/text_style.h"
 
 #include <charconv>
 #include <cmath>
@@ -57,19 +57,19 @@ bool fits(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
 
-std::optional<Specifica> separa_align(std::string_view spec) {
+std::optional<Specifica> separa_align(std::string_view styling) {
     std::int64_t v[7];
     for (int i = 0; i < 4; ++i) {
-        const auto value = next_whole(spec);
+        const auto value = next_whole(styling);
         if (!value || !fits(*value)) return std::nullopt;
         v[i] = *value;
     }
     for (int i = 4; i < 6; ++i) {
-        const auto value = next_rounded(spec);
+        const auto value = next_rounded(styling);
         if (!value || *value < 0 || *value > UINT32_MAX) return std::nullopt;
         v[i] = *value;
     }
-    const auto angle = rest_whole(spec);
+    const auto angle = rest_whole(styling);
     if (!angle || !fits(*angle)) return std::nullopt;
     return Specifica{int(v[0]), int(v[1]), int(v[2]), int(v[3]), platform::Colour(v[4]), platform::Colour(v[5]),
                      int(*angle)};
