@@ -10,6 +10,7 @@
 #include "pagedb/term_text.h"
 #include "pagedb/whole_number.h"
 #include "platform/host/files.h"
+#include "shell/page_saving.h"
 #include "shell/services.h"
 #include "shell/text_case.h"
 
@@ -127,6 +128,7 @@ bool crea_pulsanti_automatico(const std::string& first_page, const std::string& 
         if (r.text.empty()) continue;
         shell::services().se_temporanea(r.file);
         platform::write_text(r.file, r.text, true);
+        shell::page_file_rewritten(r.file);
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include "media/navigation_bar_generator.h"
 #include "media/page_text_size.h"
 #include "platform/host/files.h"
+#include "shell/handles.h"
+#include "shell/page_window.h"
 #include "tests/shell/page_fixture.h"
 
 namespace {
@@ -55,6 +57,20 @@ TEST_F(GeneratorTest, ARunGetsItsLinesWithCrLfAndEveryPreviousTextIsKept) {
         *pagedb::database_pagina().first(pagedb::Pattern::any("automatic_tollbar")));
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->previous_page, "#C:\\Corsi\\ripasso\\pag_1.pag");
+}
+
+TEST_F(GeneratorTest, AWindowShowingARewrittenPageShowsItsNewText) {
+    make_run({{1, kColourPage}, {2, kColourPage}});
+    const platform::Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, name(2), 0, {}, {1},
+                                                         shell::win_finestra_principale_eh()));
+    pagedb::database_finestre_prime().add_front(
+        pagedb::Term::compound("finestra_prima", {shell::window_term(w), pagedb::Term::string(name(2))}));
+    platform::flush_events();
+    ASSERT_FALSE(pagedb::database_pagina().contains(pagedb::Pattern::any("automatic_tollbar")));
+    ASSERT_TRUE(crea_pulsanti_automatico(name(1), name(2), "", "", ""));
+    platform::flush_events();
+    EXPECT_TRUE(pagedb::database_pagina().contains(pagedb::Pattern::any("automatic_tollbar")))
+        << "the page database holds the page with its bar, for the next save";
 }
 
 TEST_F(GeneratorTest, TheBarTakesTheDrawingDefaultsColoursWritten) {
