@@ -49,6 +49,16 @@ void draw_layer(QPainter& p, const std::vector<Line>& lines, QPointF offset) {
     for (const Line& l : lines) p.drawStaticText(l.at + offset, l.text);
 }
 
+// Where the letters of every layer may fall, in the rectangle's own coordinates: the lines reach
+// past the rectangle when the text is wider or longer than it, the edges and shadows by their
+// offsets, and glyphs a little past their advance (italics, outline strokes).
+QRectF drawn_area(const QRectF& box, const std::vector<Line>& lines, int reach) {
+    QRectF area = box;
+    for (const Line& l : lines) area |= QRectF(l.at, l.text.size());
+    const qreal margin = 8 + reach;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
 // The edge width of the inset and raised styles; 0 for the others.
 int edge_width(int style) {
     switch (style) {
@@ -126,7 +136,8 @@ void L_EfxDrawRotated3dText(Hdc dc, const std::string& text, const Rct& rect, in
     p.setPen(letters);
     if (style == ts_Outline) draw_outline(p, unicode, qfont, lines);
     else draw_layer(p, lines, QPointF(0, 0));
-    const QRect touched = p.transform().mapRect(box.adjusted(-8, -8, 8, 8)).toAlignedRect();
+    const int reach = std::max({edge_width(style), std::abs(depth_x), std::abs(depth_y)});
+    const QRect touched = p.transform().mapRect(drawn_area(box, lines, reach)).toAlignedRect();
     p.end();
     dc_refresh(dc, touched);
 }

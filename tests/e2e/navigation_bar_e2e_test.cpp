@@ -35,9 +35,7 @@ TEST(NavigationBar, TheArrowsLeadForwardAndBackInReaderMode) {
     VoduruSession s("barra_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
     ASSERT_TRUE(page_origin(s, kBarra1)) << "barra_1 did not show";
-    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
-    s.task_key(XK_F7);
-    ASSERT_TRUE(wait_until([&] { return !s.author_menus_show(); })) << "no reader mode";
+    ASSERT_TRUE(s.enter_reader_mode()) << "no reader mode";
     const std::optional<ScreenPoint> origin = page_origin(s, kBarra1);
     ASSERT_TRUE(origin);
 

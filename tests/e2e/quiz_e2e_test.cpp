@@ -19,9 +19,7 @@ ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, orig
 TEST(Quiz, TypingTheRightAnswerOpensItsFeedbackPage) {
     VoduruSession s("domanda_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return() && s.wait_for_page_origin());
-    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
-    s.task_key(XK_F7);
-    ASSERT_TRUE(wait_until([&] { return !s.author_menus_show(); })) << "reader mode did not start";
+    ASSERT_TRUE(s.enter_reader_mode()) << "reader mode did not start";
     const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
     ASSERT_TRUE(origin);
     click(s.display(), at(*origin, kAnswerField));

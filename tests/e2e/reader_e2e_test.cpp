@@ -17,9 +17,7 @@ ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, orig
 // Starts on lezione_1, closes "Nuova pagina" and enters reader mode; gives the page's origin.
 std::optional<ScreenPoint> reader_on_lezione_1(VoduruSession& s) {
     if (!s.close_new_page_with_return() || !s.wait_for_page_origin()) return std::nullopt;
-    if (!wait_until([&] { return s.author_menus_show(); })) return std::nullopt;
-    s.task_key(XK_F7);
-    if (!wait_until([&] { return !s.author_menus_show(); })) return std::nullopt;
+    if (!s.enter_reader_mode()) return std::nullopt;
     return s.wait_for_page_origin();
 }
 

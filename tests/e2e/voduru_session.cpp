@@ -78,6 +78,12 @@ bool VoduruSession::author_menus_show() {
     return dark > 50;
 }
 
+bool VoduruSession::enter_reader_mode() {
+    if (!wait_until([&] { return author_menus_show(); })) return false;
+    task_key(XK_F7);
+    return wait_until([&] { return !author_menus_show(); });
+}
+
 bool VoduruSession::lezione_2_shows(ScreenPoint origin) {
     const Shot shot = screenshot(display());
     return shot.at(origin.x + kLezione2Sun.x, origin.y + kLezione2Sun.y) == kSunColour &&

@@ -1,0 +1,71 @@
+// Rotated 3-D text on a shown window: what reaches the screen after the drawing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
+
+#include "imaging_fixture.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/font.h"
+#include "platform/gui/window_registry.h"
+#include "platform/imaging/rotated_text.h"
+
+using namespace platform;
+
+namespace {
+
+// The parts of a widget that paint events have repainted.
+struct PaintedArea : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+// A text wider or taller than its rectangle, or turned, reaches past the rectangle; the screen
+// must show every letter pixel of the backing image, or the page looks cut until some other
+// repaint uncovers the rest.
+TEST_F(ImagingTest, TheScreenShowsEveryPixelOfATextThatReachesPastItsRectangle) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int angle, flags, depth_x, depth_y;
+    };
+    const Case cases[] = {
+        {"wide, centred, turned", "raised extraleggero", -150, ts_RaisedExtraLight + kTextCentred + 4096, 3, 3},
+        {"wide, right aligned", "inset extrapesante", 0, ts_InsetExtraHeavy + kTextRight + 4096, 3, 3},
+        {"lines below the rectangle", "uno\ndue\ntre\nquattro", 0, ts_Flat + 4096, 2, 2},
+        {"long block shadow up and left", "ombre", 300, ts_BlockShadow + 4096, -20, -20},
+    };
+    const FontBytes font = font_Create(ff_Times, fs_Bold, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window w = top(400, 300);
+        win_Clear(w, 0xFFFFFF);
+        QApplication::processEvents();
+        const QImage before = pixels(w);
+        PaintedArea painted;
+        QWidget* canvas = win_rec(w).canvas;
+        canvas->installEventFilter(&painted);
+        L_EfxDrawRotated3dText(GetDC(w), c.text, Rct{170, 130, 230, 160}, c.angle, c.flags, c.depth_x, c.depth_y,
+                               0x0000FF, 0x808080, 0xFFFFFF, font);
+        QApplication::processEvents();
+        canvas->removeEventFilter(&painted);
+        const QImage after = pixels(w);
+        int changed = 0, unseen = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    unseen += !painted.region.contains(QPoint(x, y));
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(unseen, 0) << "pixels drawn but not repainted on the screen";
+        win_Destroy(w);
+    }
+}
