@@ -10,11 +10,11 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/media/mci.h"
+#include "reader/key_sequence.h"
 #include "render/page_timers.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/page_window.h"
-#include "shell/window_teardown.h"
 
 namespace media {
 
@@ -83,27 +83,15 @@ bool stream_di_immagini(Window w) {
     return true;
 }
 
-// One step of the click-driven series by `delta` pages; false when there is no page there.
-bool step_series(Window w, int delta) {
-    auto n = counter("numero_per_stream_di_pagine_key");
-    if (!n) return false;
-    auto target = numbered("nomi_pagine_stream_key", *n + delta);
-    if (!target) return false;
-    show_page(w, *target);
-    shell::cancellare_ole();
-    set_counter("numero_per_stream_di_pagine_key", *n + delta);
-    return true;
-}
-
 bool series_press(Window w, const platform::Event& e) {
     if (e.kind != platform::e_mousedown || !pagedb::il()) return false;
-    if (e.button == 1) return step_series(w, -1);
+    if (e.button == 1) return reader::passo_della_serie(w, -1);
     if (e.button != 0) return false;
     // The automatic navigation bar takes a left press only on one of its buttons; any other
     // press goes on.
     auto bar = page().first(Pattern::any("automatic_tollbar"));
     if (bar && page_series_services().disegna_BOT && page_series_services().disegna_BOT(w, e.point, *bar)) return true;
-    return step_series(w, +1);
+    return reader::passo_della_serie(w, +1);
 }
 
 }  // namespace
@@ -124,9 +112,6 @@ bool controlla_loop_pagine(std::int64_t position, std::int64_t count) {
     else return false;
     return true;
 }
-
-bool pagina_successiva_della_serie(Window w) { return step_series(w, +1); }
-bool pagina_precedente_della_serie(Window w) { return step_series(w, -1); }
 
 void install_page_streams() {
     register_kind("stream_di_pagine", stream_di_pagine);

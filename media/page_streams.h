@@ -21,11 +21,6 @@ bool esegui_suono_11(std::int64_t position, const std::string& sound);
 // to 1 after the last page, else one on. False (the counter stays) past the pages.
 bool controlla_loop_pagine(std::int64_t position, std::int64_t count);
 
-// One step forward or back of the click-driven series (also the keys 303 and 304); false when
-// there is no page there.
-bool pagina_successiva_della_serie(Window w);
-bool pagina_precedente_della_serie(Window w);
-
 // The automatic navigation bar's press (its own owner fills it): the window, the point and the
 // page's first `automatic_tollbar` fact; true when it took the press.
 struct PageSeriesServices {

@@ -2,6 +2,7 @@
 #include "reader/install.h"
 
 #include "reader/action_interpreter.h"
+#include "reader/key_sequence.h"
 #include "reader/link_history.h"
 #include "reader/more_actions.h"
 #include "reader/mouse_cases.h"
@@ -25,6 +26,7 @@ void install() {
     install_scored_answers();
     install_new_window_links();
     install_rich_text_links();
+    install_key_sequence();
 }
 
 }  // namespace reader

@@ -86,6 +86,20 @@ TEST_F(EngineTest, EachTimerDrivesOnlyItsOwnBehaviour) {
     EXPECT_FALSE(media::continua_differita(w, "sprite")) << "no such kind";
 }
 
+// The timer cases are the reader's: an author editing the page sees no bar grow and no click.
+TEST_F(EngineTest, AuthorModeTicksDoNothing) {
+    const Window w = clicked_window();
+    start_page_turn(w);
+    const std::int64_t before = bar_step();
+    set_mode("voduru");
+    platform::clock_Advance(2000);
+    EXPECT_EQ(bar_step(), before);
+    EXPECT_TRUE(clicks.empty());
+    set_mode("zureduv");
+    platform::clock_Advance(100);
+    EXPECT_EQ(bar_step(), before + 1) << "back in reader mode the same timer drives the bar again";
+}
+
 TEST_F(EngineTest, ColourNames) {
     EXPECT_EQ(media::dammi_il_colore("giallo"), 65535u);
     EXPECT_EQ(media::dammi_il_colore("blu"), 16711680u);
