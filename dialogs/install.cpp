@@ -5,6 +5,7 @@
 #include "dialogs/link_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
+#include "dialogs/up_pages_dialog.h"
 #include "editing/neighbours.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
@@ -23,6 +24,7 @@ constexpr int kPositionPickingClauses = 39;  // presses that pick a position for
 
 void install() {
     editing::neighbours().dlg_toolbar_Create = [](Window w) { return dlg_toolbar_Create(w); };
+    editing::neighbours().dlg_crea_pagine_con_up_Create = dlg_crea_pagine_con_up_Create;
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

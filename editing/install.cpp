@@ -76,7 +76,7 @@ void install() {
         add(kRecordingClauses, {pulsanti_registrazione});
         add(kToolWindowClauses, {numero_per_colore});
         add(kObjectDialogClauses, {suono, apri_dialogo});
-        add(kSeriesClauses, {serie_temporizzate});
+        add(kSeriesClauses, {serie_temporizzate, crea_pagine_con_up, stop_crea_pagine_con_up});
         add(kButtonsMenuClauses, {pulsanti_pronti, elimina_finestra});
         add(kPlaceholderFontClauses, {inserisci_immagine, scegli_font});
         return true;

@@ -39,6 +39,7 @@ Neighbours standin_neighbours() {
     n.dlg_configura_font_Create = plain_dialog("Configura Font", "allineamento");
     n.dlg_setup_disegni_Create = plain_dialog("SETUP DISEGNI", "setup_default_disegni");
     n.dlg_animazioni_Create = plain_dialog("animazioni");
+    n.dlg_crea_pagine_con_up_Create = plain_dialog("Crea Pagine con UP");
     n.dlg_robot_Create = plain_dialog("Moltiplica la pagina");
     n.dlg_coordinate_Create = opens_nothing<S, S>();
     n.dlg_imer_create = opens_nothing<S, S, S, S, S>();

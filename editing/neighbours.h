@@ -47,6 +47,8 @@ struct Neighbours {
     // picture series, and the numbered copies of the page.
     Opener<> dlg_suono_Create, dlg_configura_font_Create, dlg_setup_disegni_Create, dlg_animazioni_Create;
     Opener<> dlg_robot_Create;
+    // The set-up of the page-sequence mode: the delay and the first page's name.
+    Opener<> dlg_crea_pagine_con_up_Create;
     // The "Specifiche testo" dialog over the in-place text box: movement and sound, link, colour.
     Opener<S, S, S> dlg_specifiche_testo_Create;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "editing/moving.h"
+#include "editing/neighbours.h"
 #include "editing/next_page_area.h"
 #include "editing/replace_rect.h"
 #include "editing/selection_state.h"
@@ -14,7 +15,9 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "render/trails_and_timer_marks.h"
 #include "shell/facts.h"
+#include "shell/menu_enabling.h"
 #include "shell/page_loading.h"
 
 namespace editing {
@@ -33,8 +36,15 @@ bool may_write(const std::string& file) {
                              {"Si", "No"}) == 0;
 }
 
-// The page database now holds the page of `file`: the save writes it there.
-void holds_page_of(const std::string& file) {
+constexpr int kCmdCreaPagine = 10662, kCmdStopCreaPagine = 10663;
+
+bool is_command(const platform::Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+
+void set_mode(const char* value) { shell::set_single(pagedb::database_stato(), shell::str_fact("crea_pagine_con_up", value)); }
+
+}  // namespace
+
+void tieni_come_pagina(const std::string& file) {
     shell::record_loaded_page(file);
     auto& state = pagedb::database_stato();
     const auto loaded = state.first(Pattern::any("sfondo_f"));
@@ -43,8 +53,6 @@ void holds_page_of(const std::string& file) {
     args[0] = Term::string(file);
     state.add_front(Term::compound("sfondo_f", args));
 }
-
-}  // namespace
 
 std::optional<std::string> pagina_seguente(const std::string& file) {
     const std::size_t slash = file.find_last_of("\\/");
@@ -86,9 +94,27 @@ bool rilascio_crea_pagine(platform::Window w, const platform::Event& e) {
     metti_timer();
     metti_coordinate();
     platform::win_SetText(w, *next);
-    holds_page_of(*next);
+    tieni_come_pagina(*next);
     pagedb::database_stato().add_front(Term::compound("scia", {Term::integer(e.point.x), Term::integer(e.point.y)}));
     continua_attiva(w, platform::win_GetClientRect(w));
+    return true;
+}
+
+bool crea_pagine_con_up(platform::Window w, const platform::Event& e) {
+    if (!is_command(e, kCmdCreaPagine)) return false;
+    set_mode("vero");
+    shell::disabilita_menu(w, kCmdCreaPagine);
+    shell::abilita_menu(w, kCmdStopCreaPagine);
+    neighbours().dlg_crea_pagine_con_up_Create(w);
+    return true;
+}
+
+bool stop_crea_pagine_con_up(platform::Window w, const platform::Event& e) {
+    if (!is_command(e, kCmdStopCreaPagine)) return false;
+    shell::abilita_menu(w, kCmdCreaPagine);
+    set_mode("falso");
+    render::cancella_scia();
+    platform::win_Invalidate(w);
     return true;
 }
 

@@ -21,4 +21,16 @@ std::optional<std::string> pagina_seguente(const std::string& file);
 // or whose next page exists and is not to be replaced, is refused with a note and stays as it was.
 bool rilascio_crea_pagine(platform::Window w, const platform::Event& e);
 
+// Command 10662 "Crea pagine con UP": the mode goes on, the item greys and 10663 "Stop crea pagine
+// con up" is enabled, then the set-up dialog "Crea Pagine con UP" opens over the page window
+// (closing it does not switch the mode off again).
+bool crea_pagine_con_up(platform::Window w, const platform::Event& e);
+// Command 10663: 10662 is enabled again, the mode goes off, the trail is forgotten and the page
+// window repainted without it.
+bool stop_crea_pagine_con_up(platform::Window w, const platform::Event& e);
+
+// The page database now holds the page of `file`, a page renamed in memory: the next save writes
+// it there instead of reading `file` first.
+void tieni_come_pagina(const std::string& file);
+
 }  // namespace editing

@@ -44,5 +44,7 @@ std::vector<DialogResource> presentation_dialogs();
 // The link (10172), score (10209) and exercise type (10100) dialogs, and the background and
 // transition set-up dialogs "Gradient" (10309), "Risorse" (10228) and "Transizione" (10027).
 std::vector<DialogResource> picture_dialogs();
+// The page-sequence set-up dialog "Crea Pagine con UP" (10352).
+std::vector<DialogResource> page_dialogs();
 
 }  // namespace resources
