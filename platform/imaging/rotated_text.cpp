@@ -1,4 +1,4 @@
-// Rotated 3-D text on QPainter: the lines are laid out once and drawn once per layer of the style.
+// Rotated 3-D text on QPainter: the lines are laid out once (and kept) and drawn once per layer of the style.
 #include "platform/imaging/rotated_text.h"
 
 #include <QPainter>
@@ -8,53 +8,25 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/gui/font.h"
 #include "platform/gui/surface.h"
-#include "platform/host/codepage.h"
 #include "platform/imaging/bitmap_image.h"
 #include "platform/imaging/dc_target.h"
+#include "platform/imaging/text_layout.h"
 
 namespace platform {
 
 namespace {
 
-// One line of the text and where it starts in the rectangle's own coordinates.
-struct Line {
-    QStaticText text;
-    QPointF at;
-};
-
-std::vector<Line> lay_out(const QString& text, const QFont& font, const QRectF& box, int align) {
-    const QFontMetricsF metrics(font);
-    std::vector<Line> lines;
-    qreal y = box.top();
-    for (const QString& part : text.split(QLatin1Char('\n'))) {
-        QString line = part;
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        QStaticText s(line);
-        s.setTextFormat(Qt::PlainText);
-        s.setPerformanceHint(QStaticText::AggressiveCaching);
-        s.prepare(QTransform(), font);
-        const qreal width = s.size().width();
-        const qreal x = align == kTextRight     ? box.right() - width
-                        : align == kTextCentred ? box.left() + (box.width() - width) / 2
-                                                : box.left();
-        lines.push_back({std::move(s), QPointF(x, y)});
-        y += metrics.lineSpacing();
-    }
-    return lines;
-}
-
-void draw_layer(QPainter& p, const std::vector<Line>& lines, QPointF offset) {
-    for (const Line& l : lines) p.drawStaticText(l.at + offset, l.text);
+void draw_layer(QPainter& p, const std::vector<TextLine>& lines, QPointF offset) {
+    for (const TextLine& l : lines) p.drawStaticText(l.at + offset, l.text);
 }
 
 // Where the letters of every layer may fall, in the rectangle's own coordinates: the lines reach
 // past the rectangle when the text is wider or longer than it, the edges and shadows by their
 // offsets, and glyphs a little past their advance (italics, outline strokes).
-QRectF drawn_area(const QRectF& box, const std::vector<Line>& lines, int reach) {
+QRectF drawn_area(const QRectF& box, const std::vector<TextLine>& lines, int reach) {
     QRectF area = box;
-    for (const Line& l : lines) area |= QRectF(l.at, l.text.size());
+    for (const TextLine& l : lines) area |= QRectF(l.at, l.text.size());
     const qreal margin = 8 + reach;
     return area.adjusted(-margin, -margin, margin, margin);
 }
@@ -70,7 +42,7 @@ int edge_width(int style) {
 }
 bool inset(int style) { return style == ts_InsetLight || style == ts_InsetHeavy || style == ts_InsetExtraLight || style == ts_InsetExtraHeavy; }
 
-void draw_edges(QPainter& p, const std::vector<Line>& lines, int style, const QColor& shadow, const QColor& highlight) {
+void draw_edges(QPainter& p, const std::vector<TextLine>& lines, int style, const QColor& shadow, const QColor& highlight) {
     const int d = edge_width(style);
     const QColor& top_left = inset(style) ? shadow : highlight;
     const QColor& bottom_right = inset(style) ? highlight : shadow;
@@ -80,19 +52,12 @@ void draw_edges(QPainter& p, const std::vector<Line>& lines, int style, const QC
     draw_layer(p, lines, QPointF(d, d));
 }
 
-void draw_block_shadow(QPainter& p, const std::vector<Line>& lines, int dx, int dy) {
+void draw_block_shadow(QPainter& p, const std::vector<TextLine>& lines, int dx, int dy) {
     const int steps = std::max(std::abs(dx), std::abs(dy));
     for (int k = steps; k >= 1; --k) draw_layer(p, lines, QPointF(qreal(dx) * k / steps, qreal(dy) * k / steps));
 }
 
-void draw_outline(QPainter& p, const QString& text, const QFont& font, const std::vector<Line>& lines) {
-    const QFontMetricsF metrics(font);
-    QPainterPath path;
-    const QStringList parts = text.split(QLatin1Char('\n'));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        path.addText(lines[i].at + QPointF(0, metrics.ascent()), font, parts[int(i)]);
-    p.strokePath(path, QPen(p.pen().brush(), 1));
-}
+void draw_outline(QPainter& p, TextLayout& layout) { p.strokePath(layout.outline(), QPen(p.pen().brush(), 1)); }
 
 // The pen that paints the letters: the text colour, or the picture stretched over the box.
 QPen letter_pen(const QColor& colour, const BitmapHandle* foreground, const QRectF& box) {
@@ -114,16 +79,12 @@ void L_EfxDrawRotated3dText(Hdc dc, const std::string& text, const Rct& rect, in
     QImage& image = dc_image(dc);
     const int style = flags & 0x0F;
     const int align = flags & (kTextCentred | kTextRight);
-    // Letters are drawn without smoothing, as the screen fonts of the pages were: every pixel is
-    // one of the style's colours.
-    QFont qfont = qfont_from_bytes(font);
-    qfont.setStyleStrategy(QFont::NoAntialias);
-    const QString unicode = from_cp1252(text);
     const QRectF box(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(), rect.height());
-    const std::vector<Line> lines = lay_out(unicode, qfont, box, align);
+    TextLayout& layout = text_layout(font, text, box.size(), align);
+    const std::vector<TextLine>& lines = layout.lines();
 
     QPainter p(&image);
-    p.setFont(qfont);
+    p.setFont(layout.font());
     p.translate(rect.left + rect.width() / 2.0, rect.top + rect.height() / 2.0);
     if (angle != 0) p.rotate(-angle / 10.0);
     const QColor shadow_colour = to_qcolor(shadow), highlight_colour = to_qcolor(highlight);
@@ -134,7 +95,7 @@ void L_EfxDrawRotated3dText(Hdc dc, const std::string& text, const Rct& rect, in
     if (style == ts_Mask) p.fillRect(box, to_qcolor(colour));
     const QPen letters = letter_pen(style == ts_Mask ? highlight_colour : to_qcolor(colour), foreground, box);
     p.setPen(letters);
-    if (style == ts_Outline) draw_outline(p, unicode, qfont, lines);
+    if (style == ts_Outline) draw_outline(p, layout);
     else draw_layer(p, lines, QPointF(0, 0));
     const int reach = std::max({edge_width(style), std::abs(depth_x), std::abs(depth_y)});
     const QRect touched = p.transform().mapRect(drawn_area(box, lines, reach)).toAlignedRect();

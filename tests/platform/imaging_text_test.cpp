@@ -11,6 +11,7 @@
 #include "platform/gui/font.h"
 #include "platform/gui/window_registry.h"
 #include "platform/imaging/rotated_text.h"
+#include "platform/imaging/text_layout.h"
 
 using namespace platform;
 
@@ -68,4 +69,43 @@ TEST_F(ImagingTest, TheScreenShowsEveryPixelOfATextThatReachesPastItsRectangle) 
         EXPECT_EQ(unseen, 0) << "pixels drawn but not repainted on the screen";
         win_Destroy(w);
     }
+}
+
+// Layouts are kept between drawings: a kept one must never stand for a text of another font,
+// rectangle size or alignment, whatever was drawn before.
+TEST_F(ImagingTest, ATextDrawnAfterOthersLooksAsWhenDrawnFirst) {
+    struct Case {
+        const char* name;
+        FontBytes font;
+        Rct rect;
+        int flags;
+    };
+    const FontBytes times = font_Create(ff_Times, 0, 20);
+    const Case cases[] = {
+        {"left", times, {40, 40, 200, 100}, ts_RaisedHeavy},
+        {"wider", times, {40, 40, 260, 100}, ts_RaisedHeavy},
+        {"taller", times, {40, 40, 200, 140}, ts_RaisedHeavy},
+        {"centred", times, {40, 40, 200, 100}, ts_RaisedHeavy + kTextCentred},
+        {"right", times, {40, 40, 200, 100}, ts_RaisedHeavy + kTextRight},
+        {"bold", font_Create(ff_Times, fs_Bold, 20), {40, 40, 200, 100}, ts_RaisedHeavy},
+        {"larger", font_Create(ff_Times, 0, 22), {40, 40, 200, 100}, ts_RaisedHeavy},
+        {"outline", times, {40, 40, 200, 100}, ts_Outline},
+        {"outline, bold", font_Create(ff_Times, fs_Bold, 20), {40, 40, 200, 100}, ts_Outline},
+    };
+    const Window w = top(300, 200);
+    const auto drawn = [&](const Case& c) {
+        win_Clear(w, 0xFFFFFF);
+        L_EfxDrawRotated3dText(GetDC(w), "Ciao\nmondo", c.rect, 0, c.flags, 2, 2, 0x0000FF, 0x808080, 0xFFFFFF, c.font);
+        return pixels(w);
+    };
+    std::vector<QImage> alone;
+    for (const Case& c : cases) {
+        text_layout_Clear();
+        alone.push_back(drawn(c));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            EXPECT_TRUE(drawn(cases[i]) == alone[i]);
+        }
 }
