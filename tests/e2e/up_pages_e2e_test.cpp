@@ -1,0 +1,56 @@
+// The author starts a run of pages made by right drags: the "Produzione" menu by the keyboard,
+// "Crea pagine con UP", then Return in the dialog "Crea Pagine con UP" saves the page under the
+// generic name it proposes, with the hidden page timer and the hot spot to the next page.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(UpPages, TheDialogSavesTheFirstPageOfTheRun) {
+    VoduruSession s("lezione_1.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+    const std::string original = read_file(s.folder() + "/lezione_1.pag");
+
+    // "&Sfondi", then right along the menu bar to "Pr&oduzione", whose fourth item is the command.
+    focus(s.display(), s.task_window());
+    key_down(s.display(), XK_Alt_L);
+    key(s.display(), XK_s);
+    key_up(s.display(), XK_Alt_L);
+    for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
+    for (int i = 0; i < 3; ++i) key(s.display(), XK_Down);
+    key(s.display(), XK_Return);
+    const XWindow dialog = wait_for_window(s.display(), "Crea Pagine con UP");
+    if (!dialog) s.keep_screenshot("no_up_pages_dialog.png");
+    ASSERT_NE(dialog, 0u);
+    focus(s.display(), dialog);
+    key(s.display(), XK_Return);
+    ASSERT_TRUE(wait_for_no_window(s.display(), "Crea Pagine con UP"));
+
+    const std::string path = s.folder() + "/lezione_1_1.pag";
+    ASSERT_TRUE(wait_until([&] { return !read_file(path).empty(); })) << "lezione_1_1.pag was not written";
+    const std::string saved = read_file(path);
+    EXPECT_NE(saved.find("timer_pagina(10,-100,-100,-80,-80,-5,-5,64,3)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("coord(-10,-10,-1,-1,\"<pag.successiva>\",\"crea pagina con up\")"), std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.substr(0, saved.find('\r')), original.substr(0, original.find('\r'))) << "the page's background";
+    EXPECT_EQ(read_file(s.folder() + "/lezione_1.pag"), original) << "the page shown before keeps its content";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("up_pages.png");
+}
+
+}  // namespace
+}  // namespace e2e
