@@ -1,6 +1,7 @@
-// The author starts a run of pages made by right drags: the "Produzione" menu by the keyboard,
-// "Crea pagine con UP", then Return in the dialog "Crea Pagine con UP" saves the page under the
-// generic name it proposes, with the hidden page timer and the hot spot to the next page.
+// The author makes a run of pages by right drags: the "Produzione" menu by the keyboard, "Crea
+// pagine con UP", then Return in the dialog "Crea Pagine con UP" saves the page under the generic
+// name it proposes, with the hidden page timer and the hot spot to the next page; a right drag of
+// the tree then makes the run's next page with the tree at its new place.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -19,10 +20,11 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
-TEST(UpPages, TheDialogSavesTheFirstPageOfTheRun) {
+TEST(UpPages, TheDialogAndARightDragMakeTheFirstPagesOfARun) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
-    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+    const auto origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the page did not show";
     const std::string original = read_file(s.folder() + "/lezione_1.pag");
 
     // "&Sfondi", then right along the menu bar to "Pr&oduzione", whose fourth item is the command.
@@ -48,6 +50,14 @@ TEST(UpPages, TheDialogSavesTheFirstPageOfTheRun) {
         << saved;
     EXPECT_EQ(saved.substr(0, saved.find('\r')), original.substr(0, original.find('\r'))) << "the page's background";
     EXPECT_EQ(read_file(s.folder() + "/lezione_1.pag"), original) << "the page shown before keeps its content";
+
+    // The tree lies at page coordinates 40,120 to 190,300; it is dragged by 60,50.
+    drag(s.display(), {origin->x + 100, origin->y + 200}, {origin->x + 160, origin->y + 250}, 3);
+    const std::string next = s.folder() + "/lezione_1_2.pag";
+    ASSERT_TRUE(wait_until([&] { return !read_file(next).empty(); })) << "lezione_1_2.pag was not written";
+    EXPECT_NE(read_file(next).find("immagine(\"albero.bmp\",\"stira\",\"1000 1 1\",100,170,250,350)"), std::string::npos)
+        << read_file(next);
+    EXPECT_EQ(read_file(path), saved) << "the run's first page keeps the tree where it was";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("up_pages.png");
 }

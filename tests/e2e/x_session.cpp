@@ -247,16 +247,16 @@ void click(Display* d, ScreenPoint p) {
     XSync(d, False);
 }
 
-void drag(Display* d, ScreenPoint from, ScreenPoint to) {
+void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
     move_pointer(d, from);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
     XSync(d, False);
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         move_pointer(d, {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
     }
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
     XSync(d, False);
 }
 

@@ -125,8 +125,9 @@ void key_down(Display* d, unsigned long keysym);
 void key_up(Display* d, unsigned long keysym);
 void click(Display* d, ScreenPoint p);
 void move_pointer(Display* d, ScreenPoint p);
-// Presses the left button at `from`, moves to `to` in small steps as a hand does, and releases.
-void drag(Display* d, ScreenPoint from, ScreenPoint to);
+// Presses the button (1 left, 3 right) at `from`, moves to `to` in small steps as a hand does,
+// and releases.
+void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button = 1);
 
 Shot screenshot(Display* d);
 
