@@ -2,8 +2,9 @@
 //  - Commands: 10,000 "status sound position" against a real player of a short wave file, and
 //    open / status position / close cycles (10,000 commands) against the clock devices, which
 //    measure the interpreter without the player's start-up.
-//  - Marks: the mark passed last at a position, among 10,000 recorded marks, as each 1 ms tick
-//    of a playing stream asks it.
+//  - Marks: the mark passed last at a position, among 1,000 to 100,000 recorded marks, as each
+//    1 ms tick of a playing stream asks it; the time per lookup must grow with the logarithm of
+//    the count, not with the count.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kCommands = 10000;
-constexpr int kMarks = 10000;
 
 struct Folder {
     QTemporaryDir dir;
@@ -62,22 +62,30 @@ void BM_OpenStatusCloseCycles(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStatusCloseCycles)->Unit(benchmark::kMillisecond);
 
-void BM_MarkAtAPosition(benchmark::State& state) {
+// `count` marks of one stream, every 100 ms.
+void record_marks(int count) {
     auto& marks = pagedb::database_stato();
     marks.remove_all("serve_per_stream");
-    for (int i = 1; i <= kMarks; ++i)
+    for (int i = 1; i <= count; ++i)
         marks.add_front(pagedb::Term::compound(
             "serve_per_stream",
             {pagedb::Term::handle(1), pagedb::Term::integer(i), pagedb::Term::real(i * 100.0), pagedb::Term::string("p.pag"),
              pagedb::Term::string("p.pag"), pagedb::Term::integer(0), pagedb::Term::integer(0), pagedb::Term::string(""),
              pagedb::Term::string("")}));
+}
+
+void BM_MarkAtAPosition(benchmark::State& state) {
+    const int count = int(state.range(0));
+    record_marks(count);
+    media::mark_at(0);  // the first lookup after a change sorts the marks once
     double position = 0;
     for (auto _ : state) {
-        position = position >= kMarks * 100.0 ? 0 : position + 1;
+        position = position >= count * 100.0 ? 0 : position + 1;
         benchmark::DoNotOptimize(media::mark_at(position));
     }
+    pagedb::database_stato().remove_all("serve_per_stream");
 }
-BENCHMARK(BM_MarkAtAPosition);
+BENCHMARK(BM_MarkAtAPosition)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 
