@@ -247,7 +247,7 @@ void click(Display* d, ScreenPoint p) {
     XSync(d, False);
 }
 
-void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
+void drag_and_hold(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
     move_pointer(d, from);
     XTestFakeButtonEvent(d, button, True, CurrentTime);
     XSync(d, False);
@@ -256,8 +256,16 @@ void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         move_pointer(d, {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
     }
+}
+
+void release(Display* d, unsigned int button) {
     XTestFakeButtonEvent(d, button, False, CurrentTime);
     XSync(d, False);
+}
+
+void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
+    drag_and_hold(d, from, to, button);
+    release(d, button);
 }
 
 Shot screenshot(Display* d) {

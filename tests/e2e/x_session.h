@@ -128,6 +128,10 @@ void move_pointer(Display* d, ScreenPoint p);
 // Presses the button (1 left, 3 right) at `from`, moves to `to` in small steps as a hand does,
 // and releases.
 void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button = 1);
+// The same in two halves, for a look at the screen while the button is held: press at `from` and
+// move to `to`; then release where the pointer is.
+void drag_and_hold(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button = 1);
+void release(Display* d, unsigned int button = 1);
 
 Shot screenshot(Display* d);
 
