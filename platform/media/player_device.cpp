@@ -11,6 +11,7 @@
 #include <QVideoSink>
 
 #include "platform/gui/app.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/window_registry.h"
 #include "platform/media/media_device.h"
 #include "platform/media/player_device.h"
@@ -58,6 +59,9 @@ PlayerDevice::~PlayerDevice() {
 
 bool PlayerDevice::load() {
     if (!settled(player_->mediaStatus())) {
+        // "open" is one blocking call: Qt's events run so that the player can read the file, but
+        // the program's handlers wait until it returns.
+        const ProgramPause pause;
         QEventLoop loop;
         QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus s) {
             if (settled(s)) loop.quit();

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/gui/app.h"
+#include "platform/gui/clock.h"
 #include "platform/media/mci.h"
 #include "platform/media/media_device.h"
 #include "platform/media/player_device.h"
@@ -82,6 +83,7 @@ private:
     // Ends a recording in progress and waits until its file is written.
     void finish() {
         if (recorder_.recorderState() == QMediaRecorder::StoppedState) return;
+        const ProgramPause pause;  // a blocking call: the program's handlers wait
         QEventLoop loop;
         QObject::connect(&recorder_, &QMediaRecorder::recorderStateChanged, &loop, [&](QMediaRecorder::RecorderState s) {
             if (s == QMediaRecorder::StoppedState) loop.quit();

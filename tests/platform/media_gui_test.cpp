@@ -129,6 +129,26 @@ TEST_F(MediaTest, AVideoDrawsIntoItsWindowAndReportsItsLength) {
     EXPECT_EQ(win_GetPixel(page, {200, 200}), 0xFFFFFFu);
 }
 
+// Opening a file is one blocking call, as on Windows: while the player reads the file, no handler
+// of the program runs (a page rebuilt meanwhile would open its video a second time).
+TEST_F(MediaTest, NoHandlerRunsWhileAFileIsOpened) {
+    clock_UseVirtual(false);
+    static bool opening = false;
+    const Window w = top(50, 50, Handler([&](Window, const Event& e) {
+        if (e.kind == e_update) log.push_back(opening ? "update during open" : "update after");
+        return e.kind == e_update;
+    }));
+    flush_events();
+    log.clear();
+    win_Invalidate(w);
+    opening = true;
+    ASSERT_EQ(mciSendStringA("open \"c:\\my sounds\\tone.wav\" type waveaudio alias sound"), 0);
+    opening = false;
+    flush_events();
+    win_Destroy(w);
+    EXPECT_EQ(log, std::vector<std::string>{"update after"});
+}
+
 TEST_F(MediaTest, CommandsThatCannotRunGiveTheirErrorCode) {
     struct Case {
         const char* command;
