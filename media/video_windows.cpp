@@ -94,6 +94,10 @@ void validate_page(Window w) { platform::win_ValidateRect(w, platform::win_GetCl
 
 bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n) {
     if (!shell::holds(state(), "prima_volta_per_avi", "vero")) return false;
+    // The validation keeps the opening of the videos from rebuilding the page; a rebuild that an
+    // earlier step of this build asked for (the voice stream's, which brings back the page's
+    // buttons) is asked for again afterwards.
+    const platform::Rct asked = platform::win_GetUpdateRect(w);
     for (const pagedb::FileAvi1& v : videos) {
         if (!open_window(n, rect_of(v.rect))) {
             if (!esegui_disegno_avi(w, v, risolto(v.video), se_e_il_caso(v.mark), n)) return false;
@@ -102,6 +106,7 @@ bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n) {
         ++n;
     }
     validate_page(w);
+    if (asked.right > asked.left && asked.bottom > asked.top) platform::win_Invalidate(w, asked);
     shell::set_single(state(), shell::str_fact("prima_volta_per_avi", "falso"));
     return true;
 }

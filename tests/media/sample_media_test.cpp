@@ -50,11 +50,16 @@ TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
     auto zone = pagedb::database_pagina().first(Pattern::any("finestra_toolbar"));
     ASSERT_TRUE(zone);
     EXPECT_EQ(shell::bare_name(platform::win_GetText(shell::window_of(zone->args()[0]))), "voce_1.pag");
-    // The stream's opening closed everything before it; the rebuild that follows plays the rest.
+    // The stream's opening closed everything before it and took the buttons off the page; the
+    // rebuild that it asks for (not cancelled by the opening of the video) plays the music again
+    // and brings the buttons back, and leaves the video, opened once, playing.
     platform::flush_events();
-    shell::carica_la_pagina(w, file);
     EXPECT_EQ(status("bello", "mode"), "playing");
     EXPECT_EQ(status("movie1", "mode"), "playing");
+    EXPECT_EQ(pagedb::database_pagina().count("finestra_figlia_per_avi"), 1u);
+    Pattern buttons{"struttura_unica", {{}, pagedb::Term::string("pulsanti")}};
+    buttons.args.resize(8);
+    EXPECT_TRUE(pagedb::database_stato().contains(buttons)) << "the stream's button is not on the page";
     auto video = pagedb::database_pagina().first(Pattern::any("finestra_figlia_per_avi"));
     ASSERT_TRUE(video);
     platform::vpi_Sleep(500);
