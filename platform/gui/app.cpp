@@ -56,6 +56,10 @@ void app_Ensure() {
     static int argc = 1;
     static char name[] = "pelagrin";
     static char* argv[] = {name, nullptr};
+    // Every window paints with the raster engine into its backing image; nothing needs OpenGL.
+    // With Qt's OpenGL integration on X, a video played through Qt Multimedia stops with a
+    // stream error after its first picture on a display without a graphics card (Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     new QApplication(argc, argv);
     install_italian_translation();
 }
