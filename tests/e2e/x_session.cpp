@@ -268,20 +268,24 @@ void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button) {
     release(d, button);
 }
 
-Shot screenshot(Display* d) {
-    const int width = DisplayWidth(d, DefaultScreen(d)), height = DisplayHeight(d, DefaultScreen(d));
-    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+Shot screenshot(Display* d, const ScreenRect& area) {
+    XImage* image = XGetImage(d, DefaultRootWindow(d), area.x, area.y, unsigned(area.width), unsigned(area.height),
+                              AllPlanes, ZPixmap);
     Shot shot;
     if (!image) return shot;
-    shot.width = width;
-    shot.height = height;
-    shot.pixels.resize(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            shot.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+    shot.width = area.width;
+    shot.height = area.height;
+    shot.pixels.resize(std::size_t(area.width) * std::size_t(area.height));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            shot.pixels[std::size_t(y) * std::size_t(area.width) + std::size_t(x)] =
                 std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu;
     XDestroyImage(image);
     return shot;
+}
+
+Shot screenshot(Display* d) {
+    return screenshot(d, {0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))});
 }
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {

@@ -134,6 +134,8 @@ void drag_and_hold(Display* d, ScreenPoint from, ScreenPoint to, unsigned int bu
 void release(Display* d, unsigned int button = 1);
 
 Shot screenshot(Display* d);
+// A picture of one area of the screen only (quicker, for changes that last a fraction of a second).
+Shot screenshot(Display* d, const ScreenRect& area);
 
 // Polls `condition` until it holds or `limit` passes; true when it held.
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
