@@ -85,7 +85,10 @@ std::optional<pagedb::Avanzamento> toolbar_of(Window dialog) {
     if (__builtin_add_overflow(*x, info.Width, &right) || __builtin_add_overflow(*y, info.Height, &bottom))
         return std::nullopt;
     std::string window_rect = platform::ctl_GetText(dialog, kFinestra[0]);
-    for (int i = 1; i < 4; ++i) window_rect += " " + platform::ctl_GetText(dialog, kFinestra[i]);
+    for (int i = 1; i < 4; ++i) {
+        window_rect += ' ';  // appended apart: GCC 12 reports a false overlap on `" " + text`
+        window_rect += platform::ctl_GetText(dialog, kFinestra[i]);
+    }
     return pagedb::Avanzamento{toolbar_file(item), toolbar_file("p" + item), toolbar_file("u" + item),
                                platform::ctl_GetText(dialog, kPagina), {*x, *y, right, bottom}, window_rect};
 }
