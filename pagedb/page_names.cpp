@@ -81,6 +81,21 @@ std::vector<TestoSemP> lista_nuova_ts(const std::string& title, const std::vecto
     return tag_with_page<TestoSemP>(title, texts);
 }
 
-void distruggi_figure() { database_pagina().remove_all("pittura"); }
+namespace {
+
+std::function<void(const Term&)>& pittura_release() {
+    static std::function<void(const Term&)> release;
+    return release;
+}
+
+}  // namespace
+
+void set_pittura_release(std::function<void(const Term&)> release) { pittura_release() = std::move(release); }
+
+void distruggi_figure() {
+    Database& page = database_pagina();
+    if (const auto& release = pittura_release()) page.for_each(Pattern::any("pittura"), release);
+    page.remove_all("pittura");
+}
 
 }  // namespace pagedb

@@ -2,6 +2,7 @@
 // Small operations on page names and page records: the next name of a numbered page series,
 // the rectangle of a zone text, image and text records tagged with their page, and forgetting
 // the picture records.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ std::optional<Rct> dammi_rect_giusto(std::string_view text);
 std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, const std::vector<Immagine>& images);
 std::vector<TestoSemP> lista_nuova_ts(const std::string& title, const std::vector<TestoSem>& texts);
 
-// Removes every `pittura` fact of the page database; the pictures themselves are not destroyed.
+// Removes every `pittura` fact of the page database, each freed first by the release set below.
 void distruggi_figure();
+
+// What frees the picture a `pittura` fact holds (the store keeps only its handle) when
+// distruggi_figure or a page reset drops the facts. Set by the writer of the facts; none at first.
+void set_pittura_release(std::function<void(const Term&)> release);
 
 }  // namespace pagedb

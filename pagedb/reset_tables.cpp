@@ -1,6 +1,7 @@
 #include "pagedb/reset_tables.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/page_names.h"
 #include "pagedb/page_objects.h"
 
 namespace pagedb {
@@ -178,7 +179,9 @@ ResetTable table_page_window_create(const Term& window) {
 void run_reset(const ResetTable& table) {
     for (const ResetStep& step : table) {
         Database& db = store(step.store);
-        if (step.op != ResetStep::Op::add) db.remove_all(step.kind);
+        // The picture records hold pictures that must be freed with them.
+        if (step.op != ResetStep::Op::add && step.store == Store::pagina && step.kind == "pittura") distruggi_figure();
+        else if (step.op != ResetStep::Op::add) db.remove_all(step.kind);
         if (step.op != ResetStep::Op::remove)
             db.add_front(Term::compound(std::string(step.kind), step.value));
     }

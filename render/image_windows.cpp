@@ -7,6 +7,7 @@
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "render/banners.h"
+#include "render/picture_record.h"
 #include "shell/error_sink.h"
 #include "shell/handles.h"
 
@@ -17,10 +18,12 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-// The window shows `file` over `place` of `page`.
+// The window shows `file` over `place` of `page`: a scroll-image window covers the place with its
+// whole window, a banner with its client area.
 bool shows(Window child, Window page, const std::string& file, const platform::Rct& place) {
     return shell::trap([&] {
         if (platform::win_GetParent(child) != page || platform::win_GetText(child) != file) return false;
+        if (platform::win_GetOuterRect(child) == place) return true;
         const platform::Rct client = platform::win_GetClientRect(child);
         const platform::Pnt origin = platform::win_MapPoints(child, page, {{0, 0}}).front();
         return platform::Rct{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()} == place;
@@ -41,8 +44,7 @@ void close_recorded(pagedb::Database& db, const char* kind, Window page, const s
 void drop_picture_records(const std::string& file, int number) {
     auto& page = pagedb::database_pagina();
     for (const Term& fact : page.all(Pattern{"pittura", {Term::string(file), Term::integer(number), {}, {}, {}, {}, {}}})) {
-        const platform::Picture picture = shell::picture_of(fact.args()[2]);
-        if (platform::pict_Exists(picture)) platform::pict_Destroy(picture);
+        libera_pittura(fact);
         page.remove_first(fact);
     }
 }

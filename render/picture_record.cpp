@@ -2,6 +2,8 @@
 #include "render/picture_record.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/page_names.h"
+#include "platform/gui/picture.h"
 #include "render/registry.h"
 #include "shell/handles.h"
 
@@ -30,7 +32,17 @@ Pittura pittura_of(const Term& fact) {
             static_cast<int>(a[6].as_integer())};
 }
 
-void metti_pittura(const Pittura& p) { page().add_front(pittura_fact(p)); }
+void libera_pittura(const Term& fact) {
+    const platform::Picture picture = shell::picture_of(fact.args()[2]);
+    if (platform::pict_Exists(picture)) platform::pict_Destroy(picture);
+}
+
+void metti_pittura(const Pittura& p) {
+    // The records own their pictures: whatever drops them frees the pictures with them.
+    static const bool releasing = (pagedb::set_pittura_release(libera_pittura), true);
+    (void)releasing;
+    page().add_front(pittura_fact(p));
+}
 
 std::optional<Pittura> prima_pittura() {
     auto fact = page().first(Pattern::any("pittura"));

@@ -26,7 +26,10 @@ struct Pittura {
 pagedb::Term pittura_fact(const Pittura& p);
 Pittura pittura_of(const pagedb::Term& fact);
 
-// Adds the record at the front.
+// Destroys the picture the record holds, unless it is gone already.
+void libera_pittura(const pagedb::Term& fact);
+// Adds the record at the front; the record owns the picture from then on: distruggi_figure and
+// the page resets free it when they drop the record.
 void metti_pittura(const Pittura& p);
 // The newest record, or the newest one named `name`.
 std::optional<Pittura> prima_pittura();

@@ -39,7 +39,8 @@ void flag_prima_volta() {
 }
 
 // Both bars are made for every mode: the ranges set by the create event then show a bar exactly
-// where the picture exceeds the client area by 10 pixels or more, and hide the others.
+// where the picture exceeds the client area by 10 pixels or more, and hide the others. The window
+// covers exactly its page rectangle: border and shown bars take room from the client area.
 platform::StyleFlags flags() {
     using namespace platform;
     return {wsf_Border, wsf_ClipChildren, wsf_ClipSiblings, wsf_HScroll, wsf_VScroll};
@@ -122,8 +123,7 @@ platform::Handler win_scroll_img_eh() {
 
 bool win_scroll_img_Create(Window parent, const platform::Rct& rct, const std::string& name, const std::string& mode) {
     if (std::find(kModes.begin(), kModes.end(), mode) == kModes.end()) return false;
-    const Window w =
-        platform::win_Create(platform::w_Child, rct, "scroll_img", 0, parent, flags(), win_scroll_img_eh());
+    const Window w = platform::win_CreateCovering(rct, "scroll_img", parent, flags(), win_scroll_img_eh());
     platform::win_SetText(w, name);
     pagedb::database_pagina().add_front(Term::compound("finestra_figlia_img", {shell::window_term(w), rct_term(rct)}));
     if (mode == "panorama") carica_le_coordinate_vr(w, name);

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/gui/gui_errors.h"
@@ -76,11 +79,35 @@ void pict_Draw(Window w, Picture p, Pnt at, int mode) {
     blit_with_mode(w, img, QRect(QPoint(at.x, at.y), img.size()), mode);
 }
 
+namespace {
+
+// The part of `dst` that the picture pixels `part` of `src` land on when the whole of `src` is
+// stretched over the whole of `dst`, in wide arithmetic so that no size overflows.
+QRect landing(const QRect& part, const Rct& src, const Rct& dst) {
+    const long double sx = (static_cast<long double>(dst.right) - dst.left) / (static_cast<long double>(src.right) - src.left);
+    const long double sy = (static_cast<long double>(dst.bottom) - dst.top) / (static_cast<long double>(src.bottom) - src.top);
+    const auto at = [](long double v) {
+        constexpr long double kFar = std::numeric_limits<int>::max() / 2;
+        return int(std::clamp<long double>(std::round(v), -kFar, kFar));
+    };
+    const int left = at(dst.left + (part.left() - src.left) * sx), top = at(dst.top + (part.top() - src.top) * sy);
+    const int right = at(dst.left + (part.right() + 1 - src.left) * sx);
+    const int bottom = at(dst.top + (part.bottom() + 1 - src.top) * sy);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
 void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode) {
     const QImage& img = image_of(p);
     const QRect part = QRect(src.left, src.top, src.width(), src.height()) & img.rect();
     if (part.isEmpty() || dst.empty()) return;
-    blit_with_mode(w, img.copy(part), QRect(dst.left, dst.top, dst.width(), dst.height()), mode);
+    // Source pixels outside the picture draw nothing; the rest keep their place in `dst`.
+    const QRect target = part == QRect(src.left, src.top, src.width(), src.height())
+                             ? QRect(dst.left, dst.top, dst.width(), dst.height())
+                             : landing(part, src, dst);
+    if (target.isEmpty()) return;
+    blit_with_mode(w, part == img.rect() ? img : img.copy(part), target, mode);
 }
 
 Picture pict_GetFromWin(Window w, const Rct& r) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QScrollBar>
 
+#include "platform/gui/canvas_widget.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
 
@@ -73,11 +74,31 @@ void place_scroll_bars(QFrame* box, const QRect& client) {
         h->setGeometry(client.left(), client.bottom() + 1, client.width(), scroll_bar_size());
 }
 
-void win_SetScrollRange(Window w, int bar, int min, int max) {
-    if (QScrollBar* sb = bar_of(w, bar)) {
-        sb->setRange(min, std::max(min, max));
-        sb->setVisible(max > min);
+void lay_out_bars_inside(WinRec& rec) {
+    auto* box = qobject_cast<QFrame*>(rec.frame.data());
+    if (!box || !rec.canvas) return;
+    QRect client = box->contentsRect();
+    for (int bar : {sb_Horz, sb_Vert}) {
+        auto* sb = box->findChild<QScrollBar*>(bar_name(bar), Qt::FindDirectChildrenOnly);
+        if (!sb || sb->isHidden()) continue;
+        if (bar == sb_Vert) client.setRight(client.right() - scroll_bar_size());
+        else client.setBottom(client.bottom() - scroll_bar_size());
     }
+    client = client.intersected(box->contentsRect());
+    rec.canvas->setGeometry(client.isEmpty() ? QRect(client.topLeft(), QSize(1, 1)) : client);
+    place_scroll_bars(box, rec.canvas->geometry());
+}
+
+void win_SetScrollRange(Window w, int bar, int min, int max) {
+    QScrollBar* sb = bar_of(w, bar);
+    if (!sb) return;
+    sb->setRange(min, std::max(min, max));
+    const bool shown_before = !sb->isHidden();
+    sb->setVisible(max > min);
+    WinRec& rec = win_rec(w);
+    if (!rec.bars_inside || shown_before == (max > min)) return;
+    lay_out_bars_inside(rec);
+    sync_client_size(w, rec.canvas->size());
 }
 
 ScrollRange win_GetScrollRange(Window w, int bar) {

@@ -18,6 +18,13 @@ namespace platform {
 Window win_Create(int type, const Rct& client, const std::string& title, int menu_id, Window parent,
                   const StyleFlags& flags, Handler handler, std::int64_t creation_data = 0);
 
+// Creates a child window of `parent` whose whole window, border and scroll bars included, covers
+// `outer` (in the parent's client coordinates), as child windows are placed on the platform: the
+// client area is what the border and the bars shown leave, and it shrinks or grows (with an
+// e_size event) as win_SetScrollRange shows or hides a bar. The rest as win_Create.
+Window win_CreateCovering(const Rct& outer, const std::string& title, Window parent, const StyleFlags& flags,
+                          Handler handler);
+
 // Destroys the window and its child windows: each gets e_destroy, its timers stop, and its
 // handle becomes invalid. Destroying the task window ends the application loop.
 void win_Destroy(Window w);

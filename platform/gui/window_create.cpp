@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <algorithm>
 
 #include "pagedb/run_error.h"
 #include "platform/gui/canvas_widget.h"
@@ -36,10 +37,13 @@ void release_widgets(WinRec& rec) {
     rec.frame->deleteLater();
 }
 
+QWidget* make_canvas(Window w, QWidget* parent_widget) { return new CanvasWidget(w, parent_widget); }
+
 }  // namespace
 
 Window create_window(int type, const Rct& client, const std::string& title, const MenuDesc* menu, Window parent,
-                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client) {
+                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client,
+                     bool bars_inside) {
     if (type != w_TopLevel && type != w_Child)
         raise_gui_error(kErrInvalidParameter, "window type " + std::to_string(type) + " cannot be created here");
     if (parent) win_rec(parent);
@@ -49,6 +53,7 @@ Window create_window(int type, const Rct& client, const std::string& title, cons
     rec->parent = parent ? parent : task_window();
     rec->handler = std::move(handler);
     rec->data = data;
+    rec->bars_inside = bars_inside;
     rec->text = title;
     rec->surface.resize(QSize(client.width(), client.height()));
     const Window w = win_register(std::move(rec));
@@ -68,8 +73,16 @@ Window create_window(int type, const Rct& client, const std::string& title, cons
 Window win_Create(int type, const Rct& client, const std::string& title, int menu_id, Window parent,
                   const StyleFlags& flags, Handler handler, std::int64_t creation_data) {
     const MenuDesc* menu = menu_id && type == w_TopLevel ? &res_Menu(menu_id) : nullptr;
-    return create_window(type, client, title, menu, parent, flags, std::move(handler), creation_data,
-                         [](Window w, QWidget* parent_widget) { return new CanvasWidget(w, parent_widget); });
+    return create_window(type, client, title, menu, parent, flags, std::move(handler), creation_data, make_canvas);
+}
+
+Window win_CreateCovering(const Rct& outer, const std::string& title, Window parent, const StyleFlags& flags,
+                          Handler handler) {
+    // The bars start hidden, so the client area is first what the border leaves.
+    const int b = border_width(flags);
+    const Rct client{outer.left + b, outer.top + b, std::max(outer.left + b, outer.right - b),
+                     std::max(outer.top + b, outer.bottom - b)};
+    return create_window(w_Child, client, title, nullptr, parent, flags, std::move(handler), 0, make_canvas, true);
 }
 
 void win_Destroy(Window w) {

@@ -43,13 +43,12 @@ void place_frame_around(WinRec& rec, const QRect& r) {
     if (frame->layout()) frame->layout()->activate();
 }
 
-// The width of the box a child window's border style gives, or 0.
+}  // namespace
+
 int border_width(const StyleFlags& flags) {
     if (has_flag(flags, wsf_SizeBorder) || has_flag(flags, wsf_DlgBorder)) return 2;
     return has_flag(flags, wsf_Border) ? 1 : 0;
 }
-
-}  // namespace
 
 void watch_frame(WinRec& rec) {
     auto* watcher = new FrameWatcher(rec.handle, rec.frame);
@@ -109,8 +108,13 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
 void place_client(WinRec& rec, const Rct& client) {
     const QRect r(client.left, client.top, std::max(client.width(), 1), std::max(client.height(), 1));
     if (auto* box = qobject_cast<QFrame*>(rec.frame.data()); box && rec.frame != rec.canvas) {
-        // The box holds the border and room for the scroll bars beside the client area.
         const int b = box->frameWidth();
+        if (rec.bars_inside) {
+            box->setGeometry(r.adjusted(-b, -b, b, b));
+            lay_out_bars_inside(rec);
+            return;
+        }
+        // The box holds the border and room for the scroll bars beside the client area.
         const int right = box->findChild<QWidget*>("vscroll", Qt::FindDirectChildrenOnly) ? scroll_bar_size() : 0;
         const int bottom = box->findChild<QWidget*>("hscroll", Qt::FindDirectChildrenOnly) ? scroll_bar_size() : 0;
         box->setGeometry(r.adjusted(-b, -b, b + right, b + bottom));

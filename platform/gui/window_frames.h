@@ -13,6 +13,8 @@ class QMdiArea;
 namespace platform {
 
 bool has_flag(const StyleFlags& flags, int flag);
+// The width of the box a child window's border style gives, or 0.
+int border_width(const StyleFlags& flags);
 
 // The task window's frame and the area in it that holds the document windows; null before the
 // task window exists.
@@ -31,8 +33,10 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
 
 // Creates a window of type w_TopLevel or w_Child whose client widget comes from `make_client`,
 // with `menu` (may be null) and the rest as win_Create.
+// `bars_inside`: the window's scroll bars take room from its client area when shown (WinRec).
 Window create_window(int type, const Rct& client, const std::string& title, const MenuDesc* menu, Window parent,
-                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client);
+                     const StyleFlags& flags, Handler handler, std::int64_t data, const ClientMaker& make_client,
+                     bool bars_inside = false);
 // Places the frame so that the client area covers `client` in the parent's client coordinates.
 void place_client(WinRec& rec, const Rct& client);
 // The widget that child windows of this window live in.
@@ -41,6 +45,9 @@ QWidget* client_widget(Window w);
 int scroll_bar_size();
 void add_scroll_bars(WinRec& rec, QFrame* box, bool horizontal, bool vertical);
 void place_scroll_bars(QFrame* box, const QRect& client);
+// A window whose bars lie inside it: the client area takes what the border and the shown bars
+// leave of the box, and the bars go beside it.
+void lay_out_bars_inside(WinRec& rec);
 
 // Shows the frame in the state the flags ask for (maximised, minimised, normal).
 void show_frame(WinRec& rec, const StyleFlags& flags);

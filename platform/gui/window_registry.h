@@ -31,6 +31,7 @@ struct WinRec {
     int ctl_kind = -1;             // controls: the ControlKind; -1 for other windows
     bool hooked = false;           // native messages of controls reach the handler as e_native
     Handler subclass;              // controls: offered the control's input before the control
+    bool bars_inside = false;      // child windows: the scroll bars shown take room from the client area
 };
 
 // The record of a live window; raises RunError(kErrBadWindow) when there is none.

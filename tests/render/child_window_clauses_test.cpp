@@ -48,13 +48,15 @@ TEST_F(ChildWindowTest, AuthorMouseEventsReachThePageAsPlainLeftButtonEvents) {
         {platform::e_mouseup, "falso", 0},
         {platform::e_mousedbl, "falso", 0},
     };
-    for (Window child : {scroll_window(), banner()}) {
+    // Both stand at (20, 30); the scroll-image window's client area starts inside its border.
+    const std::pair<Window, platform::Pnt> children[] = {{scroll_window(), {26, 38}}, {banner(), {25, 37}}};
+    for (const auto& [child, at] : children) {
         for (const Case& c : cases) {
             received.clear();
             platform::win_SendEvent(child, platform::ev_mouse(c.kind, {5, 7}, platform::mb_Right, platform::ss_Shift));
             const Event got = last_received(c.kind);
             ASSERT_EQ(got.kind, c.kind);
-            EXPECT_EQ(got.point, (platform::Pnt{25, 37}));
+            EXPECT_EQ(got.point, at);
             EXPECT_EQ(got.button, platform::mb_Left);
             EXPECT_EQ(got.shift, 0);
             EXPECT_EQ(got.buttons, c.buttons);

@@ -3,8 +3,14 @@
 // map read from the page file without touching the page database.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "pagedb/page_names.h"
+#include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/scroll.h"
+#include "platform/gui/window_registry.h"
 #include "render/picture_record.h"
 #include "render/scroll_image_window.h"
 #include "tests/render/render_fixture.h"
@@ -15,7 +21,7 @@ namespace {
 using platform::Rct;
 
 constexpr const char* kImage = "C:\\Corsi\\immagine.bmp";
-const Rct kPlace{10, 10, 110, 70};  // a client area of 100 x 60
+const Rct kPlace{10, 10, 110, 70};
 
 class ScrollImageTest : public RenderFixture {
 protected:
@@ -35,7 +41,7 @@ protected:
         e.scroll_code = code;
         platform::win_SendEvent(w, e);
     }
-    // The client area a window over kPlace has (the border and the room of the bars taken off).
+    // The client area a window over kPlace has without bars (the border taken off).
     platform::Rct client() {
         const Window probe = make(1, 1);
         const platform::Rct c = platform::win_GetClientRect(probe);
@@ -64,6 +70,53 @@ TEST_F(ScrollImageTest, RangesComeFromThePictureSizeInWholeLines) {
         EXPECT_EQ(platform::win_ScrollBarShown(w, platform::sb_Vert), c.vmax > 0);
         EXPECT_EQ(platform::win_GetText(w), kImage);
         platform::win_Destroy(w);
+    }
+}
+
+// The window covers exactly its page rectangle: the border and the bars that show take room from
+// the client area, and the page around the rectangle keeps its pixels.
+TEST_F(ScrollImageTest, WindowCoversExactlyItsRectangle) {
+    const platform::Rct area = client();
+    EXPECT_EQ(area, (Rct{0, 0, kPlace.width() - 2, kPlace.height() - 2}));
+    struct Case {
+        int width, height;
+        bool hbar, vbar;
+    } cases[] = {{50, 40, false, false}, {400, 40, true, false}, {50, 300, false, true}, {400, 300, true, true}};
+    for (const Case& c : cases) {
+        platform::win_Clear(page, 0xFFFFFF);
+        const Window w = make(c.width, c.height);
+        EXPECT_EQ(platform::win_GetOuterRect(w), kPlace);
+        const platform::Rct shown = platform::win_GetClientRect(w);
+        EXPECT_EQ(shown.right, area.right - (c.vbar ? 16 : 0)) << c.width;
+        EXPECT_EQ(shown.bottom, area.bottom - (c.hbar ? 16 : 0)) << c.height;
+        platform::flush_events();
+        const QImage screen = platform::win_rec(page).canvas->grab().toImage();
+        for (platform::Pnt p : {platform::Pnt{kPlace.left - 1, 40}, platform::Pnt{kPlace.right, 40},
+                                platform::Pnt{50, kPlace.top - 1}, platform::Pnt{50, kPlace.bottom},
+                                platform::Pnt{kPlace.right, kPlace.bottom}})
+            EXPECT_EQ(screen.pixel(p.x, p.y), qRgb(255, 255, 255)) << c.width << " " << p.x << "," << p.y;
+        EXPECT_NE(screen.pixel(kPlace.right - 1, kPlace.bottom - 1), qRgb(255, 255, 255)) << "the window's own corner";
+        platform::win_Destroy(w);
+    }
+}
+
+// The records own their pictures: every way the page drops them frees the pictures too.
+TEST_F(ScrollImageTest, DroppedPictureRecordsFreeTheirPictures) {
+    const std::pair<const char*, std::function<void()>> droppers[] = {
+        {"distruggi_figure", [] { pagedb::distruggi_figure(); }},
+        {"cancella_tutto_bene", [] { pagedb::cancella_tutto_bene(); }},
+        {"rimetti_tutto1", [this] { pagedb::rimetti_tutto1(shell::window_term(page)); }},
+    };
+    for (const auto& [name, drop] : droppers) {
+        const platform::Picture kept = picture(20, 20);
+        render::metti_pittura({kImage, 1, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
+        render::metti_pittura({kImage, 2, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
+        const auto records = facts(pagedb::database_pagina(), "pittura");
+        drop();
+        EXPECT_TRUE(facts(pagedb::database_pagina(), "pittura").empty()) << name;
+        for (const Term& record : records) EXPECT_FALSE(platform::pict_Exists(shell::picture_of(record.args()[2]))) << name;
+        EXPECT_TRUE(platform::pict_Exists(kept)) << name << ": a picture no record holds stays";
+        platform::pict_Destroy(kept);
     }
 }
 
@@ -102,7 +155,8 @@ TEST_F(ScrollImageTest, LineStepsMoveByTenPaintTheNewViewAndResetTheLookFlag) {
         EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Horz), s.h);
         EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Vert), s.v);
         EXPECT_EQ(first_string(pagedb::database_stato(), "prima_volta_delle_immagini"), s.flag);
-        for (platform::Pnt p : {platform::Pnt{0, 0}, platform::Pnt{area.right - 1, area.bottom - 1}, platform::Pnt{42, 17}})
+        const platform::Rct shown = platform::win_GetClientRect(w);  // less the bars
+        for (platform::Pnt p : {platform::Pnt{0, 0}, platform::Pnt{shown.right - 1, shown.bottom - 1}, platform::Pnt{42, 17}})
             EXPECT_EQ(platform::win_GetPixel(w, p), colour_at(p.x + s.h, p.y + s.v)) << p.x << "," << p.y;
     }
 }
