@@ -124,7 +124,7 @@ void CanvasWidget::focusOutEvent(QFocusEvent*) { deliver_from_screen(window_, ev
 
 void sync_client_size(Window w, QSize size) {
     WinRec* rec = win_find(w);
-    if (!rec || rec->surface.image().size() == size.expandedTo(QSize(1, 1))) return;
+    if (!rec || rec->surface.size() == size.expandedTo(QSize(1, 1))) return;
     rec->surface.resize(size);
     Event ev = ev_plain(e_size);
     ev.width = size.width();

@@ -35,11 +35,21 @@ QRect outline(const Rct& r) { return QRect(r.left, r.top, r.width() - 1, r.heigh
 // A thin line covers both of its end pixels whatever its direction (a flat cap would drop the
 // start pixel of a line drawn right to left or upwards); the end point is then left out by the
 // caller, so every line paints its first point and not its last.
-void thin_lines_cover_their_ends(QPainter& p) {
-    QPen pen = p.pen();
-    if (pen.width() > 1) return;
-    pen.setCapStyle(Qt::SquareCap);
-    p.setPen(pen);
+constexpr Surface::ShapeTools kLines{true, false};
+constexpr Surface::ShapeTools kFigures{};
+constexpr Surface::ShapeTools kOutlines{false, false};
+
+// Sets the pixel of the painter's device under the point `at` (in the painter's coordinates).
+void set_device_pixel(QPainter& p, QPoint at, QRgb value) {
+    auto* target = static_cast<QImage*>(p.device());
+    const QPoint d = p.transform().map(at);
+    if (target->rect().contains(d)) reinterpret_cast<QRgb*>(target->scanLine(d.y()))[d.x()] = value;
+}
+
+QRgb device_pixel(QPainter& p, QPoint at) {
+    const auto* target = static_cast<const QImage*>(p.device());
+    const QPoint d = p.transform().map(at);
+    return target->rect().contains(d) ? reinterpret_cast<const QRgb*>(target->constScanLine(d.y()))[d.x()] : 0;
 }
 
 QPolygon polygon(const std::vector<Pnt>& points) {
@@ -85,7 +95,7 @@ void win_SetClip(Window w, const Rct& r) { surface(w).state().clip = r; }
 
 Rct win_GetClip(Window w) {
     const Surface& s = surface(w);
-    return s.state().clip.value_or(from_qrect(s.image().rect()));
+    return s.state().clip.value_or(from_qrect(QRect(QPoint(0, 0), s.size())));
 }
 
 Colour win_GetPixel(Window w, Pnt p) {
@@ -127,14 +137,11 @@ void draw_Polyline(Window w, const std::vector<Pnt>& points) {
     if (points.size() < 2) return;
     Surface& s = surface(w);
     const QPolygon poly = polygon(points);
-    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) {
-        thin_lines_cover_their_ends(p);
+    s.paint_shape(shape_bounds(s, poly.boundingRect()), kLines, [&](QPainter& p) {
         const QPoint end = poly.back(), before = poly[poly.size() - 2];
+        const QRgb under = device_pixel(p, end);
         if (end != before) p.drawLine(before, end);
-        p.save();
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(end, QSize(1, 1)), Qt::transparent);
-        p.restore();
+        set_device_pixel(p, end, under);
         if (poly.size() > 2) p.drawPolyline(poly.constData(), int(poly.size()) - 1);
     });
 }
@@ -143,26 +150,27 @@ void draw_Polygon(Window w, const std::vector<Pnt>& points) {
     if (points.size() < 2) return;
     Surface& s = surface(w);
     const QPolygon poly = polygon(points);
-    s.paint(shape_bounds(s, poly.boundingRect()), [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+    s.paint_shape(shape_bounds(s, poly.boundingRect()), kFigures,
+                  [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
 void draw_Rect(Window w, const Rct& given) {
     const Rct r = sorted(given);
     Surface& s = surface(w);
     if (s.fill_plain_rect(to_qrect(r))) return;
-    s.paint_rect(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawRect(outline(r)); });
+    s.paint_shape(shape_bounds(s, to_qrect(r)), kFigures, [&](QPainter& p) { p.drawRect(outline(r)); });
 }
 
 void draw_Ellipse(Window w, const Rct& given) {
     const Rct r = sorted(given);
     Surface& s = surface(w);
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) { p.drawEllipse(outline(r)); });
+    s.paint_shape(shape_bounds(s, to_qrect(r)), kFigures, [&](QPainter& p) { p.drawEllipse(outline(r)); });
 }
 
 void draw_RoundRect(Window w, const Rct& given, int corner_width, int corner_height) {
     const Rct r = sorted(given);
     Surface& s = surface(w);
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
+    s.paint_shape(shape_bounds(s, to_qrect(r)), kFigures, [&](QPainter& p) {
         p.drawRoundedRect(outline(r), corner_width / 2.0, corner_height / 2.0);
     });
 }
@@ -174,8 +182,7 @@ void draw_Arc(Window w, const Rct& given, int x1, int y1, int x2, int y2) {
     const double start = ray_angle(box, x1, y1);
     double span = ray_angle(box, x2, y2) - start;
     while (span <= 0) span += 360.0;
-    s.paint(shape_bounds(s, to_qrect(r)), [&](QPainter& p) {
-        p.setBrush(Qt::NoBrush);
+    s.paint_shape(shape_bounds(s, to_qrect(r)), kOutlines, [&](QPainter& p) {
         p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     });
 }

@@ -46,16 +46,26 @@ Qt::BrushStyle qt_brush_style(int pattern) {
     }
 }
 
-void set_tools(QPainter& p, const DrawState& s) {
-    QPen pen(to_qcolor(s.pen.colour));
-    pen.setStyle(qt_pen_style(s.pen.style));
-    pen.setWidth(s.pen.width <= 1 ? 0 : s.pen.width);
-    pen.setCapStyle(Qt::FlatCap);
+void set_pen_and_brush(QPainter& p, const Pen& given, const Brush& brush, Surface::ShapeTools tools = {}) {
+    QPen pen(to_qcolor(given.colour));
+    pen.setStyle(qt_pen_style(given.style));
+    pen.setWidth(given.width <= 1 ? 0 : given.width);
+    pen.setCapStyle(tools.square_thin_ends && given.width <= 1 ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.setBrush(QBrush(to_qcolor(s.brush.colour), qt_brush_style(s.brush.pattern)));
-    p.setFont(s.font.resolved());
+    if (tools.fill) p.setBrush(QBrush(to_qcolor(brush.colour), qt_brush_style(brush.pattern)));
+    else p.setBrush(Qt::NoBrush);
+}
+
+void set_tools(QPainter& p, const DrawState& s) {
+    set_pen_and_brush(p, s.pen, s.brush);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(s.font.resolved());
+}
+
+bool same_tools(const Pen& a, const Brush& b, Surface::ShapeTools t, const Pen& c, const Brush& d, Surface::ShapeTools u) {
+    return a.width == c.width && a.style == c.style && a.colour == c.colour && t.square_thin_ends == u.square_thin_ends &&
+           t.fill == u.fill && (!t.fill || (b.pattern == d.pattern && b.colour == d.colour));
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ Surface::Surface(QSize size, Colour background)
 void Surface::resize(QSize size) {
     size = size.expandedTo(QSize(1, 1));
     if (size == image_.size()) return;
+    settle();
     QImage next(size, QImage::Format_RGB32);
     next.fill(background_);
     QPainter p(&next);
@@ -86,6 +97,7 @@ QRect Surface::drawable() const {
 void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
     const QRect area = bounds & drawable();
     if (area.isEmpty()) return;
+    settle();
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -98,17 +110,28 @@ void Surface::paint(const QRect& bounds, const std::function<void(QPainter&)>& d
     mark_changed(area);
 }
 
-void Surface::paint_rect(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
-    const Qt::BrushStyle brush = qt_brush_style(state_.brush.pattern);
+void Surface::take_tools(QPainter& p, ShapeTools tools) {
+    const ToolsTaken& now = shape_tools_.emplace(ToolsTaken{state_.pen, state_.brush, tools});
+    set_pen_and_brush(p, now.pen, now.brush, tools);
+}
+
+void Surface::paint_shape(const QRect& bounds, ShapeTools tools, const std::function<void(QPainter&)>& draw) {
     const QRect area = bounds & drawable();
-    if (state_.mode != dm_CopyPen || (brush != Qt::SolidPattern && brush != Qt::NoBrush) || area != bounds) {
-        paint(bounds, draw);
+    if (state_.mode != dm_CopyPen || area != bounds || image_.format() != QImage::Format_RGB32) {
+        paint(bounds, [&](QPainter& p) {
+            set_pen_and_brush(p, state_.pen, state_.brush, tools);
+            draw(p);
+        });
         return;
     }
-    QPainter p(&image_);
-    p.setClipRect(area);
-    set_tools(p, state_);
-    draw(p);
+    if (!shapes_) {
+        // No clip: the shape lies inside `bounds`, and they inside the drawable area.
+        shapes_ = std::make_unique<QPainter>(&image_);
+        shapes_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    const auto& held = shape_tools_;
+    if (!held || !same_tools(held->pen, held->brush, held->tools, state_.pen, state_.brush, tools)) take_tools(*shapes_, tools);
+    draw(*shapes_);
     mark_changed(area);
 }
 
@@ -147,6 +170,7 @@ QImage scaled_part(const QImage& source, const QRectF& target, const QRect& area
 void Surface::blit(const QImage& source, const QRect& target) {
     const QRect area = target & drawable();
     if (area.isEmpty() || source.isNull()) return;
+    settle();
     mark_changed(area);
     // A picture at its own size is read where it lies; a scaled one only over `area`.
     const bool same_size = target.size() == source.size();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -47,8 +48,16 @@ class Surface {
 public:
     explicit Surface(QSize size, Colour background = 0xFFFFFF);
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The image, with every shape drawn so far in it (see paint_shape).
+    QImage& image() {
+        settle();
+        return image_;
+    }
+    const QImage& image() const {
+        settle();
+        return image_;
+    }
+    QSize size() const { return image_.size(); }
     DrawState& state() { return state_; }
     const DrawState& state() const { return state_; }
 
@@ -60,12 +69,22 @@ public:
     // The painter comes with the pen, brush and font of the state set.
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw);
 
-    // As paint, for rectangles. When the draw mode copies the pen, the brush is plain or hollow
-    // and `bounds` lie wholly in the drawable area, the rectangle is drawn straight into the
-    // image, which gives the pixels the layer would, without making one. (Other shapes keep to
-    // paint: the painter traces ellipses and the ends of lines differently when it is moved onto
-    // a layer.)
-    void paint_rect(const QRect& bounds, const std::function<void(QPainter&)>& draw);
+    // How a shape takes the state's pen and brush.
+    struct ShapeTools {
+        bool square_thin_ends = false;  // a thin pen covers both end pixels of a line
+        bool fill = true;               // false: the brush is not used
+    };
+
+    // As paint, for the outlines and fills of shapes, which lie wholly inside `bounds`. When the
+    // draw mode copies the pen and `bounds` lie wholly in the drawable area, the shape is drawn
+    // straight into the image: aliased drawing in opaque colours leaves each layer pixel either
+    // opaque or untouched, so this gives the pixels the layer would without making and combining
+    // one. (A shape cut by the clip keeps to paint: the painter starts a clipped line elsewhere.)
+    // The painter comes with the pen and brush as `tools` say and without the font; `draw` must
+    // not change them. It may write single pixels of the painter's device (found through the
+    // painter's transform). The painter stays open on the image for the next shape (opening one
+    // costs more than many a shape) until the image is handed out or drawn on otherwise.
+    void paint_shape(const QRect& bounds, ShapeTools tools, const std::function<void(QPainter&)>& draw);
 
     // A rectangle outlined with a thin solid pen and filled with a solid brush, set into the
     // pixels `r` covers without a painter: the edge in the pen colour, the inside in the brush
@@ -88,6 +107,13 @@ public:
     QRect take_changed() { return std::exchange(changed_, QRect()); }
 
 private:
+    // Closes the painter kept open between shapes.
+    void settle() const {
+        shapes_.reset();
+        shape_tools_.reset();
+    }
+    // Gives the painter the state's pen and brush as `tools` say, unless it has them already.
+    void take_tools(QPainter& p, ShapeTools tools);
     void combine(const QImage& layer, QPoint at);
     // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
     void copy_opaque(const QImage& source, const QRect& part, QPoint at);
@@ -95,6 +121,13 @@ private:
     void fill(const QRect& area, QRgb colour);
 
     QImage image_;
+    mutable std::unique_ptr<QPainter> shapes_;  // open on image_ between shapes, or null
+    struct ToolsTaken {
+        Pen pen;
+        Brush brush;
+        ShapeTools tools;
+    };
+    mutable std::optional<ToolsTaken> shape_tools_;  // what shapes_ holds
     QRect changed_;
     DrawState state_;
     QColor background_;

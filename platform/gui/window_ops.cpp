@@ -38,7 +38,7 @@ bool rect_PntInside(const Rct& r, Pnt p) {
 }
 
 Rct win_GetClientRect(Window w) {
-    const QSize s = win_rec(w).surface.image().size();
+    const QSize s = win_rec(w).surface.size();
     return Rct{0, 0, s.width(), s.height()};
 }
 

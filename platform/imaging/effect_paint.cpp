@@ -18,7 +18,8 @@ namespace {
 // One paint of a bitmap: the new picture over the part of the destination that the target
 // shows, where the destination lies, and what the target held there before.
 struct PaintJob {
-    QImage frame;      // the source scaled to the destination, over `shown` only
+    QImage frame;      // the source scaled to the destination, over `shown` at least
+    QPoint frame_at;   // where the frame's top-left pixel lies in the target
     QRect shown;       // the part of the destination inside the target
     QPoint origin;     // the destination's top-left corner in the target
     QSize size;        // the destination's size, at most the largest QSize
@@ -64,8 +65,14 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     const QRect area = shown & qrect(dst_clip) & map_to_destination(used, src, dst, shown);
     if (area.isEmpty()) return std::nullopt;
     PaintJob job;
-    const QImage part = s == image.rect() ? image : image.copy(s);
-    job.frame = scaled_part(part, qrectf(dst), shown);
+    if (s == image.rect() && bounded_size(dst) == image.size()) {
+        // At its own size the whole picture is the frame: nothing is copied.
+        job.frame = image;
+        job.frame_at = d.topLeft();
+    } else {
+        job.frame = scaled_part(s == image.rect() ? image : image.copy(s), qrectf(dst), shown);
+        job.frame_at = shown.topLeft();
+    }
     job.shown = shown;
     job.origin = d.topLeft();
     job.size = bounded_size(dst);
@@ -95,8 +102,8 @@ void paint_plain(QImage& target, const PaintJob& job) {
     const bool restore = !job.before.isNull();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
-        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.shown.top())) +
-                         (area.left() - job.shown.left());
+        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.frame_at.y())) +
+                         (area.left() - job.frame_at.x());
         const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
                                         (area.left() - job.area.left())
                                   : nullptr;
@@ -108,15 +115,14 @@ void paint_plain(QImage& target, const PaintJob& job) {
 // the content from before the paint elsewhere.
 void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t, int grain) {
     const QRect area = job.area & target.rect();
-    const QPoint to_frame = job.origin - job.shown.topLeft();  // destination point to frame point
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         const auto* old = reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top()));
         for (int x = area.left(); x <= area.right(); ++x) {
             const std::optional<QPoint> q = look(QPoint(x, y) - job.origin, job.size, t, grain);
             QRgb v = old[x - job.area.left()];
-            if (q && job.frame.rect().contains(*q + to_frame)) {
-                const QPoint f = *q + to_frame;
+            if (q && job.shown.contains(*q + job.origin)) {
+                const QPoint f = *q + job.origin - job.frame_at;
                 const QRgb n = reinterpret_cast<const QRgb*>(job.frame.constScanLine(f.y()))[f.x()];
                 if (!job.transparent || (n & 0xFFFFFFu) != job.key) v = n | 0xFF000000u;
             }
