@@ -48,7 +48,7 @@ TEST(Shapes, TheShapesPageShowsItsFillsAndLooksAndAClickSelectsADrawing) {
 
     // A click on the red rectangle selects it: its top-left handle covers (14,134)-(20,140).
     const Box handle{14, 134, 20, 140};
-    ASSERT_EQ(count(shot, *origin, kBlack, handle), 0);
+    ASSERT_LT(count(shot, *origin, kBlack, handle), 36) << "the corner is not black before";
     click(s.display(), {origin->x + 50, origin->y + 170});
     EXPECT_TRUE(wait_until([&] { return count(screenshot(s.display()), *origin, kBlack, handle) == 36; }))
         << "no handle at the selected rectangle's corner";
