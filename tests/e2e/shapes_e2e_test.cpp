@@ -23,10 +23,14 @@ int count(const Shot& shot, ScreenPoint origin, std::uint32_t rgb, Box b) {
 TEST(Shapes, TheShapesPageShowsItsFillsAndLooksAndAClickSelectsADrawing) {
     VoduruSession s("forme.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
-    // The page's top row is a run of its colour as wide as the page.
+    // The page lies where the red rectangle's fill shows: its first row starts at page (21, 141),
+    // inside the rectangle's outline of width 2.
     std::optional<ScreenPoint> origin;
-    ASSERT_TRUE(wait_until([&] { return (origin = find_colour_run(screenshot(s.display()), kBackground, 600)).has_value(); }))
-        << "the page did not show";
+    ASSERT_TRUE(wait_until([&] {
+        const auto fill = find_colour_run(screenshot(s.display()), kRed, 50);
+        if (fill) origin = ScreenPoint{fill->x - 21, fill->y - 141};
+        return fill.has_value();
+    })) << "the page did not show";
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
     s.settled_page(*origin);  // drawn to the end
     const Shot shot = screenshot(s.display());
