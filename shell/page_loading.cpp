@@ -59,6 +59,9 @@ void carica_le_immagini_assolute(Window w) {
         auto tagged = pagedb::lista_nuova_im_ass(title, *images);
         std::vector<Term> fact_args{Term::string(title)};
         pagedb::codec::put(fact_args, tagged);
+        // Readers take the first record of their page, so an earlier record of the same page is
+        // never read again: it goes, or every repaint would keep another copy of the list.
+        while (pagedb::database_stato().remove_first(Pattern{"immagini_assolute_p", {Term::string(title), {}}})) {}
         pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
         return services().disegna_le_immagini_assolute(w, title, 1, tagged);
     });

@@ -211,6 +211,28 @@ TEST_F(PageRebuild, RepeatedRebuildsLeaveExactlyTheFileContent) {
     EXPECT_EQ(content_text(), "");
 }
 
+// Every repaint records the page's tagged images; a page keeps one record, its newest, beside
+// the records of other pages, so repainting does not grow the state database.
+TEST_F(PageRebuild, RepaintsKeepOneTaggedImageRecordPerPage) {
+    write_page("p.pag", {R"(immagini_assolute([immagine("a.bmp","semplice","",1,2,3,4)]))"});
+    write_page("q.pag", {R"(immagini_assolute([immagine("b.bmp","semplice","",1,2,3,4)]))"});
+    const platform::Window p = window();
+    const platform::Window q = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 200, 100}, "q.pag", 0, {}, {1}, {}));
+    for (int repaint = 1; repaint <= 3; ++repaint) {
+        shell::carica_la_pagina(p, "p.pag");
+        shell::carica_la_pagina(q, "q.pag");
+    }
+    write_page("p.pag", {R"(immagini_assolute([immagine("c.bmp","semplice","",1,2,3,4)]))"});
+    shell::carica_la_pagina(p, "p.pag");
+    auto& state = pagedb::database_stato();
+    ASSERT_EQ(state.count("immagini_assolute_p"), 2u);
+    const auto of = [&](const char* title) {
+        return pagedb::term_to_string(*state.first(Pattern{"immagini_assolute_p", {Term::string(title), {}}}));
+    };
+    EXPECT_EQ(of("p.pag"), R"(immagini_assolute_p("p.pag",[immagine_p("p.pag","c.bmp","semplice","",1,2,3,4)]))");
+    EXPECT_EQ(of("q.pag"), R"(immagini_assolute_p("q.pag",[immagine_p("q.pag","b.bmp","semplice","",1,2,3,4)]))");
+}
+
 TEST_F(PageRebuild, PageSizeFromASingleBackground) {
     struct Case {
         std::vector<std::string> lines;
