@@ -13,8 +13,6 @@
 namespace e2e {
 namespace {
 
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
-
 // The home button of the lessons and the index's button to the first lesson, in page coordinates.
 constexpr ScreenPoint kHomeButton{35, 455}, kIndexButton{605, 375};
 

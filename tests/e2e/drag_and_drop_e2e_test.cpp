@@ -1,7 +1,6 @@
 // The drag-and-drop exercise of "forme.pag" as a pupil does it in reader mode: the apple picked
 // up and dragged shows a moving copy with the page put back behind it; dropped away from its
 // target it goes back to its place, dropped on the target it stays there.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include "tests/e2e/voduru_session.h"
@@ -23,8 +22,6 @@ constexpr Area kAway{240, 300, 340, 400};
 // Where the copies passed on the way from the start to kAway.
 constexpr Area kPath{150, 300, 235, 400};
 constexpr ScreenPoint kGrip{90, 350};
-
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
 
 // The apple's red (a shaded ball): strong red, weak green and blue. The target's pure red outline
 // lies outside the areas looked at.
@@ -48,15 +45,8 @@ bool apple_at(VoduruSession& s, ScreenPoint origin, Area where) {
 }
 
 std::optional<ScreenPoint> reader_on_forme(VoduruSession& s) {
-    if (!s.close_new_page_with_return()) return std::nullopt;
-    if (!wait_until([&] { return s.author_menus_show(); })) return std::nullopt;
-    s.task_key(XK_F7);
-    if (!wait_until([&] { return !s.author_menus_show(); })) return std::nullopt;
-    std::optional<ScreenPoint> square;
-    wait_until([&] {
-        square = find_colour_run(screenshot(s.display()), kSquareRed, 50);
-        return square.has_value();
-    });
+    if (!s.close_new_page_with_return() || !s.enter_reader_mode()) return std::nullopt;
+    const std::optional<ScreenPoint> square = s.wait_for_colour_run(kSquareRed, 50);
     if (!square) return std::nullopt;
     return ScreenPoint{square->x - kSquareFill.x, square->y - kSquareFill.y};
 }

@@ -4,7 +4,6 @@
 //    "Ascolta il racconto" plays the voice stream, whose zone turns from its first page to its
 //    second when the sound passes the 3-second mark;
 //  - "presentazione.pag": its timed page stream shows its three pages in turn, 3 seconds apart.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,8 +28,6 @@ constexpr ScreenPoint kZone{190, 170}, kStreamButton{74, 314}, kVideo{480, 100};
 constexpr ScreenPoint kYellowBar{434, 90}, kCyanBar{457, 90};
 constexpr int kNoiseLeft = 525, kNoiseTop = 155, kNoiseRight = 555, kNoiseBottom = 175;
 
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
-
 // Channels within a compressed picture's error of a bar colour: each either high or low.
 bool near(std::uint32_t c, bool red, bool green, bool blue) {
     const auto level = [](std::uint32_t v, bool high) { return high ? v > 170 : v < 90; };
@@ -47,15 +44,11 @@ std::vector<std::uint32_t> noise(Display* d, ScreenPoint origin) {
         .pixels;
 }
 
-bool shows(VoduruSession& s, ScreenPoint p, std::uint32_t colour) {
-    return wait_until([&] { return screenshot(s.display()).at(p.x, p.y) == colour; });
-}
+bool shows(VoduruSession& s, ScreenPoint p, std::uint32_t colour) { return s.wait_for_colour_at(p, colour); }
 
 // Closes "Nuova pagina" and enters reader mode; true when the author's menus went away.
 bool enter_reader_mode(VoduruSession& s) {
-    if (!s.close_new_page_with_return() || !wait_until([&] { return s.author_menus_show(); })) return false;
-    s.task_key(XK_F7);
-    return wait_until([&] { return !s.author_menus_show(); });
+    return s.close_new_page_with_return() && s.enter_reader_mode();
 }
 
 // The origin of the page in reader mode (without the author's toolbar the page lies higher), once

@@ -16,20 +16,12 @@ constexpr std::uint32_t kBarra1 = 0xC8F0C8, kBarra2 = 0xC8DCFA;
 // Inside the forward slot and the back slot of the bar (10, 460, 100, 480), and beside them.
 constexpr ScreenPoint kForwardSlot{20, 470}, kBackSlot{42, 470}, kBeside{80, 470};
 
-std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) {
-    std::optional<ScreenPoint> found;
-    wait_until([&] {
-        found = find_colour_run(screenshot(s.display()), colour, 600);
-        return found.has_value();
-    });
-    return found;
-}
+std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) { return s.wait_for_colour_run(colour, 600); }
 
+// True once the page at `origin` shows the background `colour` in its middle.
 bool shows(VoduruSession& s, ScreenPoint origin, std::uint32_t colour) {
-    return wait_until([&] { return screenshot(s.display()).at(origin.x + 300, origin.y + 200) == colour; });
+    return s.wait_for_colour_at(at(origin, {300, 200}), colour);
 }
-
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
 
 TEST(NavigationBar, TheArrowsLeadForwardAndBackInReaderMode) {
     VoduruSession s("barra_1.pag");

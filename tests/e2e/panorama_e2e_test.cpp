@@ -1,6 +1,5 @@
 // The panorama of "panorama.pag" as a reader steers it: pressing on the picture and moving the
 // pointer sideways pans the view while the button is held; releasing the button stops it.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -35,9 +34,8 @@ std::vector<std::uint32_t> still_view(VoduruSession& s, ScreenPoint origin) {
 
 TEST(Panorama, ADragSidewaysPansTheViewUntilTheButtonIsReleased) {
     VoduruSession s("panorama.pag");
-    ASSERT_TRUE(s.close_new_page_with_return() && wait_until([&] { return s.author_menus_show(); }));
-    s.task_key(XK_F7);
-    ASSERT_TRUE(wait_until([&] { return !s.author_menus_show(); })) << "reader mode did not start";
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(s.enter_reader_mode()) << "reader mode did not start";
     // Without the author's toolbar the page lies higher: the band below the panorama is looked
     // for until it stays in one place.
     std::optional<ScreenPoint> origin;

@@ -14,8 +14,6 @@ constexpr ScreenPoint kAnswerField{140, 152};
 constexpr ScreenPoint kFeedback{500, 200};
 constexpr std::uint32_t kRightColour = 0xCCFFCC;
 
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
-
 TEST(Quiz, TypingTheRightAnswerOpensItsFeedbackPage) {
     VoduruSession s("domanda_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return() && s.wait_for_page_origin());

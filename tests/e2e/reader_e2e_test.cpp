@@ -12,8 +12,6 @@
 namespace e2e {
 namespace {
 
-ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
-
 // Starts on lezione_1, closes "Nuova pagina" and enters reader mode; gives the page's origin.
 std::optional<ScreenPoint> reader_on_lezione_1(VoduruSession& s) {
     if (!s.close_new_page_with_return() || !s.wait_for_page_origin()) return std::nullopt;

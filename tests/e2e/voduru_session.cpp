@@ -43,12 +43,21 @@ bool VoduruSession::close_new_page_with_return() {
     return wait_for_no_window(display(), "Nuova pagina");
 }
 
-std::optional<ScreenPoint> VoduruSession::wait_for_page_origin() {
-    std::optional<ScreenPoint> band;
+std::optional<ScreenPoint> VoduruSession::wait_for_colour_run(std::uint32_t colour, int length) {
+    std::optional<ScreenPoint> found;
     wait_until([&] {
-        band = find_colour_run(screenshot(display()), kLezione1Band, 600);
-        return band.has_value();
+        found = find_colour_run(screenshot(display()), colour, length);
+        return found.has_value();
     });
+    return found;
+}
+
+bool VoduruSession::wait_for_colour_at(ScreenPoint p, std::uint32_t colour) {
+    return wait_until([&] { return screenshot(display()).at(p.x, p.y) == colour; });
+}
+
+std::optional<ScreenPoint> VoduruSession::wait_for_page_origin() {
+    const std::optional<ScreenPoint> band = wait_for_colour_run(kLezione1Band, 600);
     if (!band) return std::nullopt;
     return ScreenPoint{band->x, band->y - kLezione1BandTop};
 }

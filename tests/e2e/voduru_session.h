@@ -34,6 +34,11 @@ public:
     bool close_new_page_with_return();
     // The screen point of lezione_1's page origin, once the page shows.
     std::optional<ScreenPoint> wait_for_page_origin();
+    // The leftmost point of the first screen row with `length` pixels of `colour` in a row, once
+    // one shows.
+    std::optional<ScreenPoint> wait_for_colour_run(std::uint32_t colour, int length);
+    // True once the screen shows `colour` at `p`.
+    bool wait_for_colour_at(ScreenPoint p, std::uint32_t colour);
     // The window of the task (the program's main window).
     XWindow task_window();
     // Focuses the task window and presses a key there (the program's accelerators live there).

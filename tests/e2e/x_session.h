@@ -38,6 +38,9 @@ struct ScreenPoint {
     int y = 0;
 };
 
+// The screen point of page point `p` on a page whose origin lies at `origin`.
+inline ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
+
 // A picture of the whole screen, 0xRRGGBB per pixel.
 struct Shot {
     int width = 0;
