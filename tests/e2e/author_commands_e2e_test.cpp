@@ -4,20 +4,11 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
 namespace {
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
     VoduruSession s("lezione_1.pag");
@@ -28,7 +19,7 @@ TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
     const std::string page = s.folder() + "/lezione_1.pag";
     const std::string button = "\",10,10,39,39,0,0,0,0,\"niente\",\"nessuna\",\"mano\",\"\",\"\",\"niente\","
                                "\"<pag.successiva>\",\"mano\"";
-    ASSERT_EQ(file_text(page).find(button), std::string::npos);
+    ASSERT_EQ(read_file(page).find(button), std::string::npos);
     const Shot before = screenshot(s.display());
     // How many pixels of the button's square (page 10,10 to 39,39) differ from `before`.
     auto changed = [&] {
@@ -40,12 +31,10 @@ TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
     };
 
     focus(s.display(), s.task_window());
-    key_down(s.display(), XK_Alt_L);
-    key(s.display(), XK_u);
-    key_up(s.display(), XK_Alt_L);
+    chord(s.display(), XK_Alt_L, XK_u);
     key(s.display(), XK_Return);
 
-    EXPECT_TRUE(wait_until([&] { return file_text(page).find(button) != std::string::npos; }))
+    EXPECT_TRUE(wait_until([&] { return read_file(page).find(button) != std::string::npos; }))
         << "the page file did not get the button";
     EXPECT_TRUE(wait_until([&] { return changed() > 29 * 29 / 2; })) << "the button did not show";
     EXPECT_TRUE(s.no_error_box());

@@ -4,8 +4,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "tests/e2e/voduru_session.h"
 
@@ -17,13 +15,6 @@ int band_pixels(Display* d, ScreenPoint origin) {
                         origin.y + kPageHeight - 5);
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Backgrounds, APictureOfTheStockBecomesTheWholeBackground) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
@@ -32,9 +23,7 @@ TEST(Backgrounds, APictureOfTheStockBecomesTheWholeBackground) {
     ASSERT_GT(band_pixels(s.display(), *origin), 1000);
 
     if (const XWindow task = s.task_window()) focus(s.display(), task);
-    key_down(s.display(), XK_Alt_L);
-    key(s.display(), XK_s);
-    key_up(s.display(), XK_Alt_L);
+    chord(s.display(), XK_Alt_L, XK_s);
     key(s.display(), XK_Down);  // the first item is active: "Colore unico", then "Immagini da file"
     key(s.display(), XK_Down);
     key(s.display(), XK_Return);

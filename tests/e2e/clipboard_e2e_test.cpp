@@ -17,12 +17,6 @@ std::vector<std::uint32_t> strip(const Shot& shot, ScreenPoint origin, int left,
     return out;
 }
 
-void ctrl(Display* d, unsigned long keysym) {
-    key_down(d, XK_Control_L);
-    key(d, keysym);
-    key_up(d, XK_Control_L);
-}
-
 TEST(Clipboard, CtrlCThenCtrlVShowsTheCopyAtTheTopLeftCorner) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
@@ -33,8 +27,8 @@ TEST(Clipboard, CtrlCThenCtrlVShowsTheCopyAtTheTopLeftCorner) {
     ASSERT_NE(strip(screenshot(s.display()), *origin, 0, 85), picture) << "the corner already shows the picture";
 
     click(s.display(), {origin->x + 100, origin->y + 200});
-    ctrl(s.display(), XK_c);
-    ctrl(s.display(), XK_v);
+    chord(s.display(), XK_Control_L, XK_c);
+    chord(s.display(), XK_Control_L, XK_v);
     // The copy stands at (0, 0, 150, 180): its rows 85 to 114 are the picture's rows 205 to 234.
     const bool pasted = wait_until([&] { return strip(screenshot(s.display()), *origin, 0, 85) == picture; });
     if (!pasted) s.keep_screenshot("paste.png");

@@ -5,20 +5,11 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(UpPages, TheDialogAndARightDragMakeTheFirstPagesOfARun) {
     VoduruSession s("lezione_1.pag");
@@ -29,9 +20,7 @@ TEST(UpPages, TheDialogAndARightDragMakeTheFirstPagesOfARun) {
 
     // "&Sfondi", then right along the menu bar to "Pr&oduzione", whose fourth item is the command.
     focus(s.display(), s.task_window());
-    key_down(s.display(), XK_Alt_L);
-    key(s.display(), XK_s);
-    key_up(s.display(), XK_Alt_L);
+    chord(s.display(), XK_Alt_L, XK_s);
     for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
     for (int i = 0; i < 3; ++i) key(s.display(), XK_Down);
     key(s.display(), XK_Return);

@@ -29,10 +29,7 @@ VoduruSession::VoduruSession(const std::string& page) : folder_(copy_sample()) {
 VoduruSession::~VoduruSession() {
     if (!::testing::Test::HasFailure()) return;
     keep_screenshot("failure.png");
-    std::ifstream log(folder_ + "/program.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << text.str() << "\n";
+    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(folder_ + "/program.log") << "\n";
 }
 
 bool VoduruSession::close_new_page_with_return() {

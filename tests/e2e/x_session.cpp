@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 // Xlib last: its macros (Status, None, Bool) clash with the headers above.
@@ -233,6 +235,19 @@ void key_up(Display* d, unsigned long keysym) {
 void key(Display* d, unsigned long keysym) {
     key_down(d, keysym);
     key_up(d, keysym);
+}
+
+void chord(Display* d, unsigned long modifier, unsigned long keysym) {
+    key_down(d, modifier);
+    key(d, keysym);
+    key_up(d, modifier);
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void move_pointer(Display* d, ScreenPoint p) {

@@ -107,6 +107,8 @@ private:
 
 // A fresh copy of the sample course in a new temporary folder; gives the folder.
 std::string copy_sample();
+// The whole content of a file (a page the program wrote, its log); empty when it cannot be read.
+std::string read_file(const std::string& path);
 
 // Top-level windows that are shown and whose title contains `title`.
 std::vector<XWindow> find_windows(Display* d, const std::string& title);
@@ -126,6 +128,8 @@ void focus(Display* d, XWindow w);
 void key(Display* d, unsigned long keysym);
 void key_down(Display* d, unsigned long keysym);
 void key_up(Display* d, unsigned long keysym);
+// `keysym` pressed while `modifier` (a Control or Alt key) is held.
+void chord(Display* d, unsigned long modifier, unsigned long keysym);
 void click(Display* d, ScreenPoint p);
 void move_pointer(Display* d, ScreenPoint p);
 // Presses the button (1 left, 3 right) at `from`, moves to `to` in small steps as a hand does,
