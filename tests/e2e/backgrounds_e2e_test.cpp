@@ -1,9 +1,9 @@
-// The author takes a page background from the program's stock: the "Sfondi" menu by its key,
-// "Immagini da risorse", then Return in "Risorse" chooses the first picture. The picture covers
-// the whole page (the grey band at the foot of lezione_1 goes) and the page file keeps it.
+// The author sets a page background through the "Sfondi" menu, reached by its key: "Immagini da
+// risorse", then Return in "Risorse", chooses the first picture of the program's stock;
+// "Gradient", then Return, the dialog's first gradient. Either covers the whole page (the grey
+// band at the foot of lezione_1 goes) and the page file keeps it.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-
 
 #include "tests/e2e/voduru_session.h"
 
@@ -15,6 +15,20 @@ int band_pixels(Display* d, ScreenPoint origin) {
                         origin.y + kPageHeight - 5);
 }
 
+// Opens item `downs` below the first of the "Sfondi" menu, waits for its dialog `title` and
+// presses Return there; true when the dialog closed.
+bool confirm_sfondi_item(VoduruSession& s, int downs, const std::string& title) {
+    if (const XWindow task = s.task_window()) focus(s.display(), task);
+    chord(s.display(), XK_Alt_L, XK_s);
+    for (int i = 0; i < downs; ++i) key(s.display(), XK_Down);
+    key(s.display(), XK_Return);
+    const XWindow dialog = wait_for_window(s.display(), title);
+    if (!dialog) return false;
+    focus(s.display(), dialog);
+    key(s.display(), XK_Return);
+    return wait_for_no_window(s.display(), title);
+}
+
 TEST(Backgrounds, APictureOfTheStockBecomesTheWholeBackground) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
@@ -22,17 +36,8 @@ TEST(Backgrounds, APictureOfTheStockBecomesTheWholeBackground) {
     ASSERT_TRUE(origin) << "the page did not show";
     ASSERT_GT(band_pixels(s.display(), *origin), 1000);
 
-    if (const XWindow task = s.task_window()) focus(s.display(), task);
-    chord(s.display(), XK_Alt_L, XK_s);
-    key(s.display(), XK_Down);  // the first item is active: "Colore unico", then "Immagini da file"
-    key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
-    const XWindow dialog = wait_for_window(s.display(), "Risorse");
-    if (!dialog) s.keep_screenshot("no_risorse.png");
-    ASSERT_NE(dialog, 0u);
-    focus(s.display(), dialog);
-    key(s.display(), XK_Return);
-    ASSERT_TRUE(wait_for_no_window(s.display(), "Risorse"));
+    // The first item is active: "Colore unico", then "Immagini da file", "Immagini da risorse".
+    ASSERT_TRUE(confirm_sfondi_item(s, 2, "Risorse"));
 
     EXPECT_TRUE(wait_until([&] { return band_pixels(s.display(), *origin) == 0; })) << "the band is painted over";
     const std::string page = read_file(s.folder() + "/lezione_1.pag");
@@ -40,6 +45,24 @@ TEST(Backgrounds, APictureOfTheStockBecomesTheWholeBackground) {
     EXPECT_EQ(line.rfind("sfondo([],[immagine(\"", 0), 0u) << line;
     EXPECT_NE(line.find("sfondi\\\\carta.bmp\",\"\",\"\",0,0,"), std::string::npos) << line;
     EXPECT_TRUE(s.no_error_box());
+}
+
+TEST(Backgrounds, TheFirstGradientBecomesTheWholeBackground) {
+    VoduruSession s("lezione_1.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    const auto origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the page did not show";
+    ASSERT_GT(band_pixels(s.display(), *origin), 1000);
+
+    ASSERT_TRUE(confirm_sfondi_item(s, 3, "Gradient"));
+
+    EXPECT_TRUE(wait_until([&] { return band_pixels(s.display(), *origin) == 0; })) << "the band is painted over";
+    // Black to red (no colours chosen yet), the first linear gradient, granularity 256.
+    const std::string page = read_file(s.folder() + "/lezione_1.pag");
+    const std::string line = page.substr(0, page.find('\r'));
+    EXPECT_NE(line.find("immagine(\"0 255 1 256\",\"\",\"\",0,0,"), std::string::npos) << line;
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("gradient.png");
 }
 
 }  // namespace
