@@ -26,10 +26,11 @@ struct Opened {
 
 class TransitionCommandTest : public DialogsFixture {
 protected:
-    // Runs the command on a page of `text`; a dialog that opens is read and cancelled.
-    std::string run(const std::string& text) {
+    // Runs the command on a page of `text` with the effect list `effects`; a dialog that opens is
+    // read and cancelled.
+    std::string run(const std::string& text, const std::string& effects = kEffects) {
         fresh_case();
-        write_page("lista_movimento_testo.lst", kEffects);
+        write_page("lista_movimento_testo.lst", effects);
         open_text(text);
         auto opened = std::make_shared<std::string>("no dialog");
         modals->push(on_dialog([opened](Window d) {
@@ -82,6 +83,14 @@ TEST_F(TransitionCommandTest, TheGuardDecidesWhetherTheDialogOpens) {
         }
         EXPECT_TRUE(snapshots().empty()) << "nothing is saved";
     }
+}
+
+// The program's own list holds the start value 2000, so the dialog opens on a page that has no
+// transition yet.
+TEST_F(TransitionCommandTest, WithTheShippedListAPageWithoutTransitionOpensTheDialog) {
+    QFile shipped(PELAGRIN_SOURCE_DIR "/program/lista_movimento_testo.lst");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(run(kPlain, shipped.readAll().toStdString()), "Lineare 6 2");
 }
 
 TEST_F(TransitionCommandTest, ApplicaStoresTheChosenTransitionAndSavesThePage) {
