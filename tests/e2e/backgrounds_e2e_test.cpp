@@ -65,5 +65,30 @@ TEST(Backgrounds, TheFirstGradientBecomesTheWholeBackground) {
     if (HasFailure()) s.keep_screenshot("gradient.png");
 }
 
+TEST(Backgrounds, TheTransitionDialogStoresTheEffectChosenByItsKeys) {
+    // A page with nothing that rules a transition out (lezione_1's picture window does), and
+    // with no transition yet.
+    VoduruSession s("barra_1.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const std::string page = s.folder() + "/barra_1.pag";
+    ASSERT_EQ(read_file(page).find("animazione_sfondo("), std::string::npos);
+
+    if (const XWindow task = s.task_window()) focus(s.display(), task);
+    chord(s.display(), XK_Alt_L, XK_s);
+    for (int i = 0; i < 4; ++i) key(s.display(), XK_Down);  // "Transizione", below the separator
+    key(s.display(), XK_Return);
+    const XWindow dialog = wait_for_window(s.display(), "Transizione");
+    ASSERT_NE(dialog, 0u);
+    focus(s.display(), dialog);
+    key(s.display(), XK_Return);
+    ASSERT_TRUE(wait_for_no_window(s.display(), "Transizione"));
+
+    // The dialog opened on the start effect 2000 ("Lineare"), delay 6, step 2.
+    EXPECT_TRUE(wait_until([&] { return read_file(page).find("animazione_sfondo(2000,6,2)") != std::string::npos; }))
+        << read_file(page);
+    EXPECT_TRUE(s.no_error_box());
+}
+
 }  // namespace
 }  // namespace e2e
