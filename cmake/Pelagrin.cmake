@@ -42,13 +42,15 @@ function(pelagrin_test name)
 endfunction()
 
 # pelagrin_copy_program_folder(<target>)
-# After each build of the program <target>, copies the program folder's content (program/:
-# start picture, help text, picture folders) and the resource pictures (resources/bitmaps/,
-# as "bitmaps") next to its executable, where the program looks for them.
+# On every build of the program <target>, copies the program folder's content (program/: start
+# picture, help text, picture folders, list files) and the resource pictures (resources/bitmaps/,
+# as "bitmaps") next to its executable, where the program looks for them; an edit of those files
+# reaches the build even when the program itself is not linked again.
 function(pelagrin_copy_program_folder target)
-  add_custom_command(TARGET ${target} POST_BUILD
+  add_custom_target(${target}_program_folder
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/program $<TARGET_FILE_DIR:${target}>
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/bitmaps
             $<TARGET_FILE_DIR:${target}>/bitmaps
     VERBATIM)
+  add_dependencies(${target} ${target}_program_folder)
 endfunction()
