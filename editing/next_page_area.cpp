@@ -2,10 +2,10 @@
 #include "editing/next_page_area.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
+#include "pagedb/whole_number.h"
 #include "platform/gui/draw.h"
 #include "render/registry.h"
 #include "shell/facts.h"
@@ -32,13 +32,6 @@ std::string_view next_token(std::string_view& text) {
     return token;
 }
 
-std::optional<int> whole(std::string_view s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 std::optional<platform::Rct> dammi_il_rettangolo(std::string_view text) {
@@ -46,7 +39,7 @@ std::optional<platform::Rct> dammi_il_rettangolo(std::string_view text) {
     for (int i = 0; i < 3; ++i) {
         const std::string_view token = next_token(text);
         if (token.empty() || !is_digit(token.front())) return std::nullopt;
-        const auto n = whole(token);
+        const auto n = pagedb::whole_number(token);
         if (!n) return std::nullopt;
         v[i] = *n;
     }
@@ -54,7 +47,7 @@ std::optional<platform::Rct> dammi_il_rettangolo(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '-' && (text.size() < 2 || !is_digit(text[1]))) return std::nullopt;
     if (!text.empty() && text.front() != '-' && !is_digit(text.front())) return std::nullopt;
-    const auto last = whole(text);
+    const auto last = pagedb::whole_number(text);
     if (!last) return std::nullopt;
     v[3] = *last;
     return platform::Rct{v[0], v[1], v[2], v[3]};

@@ -2,13 +2,13 @@
 #include "editing/records.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 #include "pagedb/term_text.h"
 #include "pagedb/types.h"
+#include "pagedb/whole_number.h"
 #include "shell/error_sink.h"
 
 namespace editing {
@@ -16,18 +16,19 @@ namespace editing {
 namespace {
 
 using pagedb::Term;
+using pagedb::whole_number;
 
 pagedb::Font font_of(const Oggetto& o) {
     return o.font.is(Term::Kind::Binary) ? pagedb::Font{o.font.as_binary()} : pagedb::Font{};
 }
 
-// The first `n` strings of the list as integer texts.
+// The first `N` strings of the list as whole numbers.
 template <std::size_t N>
 std::optional<std::array<int, N>> integers(const std::vector<std::string>& strings) {
     if (strings.size() < N) return std::nullopt;
     std::array<int, N> v{};
     for (std::size_t i = 0; i < N; ++i) {
-        const auto n = integer_text(strings[i]);
+        const auto n = whole_number(strings[i]);
         if (!n) return std::nullopt;
         v[i] = *n;
     }
@@ -35,14 +36,6 @@ std::optional<std::array<int, N>> integers(const std::vector<std::string>& strin
 }
 
 }  // namespace
-
-std::optional<int> integer_text(const std::string& s) {
-    int v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc() || p != end || s.empty()) return std::nullopt;
-    return v;
-}
 
 std::optional<int> number_text(const std::string& s) {
     if (s.empty()) return std::nullopt;
@@ -58,7 +51,7 @@ std::string rect_text(const Rct& r) {
 }
 
 std::optional<pagedb::Albero> albero_del_registro(const Oggetto& o, const Rct& r) {
-    const auto height = integer_text(o.s2);
+    const auto height = whole_number(o.s2);
     if (!o.strings.empty() || !height) return std::nullopt;
     return pagedb::Albero{o.s1, from_rct(r), *height, o.s3};
 }
@@ -109,7 +102,7 @@ std::optional<pagedb::OggettoG> disegno_del_registro(const Oggetto& o, const Rct
     std::istringstream in(o.s3);
     std::string a, b, c, extra;
     if (!(in >> a >> b >> c) || (in >> extra)) return std::nullopt;
-    const auto width = integer_text(a);
+    const auto width = whole_number(a);
     const auto colour1 = number_text(b);
     const auto colour2 = number_text(c);
     if (!width || !colour1 || !colour2) return std::nullopt;
@@ -132,10 +125,10 @@ std::optional<pagedb::Drop> drop_del_registro(const Oggetto& o) {
 std::optional<pagedb::TimerPagina> timer_del_registro(const Oggetto& o, const Rct& r) {
     if (!o.s1.empty() || !o.s2.empty() || !o.s3.empty() || o.strings.size() != 5) return std::nullopt;
     const auto delay = number_text(o.strings[0]);
-    const auto x = integer_text(o.strings[1]);
-    const auto y = integer_text(o.strings[2]);
+    const auto x = whole_number(o.strings[1]);
+    const auto y = whole_number(o.strings[2]);
     const auto colour = number_text(o.strings[3]);
-    const auto vote = integer_text(o.strings[4]);
+    const auto vote = whole_number(o.strings[4]);
     if (!delay || !x || !y || !colour || !vote) return std::nullopt;
     return pagedb::TimerPagina{*delay, from_rct(r), {*x, *y}, *colour, *vote};
 }

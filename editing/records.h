@@ -29,9 +29,8 @@ std::optional<pagedb::FormaL> forma_del_registro(const Oggetto& o);
 std::optional<pagedb::Drop> drop_del_registro(const Oggetto& o);
 std::optional<pagedb::TimerPagina> timer_del_registro(const Oggetto& o, const Rct& r);
 
-// Number texts of the entries: an integer text is an optional sign and decimal digits; a number
-// text is read as a real and rounded to the nearest whole number, halves away from zero.
-std::optional<int> integer_text(const std::string& s);
+// A number text of an entry, read as a real and rounded to the nearest whole number, halves away
+// from zero. (Whole-number fields are read with pagedb::whole_number.)
 std::optional<int> number_text(const std::string& s);
 
 // The rectangle as "% % % %".

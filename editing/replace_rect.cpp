@@ -1,17 +1,14 @@
 // Replacing an object's rectangle, kind by kind.
 #include "editing/replace_rect.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "editing/list_primitives.h"
 #include "editing/records.h"
 #include "pagedb/term_text.h"
 #include "pagedb/types.h"
+#include "pagedb/whole_number.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
@@ -116,7 +113,7 @@ std::optional<pagedb::Rct> bar_rect(const Strings& s) {
     if (s.size() != 6) return std::nullopt;
     int v[4];
     for (int i = 0; i < 4; ++i) {
-        const auto n = integer_text(s[i]);
+        const auto n = pagedb::whole_number(s[i]);
         if (!n) return std::nullopt;
         v[i] = *n;
     }
