@@ -26,7 +26,6 @@ struct ToOrigin {
     bool operator()(pagedb::PulsantiAnimati& a) const { return a.x = 0, a.y = 0, true; }
     bool operator()(pagedb::Drop& d) const { return d.first_x = 0, d.first_y = 0, true; }
     bool operator()(pagedb::TimerPagina&) const { return true; }
-    bool operator()(pagedb::Pulsante& b) const { return to_origin(b.rect); }
     template <class R>
     bool operator()(R& record) const {
         return to_origin(record.rect);
