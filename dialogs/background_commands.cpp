@@ -3,6 +3,7 @@
 
 #include "dialogs/setup_dialogs.h"
 #include "editing/list_primitives.h"
+#include "editing/selection_state.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
@@ -23,10 +24,7 @@ using pagedb::Term;
 
 bool is_command(const platform::Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
 
-pagedb::Rct client_of(Window w) {
-    const platform::Rct r = platform::win_GetClientRect(w);
-    return {r.left, r.top, r.right, r.bottom};
-}
+pagedb::Rct client_of(Window w) { return editing::from_rct(platform::win_GetClientRect(w)); }
 
 bool is_active_first_page(Window w) {
     auto fact = pagedb::database_finestre_prime().first(Pattern::any("finestra_prima_a"));
