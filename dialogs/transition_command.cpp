@@ -2,6 +2,7 @@
 #include "dialogs/transition_command.h"
 
 #include "dialogs/setup_dialogs.h"
+#include "editing/clipboard_keys.h"
 #include "pagedb/databases.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
@@ -10,8 +11,6 @@
 namespace dialogs {
 
 namespace {
-
-using pagedb::Term;
 
 // Marks of the objects that cannot take a transition, wherever they stand in the page text.
 constexpr const char* kAnywhere[] = {"finestra",  "panorama", "alto_basso", "sinistra_destra",
@@ -45,15 +44,9 @@ bool forbidden(std::string_view page_text) {
 
 }  // namespace
 
-void costanzo() {
-    shell::set_single(pagedb::database_pagina(),
-                      Term::compound("animazione_sfondo", {Term::integer(1000), Term::integer(1), Term::integer(1)}));
-    shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "proibite"));
-}
-
 int fai_ulteriorecontrollo(const std::string&, const std::string& page_text) {
     if (forbidden(page_text)) {
-        costanzo();
+        editing::costanzo();
         return kPaginaProibita;
     }
     shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));

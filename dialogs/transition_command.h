@@ -13,12 +13,8 @@ namespace dialogs {
 inline constexpr int kCmdTransizione = 10628;
 inline constexpr int kPaginaProibita = 30000, kPaginaPermessa = 1;
 
-// Switches the page's transition off: `animazione_sfondo` (1000, 1, 1) and `pagine_proibite`
-// "proibite". Nothing is saved.
-void costanzo();
-
 // Looks through the page file's text for what cannot take a transition. On a match switches the
-// transition off (costanzo) and gives kPaginaProibita; otherwise sets `pagine_proibite` to
+// transition off (editing::costanzo) and gives kPaginaProibita; otherwise sets `pagine_proibite` to
 // "non proibite" and gives kPaginaPermessa. `page_file` is not used.
 int fai_ulteriorecontrollo(const std::string& page_file, const std::string& page_text);
 
