@@ -2,15 +2,14 @@
 #include "editing/dialog_commands.h"
 
 #include "editing/create_from_band.h"
+#include "editing/inplace_text.h"
 #include "editing/neighbours.h"
 #include "pagedb/databases.h"
 #include "pagedb/run_error.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
-#include "shell/error_sink.h"
 #include "shell/facts.h"
-#include "shell/handles.h"
 
 namespace editing {
 
@@ -18,16 +17,6 @@ namespace {
 
 bool is_command(const platform::Event& e, int command) {
     return e.kind == platform::e_menu && e.command == command;
-}
-
-// Destroys the in-place text box that is open on the page, if any; its destroy event forgets
-// the facts that describe it, so the text it was opened over stays unchanged.
-void close_text_box() {
-    auto& state = pagedb::database_stato();
-    auto box = state.first(pagedb::Pattern::any("finestra_di_edit_testo_semplice"));
-    if (box) shell::trap([&] { platform::win_Destroy(shell::window_of(box->args()[0])); });
-    state.remove_all("finestra_di_edit_testo_semplice");
-    state.remove_all("presente_il_testo_semplice");
 }
 
 }  // namespace

@@ -170,6 +170,12 @@ bool conferma_testo(Window page_window, const platform::Event& e) {
     return true;
 }
 
+void close_text_box() {
+    const auto box = open_box();
+    if (box) shell::trap([&] { platform::win_Destroy(*box); });
+    forget_box();
+}
+
 bool testo_destro(Window, const platform::Event& e) {
     if (e.kind != platform::e_mousedown || e.button != platform::mb_Right || !pagedb::al() || !box_is_open())
         return false;

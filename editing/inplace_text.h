@@ -27,6 +27,9 @@ bool apri_testo_esistente(Window page, const Oggetto& o);
 bool conferma_testo(Window page, const platform::Event& e);
 bool testo_destro(Window page, const platform::Event& e);
 
+// Destroys the open box, if any, without a commit: the text it was opened over stays unchanged.
+void close_text_box();
+
 // The box's own handler.
 platform::Handler edit_eh();
 
