@@ -12,10 +12,12 @@
 #include "render/shape_catalogue.h"
 #include "shell/command_line.h"
 #include "shell/program_entry.h"
+#include "shell/program_operations.h"
 #include "text_controls/install.h"
 
 int main(int argc, char** argv) {
     platform::app_Ensure();
+    shell::program() = shell::shared_program();  // the authoring program's own operations
     render::install();
     text_controls::install();
     reader::install();

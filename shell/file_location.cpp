@@ -59,7 +59,7 @@ std::string eccomi(const std::string& name, const std::string& rest) {
     return bare_name(name);
 }
 
-std::optional<std::string> tentativi(const std::string& name) {
+std::optional<std::string> shared::tentativi(const std::string& name) {
     if (name.empty()) return name;
     if (trap([&] { return platform::file_exists(name); })) return name;
     if (trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1));

@@ -41,8 +41,12 @@ std::string eccomi(const std::string& name, const std::string& rest);
 
 // The name to open for `name`: the empty name for the empty name, `name` itself when it exists,
 // else what `eccomi` finds. Nothing when the existence test of `name` itself raises a run-time
-// error (trapped, so the caller goes on with its next alternative).
+// error (trapped, so the caller goes on with its next alternative). This is the program's
+// operation (`shell/program_operations.h`); `shared::tentativi` is the authoring program's.
 std::optional<std::string> tentativi(const std::string& name);
+namespace shared {
+std::optional<std::string> tentativi(const std::string& name);
+}  // namespace shared
 
 // Makes the folder of the file `file` the current folder of its drive and, when it names a drive
 // ("X:..."), that drive the current drive. A bare name changes nothing. A run-time error of the

@@ -54,7 +54,7 @@ bool read_with_background(const std::string& page_file) {
 
 }  // namespace
 
-bool carica_il_file(const std::string& page_file) {
+bool shared::carica_il_file(const std::string& page_file) {
     if (read_with_background(page_file)) return true;
     if (platform::file_exists(page_file)) return false;
     for (const char* kind : kClearedWhenMissing) pagedb::database_pagina().remove_all(kind);
@@ -85,7 +85,7 @@ std::optional<platform::Rct> single_background_size() {
 
 }  // namespace
 
-std::optional<platform::Rct> prendi_larg(const std::string& page_file) {
+std::optional<platform::Rct> shared::prendi_larg(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     if (!platform::file_exists(page_file)) return std::nullopt;
     const platform::Rct unknown{0, 0, 640, 480};

@@ -165,33 +165,44 @@ void carica_lo_sfondo(Window w, const std::string& page_file) {
         services().crea_sfondo_immagini(w, page_file, *images);
 }
 
-void carica_la_pagina(Window w, const std::string& page_file) {
+void carica_passo(Window w, const std::string& page_file, LoadingStep step) {
     const Services& s = services();
-    carica_lo_sfondo(w, page_file);
-    list_step("disegni", s.disegna_oggetti, w);
-    s.carica_le_forme(w);
-    s.carica_timer(w);
-    list_step("suoni", s.crea_suono, w);
-    carica_il_suono_midi(w);
-    carica_le_immagini_assolute(w);
-    carica_i_pulsanti_animati(w);
-    list_step("bottoni", s.disegna_i_pulsanti_bottone, w);
-    carica_stream_suono(w);
-    list_step("tabelle", s.disegna_controllo_tabella, w);
-    list_step("file_rtf", s.disegna_controllo_RTF, w);
-    list_step("elenco_alberi", s.disegna_controllo_albero, w);
-    carica_stream_delle_immagini(w);
-    carica_stream_delle_pagine(w);
-    carica_stream_delle_pagine_key(w);
-    list_step("drag", s.crea_drag, w);
-    s.carica_il_toolbar(w);
-    list_step("coordinate", s.carica_coordinate_mappe, w);
-    s.carica_i_pulsanti_1(w);
-    carica_il_testo_semplice(w);
-    s.carica_avanzamento(w);
-    list_step("coordinate_vr", s.carica_coordinate_mappe_VR, w);
-    list_step("file_avi", s.disegna_gli_avi, w, 1);
-    list_step("controlli_pagina", s.disegna_i_controlli, w, 1);
+    switch (step) {
+    case LoadingStep::sfondo: carica_lo_sfondo(w, page_file); break;
+    case LoadingStep::oggetti_grafici: list_step("disegni", s.disegna_oggetti, w); break;
+    case LoadingStep::forme: s.carica_le_forme(w); break;
+    case LoadingStep::timer: s.carica_timer(w); break;
+    case LoadingStep::suono: list_step("suoni", s.crea_suono, w); break;
+    case LoadingStep::suono_midi: carica_il_suono_midi(w); break;
+    case LoadingStep::immagini_assolute: carica_le_immagini_assolute(w); break;
+    case LoadingStep::pulsanti_animati: carica_i_pulsanti_animati(w); break;
+    case LoadingStep::pulsanti: list_step("bottoni", s.disegna_i_pulsanti_bottone, w); break;
+    case LoadingStep::stream_suono: carica_stream_suono(w); break;
+    case LoadingStep::tabelle: list_step("tabelle", s.disegna_controllo_tabella, w); break;
+    case LoadingStep::file_rtf: list_step("file_rtf", s.disegna_controllo_RTF, w); break;
+    case LoadingStep::alberi: list_step("elenco_alberi", s.disegna_controllo_albero, w); break;
+    case LoadingStep::stream_immagini: carica_stream_delle_immagini(w); break;
+    case LoadingStep::stream_pagine: carica_stream_delle_pagine(w); break;
+    case LoadingStep::stream_pagine_key: carica_stream_delle_pagine_key(w); break;
+    case LoadingStep::drag: list_step("drag", s.crea_drag, w); break;
+    case LoadingStep::toolbar: s.carica_il_toolbar(w); break;
+    case LoadingStep::coordinate: list_step("coordinate", s.carica_coordinate_mappe, w); break;
+    case LoadingStep::pulsanti_1: s.carica_i_pulsanti_1(w); break;
+    case LoadingStep::testo_semplice: carica_il_testo_semplice(w); break;
+    case LoadingStep::avanzamento: s.carica_avanzamento(w); break;
+    case LoadingStep::coordinate_vr: list_step("coordinate_vr", s.carica_coordinate_mappe_VR, w); break;
+    case LoadingStep::avi: list_step("file_avi", s.disegna_gli_avi, w, 1); break;
+    case LoadingStep::controlli: list_step("controlli_pagina", s.disegna_i_controlli, w, 1); break;
+    }
+}
+
+void shared::carica_la_pagina(Window w, const std::string& page_file) {
+    using enum LoadingStep;
+    for (LoadingStep step : {sfondo, oggetti_grafici, forme, timer, suono, suono_midi, immagini_assolute,
+                             pulsanti_animati, pulsanti, stream_suono, tabelle, file_rtf, alberi, stream_immagini,
+                             stream_pagine, stream_pagine_key, drag, toolbar, coordinate, pulsanti_1, testo_semplice,
+                             avanzamento, coordinate_vr, avi, controlli})
+        carica_passo(w, page_file, step);
 }
 
 }  // namespace shell

@@ -31,6 +31,10 @@ std::optional<std::string> loaded_page();
 // content since (Windows names: the letter case does not count).
 bool holds_page_of(const std::string& file);
 
+// The operations below are this program's (the per-program table, `shell/program_operations.h`):
+// each calls the one its program's entry installed. The comments say what the shared ones,
+// in `shell::shared`, do; the reader program installs its own variants.
+
 // Reads the page file into the page database. True when the file was read and holds an `sfondo`
 // fact (which becomes `sfondo_f` of the file), and when the file does not exist (a few kinds are
 // then emptied and the rest is kept); false when it exists but cannot be read, or holds no
@@ -42,6 +46,18 @@ bool carica_il_file(const std::string& page_file);
 // the `sfondo_f` recorded for the file name. Always succeeds.
 void carica_lo_sfondo(Window w, const std::string& page_file);
 
+// The 25 steps of a page build, each reading one kind of page fact and handing it to its builder.
+// The authoring program runs them in this order; a program may run them in another.
+enum class LoadingStep {
+    sfondo, oggetti_grafici, forme, timer, suono, suono_midi, immagini_assolute, pulsanti_animati, pulsanti,
+    stream_suono, tabelle, file_rtf, alberi, stream_immagini, stream_pagine, stream_pagine_key, drag, toolbar,
+    coordinate, pulsanti_1, testo_semplice, avanzamento, coordinate_vr, avi, controlli,
+};
+
+// Runs one step of the build of `page_file` in the window (the file matters only to the
+// background step, which reads it). Always succeeds.
+void carica_passo(Window w, const std::string& page_file, LoadingStep step);
+
 // Builds the page of `page_file` in the window (a page window or a picture window) by the 25
 // steps. Always succeeds.
 void carica_la_pagina(Window w, const std::string& page_file);
@@ -50,5 +66,11 @@ void carica_la_pagina(Window w, const std::string& page_file);
 // colour, else of exactly one picture, else 640 x 480, as for a file that cannot be read whole.
 // Nothing when the file does not exist. The page database holds no page content afterwards.
 std::optional<platform::Rct> prendi_larg(const std::string& page_file);
+
+namespace shared {
+bool carica_il_file(const std::string& page_file);
+void carica_la_pagina(Window w, const std::string& page_file);
+std::optional<platform::Rct> prendi_larg(const std::string& page_file);
+}  // namespace shared
 
 }  // namespace shell

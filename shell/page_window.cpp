@@ -175,18 +175,17 @@ const Kind kKinds[] = {
 
 }  // namespace
 
-bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title, int window_type,
-                                    const std::string& kind) {
+bool make_page_window(Window parent, platform::Rct rect, const std::string& title, int window_type,
+                      const std::string& kind, const PageWindowForm& form) {
     for (const Kind& k : kKinds) {
         if (kind != k.name) continue;
         const Ready ready = k.ready(title, window_type);
         if (ready != Ready::go) return ready == Ready::no_window;
         const int type = k.forced_type ? k.forced_type : window_type;
-        auto create = [&] {
-            return platform::win_Create(type, rect, title, kPageMenu, parent, k.flags, win_finestra_principale_eh(), 0);
-        };
+        const platform::StyleFlags flags = form.flags ? form.flags(kind, k.flags) : k.flags;
+        auto create = [&] { return platform::win_Create(type, rect, title, form.menu, parent, flags, form.handler, 0); };
         Window w;
-        if (k.trapped) {
+        if (k.trapped && form.trap_tables) {
             auto made = trap(create);
             if (!made) return false;
             w = *made;
@@ -197,6 +196,12 @@ bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std
         return true;
     }
     return false;
+}
+
+bool shared::win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title,
+                                            int window_type, const std::string& kind) {
+    return make_page_window(parent, rect, title, window_type, kind,
+                            PageWindowForm{kPageMenu, win_finestra_principale_eh(), nullptr, true});
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 // ordered list of 51 clause groups; each subsystem appends its clauses to its own groups, and
 // the groups are tried in order at every event, so clauses added later reach every page window.
 // This file fills group 1 (creation) and, through the painting, groups 48 to 51.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,28 @@ platform::Handler win_finestra_principale_eh();
 // parent's client coordinates and the page file `title`, and records it. False when the kind is
 // none of these, "prima" is asked with a type other than 1, "tabella" cannot be created, "altro"
 // finds no `numero_per_altro`, or a bar-like kind finds `purchè_first` neither "si" nor "no".
-// With "no" the bar-like kinds make no window and succeed.
+// With "no" the bar-like kinds make no window and succeed. This is the program's constructor
+// (`shell/program_operations.h`); the one described is the authoring program's, `shared::`.
 bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title, int window_type,
                                     const std::string& kind);
+// What a program gives its page windows: the menu (0: none), the handler, the style of each
+// kind (given the authoring program's; null keeps those) and whether a "tabella" window is made
+// under an error trap.
+struct PageWindowForm {
+    int menu = kPageMenu;
+    platform::Handler handler;
+    std::function<platform::StyleFlags(const std::string& kind, const platform::StyleFlags& author)> flags;
+    bool trap_tables = true;
+};
+
+// The constructor's steps for every kind, with the program's form of window.
+bool make_page_window(Window parent, platform::Rct rect, const std::string& title, int window_type,
+                      const std::string& kind, const PageWindowForm& form);
+
+namespace shared {
+bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std::string& title, int window_type,
+                                    const std::string& kind);
+}  // namespace shared
 
 // The help line at the bottom of the window (the task window), recorded in `fin_help`.
 void tb_help_line_Create(Window w);

@@ -1,0 +1,35 @@
+#pragma once
+// The operations each program does its own way: the shared code of both programs calls them by
+// these names, and each program's entry puts its own in the table at start-up. The table starts
+// with the authoring program's operations (the shared ones), which is what the authoring program
+// and the tests of the shared libraries run; the reader program replaces them with its variants
+// before its frame exists.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/gui/gui_types.h"
+
+namespace shell {
+
+struct ProgramOperations {
+    // Finding a file that a page names (see `shell::shared::tentativi`).
+    std::function<std::optional<std::string>(const std::string&)> tentativi;
+    // Reading a page file into the page database (see `shell::shared::carica_il_file`).
+    std::function<bool(const std::string&)> carica_il_file;
+    // Building the page of a file in a window (see `shell::shared::carica_la_pagina`).
+    std::function<void(platform::Window, const std::string&)> carica_la_pagina;
+    // The page rectangle of a page file (see `shell::shared::prendi_larg`).
+    std::function<std::optional<platform::Rct>(const std::string&)> prendi_larg;
+    // Making a page window of a kind (see `shell::shared::win_finestra_principale_Create`).
+    std::function<bool(platform::Window, platform::Rct, const std::string&, int, const std::string&)>
+        win_finestra_principale_Create;
+};
+
+// The process-wide table of this program's operations.
+ProgramOperations& program();
+
+// A table holding the shared (authoring) operations.
+ProgramOperations shared_program();
+
+}  // namespace shell
