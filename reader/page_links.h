@@ -34,6 +34,9 @@ bool collegamento_cache(Window w, const std::string& rest);
 // link. False, with nothing changed but the current folder, when the title has no ".pag", no
 // folder or no trailing number, or the neighbour does not exist.
 bool pagina_vicina(Window w, const std::string& keyword);
+// The steps of pagina_vicina before its link runs: the link to run, after the page timers were
+// stopped; nothing, with nothing changed but the current folder, when there is no neighbour.
+std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword);
 
 // The file `name` is found as (tentativi), when it exists: tentativi gives back the bare name
 // when it finds nothing, and a page that is not there is never opened. No side effect.

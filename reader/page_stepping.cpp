@@ -48,16 +48,21 @@ std::optional<std::string> neighbour_link(const std::string& title, const Passo&
 
 }  // namespace
 
-bool pagina_vicina(Window w, const std::string& keyword) {
+std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword) {
     const Passo* p = passo_of(keyword);
-    if (!p) return false;
+    if (!p) return std::nullopt;
     const std::string title = pagedb::fold_case(platform::win_GetText(w));
-    if (!shell::trap([&] { shell::camb_dir(title); })) return false;
+    if (!shell::trap([&] { shell::camb_dir(title); })) return std::nullopt;
     const auto link = neighbour_link(title, *p);
-    if (!link) return false;
+    if (!link) return std::nullopt;
     shell::services().cancella_timer(w);
     if (p->prefix == '-') shell::se_non_destroy();
-    return azione_ipertestuale(w, *link);
+    return link;
+}
+
+bool pagina_vicina(Window w, const std::string& keyword) {
+    const auto link = prepara_pagina_vicina(w, keyword);
+    return link && azione_ipertestuale(w, *link);
 }
 
 }  // namespace reader

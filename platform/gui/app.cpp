@@ -78,6 +78,9 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     main->setCentralWidget(area);
     main->setWindowTitle(from_cp1252(title));
     main->resize(800, 600);
+    // A frame without a close box has exactly the decorations its flags ask for (the reader's
+    // frames: a dialog frame with a title bar and no boxes, or no border and no title bar).
+    if (!has_flag(flags, wsf_Close)) main->setWindowFlags(Qt::Window | window_hints(flags));
     task.frame = main;
     task.canvas = area->viewport();
     watch_frame(task);

@@ -18,8 +18,6 @@ bool has_flag(const StyleFlags& flags, int flag) {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
 
-namespace {
-
 Qt::WindowFlags window_hints(const StyleFlags& flags) {
     Qt::WindowFlags hints = Qt::CustomizeWindowHint;
     if (has_flag(flags, wsf_TitleBar)) hints |= Qt::WindowTitleHint;
@@ -30,6 +28,8 @@ Qt::WindowFlags window_hints(const StyleFlags& flags) {
     if (has_flag(flags, wsf_TopMost)) hints |= Qt::WindowStaysOnTopHint;
     return hints;
 }
+
+namespace {
 
 // Places a laid-out frame (the task window) so that its client widget covers `r`: what lies
 // around the client now (menu bar, toolbars) keeps its size.

@@ -13,6 +13,9 @@ class QMdiArea;
 namespace platform {
 
 bool has_flag(const StyleFlags& flags, int flag);
+// The window-system decorations the style flags ask for (title bar, boxes, no frame without a
+// title bar).
+Qt::WindowFlags window_hints(const StyleFlags& flags);
 // The width of the box a child window's border style gives, or 0.
 int border_width(const StyleFlags& flags);
 

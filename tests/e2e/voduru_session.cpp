@@ -97,34 +97,12 @@ bool VoduruSession::lezione_2_shows(ScreenPoint origin) {
 }
 
 std::vector<std::uint32_t> VoduruSession::settled_page(ScreenPoint origin) {
-    move_pointer(display(), {origin.x + kPageWidth + 20, origin.y + kPageHeight + 60});
-    const auto page = [&] {
-        const Shot shot = screenshot(display());
-        std::vector<std::uint32_t> out;
-        for (int y = origin.y; y < origin.y + kPageHeight; ++y)
-            for (int x = origin.x; x < origin.x + kPageWidth; ++x) out.push_back(shot.at(x, y));
-        return out;
-    };
-    std::vector<std::uint32_t> last = page();
-    wait_until([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        std::vector<std::uint32_t> now = page();
-        const bool same = now == last;
-        last = std::move(now);
-        return same;
-    });
-    return last;
+    return settled_area(display(), origin, kPageWidth, kPageHeight);
 }
 
-long VoduruSession::resident_kb() {
-    std::ifstream status("/proc/" + std::to_string(program_->pid()) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
+long VoduruSession::resident_kb() { return e2e::resident_kb(program_->pid()); }
 
-bool VoduruSession::no_error_box() { return find_windows(display(), "Errore").empty(); }
+bool VoduruSession::no_error_box() { return e2e::no_error_box(display()); }
 
 void VoduruSession::keep_screenshot(const std::string& name) { screenshot(display()).save_png(folder_ + "/" + name); }
 

@@ -313,3 +313,37 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+std::vector<std::uint32_t> settled_area(Display* d, ScreenPoint origin, int width, int height) {
+    move_pointer(d, {origin.x + width + 20, origin.y + height + 60});
+    const auto area = [&] {
+        const Shot shot = screenshot(d);
+        std::vector<std::uint32_t> out;
+        for (int y = origin.y; y < origin.y + height; ++y)
+            for (int x = origin.x; x < origin.x + width; ++x) out.push_back(shot.at(x, y));
+        return out;
+    };
+    std::vector<std::uint32_t> last = area();
+    wait_until([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::vector<std::uint32_t> now = area();
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
+    return last;
+}
+
+long resident_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool no_error_box(Display* d) { return find_windows(d, "Errore").empty(); }
+
+}  // namespace e2e

@@ -144,6 +144,14 @@ Shot screenshot(Display* d);
 // A picture of one area of the screen only (quicker, for changes that last a fraction of a second).
 Shot screenshot(Display* d, const ScreenRect& area);
 
+// The pixels of the `width` x `height` area at `origin` once they stop changing (the pointer is
+// moved below and right of the area first, so that nothing keeps a hover look).
+std::vector<std::uint32_t> settled_area(Display* d, ScreenPoint origin, int width, int height);
+// The resident memory of a process in kB (-1 when it cannot be read).
+long resident_kb(pid_t pid);
+// True when no error box ("Errore") is shown.
+bool no_error_box(Display* d);
+
 // Polls `condition` until it holds or `limit` passes; true when it held.
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
 

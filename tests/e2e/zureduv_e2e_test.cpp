@@ -1,0 +1,129 @@
+// The reader program as a pupil runs it: zureduv started in a course folder opens "indice.pag"
+// in its frame, with and without "config.vuz"; the course's buttons lead through every lesson and
+// back, and each page looks the same on every visit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "tests/e2e/voduru_session.h"
+#include "tests/e2e/zureduv_session.h"
+
+namespace e2e {
+namespace {
+
+// The buttons of the sample pages, in page coordinates: the index's way into the first lesson,
+// the lessons' forward, back and home buttons.
+constexpr ScreenPoint kIntoLessons{605, 375}, kForward{605, 455}, kBack{565, 455}, kHome{35, 455};
+
+void walk_the_course(ZureduvSession& s) {
+    const std::optional<ScreenPoint> found = s.wait_for_index();
+    ASSERT_TRUE(found) << "the index page did not show";
+    const ScreenPoint origin = *found;
+    const struct {
+        ScreenPoint button;
+        const char* page;
+    } steps[] = {
+        {kIntoLessons, "lezione_1"}, {kForward, "lezione_2"}, {kForward, "lezione_3"}, {kForward, "lezione_4"},
+        {kBack, "lezione_3"},        {kBack, "lezione_2"},    {kBack, "lezione_1"},    {kHome, "indice"},
+        {kIntoLessons, "lezione_1"},
+    };
+    std::map<std::string, std::vector<std::uint32_t>> seen{{"indice", s.settled_page(origin)}};
+    std::vector<std::uint32_t> shown = seen["indice"];
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.page);
+        click(s.display(), at(origin, step.button));
+        ASSERT_TRUE(wait_until([&] { return s.settled_page(origin) != shown; })) << "the button led nowhere";
+        shown = s.settled_page(origin);
+        auto visited = seen.find(step.page);
+        if (visited != seen.end()) {
+            EXPECT_TRUE(visited->second == shown) << "the page looks different from its first visit";
+        } else {
+            for (const auto& [page, pixels] : seen) EXPECT_FALSE(pixels == shown) << "shows " << page << " again";
+            seen[step.page] = shown;
+        }
+        if (::testing::Test::HasFailure()) {
+            s.keep_screenshot(std::string("walk_") + step.page + ".png");
+            return;
+        }
+    }
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+TEST(Zureduv, TheCourseWalksThroughEveryLessonAndBackWithoutConfigVuz) {
+    ZureduvSession s(false);
+    walk_the_course(s);
+}
+
+TEST(Zureduv, TheCourseWalksThroughEveryLessonAndBackWithConfigVuz) {
+    ZureduvSession s(true);
+    walk_the_course(s);
+}
+
+// Figures for the notes, not a check: PELAGRIN_E2E_STARTUP=N starts each program N times, in
+// turn, and prints the median time from the start to the reader's first page and to the
+// authoring program's frame. Run it on release builds (PELAGRIN_E2E_VODURU, PELAGRIN_E2E_ZUREDUV).
+TEST(Zureduv, StartUpBesideVoduru) {
+    const char* asked = std::getenv("PELAGRIN_E2E_STARTUP");
+    if (!asked) GTEST_SKIP() << "set PELAGRIN_E2E_STARTUP to the number of starts";
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> reader, author;
+    for (int run = 0; run < std::max(1, std::atoi(asked)); ++run) {
+        {
+            const auto start = Clock::now();
+            ZureduvSession s(true);
+            ASSERT_TRUE(s.wait_for_index());
+            reader.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        {
+            const auto start = Clock::now();
+            VoduruSession s("lezione_1.pag");
+            ASSERT_TRUE(wait_for_window(s.display(), "Nuova pagina"));
+            author.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto spread = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.back() - v.front();
+    };
+    std::cout << "zureduv to its first page: median " << median(reader) << " ms (spread " << spread(reader)
+              << ")\nvoduru to its frame: median " << median(author) << " ms (spread " << spread(author)
+              << ")\nratio " << median(reader) / median(author) << "\n";
+}
+
+// Figures for the notes: PELAGRIN_E2E_TURNS=N turns pages N times by the lessons' forward and back
+// buttons and prints the reader's memory after 20 turns and at the end.
+TEST(Zureduv, ManyPageTurnsMemory) {
+    const char* asked = std::getenv("PELAGRIN_E2E_READER_TURNS");
+    if (!asked) GTEST_SKIP() << "set PELAGRIN_E2E_READER_TURNS to the number of turns";
+    ZureduvSession s(true);
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin);
+    click(s.display(), at(*origin, kIntoLessons));
+    std::vector<std::uint32_t> shown = s.settled_page(*origin);
+    long after_20 = 0;
+    const int turns = std::max(21, std::atoi(asked));
+    for (int turn = 1; turn <= turns; ++turn) {
+        click(s.display(), at(*origin, turn % 2 ? kForward : kBack));
+        ASSERT_TRUE(wait_until([&] {
+            std::vector<std::uint32_t> now = s.settled_page(*origin);
+            const bool moved = now != shown;
+            if (moved) shown = std::move(now);
+            return moved;
+        }));
+        if (turn == 20) after_20 = resident_kb(s.program().pid());
+    }
+    std::cout << "reader memory after 20 turns: " << after_20 << " kB, after " << turns
+              << " turns: " << resident_kb(s.program().pid()) << " kB\n";
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+}  // namespace
+}  // namespace e2e

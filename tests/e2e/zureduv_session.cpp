@@ -1,0 +1,74 @@
+#include "tests/e2e/zureduv_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kPageWidth = 640, kPageHeight = 480;
+
+// The program under test: the one built beside the tests, or PELAGRIN_E2E_ZUREDUV.
+std::string zureduv_path() {
+    const char* other = std::getenv("PELAGRIN_E2E_ZUREDUV");
+    return other && *other ? other : ZUREDUV_PATH;
+}
+
+}  // namespace
+
+std::string copy_course() {
+    namespace fs = std::filesystem;
+    const std::string folder = copy_sample();
+    const fs::path source(PELAGRIN_SOURCE_DIR);
+    fs::copy(source / "program", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(source / "resources" / "bitmaps", fs::path(folder) / "bitmaps", fs::copy_options::recursive);
+    return folder;
+}
+
+ZureduvSession::ZureduvSession(bool config_vuz) : folder_(copy_course()) {
+    if (config_vuz) std::ofstream(folder_ + "/config.vuz") << "\r\n";
+    ::setenv("PELAGRIN_HOME", folder_.c_str(), 1);
+    program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, folder_);
+    ::unsetenv("PELAGRIN_HOME");
+}
+
+ZureduvSession::~ZureduvSession() {
+    if (!::testing::Test::HasFailure()) return;
+    keep_screenshot("failure.png");
+    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(folder_ + "/program.log") << "\n";
+}
+
+bool ZureduvSession::index_shows(ScreenPoint origin) {
+    const Shot shot = screenshot(display());
+    return count_colour(shot, kIndexTitleRgb, origin.x + kIndexTitleLeft, origin.y + kIndexTitleTop,
+                        origin.x + kIndexTitleRight, origin.y + kIndexTitleBottom) > 0;
+}
+
+// The page window is centred in the frame's client area, which is the frame itself (the reader's
+// frames have no menu and, without a window manager, no decorations).
+std::optional<ScreenPoint> ZureduvSession::wait_for_index() {
+    std::optional<ScreenPoint> origin;
+    wait_until([&] {
+        const std::vector<XWindow> frames = find_windows(display(), "Pelagrin");
+        if (frames.empty()) return false;
+        const ScreenRect r = window_rect(display(), frames.front());
+        const ScreenPoint o{r.x + r.width / 2 - kPageWidth / 2, r.y + r.height / 2 - kPageHeight / 2};
+        if (!index_shows(o)) return false;
+        origin = o;
+        return true;
+    });
+    return origin;
+}
+
+std::vector<std::uint32_t> ZureduvSession::settled_page(ScreenPoint origin) {
+    return settled_area(display(), origin, kPageWidth, kPageHeight);
+}
+
+void ZureduvSession::keep_screenshot(const std::string& name) { screenshot(display()).save_png(folder_ + "/" + name); }
+
+}  // namespace e2e

@@ -1,0 +1,44 @@
+#pragma once
+// zureduv on its own X server, with a fresh course folder as its program folder: the sample
+// course with the program folder's pictures, lists and resource bitmaps beside it, named by
+// PELAGRIN_HOME as a teacher names the folder of a course to run.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/x_session.h"
+
+namespace e2e {
+
+// The index page's title text, in page coordinates, and its colour.
+inline constexpr int kIndexTitleLeft = 40, kIndexTitleTop = 40, kIndexTitleRight = 480, kIndexTitleBottom = 110;
+inline constexpr std::uint32_t kIndexTitleRgb = 0x000080;
+
+// A fresh course folder: a copy of the sample course with the program folder's content.
+std::string copy_course();
+
+class ZureduvSession {
+public:
+    // Starts zureduv on a fresh course folder; with `config_vuz` the folder holds "config.vuz".
+    explicit ZureduvSession(bool config_vuz);
+    ~ZureduvSession();
+    Display* display() const { return server_.display(); }
+    Program& program() { return *program_; }
+    const std::string& folder() const { return folder_; }
+
+    // The screen point of the index page's origin once the page shows in the frame.
+    std::optional<ScreenPoint> wait_for_index();
+    // True when the index page's title shows at `origin`.
+    bool index_shows(ScreenPoint origin);
+    // The page's pixels at `origin` once they stop changing.
+    std::vector<std::uint32_t> settled_page(ScreenPoint origin);
+    void keep_screenshot(const std::string& name);
+
+private:
+    XServer server_;
+    std::string folder_;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,66 @@
+#pragma once
+// The reader program over the reader's page fixture: the shared libraries and the reader's own
+// installed as the reader's entry installs them, in reader mode, with its stand-in web, chart,
+// printing and slide-show services; pages are files of C:\Corsi (the program folder).
+#include <string>
+#include <vector>
+
+#include "media/install.h"
+#include "pagedb/databases.h"
+#include "platform/gui/modal.h"
+#include "reader/install.h"
+#include "shell/handles.h"
+#include "shell/program_operations.h"
+#include "tests/reader/reader_fixture.h"
+#include "zureduv/first_page.h"
+#include "zureduv/install.h"
+#include "zureduv/keys.h"
+#include "zureduv/reader_services.h"
+#include "zureduv/reader_state.h"
+
+namespace zureduv_test {
+
+using pagedb::Pattern;
+using pagedb::Term;
+using platform::Window;
+
+class ZureduvFixture : public reader_test::ReaderFixture {
+protected:
+    void SetUp() override {
+        ReaderFixture::SetUp();
+        reader::install();
+        media::install();
+        zureduv::install();
+        zureduv::reader_services() = zureduv::standin_reader_services();
+        zureduv::database_lettore().clear();
+        zureduv::set_web_mode(false);
+        set_flag("disattiva_pulsante_esercizio", "si");
+    }
+    void TearDown() override {
+        ReaderFixture::TearDown();
+        shell::program() = shell::shared_program();
+    }
+
+    // The main page window of the reader showing `page` (a file of C:\Corsi), of 200 x 150.
+    Window main_window(const std::string& page) {
+        const std::string path = "C:\\Corsi\\" + page;
+        EXPECT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 200, 150}, path, platform::w_TopLevel, "prima"));
+        const auto w = zureduv::main_page_window();
+        EXPECT_TRUE(w.has_value());
+        if (!w) return {};
+        keep(*w);
+        platform::flush_events();
+        return *w;
+    }
+
+    // The notes shown so far, by their text.
+    std::vector<std::string> notes() const {
+        std::vector<std::string> out;
+        for (const platform::ModalRequest& r : modals->log()) out.push_back(r.text);
+        return out;
+    }
+
+    static std::size_t count(const pagedb::Database& db, const char* kind) { return db.all(Pattern::any(kind)).size(); }
+};
+
+}  // namespace zureduv_test

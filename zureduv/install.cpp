@@ -1,0 +1,25 @@
+#include "zureduv/install.h"
+
+#include "shell/mode_switch.h"
+#include "shell/program_operations.h"
+#include "shell/services.h"
+#include "shell/shell_install.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/first_page.h"
+#include "zureduv/page_loading.h"
+#include "zureduv/page_windows.h"
+
+namespace zureduv {
+
+void install() {
+    shell::install_shell();
+    shell::ProgramOperations& program = shell::program();
+    program.carica_la_pagina = carica_la_pagina;
+    program.prendi_larg = [](const std::string& file) { return std::optional<platform::Rct>(prendi_larg(file)); };
+    program.win_finestra_principale_Create = win_finestra_principale_Create;
+    shell::mode_switch_services().azione_ipertestuale = azione_ipertestuale;
+    shell::services().killtimervr = killtimervr;
+    shell::services().killtimervr1 = killtimervr1;
+}
+
+}  // namespace zureduv

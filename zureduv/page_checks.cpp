@@ -1,0 +1,47 @@
+#include "zureduv/page_checks.h"
+
+#include "pagedb/databases.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/error_sink.h"
+#include "shell/page_loading.h"
+#include "zureduv/page_loading.h"
+
+namespace zureduv {
+
+namespace {
+
+std::optional<Transizione> first_transition() {
+    auto fact = pagedb::database_pagina().first(pagedb::Pattern::any("animazione_sfondo"));
+    if (!fact) return std::nullopt;
+    const auto& a = fact->args();
+    return Transizione{int(a[0].as_integer()), int(a[1].as_integer()), int(a[2].as_integer())};
+}
+
+}  // namespace
+
+std::optional<Transizione> consulta_bene(const std::string& page_file) {
+    if (auto found = first_transition()) return found;
+    if (!shell::trap([&] { shell::load_page_file(page_file); })) return std::nullopt;
+    return first_transition();
+}
+
+bool se_esiste_si(const std::string& file) {
+    if (!file.empty() && shell::trap([&] { return platform::file_exists(file); })) return true;
+    platform::dlg_Note("Attenzione ! Non \xE8 presente alcun collegamento");
+    return false;
+}
+
+bool marker_exists(const std::string& name) {
+    return shell::trap([&] { return platform::file_exists(platform::program_folder() + name); });
+}
+
+void fai_move_prima(platform::Window frame, const std::string& page_name) {
+    if (!marker_exists("config.sys")) return;
+    prendi_larg(page_name);
+    platform::win_Move(frame, platform::Rct{50, 50, 690, 530});
+}
+
+}  // namespace zureduv

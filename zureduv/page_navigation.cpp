@@ -1,0 +1,60 @@
+#include "zureduv/page_navigation.h"
+
+#include "pagedb/databases.h"
+#include "platform/gui/window.h"
+#include "reader/page_links.h"
+#include "shell/error_sink.h"
+#include "shell/file_location.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/page_checks.h"
+#include "zureduv/reader_services.h"
+#include "zureduv/reader_state.h"
+
+namespace zureduv {
+
+namespace {
+
+// The linked page, when it exists; an empty or missing one shows the note of se_esiste_si.
+std::optional<std::string> linked_page(const std::string& rest) {
+    auto file = shell::tentativi(rest);
+    if (!file || !se_esiste_si(*file)) return std::nullopt;
+    return file;
+}
+
+}  // namespace
+
+bool pagina_vicina(Window w, const std::string& keyword) {
+    if (web_mode()) return reader_services().pagina_vicina_web(w, keyword);
+    const auto link = reader::prepara_pagina_vicina(w, keyword);
+    return link && azione_ipertestuale(w, *link);
+}
+
+Esito collegamento_pieno(Window w, const std::string& rest) {
+    const auto file = linked_page(rest);
+    if (!file) return Esito::non_applica;
+    return reader::collegamento_pieno(w, *file);
+}
+
+bool collegamento_con_suono(Window w, const std::string& rest) {
+    if (!linked_page(rest)) return false;
+    // The old page's sub-windows, banners and pop-up pages go as a '#' link takes them; only its
+    // sounds and their timers keep running.
+    const shell::Services& s = shell::services();
+    s.distruggi_scroll();
+    s.distruggi_scorr();
+    s.se_ce_popup();
+    shell::distruggi_p_a();
+    pagedb::database_stato().remove_all("struttura_unica");
+    return reader::collegamento_con_suono(w, rest);
+}
+
+bool collegamento_figlia(Window w, const std::string& action, bool move) {
+    if (action.find(".pag") == std::string::npos) return false;
+    const auto& cases = reader::reader_cases();
+    const auto& shared = move ? cases.move_link : cases.plain_link;
+    return shared && shared(w, action);
+}
+
+}  // namespace zureduv

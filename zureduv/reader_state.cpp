@@ -1,0 +1,25 @@
+#include "zureduv/reader_state.h"
+
+#include "pagedb/page_domains.h"
+#include "pagedb/types.h"
+#include "shell/facts.h"
+
+namespace zureduv {
+
+pagedb::Database& database_lettore() {
+    static pagedb::Database db = [] {
+        pagedb::declare_page_domains();
+        return pagedb::Database(pagedb::make_fact_domain(
+        "database_lettore", {"connessione(string)", "assegna_url(string,integer)",
+                             "parametri_per_realplayer(integer,string,string)", "voti_per_grafico(real)",
+                             "distintivo_grafico(string)", "finestra_grafico(window)",
+                             "finestra_del_testo(integer,window)"}));
+    }();
+    return db;
+}
+
+bool web_mode() { return shell::holds(database_lettore(), "connessione", "attiva"); }
+
+void set_web_mode(bool on) { shell::set_single(database_lettore(), shell::str_fact("connessione", on ? "attiva" : "inattiva")); }
+
+}  // namespace zureduv

@@ -1,0 +1,20 @@
+#pragma once
+// The facts only the reader program keeps: web mode and its synchronisation, the marks of the
+// result charts and the chart window. They sit in a store of their own so that the shared state
+// database keeps the kinds both programs declare.
+#include "pagedb/fact_store.h"
+
+namespace zureduv {
+
+// connessione(string): "attiva" (web mode) or "inattiva"; assegna_url(string Url, integer
+// Connection); parametri_per_realplayer(integer, string LocalFile, string RemoteFile);
+// voti_per_grafico(real): one mark per scored answer; distintivo_grafico(string);
+// finestra_grafico(window); finestra_del_testo(integer, window).
+pagedb::Database& database_lettore();
+
+// True while web mode is on (`connessione` "attiva").
+bool web_mode();
+// Sets `connessione` to "attiva" or "inattiva".
+void set_web_mode(bool on);
+
+}  // namespace zureduv
