@@ -45,57 +45,57 @@ protected:
 TEST_F(ActionInterpreterTest, EachAlternativeLeavesItsEffect) {
     const struct {
         const char* action;
-        std::function<void(ActionInterpreterTest&)> before;
-        std::function<void(ActionInterpreterTest&)> check;
+        std::function<void()> before;
+        std::function<void()> check;
     } cases[] = {
-        {"<pag.successiva>", nullptr, [](auto& t) { EXPECT_EQ(t.title(t.w), "C:\\Corsi\\pag2.pag"); }},
-        {"<pag.precedente>", [](auto& t) { platform::win_SetText(t.w, "C:\\Corsi\\pag2.pag"); },
-         [](auto& t) { EXPECT_EQ(t.title(t.w), "C:\\Corsi\\pag1.pag"); }},
+        {"<pag.successiva>", nullptr, [this] { EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag"); }},
+        {"<pag.precedente>", [this] { platform::win_SetText(w, "C:\\Corsi\\pag2.pag"); },
+         [this] { EXPECT_EQ(title(w), "C:\\Corsi\\pag1.pag"); }},
         {"#C:\\Corsi\\pag2.pag", nullptr,
-         [](auto& t) {
-             EXPECT_EQ(t.title(t.w), "C:\\Corsi\\pag2.pag");
-             EXPECT_TRUE(t.sent("close all"));
+         [this] {
+             EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag");
+             EXPECT_TRUE(sent("close all"));
          }},
         {"-C:\\Corsi\\pag2.pag", nullptr,
-         [](auto& t) {
-             EXPECT_EQ(t.title(t.w), "C:\\Corsi\\pag2.pag");
-             EXPECT_FALSE(t.sent("close all")) << "a '-' link keeps the sound playing";
+         [this] {
+             EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag");
+             EXPECT_FALSE(sent("close all")) << "a '-' link keeps the sound playing";
          }},
         {"<pag.successiva con suono>", nullptr,
-         [](auto& t) {
-             EXPECT_EQ(t.title(t.w), "C:\\corsi\\pag2.pag");
-             EXPECT_FALSE(t.sent("close all"));
+         [this] {
+             EXPECT_EQ(title(w), "C:\\corsi\\pag2.pag");
+             EXPECT_FALSE(sent("close all"));
          }},
-        {"<inizia suono>", nullptr, [](auto& t) { EXPECT_TRUE(t.sent("play sound from 1")); }},
-        {"<inizia registrazione>", nullptr, [](auto& t) { EXPECT_TRUE(t.sent("record tuosound overwrite")); }},
-        {"<pausa video>", nullptr, [](auto& t) { EXPECT_TRUE(t.sent("pause movie1")); }},
-        {"<inizia stream>", nullptr, [](auto& t) { EXPECT_TRUE(t.media.empty()) << "no toolbar window is recorded"; }},
-        {"<grafico a torta>", [](auto& t) { t.modals->push(platform::answer_button(0)); },
-         [](auto& t) { EXPECT_EQ(t.notes(), std::vector<std::string>{"Non hai risposto alle domande"}); }},
+        {"<inizia suono>", nullptr, [this] { EXPECT_TRUE(sent("play sound from 1")); }},
+        {"<inizia registrazione>", nullptr, [this] { EXPECT_TRUE(sent("record tuosound overwrite")); }},
+        {"<pausa video>", nullptr, [this] { EXPECT_TRUE(sent("pause movie1")); }},
+        {"<inizia stream>", nullptr, [this] { EXPECT_TRUE(media.empty()) << "no toolbar window is recorded"; }},
+        {"<grafico a torta>", [this] { modals->push(platform::answer_button(0)); },
+         [this] { EXPECT_EQ(notes(), std::vector<std::string>{"Non hai risposto alle domande"}); }},
         {"<grafico a istogrammi>",
-         [](auto& t) {
+         [this] {
              zureduv::database_lettore().add_end(Term::compound("voti_per_grafico", {Term::real(80)}));
              zureduv::reader_services().grafico = [](Window, const std::string& kind) { return kind == "istogrammi"; };
          },
-         [](auto& t) { EXPECT_TRUE(t.notes().empty()); }},
+         [this] { EXPECT_TRUE(notes().empty()); }},
         {"|80 *C:\\Corsi\\vero.pag 10 10 100 100;giusto", nullptr,
-         [](auto& t) {
-             EXPECT_EQ(t.fact_text(zureduv::database_lettore(), "voti_per_grafico"), "voti_per_grafico(80)");
-             EXPECT_EQ(t.flag("disattiva_pulsante_esercizio"), "no");
+         [this] {
+             EXPECT_EQ(fact_text(zureduv::database_lettore(), "voti_per_grafico"), "voti_per_grafico(80)");
+             EXPECT_EQ(flag("disattiva_pulsante_esercizio"), "no");
              EXPECT_EQ(count(pagedb::database_pagina(), "finestre_top"), 1u);
          }},
         {"&C:\\Corsi\\pag2.pag 10 10 100 100", nullptr,
-         [](auto& t) { EXPECT_EQ(count(pagedb::database_pagina(), "finestra_move"), 1u); }},
+         [this] { EXPECT_EQ(count(pagedb::database_pagina(), "finestra_move"), 1u); }},
         {"C:\\Corsi\\pag2.pag 10 10 100 100", nullptr,
-         [](auto& t) { EXPECT_EQ(count(pagedb::database_pagina(), "finestra_per_tabella"), 1u); }},
+         [this] { EXPECT_EQ(count(pagedb::database_pagina(), "finestra_per_tabella"), 1u); }},
         {"<auto>C:\\Corsi\\ $K",
-         [](auto& t) {
-             zureduv::reader_services().presentazione_auto = [&t](Window w, const std::string&) {
-                 t.set_flag("fermo_a", "presentazione");
-                 return w == t.w;
+         [this] {
+             zureduv::reader_services().presentazione_auto = [this](Window on, const std::string&) {
+                 set_flag("fermo_a", "presentazione");
+                 return on == w;
              };
          },
-         [](auto& t) { EXPECT_EQ(t.flag("fermo_a"), "presentazione"); }},
+         [this] { EXPECT_EQ(flag("fermo_a"), "presentazione"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -104,10 +104,10 @@ TEST_F(ActionInterpreterTest, EachAlternativeLeavesItsEffect) {
         for (const char* kind : {"finestra_move", "finestra_per_tabella", "finestre_top"})
             pagedb::database_pagina().remove_all(kind);
         set_flag("disattiva_pulsante_esercizio", "si");
-        if (c.before) c.before(*this);
+        if (c.before) c.before();
         EXPECT_TRUE(run(c.action));
         platform::flush_events();
-        c.check(*this);
+        c.check();
         zureduv::reader_services() = zureduv::standin_reader_services();
         zureduv::database_lettore().remove_all("voti_per_grafico");
         EXPECT_EQ(modals->pending(), 0u);
