@@ -29,7 +29,6 @@ using platform::Window;
 bool on_create(Window frame, const Event& e) {
     if (e.kind != platform::e_create) return false;
     auto& state = pagedb::database_stato();
-    state.remove_all("numero_assegnato_timer_immagini");
     shell::set_task_defaults();
     const platform::FontBytes swiss = platform::font_Create(platform::ff_Helvetica, 0, 12);
     pagedb::rimetti_tutto(Term::binary(std::string(swiss.begin(), swiss.end())));

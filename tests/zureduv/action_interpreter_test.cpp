@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QThread>
 
+#include "pagedb/tokens.h"
 #include "platform/gui/window.h"
 #include "shell/services.h"
 #include "tests/zureduv/zureduv_fixture.h"
@@ -29,6 +30,8 @@ protected:
     bool sent(const std::string& command) const {
         return std::find(media.begin(), media.end(), "mciSendStringA(" + command + ")") != media.end();
     }
+    // The window's page, in lower case (the numbered-page keywords lower-case the name).
+    std::string page_shown() const { return pagedb::fold_case(title(w)); }
     bool run(const std::string& action) { return zureduv::azione_ipertestuale(w, action); }
     // True once the file shows (a started program writes it), within a generous limit.
     bool wait_for_file(const QString& path) {
@@ -48,9 +51,9 @@ TEST_F(ActionInterpreterTest, EachAlternativeLeavesItsEffect) {
         std::function<void()> before;
         std::function<void()> check;
     } cases[] = {
-        {"<pag.successiva>", nullptr, [this] { EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag"); }},
+        {"<pag.successiva>", nullptr, [this] { EXPECT_EQ(page_shown(), "c:\\corsi\\pag2.pag"); }},
         {"<pag.precedente>", [this] { platform::win_SetText(w, "C:\\Corsi\\pag2.pag"); },
-         [this] { EXPECT_EQ(title(w), "C:\\Corsi\\pag1.pag"); }},
+         [this] { EXPECT_EQ(page_shown(), "c:\\corsi\\pag1.pag"); }},
         {"#C:\\Corsi\\pag2.pag", nullptr,
          [this] {
              EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag");
@@ -63,7 +66,7 @@ TEST_F(ActionInterpreterTest, EachAlternativeLeavesItsEffect) {
          }},
         {"<pag.successiva con suono>", nullptr,
          [this] {
-             EXPECT_EQ(title(w), "C:\\corsi\\pag2.pag");
+             EXPECT_EQ(page_shown(), "c:\\corsi\\pag2.pag");
              EXPECT_FALSE(sent("close all"));
          }},
         {"<inizia suono>", nullptr, [this] { EXPECT_TRUE(sent("play sound from 1")); }},

@@ -6,6 +6,7 @@
 #include "shell/page_loading.h"
 #include "shell/services.h"
 #include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/action_interpreter.h"
 #include "zureduv/page_loading.h"
 
 namespace zureduv_test {
@@ -72,6 +73,28 @@ TEST_F(ProgramTest, TheImageMapZonesAreBuiltAfterButtonsTextsAndTheAdvanceBar) {
     const Window w = page_window();
     zureduv::carica_la_pagina(w, "C:\\Corsi\\mappe.pag");
     EXPECT_EQ(order, (std::vector<std::string>{"pulsanti", "testi", "avanzamento", "zone"}));
+}
+
+// A kind the page file reader of another page would leave behind (the advance bar) is gone
+// before the next page is built: a page without a bar shows none.
+TEST_F(ProgramTest, APageWithoutAnAdvanceBarGetsNoneFromThePageBefore) {
+    write_page("barra.pag", {"sfondo([colore(16777214,0,0,200,150)],[])",
+                             R"(avanzamento("a","b","c","d",1,2,3,4,"e"))"});
+    page("senza.pag");
+    page("prima.pag");
+    const Window w = main_window("prima.pag");
+    int bars = 0;
+    shell::services().carica_avanzamento = [&](Window) {
+        bars += count(pagedb::database_pagina(), "avanzamento") > 0;
+        return true;
+    };
+    for (const char* next : {"#C:\\Corsi\\barra.pag", "#C:\\Corsi\\senza.pag"}) {
+        zureduv::azione_ipertestuale(w, next);
+        platform::flush_events();
+    }
+    EXPECT_EQ(title(w), "C:\\Corsi\\senza.pag");
+    EXPECT_EQ(bars, 1) << "only the page with the bar hands one to the drawer";
+    EXPECT_EQ(count(pagedb::database_pagina(), "avanzamento"), 0u);
 }
 
 TEST_F(ProgramTest, ThePageSizeFallsBackAndWarnsWhenThePageIsLargerThanTheScreen) {
