@@ -20,6 +20,7 @@ namespace zureduv {
 
 namespace {
 
+using pagedb::Pattern;
 using pagedb::Term;
 using platform::Event;
 using ClauseGroups = std::vector<std::vector<platform::Clause>>;
@@ -37,9 +38,11 @@ bool create(Window w, const Event& e) {
     return true;
 }
 
+// A page window acts on the frame; one made without the frame acts on itself.
 bool keys(Window w, const Event& e) {
     const auto main = main_page_window();
-    return reader_key(KeyTarget{w, main && *main == w, platform::vpi_GetTaskWin()}, e);
+    const Window frame = platform::vpi_GetTaskWin();
+    return reader_key(KeyTarget{w, main && *main == w, frame ? frame : w}, e);
 }
 
 bool end_application(Window, const Event& e) {
@@ -56,6 +59,14 @@ bool update(Window w, const Event& e) {
 }
 
 bool size(Window, const Event& e) { return e.kind == platform::e_size; }
+
+// The registry entries of a window: its build registers its objects again, so a repaint never
+// adds a second entry for one object.
+void forget_entries(Window w) {
+    const Pattern of_window{"struttura_unica", {shell::window_term(w), {}, {}, {}, {}, {}, {}, {}}};
+    while (pagedb::database_stato().remove_first(of_window)) {
+    }
+}
 
 void exercise_frames(Window w) {
     const shell::Services& s = shell::services();
@@ -76,6 +87,7 @@ bool paint_with_transition(Window w, const std::string& title) {
     if (!off_screen) return false;
     platform::win_SetText(*off_screen, title);
     shell::carica_la_pagina(*off_screen, title);
+    forget_entries(*off_screen);
     shell::services().eventuale_chiusura_pict_open(*off_screen);
     if (platform::win_Exists(*off_screen)) {
         const platform::Picture picture = platform::pict_Close(*off_screen);
@@ -106,6 +118,7 @@ std::vector<platform::Clause>& reader_page_clauses(ReaderGroup group) { return g
 
 bool reload_page(Window w, const platform::Rct& update_rect) {
     pagedb::cancella_il_cancellabile();
+    forget_entries(w);
     const std::string title = platform::win_GetText(w);
     const bool transition = paint_with_transition(w, title);
     if (!transition) {

@@ -107,6 +107,8 @@ TEST_F(ActionInterpreterTest, EachAlternativeLeavesItsEffect) {
         for (const char* kind : {"finestra_move", "finestra_per_tabella", "finestre_top"})
             pagedb::database_pagina().remove_all(kind);
         set_flag("disattiva_pulsante_esercizio", "si");
+        modals = std::make_shared<platform::ScriptedModals>();
+        platform::set_modal_provider(modals);
         if (c.before) c.before();
         EXPECT_TRUE(run(c.action));
         platform::flush_events();

@@ -6,6 +6,7 @@
 #include "pagedb/run_error.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "tests/zureduv/zureduv_fixture.h"
 
 namespace zureduv_test {

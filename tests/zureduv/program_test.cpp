@@ -1,6 +1,7 @@
 // The reader's start, page windows, page build and page window keys.
 #include <gtest/gtest.h>
 
+#include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "shell/page_loading.h"

@@ -23,6 +23,7 @@ namespace zureduv_test {
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::Window;
+using render_test::kBlue, render_test::kGreen, render_test::kRed, render_test::kYellow;
 
 class ZureduvFixture : public reader_test::ReaderFixture {
 protected:
