@@ -119,6 +119,8 @@ std::vector<platform::Clause>& reader_page_clauses(ReaderGroup group) { return g
 bool reload_page(Window w, const platform::Rct& update_rect) {
     pagedb::cancella_il_cancellabile();
     forget_entries(w);
+    // The page's picture buttons are painted while the page may be left by its links.
+    shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
     const std::string title = platform::win_GetText(w);
     const bool transition = paint_with_transition(w, title);
     if (!transition) {
