@@ -23,6 +23,7 @@ std::string voduru_path() {
 }  // namespace
 
 VoduruSession::VoduruSession(const std::string& page) : folder_(copy_sample()) {
+    started_ = std::chrono::steady_clock::now();
     program_ = std::make_unique<Program>(server_, voduru_path(), std::vector<std::string>{folder_ + "/" + page}, folder_);
 }
 

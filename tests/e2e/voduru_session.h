@@ -1,6 +1,7 @@
 #pragma once
 // voduru on a fresh copy of the sample course, on its own X server, with the steps and checks
 // that many scenarios share.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
     const std::string& folder() const { return folder_; }
+    // When the program was started (after its folder was made).
+    std::chrono::steady_clock::time_point started() const { return started_; }
 
     // Waits for "Nuova pagina", focuses it and presses Return; true when it closed.
     bool close_new_page_with_return();
@@ -62,6 +65,7 @@ public:
 private:
     XServer server_;
     std::string folder_;
+    std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };
 

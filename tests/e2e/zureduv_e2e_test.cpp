@@ -73,16 +73,14 @@ TEST(Zureduv, StartUpBesideVoduru) {
     std::vector<double> reader, author;
     for (int run = 0; run < std::max(1, std::atoi(asked)); ++run) {
         {
-            const auto start = Clock::now();
             ZureduvSession s(true);
             ASSERT_TRUE(s.wait_for_index());
-            reader.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            reader.push_back(std::chrono::duration<double, std::milli>(Clock::now() - s.started()).count());
         }
         {
-            const auto start = Clock::now();
             VoduruSession s("lezione_1.pag");
-            ASSERT_TRUE(wait_for_window(s.display(), "Nuova pagina"));
-            author.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            ASSERT_TRUE(wait_for_window(s.display(), "Pelagrin"));
+            author.push_back(std::chrono::duration<double, std::milli>(Clock::now() - s.started()).count());
         }
     }
     const auto median = [](std::vector<double> v) {

@@ -33,6 +33,7 @@ std::string copy_course() {
 ZureduvSession::ZureduvSession(bool config_vuz) : folder_(copy_course()) {
     if (config_vuz) std::ofstream(folder_ + "/config.vuz") << "\r\n";
     ::setenv("PELAGRIN_HOME", folder_.c_str(), 1);
+    started_ = std::chrono::steady_clock::now();
     program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, folder_);
     ::unsetenv("PELAGRIN_HOME");
 }

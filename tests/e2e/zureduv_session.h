@@ -2,6 +2,7 @@
 // zureduv on its own X server, with a fresh course folder as its program folder: the sample
 // course with the program folder's pictures, lists and resource bitmaps beside it, named by
 // PELAGRIN_HOME as a teacher names the folder of a course to run.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
     const std::string& folder() const { return folder_; }
+    // When the program was started (after its folder was made).
+    std::chrono::steady_clock::time_point started() const { return started_; }
 
     // The screen point of the index page's origin once the page shows in the frame.
     std::optional<ScreenPoint> wait_for_index();
@@ -38,6 +41,7 @@ public:
 private:
     XServer server_;
     std::string folder_;
+    std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };
 
