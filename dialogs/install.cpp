@@ -1,7 +1,9 @@
 #include "dialogs/install.h"
 
 #include "dialogs/background_commands.h"
+#include "dialogs/button_dialog.h"
 #include "dialogs/exercise_type_dialog.h"
+#include "dialogs/image_dialog.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
@@ -25,6 +27,8 @@ constexpr int kPositionPickingClauses = 39;  // presses that pick a position for
 void install() {
     editing::neighbours().dlg_toolbar_Create = [](Window w) { return dlg_toolbar_Create(w); };
     editing::neighbours().dlg_crea_pagine_con_up_Create = dlg_crea_pagine_con_up_Create;
+    editing::neighbours().dlg_immagini_Create = dlg_immagini_Create;
+    editing::neighbours().dlg_immagini1_Create = dlg_immagini1_Create;
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

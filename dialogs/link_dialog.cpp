@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "media/page_text_size.h"
 #include "pagedb/whole_number.h"
 #include "pagedb/databases.h"
 #include "platform/gui/clipboard.h"
@@ -73,12 +74,12 @@ void aggiungi_le_ccoo(const std::string& file, Window dialog) {
     if (lower(file).find(".pag") == std::string::npos) return;
     const auto text = shell::trap([&] { return platform::read_text(file); });
     if (!text) return;
-    const auto size = cerca_sfondo(*text);
+    const auto size = media::cerca_sfondo(*text);
     const auto left = pagedb::whole_number(platform::ctl_GetText(dialog, kLeft));
     const auto top = pagedb::whole_number(platform::ctl_GetText(dialog, kTop));
     if (!size || !left || !top) return;
-    platform::ctl_SetText(dialog, kRight, std::to_string(*left + size->first));
-    platform::ctl_SetText(dialog, kBottom, std::to_string(*top + size->second));
+    platform::ctl_SetText(dialog, kRight, std::to_string(*left + size->width));
+    platform::ctl_SetText(dialog, kBottom, std::to_string(*top + size->height));
 }
 
 void pick_target(Window dialog) {
@@ -140,34 +141,6 @@ LinkCode parser(const LinkFields& f) {
     // with the same note, so the author's input is not dropped without a word.
     if (right_zero || bottom_zero) return {std::nullopt, kNoteValoriZero};
     return {"*" + place, ""};
-}
-
-std::optional<std::pair<int, int>> cerca_sfondo(const std::string& text) {
-    // The numbers of the first term after `marker`, up to its closing parenthesis.
-    auto fields = [&](const char* marker) {
-        std::vector<std::string> out;
-        const std::size_t start = text.find(marker);
-        if (start == std::string::npos) return out;
-        const std::size_t from = start + std::char_traits<char>::length(marker);
-        const std::size_t end = text.find(')', from);
-        std::string part = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        for (std::size_t at = 0;;) {
-            const std::size_t comma = part.find(',', at);
-            out.push_back(part.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-            if (comma == std::string::npos) break;
-            at = comma + 1;
-        }
-        return out;
-    };
-    auto size = [](const std::string& w, const std::string& h) -> std::optional<std::pair<int, int>> {
-        const auto width = pagedb::whole_number(w), height = pagedb::whole_number(h);
-        if (!width || !height) return std::nullopt;
-        return std::pair<int, int>(static_cast<int>(*width), static_cast<int>(*height));
-    };
-    if (auto colour = fields("sfondo([colore("); colour.size() >= 5) return size(colour[3], colour[4]);
-    if (auto picture = fields("sfondo([],[immagine("); picture.size() >= 4)
-        return size(picture[picture.size() - 2], picture[picture.size() - 1]);
-    return std::nullopt;
 }
 
 Window dlg_link_Create(Window control) {

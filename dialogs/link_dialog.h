@@ -35,10 +35,6 @@ struct LinkCode {
 };
 LinkCode parser(const LinkFields& fields);
 
-// Width and height of a page from its file's text: the right and bottom edges of its first
-// background colour, or else of its background picture. Nothing when the text has neither.
-std::optional<std::pair<int, int>> cerca_sfondo(const std::string& page_text);
-
 // Opens the dialog over the rich-text control `control` and records it in `finestra_per_link_s`;
 // the author sub-mode becomes "coordinate_per_link_S" until the dialog is gone.
 Window dlg_link_Create(Window control);

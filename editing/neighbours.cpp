@@ -26,8 +26,8 @@ Neighbours standin_neighbours() {
     using S = Neighbours::S;
     using Strings = const Neighbours::Strings&;
     Neighbours n;
-    n.dlg_immagini1_Create = n.dlg_video_Create = n.dlg_albero_Create = opens_nothing<S, S, S>();
-    n.dlg_immagini_Create = n.dlg_specifiche_controlli_Create = opens_nothing<S, S, S, Strings>();
+    n.dlg_video_Create = n.dlg_albero_Create = opens_nothing<S, S, S>();
+    n.dlg_specifiche_controlli_Create = opens_nothing<S, S, S, Strings>();
     n.dlg_tabella_Create = opens_nothing<Strings>();
     n.dlg_file_rtf_Create = n.dlg_pulsanti_animati_Create = opens_nothing<S, S, S, S>();
     n.dlg_suono_marcato_create = n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();

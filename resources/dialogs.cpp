@@ -21,6 +21,7 @@ const std::vector<DialogResource>& all_dialog_resources() {
         std::vector<DialogResource> dialogs = presentation_dialogs();
         for (DialogResource& d : picture_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : page_dialogs()) dialogs.push_back(std::move(d));
+        for (DialogResource& d : object_dialogs()) dialogs.push_back(std::move(d));
         std::sort(dialogs.begin(), dialogs.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
         return dialogs;
     }();

@@ -10,7 +10,7 @@ namespace resources {
 
 struct DialogControl {
     enum class Kind { Static, Edit, MultiEdit, ListBox, DropDownList, SortedDropDownList, Radio, PushButton,
-                      DefPushButton, GroupBox, Icon, Custom };
+                      DefPushButton, GroupBox, Icon, Custom, DropDown, CheckBox };
     int id = 0;
     Kind kind = Kind::Static;
     int x = 0, y = 0, w = 0, h = 0;  // dialog units
@@ -46,5 +46,7 @@ std::vector<DialogResource> presentation_dialogs();
 std::vector<DialogResource> picture_dialogs();
 // The page-sequence set-up dialog "Crea Pagine con UP" (10352).
 std::vector<DialogResource> page_dialogs();
+// The object property dialogs "Immagini" (10554) and "Pulsanti" (10366) with its "Lista" (10221).
+std::vector<DialogResource> object_dialogs();
 
 }  // namespace resources

@@ -5,6 +5,10 @@
 #include "shell/error_sink.h"
 
 namespace shell {
+
+void se_temporanea(const std::string& file) {
+    if (platform::file_exists(file)) platform::clear_attributes(file);
+}
 namespace {
 
 // The drive letters tried after the program's own, in their order (the letter a is never tried).

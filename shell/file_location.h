@@ -9,6 +9,10 @@
 
 namespace shell {
 
+// Makes an existing file writable before it is written (clears its read-only attribute); a
+// missing file is left alone. A file that is only read is never passed here.
+void se_temporanea(const std::string& file);
+
 // One name that `eccomi` may try, and what its existence test does with a run-time error.
 struct Candidate {
     enum class Test {

@@ -169,9 +169,11 @@ bool bibbo(Window dialog, Window page_window, const std::string& kind, const Dra
     const std::string file = platform::win_GetText(page_window);
     const auto previous = prepare_save(file);
     if (!previous) return false;
-    pagedb::database_ripristino().remove_all("ripristina");
-    push_snapshot(file, *previous);
     const bool written = write_page(page_window, file);
+    if (written) {  // a failed write keeps every snapshot: the file is still the one they follow
+        pagedb::database_ripristino().remove_all("ripristina");
+        push_snapshot(file, *previous);
+    }
     set_single(page(), str_fact("tipo_operazione", kind));
     keep_caller_settings(defaults_fact(defaults));
     if (!written) return false;

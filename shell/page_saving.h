@@ -45,8 +45,8 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
 // emptied (every file) before its snapshot is pushed and the scrolling banner stays; then the
 // insertion mode becomes `kind`, the drawing defaults go in front, the dialog is destroyed, the
 // dialog rectangle and the selection are reset and the page window is invalidated (repainted
-// later). False when the page could not be written (the dialog stays open) or when no
-// `rettangolo_per_dialogo` exists.
+// later). False when the page could not be written (the dialog stays open, the undo snapshots stay
+// as they were) or when no `rettangolo_per_dialogo` exists.
 bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
 
 // Makes sure the page database holds the page of `file` before it is edited or written anywhere:

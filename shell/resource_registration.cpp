@@ -117,6 +117,8 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
         case K::GroupBox: return platform::ctl_GroupBox;
         case K::Icon: return platform::ctl_Icon;
         case K::Custom: return platform::ctl_Custom;
+        case K::DropDown: return platform::ctl_EditCombo;
+        case K::CheckBox: return platform::ctl_CheckBox;
         }
         return platform::ctl_Static;
     };

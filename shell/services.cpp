@@ -3,7 +3,9 @@
 
 #include "platform/gui/picture.h"
 #include "platform/host/files.h"
+#include "shell/file_location.h"
 #include "shell/standins.h"
+#include "shell/window_teardown.h"
 
 namespace shell {
 
@@ -62,11 +64,11 @@ void fill_steps(Services& s) {
     s.elenco_link_avi = does_nothing<Window>();
     s.killtimervr = standin::killtimervr;
     s.killtimervr1 = standin::killtimervr1;
-    s.se_temporanea = standin::se_temporanea;
+    s.se_temporanea = shell::se_temporanea;
     s.attiva = standin::attiva;
     s.cancella_timer = standin::cancella_timer;
     s.tb_project_toolbar_Create = does_nothing<Window>();
-    s.ammazza = standin::ammazza;
+    s.ammazza = shell::ammazza;
     s.disegna_start = [] { return true; };  // no start picture
     s.registra_la_directory = standin::registra_la_directory;
     s.se_ce_popup = standin::se_ce_popup;

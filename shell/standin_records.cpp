@@ -1,5 +1,5 @@
-// Stand-ins that only keep records: selection picture, active page window, child-window records,
-// file attributes, the page folder and the page's timers.
+// Stand-ins that only keep records: selection picture, active page window, the page folder and
+// the page's timers.
 #include "pagedb/databases.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
@@ -18,18 +18,6 @@ void elimina_ptt() { pagedb::database_stato().remove_all("pittura_per_individuaz
 
 void attiva(Window w) {
     set_single(pagedb::database_finestre_prime(), Term::compound("finestra_prima_a", {window_term(w)}));
-}
-
-void ammazza() {
-    auto& page = pagedb::database_pagina();
-    for (const char* kind : {"finestra_figlia_per_avi", "albero_da_ricordare", "finestra_controllo",
-                             "finestra_editort", "finestra_per_tabella", "finestra_figlia_img"})
-        page.remove_all(kind);
-    pagedb::database_stato().remove_all("finestra_bella_rtf");
-}
-
-void se_temporanea(const std::string& file) {
-    if (platform::file_exists(file)) platform::clear_attributes(file);
 }
 
 // `directory` holds the page's full name; what stands before the bare name's first occurrence in

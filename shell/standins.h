@@ -12,8 +12,6 @@ using platform::Window;
 // Page records (standin_records.cpp).
 void elimina_ptt();
 void attiva(Window w);
-void ammazza();
-void se_temporanea(const std::string& file);
 void registra_la_directory(const std::string& path);
 void cancella_timer(Window w);
 void killtimervr(Window w);

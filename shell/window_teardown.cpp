@@ -10,6 +10,14 @@
 
 namespace shell {
 
+void ammazza() {
+    auto& page = pagedb::database_pagina();
+    for (const char* kind : {"finestra_figlia_per_avi", "albero_da_ricordare", "finestra_controllo",
+                             "finestra_editort", "finestra_per_tabella", "finestra_figlia_img"})
+        page.remove_all(kind);
+    pagedb::database_stato().remove_all("finestra_bella_rtf");
+}
+
 using pagedb::Database;
 using pagedb::Pattern;
 using pagedb::Term;

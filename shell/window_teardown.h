@@ -16,6 +16,10 @@ using platform::Window;
 
 // The window destroyers: each destroys every window its fact records (store order, newest first)
 // and removes the record of each window it destroyed.
+// Forgets the records of the page's child windows (videos, trees, rich texts, controls, the text
+// editor, tables and scrolling pictures) without destroying a window: for windows already gone or
+// about to be replaced by a new page window.
+void ammazza();
 void distruggi_tutto_tutto();  // MCI "close all" first, then the video windows (finestra_figlia_per_avi)
 void distruggi_albero();       // tree controls (albero_da_ricordare)
 void distruggi_rtf();          // rich-text boxes (finestra_bella_rtf)

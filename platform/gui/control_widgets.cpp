@@ -48,6 +48,11 @@ QWidget* make_list(const ControlDesc& d, Window dialog, QWidget* parent) {
 QWidget* make_combo(const ControlDesc& d, Window dialog, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setProperty("sorted", d.kind == ctl_SortedCombo);
+    if (d.kind == ctl_EditCombo) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);  // typed text stays in the edit line only
+        QObject::connect(combo, &QComboBox::editTextChanged, notifier(dialog, d.id, cn_Changed));
+    }
     QObject::connect(combo, &QComboBox::currentIndexChanged, notifier(dialog, d.id, cn_SelChanged));
     return combo;
 }
@@ -77,7 +82,8 @@ QWidget* make_control_widget(const ControlDesc& d, Window dialog, QWidget* paren
     case ctl_MultiEdit: return make_edit(d, dialog, parent);
     case ctl_ListBox: return make_list(d, dialog, parent);
     case ctl_Combo:
-    case ctl_SortedCombo: return make_combo(d, dialog, parent);
+    case ctl_SortedCombo:
+    case ctl_EditCombo: return make_combo(d, dialog, parent);
     case ctl_CheckBox:
     case ctl_Radio:
     case ctl_PushButton:

@@ -37,6 +37,7 @@ struct AccelEntry {
 enum ControlKind : int {
     ctl_Static, ctl_Edit, ctl_MultiEdit, ctl_ListBox, ctl_Combo, ctl_SortedCombo, ctl_CheckBox,
     ctl_Radio, ctl_PushButton, ctl_DefPushButton, ctl_GroupBox, ctl_ScrollBar, ctl_Icon, ctl_Custom,
+    ctl_EditCombo,  // a drop-down list whose edit line the user may type into
 };
 
 struct ControlDesc {

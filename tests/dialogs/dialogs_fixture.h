@@ -89,6 +89,13 @@ protected:
     std::string file;
 };
 
+// An answer that chooses item `index` of a list, or the file or text `text`.
+inline ModalAnswer chosen(int index, std::string text) {
+    ModalAnswer a = platform::answer_text(std::move(text));
+    a.index = index;
+    return a;
+}
+
 // A scripted answer that runs `fill` on the dialog it is given (fill presses the buttons).
 template <class Fill>
 platform::ScriptedModals::Step on_dialog(Fill fill) {

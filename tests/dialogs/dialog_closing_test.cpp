@@ -1,0 +1,114 @@
+// The closing routines every object dialog ends through: Apply saves the page with one undo
+// snapshot and closes, Cancel and bad input close and repaint from the unchanged file, a save that
+// fails changes nothing and keeps the dialog open; and the small shared routines.
+#include <gtest/gtest.h>
+
+#include "dialogs/dialog_closing.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/help.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "tests/dialogs/dialogs_fixture.h"
+
+namespace {
+
+using dialogs_test::DialogsFixture;
+using pagedb::Pattern;
+using platform::Window;
+
+const std::string kPage = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+
+class DialogClosing : public DialogsFixture {
+protected:
+    void SetUp() override {
+        DialogsFixture::SetUp();
+        open_text(kPage);
+        set_mode("voduru");
+        pagedb::database_ripristino().add_front(
+            pagedb::Term::compound("ripristina", {pagedb::Term::string("C:\\Corsi\\altra.pag"), pagedb::Term::string("x")}));
+    }
+
+    // A modeless dialog over the page whose Apply puts `music` into the page; bad input when empty.
+    Window dialog(const std::string& music) {
+        platform::DialogDesc desc{"prova", {0, 0, 200, 100}, {}};
+        return platform::win_CreateDynDialog(
+            platform::w_ModelessDialog, desc, page, platform::Handler([music](Window d, const platform::Event& e) {
+                return dialogs::clausole_di_chiusura(d, e, *dialogs::chiusura_di(10366), [&](Window) {
+                    if (music.empty()) return false;
+                    edit_music(music);
+                    return true;
+                });
+            }));
+    }
+    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
+    static std::string mode() { return state_string("tipo_operazione"); }
+};
+
+TEST_F(DialogClosing, ApplySavesWithOneSnapshotAndClosesCancelAndBadInputChangeNothing) {
+    const std::string before = text_of("pagina.pag");
+    Window d = dialog("uno.mid");
+    press(d, 1);
+    EXPECT_FALSE(platform::win_Exists(d));
+    EXPECT_NE(text_of("pagina.pag").find("uno.mid"), std::string::npos);
+    EXPECT_EQ(snapshots(), std::vector<std::string>{file + "|" + before});
+    EXPECT_EQ(pagedb::database_pagina().first(Pattern::any("tipo_operazione"))->args()[0].as_string(), "pulsanti");
+
+    const std::string saved = text_of("pagina.pag");
+    d = dialog("due.mid");
+    edit_music("due.mid");  // a change in memory that Cancel drops
+    press(d, 2);
+    EXPECT_FALSE(platform::win_Exists(d));
+    platform::flush_events();
+    EXPECT_EQ(text_of("pagina.pag"), saved);
+    EXPECT_EQ(snapshots().size(), 1u);
+    EXPECT_FALSE(pagedb::database_pagina().contains(Pattern{"midi", {pagedb::Term::string("due.mid"), {}}}));
+
+    d = dialog("");
+    script({platform::answer_button(0)});
+    press(d, 1);
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_EQ(modals->log()[0].text, dialogs::kNoteDatiNonCompleti);
+    EXPECT_FALSE(platform::win_Exists(d));
+    EXPECT_EQ(text_of("pagina.pag"), saved);
+    EXPECT_EQ(snapshots().size(), 1u);
+}
+
+TEST_F(DialogClosing, FailedSaveKeepsFileSnapshotsAndDialogAndASecondApplyWorks) {
+    const std::string before = text_of("pagina.pag");
+    const auto kept = snapshots();
+    Window d = dialog("uno-con-un-nome-lungo.mid");
+    platform::fail_next_write_after(10);
+    press(d, 1);
+    EXPECT_TRUE(platform::win_Exists(d));
+    EXPECT_EQ(text_of("pagina.pag"), before);
+    EXPECT_EQ(snapshots(), kept);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(pagedb::al());
+    platform::flush_events();
+
+    press(d, 1);
+    EXPECT_FALSE(platform::win_Exists(d));
+    EXPECT_NE(text_of("pagina.pag").find("uno-con-un-nome-lungo.mid"), std::string::npos);
+    EXPECT_EQ(snapshots(), std::vector<std::string>{file + "|" + before});
+}
+
+TEST_F(DialogClosing, HelpOpensTheDialogsContextAndKeepsItOpen) {
+    Window d = dialog("uno.mid");
+    const std::size_t asked_before = platform::help_Requests().size();
+    press(d, 3);
+    EXPECT_TRUE(platform::win_Exists(d));
+    ASSERT_EQ(platform::help_Requests().size(), asked_before + 1);
+    EXPECT_EQ(platform::help_Requests().back().context, 6);
+    EXPECT_EQ(dialogs::chiusura_di(10554)->help_context, 2);
+    EXPECT_EQ(dialogs::chiusura_di(10554)->help_control, 10555);
+    EXPECT_EQ(dialogs::chiusura_di(10479)->help_context, dialogs::chiusura_di(10309)->help_context);
+}
+
+TEST(DialogRoutines, CercaIlNumeroIsOneBasedAndCaseSensitive) {
+    EXPECT_EQ(dialogs::cerca_il_numero("b", {"a", "b", "b"}), 2);
+    EXPECT_EQ(dialogs::cerca_il_numero("c", {"a", "b"}), std::nullopt);
+    EXPECT_EQ(dialogs::cerca_il_numero("B", {"a", "b"}), std::nullopt);
+    EXPECT_EQ(dialogs::cerca_il_numero("a", {}), std::nullopt);
+}
+
+}  // namespace
