@@ -32,7 +32,7 @@ DialogResource image_dialog() {
                 ctl(10065, K::Edit, 208, 38, 38, 12),
                 ctl(10117, K::Edit, 250, 38, 38, 12),
                 ctl(10556, K::Static, 124, 56, 140, 10, "Comportamento dell'immagine"),
-                ctl(10390, K::DropDownList, 124, 68, 164, 90),
+                ctl(10390, K::DropDownList, 124, 68, 164, 12),
                 ctl(10567, K::GroupBox, 124, 86, 170, 82, "Effetto animato"),
                 ctl(10560, K::Radio, 130, 98, 70, 11, "Scegli effetto"),
                 ctl(10559, K::Radio, 130, 111, 70, 11, "predefiniti"),
@@ -59,7 +59,7 @@ DialogResource image_dialog() {
 DialogResource button_dialog() {
     return {10366, "Pulsanti", "Times New Roman", 8, 30, 20, 224, 204,
             {
-                ctl(10367, K::PushButton, 4, 4, 40, 12, "File..."),
+                ctl(10367, K::PushButton, 4, 4, 40, 12, "File..."),  // Enter stays with "&Applica"
                 ctl(10370, K::Edit, 48, 4, 172, 12),
                 custom(10036, 4, 20, 64, 50),
                 ctl(10380, K::Static, 72, 20, 60, 9, "Coord. Puls."),
@@ -87,11 +87,11 @@ DialogResource button_dialog() {
                 ctl(10388, K::Radio, 140, 124, 40, 10, "Move in"),
                 ctl(10389, K::Radio, 180, 124, 40, 10, "Move out"),
                 ctl(10383, K::Static, 76, 137, 30, 9, "Grafica"),
-                ctl(10390, K::DropDown, 108, 136, 108, 80),
+                ctl(10390, K::DropDown, 108, 136, 108, 12),
                 ctl(10384, K::Static, 76, 150, 30, 9, "Azione"),
-                ctl(10391, K::DropDown, 108, 149, 108, 120),
+                ctl(10391, K::DropDown, 108, 149, 108, 12),
                 ctl(10385, K::Static, 76, 163, 30, 9, "Cursore"),
-                ctl(10392, K::DropDown, 108, 162, 108, 40),
+                ctl(10392, K::DropDown, 108, 162, 108, 12),
                 ctl(10394, K::PushButton, 4, 168, 30, 11, "Suono"),
                 ctl(10393, K::Edit, 36, 168, 32, 11),
                 ctl(10396, K::PushButton, 4, 181, 30, 11, "Testo"),
