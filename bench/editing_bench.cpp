@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/mixed_page.h"
+#include "bench/offscreen_main.h"
 #include "editing/install.h"
 #include "editing/selection_state.h"
 #include "pagedb/databases.h"
@@ -95,4 +96,4 @@ BENCHMARK(BM_DragRelease)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_main.h"
 #include "media/voice_stream.h"
 #include "pagedb/databases.h"
 #include "platform/gui/app.h"
@@ -89,4 +90,4 @@ BENCHMARK(BM_MarkAtAPosition)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()

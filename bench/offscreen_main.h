@@ -1,5 +1,5 @@
 #pragma once
-// The main function of the benchmarks that draw: Qt runs on its offscreen platform unless the
+// The main function of the benchmarks that start Qt: it runs on its offscreen platform unless the
 // environment names another.
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/mixed_page.h"
+#include "bench/offscreen_main.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
@@ -42,4 +43,4 @@ BENCHMARK(BM_PageUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()
