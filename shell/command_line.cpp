@@ -7,9 +7,11 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
@@ -40,6 +42,13 @@ std::string as_windows_name(const std::string& argument) {
     } catch (const pagedb::RunError&) {
         return argument;  // no drive holds it: the name stays as given
     }
+}
+
+// The named page's folder becomes the current folder, as when the page is opened with Apri, so
+// that the page's relative names (links, pictures, sounds) resolve beside it wherever the program
+// was started. A name that names no file leaves the current folder as it was.
+void enter_page_folder(const std::string& page_file) {
+    if (trap([&] { return platform::file_exists(page_file); })) trap([&] { camb_dir(page_file); });
 }
 
 }  // namespace
@@ -98,6 +107,7 @@ bool continua_timer_task(platform::Window task, const std::string& page_file) {
     platform::win_SendEvent(task, platform::ev_menu(kNuovo));
     set_single(pagedb::database_pagina(), str_fact("directory", page_file));
     services().registra_la_directory(page_file);
+    enter_page_folder(page_file);
     const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), kPageWidth, kPageHeight);
     pagedb::cancella_il_cancellabile();
     return win_finestra_principale_Create(task, rect, page_file, platform::w_TopLevel, "prima");

@@ -88,6 +88,28 @@ TEST_F(CommandLine, TimerThatCannotBeKilledOpensNothing) {
     EXPECT_EQ(page.count("timer_task"), 0u);
 }
 
+// The page named at start-up resolves its relative names beside itself, as when opened with Apri:
+// its folder becomes the current folder; a name of no file leaves the current folder alone.
+TEST_F(CommandLine, TheNamedPageFolderBecomesTheCurrentFolder) {
+    struct Case {
+        const char* line;
+        bool page_exists;
+        const char* folder;
+    };
+    for (const Case& c : {Case{R"("C:\Corsi\le mie\pag1.pag")", true, R"(C:\Corsi\le mie)"},
+                          Case{R"(C:\Corsi\altre\pag1.pag)", false, R"(C:\Corsi)"}}) {
+        if (c.page_exists) write_file("Corsi/le mie/pag1.pag", "sfondo([colore(16777214,0,0,640,480)],[])\n");
+        platform::set_current_folder("C:\\Corsi");
+        shell::set_command_line(c.line);
+        start_task();
+        modals->push(answer_cancel());  // "Nuova pagina"
+        clock_Advance(10);
+        EXPECT_EQ(platform::current_folder(), c.folder) << c.line;
+        platform::win_Destroy(task);
+        task = {};
+    }
+}
+
 TEST_F(CommandLine, ArgumentsAreJoinedAsTheOldShellGaveThem) {
     write_file("Corsi/le mie/pag1.pag", "x");
     write_file("Corsi/pag2.pag", "x");
