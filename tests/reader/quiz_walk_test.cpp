@@ -44,7 +44,7 @@ protected:
     }
     // The index's text "Esercizio: tre domande" leads to the first question.
     void start() {
-        click(w, {60, 247});
+        click(w, {60, 180});
         ASSERT_EQ(page_name(), "domanda_1.pag");
     }
     // Presses "Domanda successiva" (the last control of the page) and lets the next page build.
