@@ -47,16 +47,6 @@ const Family& family_of(int family) {
     return kSystemFamily;
 }
 
-QString fallback_face(const FontRecord& r) {
-    const QString face = from_cp1252(r.face).toLower();
-    const int kind = r.pitch_and_family & 0xF0;
-    if (kind == kFamilyModern || face.contains("courier") || face.contains("mono"))
-        return "DejaVu Sans Mono";
-    if (kind == kFamilyRoman || face.contains("times") || face.contains("serif"))
-        return "DejaVu Serif";
-    return "DejaVu Sans";
-}
-
 // Whether `face` is installed. Asking the font database goes through fontconfig each time, so
 // the answer is kept per face name: the program installs no faces while it runs.
 bool face_installed(const QString& face) {
@@ -66,7 +56,41 @@ bool face_installed(const QString& face) {
     return it->second;
 }
 
+// The faces that stand for the ones pages name: the Liberation faces have the metrics of Arial,
+// Times New Roman and Courier New, so a text fills the rectangle its author drew for it.
+struct StandIn {
+    const char* named;
+    const char* face;
+};
+constexpr StandIn kMetricFaces[] = {
+    {"arial", "Liberation Sans"},
+    {"times new roman", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+};
+
+// The first installed face of a kind: the metric-compatible one, else DejaVu.
+QString face_of_kind(const QString& face, std::uint8_t pitch_and_family) {
+    const int kind = pitch_and_family & 0xF0;
+    const QString lower = face.toLower();
+    QStringList choices{"Liberation Sans", "DejaVu Sans"};
+    if (kind == kFamilyModern || lower.contains("courier") || lower.contains("mono"))
+        choices = {"Liberation Mono", "DejaVu Sans Mono"};
+    else if (kind == kFamilyRoman || lower.contains("times") || lower.contains("serif"))
+        choices = {"Liberation Serif", "DejaVu Serif"};
+    for (const QString& choice : choices)
+        if (face_installed(choice)) return choice;
+    return choices.back();
+}
+
 }  // namespace
+
+QString shown_face(const QString& face, std::uint8_t pitch_and_family) {
+    const QString lower = face.trimmed().toLower();
+    for (const StandIn& s : kMetricFaces)
+        if (lower == s.named && face_installed(s.face)) return s.face;
+    if (face_installed(face)) return face;
+    return face_of_kind(face, pitch_and_family);
+}
 
 FontRecord font_record_from_bytes(const FontBytes& b) {
     FontRecord r;
@@ -122,8 +146,7 @@ FontBytes font_SetAttrs(const FontBytes& font, int style, int points) {
 
 QFont qfont_from_bytes(const FontBytes& bytes) {
     const FontRecord r = font_record_from_bytes(bytes);
-    const QString face = from_cp1252(r.face);
-    QFont f(face_installed(face) ? face : fallback_face(r));
+    QFont f(shown_face(from_cp1252(r.face), r.pitch_and_family));
     f.setPixelSize(r.height == 0 ? kDefaultPixels : std::abs(r.height));
     if (r.weight > 0) f.setWeight(QFont::Weight(std::clamp(int(r.weight), 1, 1000)));
     f.setItalic(r.italic != 0);

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <cmath>
 
+#include "platform/gui/font.h"
+
 namespace platform::rtf {
 
 namespace {
@@ -19,10 +21,16 @@ constexpr double kTwipsPerPixel = 15.0;  // at 96 pixels per inch
 QColor qcolour(Rgb c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
 Rgb rgb(const QColor& c) { return Rgb(c.red()) | Rgb(c.green()) << 8 | Rgb(c.blue()) << 16; }
 
+// The font's own name first (it is what the document keeps), then the face it is drawn with.
+QStringList families_of(const Font& font) {
+    const QString name = QString::fromStdString(font.name);
+    return {name, shown_face(name, 0)};
+}
+
 QTextCharFormat char_format(const CharFormat& f, const Document& doc) {
     QTextCharFormat q;
     if (f.font >= 0 && f.font < int(doc.fonts.size())) {
-        q.setFontFamilies(QStringList{QString::fromStdString(doc.fonts[f.font].name)});
+        q.setFontFamilies(families_of(doc.fonts[f.font]));
         q.setProperty(kFontIndex, f.font);
     }
     q.setFontPointSize(f.size / 2.0);
@@ -229,7 +237,7 @@ void fill_text_document(QTextDocument& target, const Document& doc) {
     target.clear();
     QFont base = target.defaultFont();
     if (doc.default_font >= 0 && doc.default_font < int(doc.fonts.size()))
-        base.setFamilies(QStringList{QString::fromStdString(doc.fonts[doc.default_font].name)});
+        base.setFamilies(families_of(doc.fonts[doc.default_font]));
     base.setPointSizeF(12);
     target.setDefaultFont(base);
     QTextCursor c(&target);

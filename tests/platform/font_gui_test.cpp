@@ -45,9 +45,9 @@ TEST_F(GuiTest, CreatedFontsMapToInstalledFaces) {
         const char* shown;  // the installed face it is drawn with
     };
     const Case cases[] = {
-        {ff_Times, 0, 8, -11, "Times New Roman", "DejaVu Serif"},
-        {ff_Helvetica, fs_Bold, 12, -16, "Swiss", "DejaVu Sans"},
-        {ff_Fixed, fs_Italic, 10, -13, "Courier New", "DejaVu Sans Mono"},
+        {ff_Times, 0, 8, -11, "Times New Roman", "Liberation Serif"},
+        {ff_Helvetica, fs_Bold, 12, -16, "Swiss", "Liberation Sans"},
+        {ff_Fixed, fs_Italic, 10, -13, "Courier New", "Liberation Mono"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
@@ -60,6 +60,28 @@ TEST_F(GuiTest, CreatedFontsMapToInstalledFaces) {
         EXPECT_EQ(f.pixelSize(), -c.height);
         EXPECT_EQ(f.bold(), (c.style & fs_Bold) != 0);
         EXPECT_EQ(f.italic(), (c.style & fs_Italic) != 0);
+    }
+}
+
+// Pages name the faces of the old system: each is drawn with the installed face of the same
+// metrics, and a face that is installed stays itself.
+TEST_F(GuiTest, NamedFacesAreDrawnWithFacesOfTheSameMetrics) {
+    struct Case {
+        const char* face;
+        std::uint8_t pitch_and_family;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Arial", 0, "Liberation Sans"}, Case{"ARIAL", 0x20, "Liberation Sans"},
+                          Case{"Times New Roman", 0, "Liberation Serif"}, Case{"Courier New", 0, "Liberation Mono"},
+                          Case{"DejaVu Sans", 0, "DejaVu Sans"}, Case{"Garamond", 0x10, "Liberation Serif"},
+                          Case{"Lucida Console", 0x30, "Liberation Mono"}}) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(shown_face(c.face, c.pitch_and_family), c.shown);
+        FontRecord r;
+        r.face = c.face;
+        r.pitch_and_family = c.pitch_and_family;
+        r.height = -20;
+        EXPECT_EQ(QFontInfo(qfont_from_bytes(font_record_to_bytes(r))).family(), c.shown);
     }
 }
 
