@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,6 +32,20 @@ ModalAnswer ask(const ModalRequest& r) {
     return answer_cancel();
 }
 
+// Where the dialog starts: a folder given as the start becomes the dialog's folder; a file name is
+// proposed by its bare name in its own folder; both are given as Windows names and shown as the
+// host's.
+void start_at(QFileDialog& d, const std::string& initial) {
+    if (initial.empty()) return;
+    const QFileInfo start(shown_name(initial));
+    if (start.isDir()) {
+        d.setDirectory(start.absoluteFilePath());
+        return;
+    }
+    if (initial.find('\\') != std::string::npos && start.dir().exists()) d.setDirectory(start.dir());
+    d.selectFile(start.fileName());
+}
+
 ModalAnswer file_name(const ModalRequest& r) {
     QStringList filters;
     for (const FileFilter& f : r.filters) filters << q(f.name) + " (" + q(f.pattern).replace(';', ' ') + ")";
@@ -40,7 +55,7 @@ ModalAnswer file_name(const ModalRequest& r) {
     d.setAcceptMode(r.flags & 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.flags & 2 ? QFileDialog::ExistingFiles : (r.flags & 1 ? QFileDialog::AnyFile : QFileDialog::ExistingFile));
     d.setOption(QFileDialog::DontConfirmOverwrite);  // the layer asks itself
-    if (!r.initial.empty()) d.selectFile(q(r.initial));
+    start_at(d, r.initial);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
     ModalAnswer a = answer_text(to_windows_name(d.selectedFiles().front()));
     a.index = int(filters.indexOf(d.selectedNameFilter()));

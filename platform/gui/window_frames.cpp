@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "platform/gui/canvas_widget.h"
-#include "platform/host/codepage.h"
+#include "platform/host/paths.h"
 
 namespace platform {
 
@@ -101,7 +101,7 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
         // A child of the desktop stands on the screen by itself.
         if (!client_widget(rec.parent)) rec.frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
-    rec.frame->setWindowTitle(from_cp1252(rec.text));
+    rec.frame->setWindowTitle(shown_name(rec.text));
     watch_frame(rec);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
-#include "platform/host/codepage.h"
+#include "platform/host/paths.h"
 
 namespace platform {
 
@@ -62,7 +62,7 @@ void win_SetText(Window w, const std::string& text) {
         return;
     }
     rec.text = text;
-    if (rec.frame) rec.frame->setWindowTitle(from_cp1252(text));
+    if (rec.frame) rec.frame->setWindowTitle(shown_name(text));
 }
 
 // A control's text is what its widget shows (the user may have typed it).

@@ -56,6 +56,23 @@ TEST_F(HostPaths, RefusesNamesItCannotReach) {
         EXPECT_EQ(error_code([&] { platform::to_host_path(c.name); }), c.code) << c.name;
 }
 
+// Titles and proposed names show the host's paths; other texts stay as they are.
+TEST_F(HostPaths, ShowsWindowsNamesAsHostPaths) {
+    const struct {
+        const char* text;
+        QString shown;
+    } cases[] = {
+        {"C:\\Corsi\\Lezione1\\Foto.BMP", host("c/Corsi/Lezione1/Foto.BMP")},
+        {".\\sub\\A.bmp", host("c/Corsi/sub/a.bmp")},
+        {"d:\\dati\\nuova.pag", host("d/dati/nuova.pag")},
+        {"B:\\foto.bmp", "B:/foto.bmp"},
+        {"Pelagrin", "Pelagrin"},
+        {"lezione_1.pag", "lezione_1.pag"},
+        {"Citt\xe0", QString::fromUtf8("Citt\u00e0")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::shown_name(c.text), c.shown) << c.text;
+}
+
 TEST_F(HostPaths, GivesTheWindowsNameOfAHostPath) {
     EXPECT_EQ(platform::to_windows_name(host("c/Corsi/Lezione1")), "C:\\Corsi\\Lezione1");
     EXPECT_EQ(platform::to_windows_name(host("d/dati/x.txt")), "D:\\dati\\x.txt");
