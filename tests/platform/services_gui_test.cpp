@@ -11,6 +11,7 @@
 #include "platform/gui/help.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/print.h"
+#include "platform/host/paths.h"
 
 using namespace platform;
 
@@ -42,6 +43,39 @@ TEST(Help, RequestsAreRecordedWithTheirContext) {
     EXPECT_EQ(help_Requests()[before].context, 0);
     EXPECT_EQ(help_Requests()[before + 1].context, 27);
     EXPECT_EQ(help_Requests()[before + 1].file, "C:\\pelagrin\\quillora.hlp");
+}
+
+// A help request opens the help window at the topic of its context; an unknown context shows the
+// contents, and a file that cannot be read says so.
+TEST_F(GuiTest, HelpWindowShowsTheTopicOfTheContext) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("guida.hlp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Note del file\r\n@@ 0 Indice\r\nBenvenuti\r\n\r\n@@ 9 Suono\r\nIl suono \xE8 un file wav\r\n@@ x no\r\n");
+    f.close();
+    const std::string file = to_windows_name(f.fileName());
+    const struct {
+        int context;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {9, "Suono", "Il suono \xE8 un file wav\n@@ x no"},
+        {0, "Indice", "Benvenuti"},
+        {77, "Indice", "Benvenuti"},
+    };
+    for (const auto& c : cases) {
+        vpi_ShowHelpContext(file, c.context);
+        const auto shown = help_ShownTopic();
+        ASSERT_TRUE(shown) << c.context;
+        EXPECT_EQ(shown->title, c.title);
+        EXPECT_EQ(shown->text, c.text);
+    }
+    help_Close();
+    EXPECT_FALSE(help_ShownTopic());
+    vpi_ShowHelp(to_windows_name(dir.filePath("manca.hlp")));
+    ASSERT_TRUE(help_ShownTopic());
+    EXPECT_EQ(help_ShownTopic()->title, "Guida non disponibile");
+    help_Close();
 }
 
 TEST_F(GuiTest, PrintingWritesAPdfFile) {

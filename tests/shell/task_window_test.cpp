@@ -6,6 +6,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/help.h"
 #include "platform/gui/menu.h"
+#include "shell/page_window.h"
 #include "shell/program_entry.h"
 #include "platform/richtext/ter.h"
 
@@ -211,6 +212,26 @@ TEST_F(TaskWindow, WizardsOpenFromTheProgramFolder) {
     const auto chosen = database_stato().first(pagedb::Pattern::any("selezionato_per_custom_5"));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(pagedb::term_to_string(*chosen), "selezionato_per_custom_5(rct(5,6,53,60),\"Immagine e Suono\")");
+}
+
+// The program's own help file has a topic for Aiuto (the contents) and for the help context of
+// every dialog's Help button; each request shows its topic in the help window.
+TEST_F(TaskWindow, EveryHelpContextShowsItsOwnTopic) {
+    ASSERT_TRUE(QFile::copy(PELAGRIN_SOURCE_DIR "/program/quillora.hlp", tmp.filePath("c/Corsi/quillora.hlp")));
+    start_task();
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10701)));
+    ASSERT_TRUE(help_ShownTopic());
+    EXPECT_EQ(help_ShownTopic()->context, 0);
+    EXPECT_NE(help_ShownTopic()->text.find("Per cominciare"), std::string::npos);
+    for (int context : {1, 2, 6, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 82}) {
+        shell::project_ShowHelpContext(context);
+        ASSERT_TRUE(help_ShownTopic()) << context;
+        EXPECT_EQ(help_ShownTopic()->context, context);
+        EXPECT_FALSE(help_ShownTopic()->title.empty());
+        EXPECT_GT(help_ShownTopic()->text.size(), 40u) << context;
+    }
+    help_Close();
+    EXPECT_FALSE(help_ShownTopic());
 }
 
 TEST_F(TaskWindow, HelpAndReaderExit) {
