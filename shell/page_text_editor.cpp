@@ -44,6 +44,13 @@ bool taglia_con_canc(Window editor, const Event& e) {
     return true;
 }
 
+// Esc closes the editor as its close box does: a changed text is offered for writing first.
+bool chiudi_con_esc(Window editor, const Event& e) {
+    if (e.kind != platform::e_keydown || e.key != platform::k_Esc) return false;
+    platform::win_SendEvent(editor, platform::ev_plain(platform::e_closerequest));
+    return true;
+}
+
 // A close request: a changed text is written back to the title's file after "OK"; "Annulla"
 // leaves the close to the layer, which closes the editor without writing.
 bool chiudi(Window editor, const Event& e, const std::string& original) {
@@ -65,6 +72,7 @@ bool chiudi(Window editor, const Event& e, const std::string& original) {
 platform::Handler editor_cambia(std::string original) {
     platform::Handler h(salva_testo);
     h.add_clause(taglia_con_canc);
+    h.add_clause(chiudi_con_esc);
     h.add_clause([original = std::move(original)](Window editor, const Event& e) { return chiudi(editor, e, original); });
     return h;
 }

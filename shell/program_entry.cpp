@@ -10,9 +10,17 @@
 
 namespace shell {
 
+namespace {
+
+// The program's icon, which the about box shows too.
+constexpr int kProgramIcon = 9012;
+
+}  // namespace
+
 int avvio_programma() {
     platform::app_Ensure();
     register_program_resources();
+    platform::app_SetIcon(kProgramIcon);
     platform::accel_Load(resources::kAcceleratorTable);
     install_shell();
     using namespace platform;

@@ -1,6 +1,8 @@
 #include "platform/gui/app.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include "platform/gui/accel.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/resources.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
@@ -91,6 +94,11 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w)) show_frame(*live, flags);
     return w;
+}
+
+void app_SetIcon(int icon_id) {
+    app_Ensure();
+    if (res_HasIcon(icon_id)) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(res_IconImage(icon_id))));
 }
 
 int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::string& app_name,

@@ -2,6 +2,8 @@
 // the text and menu it shows, writing back on close after the question, and saving to a file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/gui/menu.h"
 #include "shell/page_text_editor.h"
 #include "tests/shell/page_commands_fixture.h"
@@ -96,21 +98,27 @@ TEST_F(PageTextEditor, CloseWritesAChangedTextBackOnlyAfterOK) {
         {"changed, Annulla", "x\n", {answer_button(1)}, kPageText},
         {"changed, question closed", "x\n", {answer_cancel()}, kPageText},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        modals = std::make_shared<platform::ScriptedModals>();
-        platform::set_modal_provider(modals);
-        write_page("pagina1.pag", kPageText);
-        const Window editor = open_current();
-        platform::edit_SetText(editor, c.edited);
-        script(c.answers);
-        close(editor);
-        EXPECT_EQ(modals->log().size(), c.answers.size());
-        if (!c.answers.empty()) {
-            EXPECT_EQ(modals->log().back().text, "Registrare le modifiche ?");
+    // The close box and Esc close the editor alike.
+    const std::function<void(Window)> closers[] = {close, [](Window editor) {
+        platform::win_SendEvent(editor, platform::ev_key(platform::e_keydown, platform::k_Esc, 0));
+    }};
+    for (const auto& closer : closers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            modals = std::make_shared<platform::ScriptedModals>();
+            platform::set_modal_provider(modals);
+            write_page("pagina1.pag", kPageText);
+            const Window editor = open_current();
+            platform::edit_SetText(editor, c.edited);
+            script(c.answers);
+            closer(editor);
+            EXPECT_EQ(modals->log().size(), c.answers.size());
+            if (!c.answers.empty()) {
+                EXPECT_EQ(modals->log().back().text, "Registrare le modifiche ?");
+            }
+            EXPECT_EQ(text_of("pagina1.pag"), c.file_after);
+            EXPECT_FALSE(platform::win_Exists(editor));
         }
-        EXPECT_EQ(text_of("pagina1.pag"), c.file_after);
-        EXPECT_FALSE(platform::win_Exists(editor));
     }
 }
 
