@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,15 +23,18 @@ std::string voduru_path() {
 
 }  // namespace
 
-VoduruSession::VoduruSession(const std::string& page) : folder_(copy_sample()) {
+VoduruSession::VoduruSession(const std::string& page, const std::string& start_folder)
+    : folder_(copy_sample()), start_folder_(start_folder.empty() ? folder_ : folder_ + "/" + start_folder) {
+    std::filesystem::create_directories(start_folder_);
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<Program>(server_, voduru_path(), std::vector<std::string>{folder_ + "/" + page}, folder_);
+    program_ = std::make_unique<Program>(server_, voduru_path(), std::vector<std::string>{folder_ + "/" + page},
+                                         start_folder_);
 }
 
 VoduruSession::~VoduruSession() {
     if (!::testing::Test::HasFailure()) return;
     keep_screenshot("failure.png");
-    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(folder_ + "/program.log") << "\n";
+    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(start_folder_ + "/program.log") << "\n";
 }
 
 bool VoduruSession::close_new_page_with_return() {

@@ -24,8 +24,10 @@ inline constexpr int kPageWidth = 640, kPageHeight = 480;
 
 class VoduruSession {
 public:
-    // Starts voduru with `page` (a file of the sample course) on its command line.
-    explicit VoduruSession(const std::string& page);
+    // Starts voduru with `page` (a file of the sample course) on its command line, given by its
+    // full path. The program starts in the course's folder, or, with `start_folder`, in that
+    // sub-folder of it (made empty), as a user starts it from anywhere.
+    explicit VoduruSession(const std::string& page, const std::string& start_folder = "");
     ~VoduruSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
@@ -65,6 +67,7 @@ public:
 private:
     XServer server_;
     std::string folder_;
+    std::string start_folder_;
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };

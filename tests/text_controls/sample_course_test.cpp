@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include "pagedb/databases.h"
+#include "platform/gui/draw.h"
+#include "shell/services.h"
+#include "text_controls/simple_texts.h"
 #include "platform/gui/tree_view.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -43,4 +46,43 @@ TEST_F(SampleCoursePageTest, TheFourthLessonShowsItsTabTableAndCourseTree) {
     EXPECT_EQ(root.label, "Corso");
     ASSERT_EQ(root.children.size(), 2u);
     EXPECT_EQ(root.children[1].children.size(), 4u) << "the four lessons hang under \"Lezioni\"";
+}
+
+// Each simple text of every sample page, drawn by itself on a white window larger than the page,
+// leaves every pixel outside its rectangle white: the faces the pages name have the metrics their
+// authors laid the texts out with, so no word is cut, wrapped out of sight or run into another.
+TEST_F(SampleCoursePageTest, EveryTextFitsItsRectangle) {
+    set_mode("zureduv");
+    shell::set_single(pagedb::database_stato(), shell::str_fact("evita_update", "si"));
+    std::vector<pagedb::TestoSemP> texts;
+    shell::services().disegna_il_testo_semplice = [&](Window, const std::string&, int,
+                                                      const std::vector<pagedb::TestoSemP>& page_texts) {
+        texts = page_texts;
+        return true;
+    };
+    constexpr platform::Colour kWhite = 16777215;
+    constexpr int kWidth = 900, kHeight = 700, kMargin = 60;
+    for (const QString& name : QDir(PELAGRIN_SOURCE_DIR "/sample").entryList({"*.pag"}, QDir::Files)) {
+        const std::string file = "C:\\Corsi\\" + name.toStdString();
+        texts.clear();
+        const Window page = platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, file, 0, {}, {1}, {});
+        shell::carica_la_pagina(page, file);
+        platform::win_Destroy(page);
+        for (const pagedb::TestoSemP& t : texts) {
+            if (t.text.text == "$" || t.text.text == "%") continue;  // the mark and the average: numbers
+            const auto& r = t.text.rect;
+            SCOPED_TRACE(name.toStdString() + ": " + t.text.text);
+            const Window w = platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, file, 0, {}, {1}, {});
+            platform::win_Clear(w, kWhite);
+            ASSERT_TRUE(text_controls::disegna_il_testo_semplice(w, t.page, {t}));
+            int outside = 0;
+            for (int y = std::max(0, int(r.top) - kMargin); y < std::min(kHeight, int(r.bottom) + kMargin); ++y)
+                for (int x = std::max(0, int(r.left) - kMargin); x < std::min(kWidth, int(r.right) + kMargin * 4); ++x)
+                    if ((x < r.left || x >= r.right || y < r.top || y >= r.bottom) &&
+                        platform::win_GetPixel(w, {x, y}) != kWhite)
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "pixels drawn outside " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+            platform::win_Destroy(w);
+        }
+    }
 }

@@ -1,0 +1,119 @@
+// The sample course as a newcomer first meets it: voduru started as scripts/run starts it (the
+// index named by its full path) but from another folder; in reader mode each link of the index
+// opens its page. And the animations of the index and the results page run on the X server: the
+// banner scrolls and the blinking text changes colour.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+// The banner picture's background colour, by which the index is found on the screen; the banner
+// stands at page rectangle (100, 410, 540, 450).
+constexpr std::uint32_t kBannerBlue = 0x142878;
+constexpr ScreenRect kBanner{100, 410, 440, 40};
+constexpr int kBannerRun = 400;
+
+// The index's page origin, once its banner shows.
+std::optional<ScreenPoint> index_origin(VoduruSession& s) {
+    const std::optional<ScreenPoint> run = s.wait_for_colour_run(kBannerBlue, kBannerRun);
+    if (!run) return std::nullopt;
+    return ScreenPoint{run->x - kBanner.x, run->y - kBanner.y};
+}
+
+ScreenRect on_screen(ScreenPoint origin, const ScreenRect& r) { return {origin.x + r.x, origin.y + r.y, r.width, r.height}; }
+
+// The page above the banner, every fourth pixel.
+std::vector<std::uint32_t> upper_page(Display* d, ScreenPoint origin) {
+    const Shot shot = screenshot(d);
+    std::vector<std::uint32_t> out;
+    for (int y = origin.y; y < origin.y + 400; y += 4)
+        for (int x = origin.x; x < origin.x + kPageWidth; x += 4) out.push_back(shot.at(x, y));
+    return out;
+}
+
+// Share of the samples that differ.
+double changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return a.empty() ? 0 : double(n) / double(a.size());
+}
+
+// voduru on the index, started in an empty folder beside the course, in reader mode.
+struct IndexInReaderMode {
+    VoduruSession s{"indice.pag", "altrove"};
+    std::optional<ScreenPoint> origin;
+    IndexInReaderMode() {
+        if (!s.close_new_page_with_return() || !index_origin(s) || !s.enter_reader_mode()) return;
+        origin = index_origin(s);
+    }
+};
+
+TEST(SampleIndex, StartedFromAnotherFolderEveryLinkOpensItsPage) {
+    const struct {
+        ScreenPoint point;
+        const char* page;
+    } links[] = {
+        {{604, 374}, "lezione_1"},    {{604, 334}, "forme"},         {{604, 294}, "movimento"},
+        {{60, 180}, "domanda_1"},     {{60, 216}, "testo_ricco"},    {{60, 252}, "multimedia"},
+        {{60, 288}, "presentazione"}, {{60, 324}, "serie"},          {{60, 360}, "barra_1"},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.page);
+        IndexInReaderMode index;
+        ASSERT_TRUE(index.origin) << "the index did not show in reader mode";
+        Display* d = index.s.display();
+        move_pointer(d, {index.origin->x + kPageWidth + 20, index.origin->y + kPageHeight + 60});
+        const std::vector<std::uint32_t> before = upper_page(d, *index.origin);
+        click(d, at(*index.origin, link.point));
+        EXPECT_TRUE(wait_until([&] { return changed(before, upper_page(d, *index.origin)) > 0.3; }))
+            << "the link led nowhere";
+        EXPECT_TRUE(index.s.no_error_box());
+        if (HasFailure()) {
+            index.s.keep_screenshot(std::string("link_") + link.page + ".png");
+            return;
+        }
+    }
+}
+
+TEST(Animations, TheIndexBannerScrolls) {
+    IndexInReaderMode index;
+    ASSERT_TRUE(index.origin) << "the index did not show in reader mode";
+    Display* d = index.s.display();
+    const ScreenRect banner = on_screen(*index.origin, kBanner);
+    const Shot first = screenshot(d, banner);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Shot second = screenshot(d, banner);
+    EXPECT_NE(first.pixels, second.pixels) << "the banner stood still for a second";
+}
+
+// The blink colours of "Esercizio finito !" before its own red: silver, grey, black, magenta, blue.
+bool blinking(const Shot& text) {
+    int n = 0;
+    for (std::uint32_t c : text.pixels) n += c == 0xC0C0C0 || c == 0x000000 || c == 0xFF00FF || c == 0x0000FF;
+    return n > 30;
+}
+
+TEST(Animations, TheResultsPageTextBlinks) {
+    VoduruSession s("domanda_4.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    // The results page has a grey band at its foot, as the first lesson has.
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin);
+    ASSERT_TRUE(s.enter_reader_mode());
+    const ScreenRect text = on_screen(*origin, {40, 90, 360, 40});
+    Shot first;
+    ASSERT_TRUE(wait_until([&] {
+        first = screenshot(s.display(), text);
+        return blinking(first);
+    }, std::chrono::milliseconds(kPatience))) << "the text never blinked";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_NE(first.pixels, screenshot(s.display(), text).pixels) << "the blinking text stood still for a second";
+}
+
+}  // namespace
+}  // namespace e2e
