@@ -1,6 +1,7 @@
 #include "platform/gui/font.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <cmath>
 #include <map>
 
