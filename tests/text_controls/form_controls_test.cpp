@@ -150,7 +150,9 @@ TEST_F(FormControls, AWrongAnswerIsWrittenInBlueBelowItsField) {
     int blue = 0, elsewhere = 0;
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 300; ++x) {
-            if (image.pixel(x, y) != qRgb(0, 0, 255)) continue;
+            // The letters in blue, their smoothed edges too: a small face has few wholly blue pixels.
+            const QRgb c = image.pixel(x, y);
+            if (qBlue(c) < 160 || qRed(c) > 120 || qGreen(c) > 120) continue;
             (x >= 20 && x < 220 && y >= 44 && y < 64 ? blue : elsewhere)++;
         }
     EXPECT_GT(blue, 20) << "\"Risposta giusta : Roma\" in the field's height, 4 pixels below it";

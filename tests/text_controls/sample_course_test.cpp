@@ -8,6 +8,9 @@
 #include "platform/gui/draw.h"
 #include "shell/services.h"
 #include "text_controls/simple_texts.h"
+#include "text_controls/text_style.h"
+
+#include <cmath>
 #include "platform/gui/tree_view.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -48,8 +51,21 @@ TEST_F(SampleCoursePageTest, TheFourthLessonShowsItsTabTableAndCourseTree) {
     EXPECT_EQ(root.children[1].children.size(), 4u) << "the four lessons hang under \"Lezioni\"";
 }
 
+// Where a text may draw: its rectangle, turned about its centre by the text's angle as the text is,
+// widened by the 3-D edge of the letters (3 pixels at most on the sample pages).
+platform::Rct text_box(const pagedb::TestoSem& t) {
+    constexpr double kEdge = 3;
+    const auto styling = text_controls::separa_align(t.layout);
+    const double turn = (styling ? styling->angle : 0) * 3.14159265358979 / 180;
+    const double w = double(t.rect.right - t.rect.left) / 2, h = double(t.rect.bottom - t.rect.top) / 2;
+    const double cx = double(t.rect.left) + w, cy = double(t.rect.top) + h;
+    const double ex = std::abs(w * std::cos(turn)) + std::abs(h * std::sin(turn)) + kEdge;
+    const double ey = std::abs(w * std::sin(turn)) + std::abs(h * std::cos(turn)) + kEdge;
+    return {int(std::floor(cx - ex)), int(std::floor(cy - ey)), int(std::ceil(cx + ex)), int(std::ceil(cy + ey))};
+}
+
 // Each simple text of every sample page, drawn by itself on a white window larger than the page,
-// leaves every pixel outside its rectangle white: the faces the pages name have the metrics their
+// leaves every pixel outside its rectangle (see text_box) white: the faces the pages name have the metrics their
 // authors laid the texts out with, so no word is cut, wrapped out of sight or run into another.
 TEST_F(SampleCoursePageTest, EveryTextFitsItsRectangle) {
     set_mode("zureduv");
@@ -71,17 +87,23 @@ TEST_F(SampleCoursePageTest, EveryTextFitsItsRectangle) {
         for (const pagedb::TestoSemP& t : texts) {
             if (t.text.text == "$" || t.text.text == "%") continue;  // the mark and the average: numbers
             const auto& r = t.text.rect;
+            const platform::Rct box = text_box(t.text);
             SCOPED_TRACE(name.toStdString() + ": " + t.text.text);
             const Window w = platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, file, 0, {}, {1}, {});
             platform::win_Clear(w, kWhite);
             ASSERT_TRUE(text_controls::disegna_il_testo_semplice(w, t.page, {t}));
             int outside = 0;
+            platform::Rct drawn{kWidth, kHeight, 0, 0};
             for (int y = std::max(0, int(r.top) - kMargin); y < std::min(kHeight, int(r.bottom) + kMargin); ++y)
-                for (int x = std::max(0, int(r.left) - kMargin); x < std::min(kWidth, int(r.right) + kMargin * 4); ++x)
-                    if ((x < r.left || x >= r.right || y < r.top || y >= r.bottom) &&
-                        platform::win_GetPixel(w, {x, y}) != kWhite)
-                        ++outside;
-            EXPECT_EQ(outside, 0) << "pixels drawn outside " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+                for (int x = std::max(0, int(r.left) - kMargin); x < std::min(kWidth, int(r.right) + kMargin * 4); ++x) {
+                    if (platform::win_GetPixel(w, {x, y}) == kWhite) continue;
+                    drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
+                             std::max(drawn.bottom, y + 1)};
+                    outside += x < box.left || x >= box.right || y < box.top || y >= box.bottom;
+                }
+            EXPECT_EQ(outside, 0) << "drawn over " << drawn.left << "," << drawn.top << "," << drawn.right << ","
+                                  << drawn.bottom << ", outside " << box.left << "," << box.top << "," << box.right << ","
+                                  << box.bottom;
             platform::win_Destroy(w);
         }
     }
