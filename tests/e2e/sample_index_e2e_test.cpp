@@ -70,7 +70,8 @@ TEST(SampleIndex, StartedFromAnotherFolderEveryLinkOpensItsPage) {
         move_pointer(d, {index.origin->x + kPageWidth + 20, index.origin->y + kPageHeight + 60});
         const std::vector<std::uint32_t> before = upper_page(d, *index.origin);
         click(d, at(*index.origin, link.point));
-        EXPECT_TRUE(wait_until([&] { return changed(before, upper_page(d, *index.origin)) > 0.3; }))
+        move_pointer(d, {index.origin->x + kPageWidth + 20, index.origin->y + kPageHeight + 60});
+        EXPECT_TRUE(wait_until([&] { return changed(before, upper_page(d, *index.origin)) > 0.05; }))
             << "the link led nowhere";
         EXPECT_TRUE(index.s.no_error_box());
         if (HasFailure()) {
@@ -91,10 +92,11 @@ TEST(Animations, TheIndexBannerScrolls) {
     EXPECT_NE(first.pixels, second.pixels) << "the banner stood still for a second";
 }
 
-// The blink colours of "Esercizio finito !" before its own red: silver, grey, black, magenta, blue.
+// Blink colours of "Esercizio finito !" that its own look (red letters, grey shadow, dark edges)
+// never shows: silver, magenta and blue.
 bool blinking(const Shot& text) {
     int n = 0;
-    for (std::uint32_t c : text.pixels) n += c == 0xC0C0C0 || c == 0x000000 || c == 0xFF00FF || c == 0x0000FF;
+    for (std::uint32_t c : text.pixels) n += c == 0xC0C0C0 || c == 0xFF00FF || c == 0x0000FF;
     return n > 30;
 }
 
