@@ -2,6 +2,7 @@
 
 #include "platform/gui/accel.h"
 #include "platform/gui/app.h"
+#include "platform/gui/app_icon.h"
 #include "resources/accelerators.h"
 #include "shell/resource_registration.h"
 #include "shell/services.h"

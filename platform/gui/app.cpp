@@ -1,8 +1,6 @@
 #include "platform/gui/app.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -15,7 +13,6 @@
 #include "platform/gui/accel.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
-#include "platform/gui/resources.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
@@ -94,11 +91,6 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w)) show_frame(*live, flags);
     return w;
-}
-
-void app_SetIcon(int icon_id) {
-    app_Ensure();
-    if (res_HasIcon(icon_id)) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(res_IconImage(icon_id))));
 }
 
 int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::string& app_name,

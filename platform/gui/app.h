@@ -11,10 +11,6 @@ namespace platform {
 // Makes sure a Qt application exists (tests and programs call it before any window).
 void app_Ensure();
 
-// Makes the registered icon `icon_id` the program's icon: every window that has no icon of its own
-// (editors, dialogs, the help window) shows it in its title bar and in the task switcher.
-void app_SetIcon(int icon_id);
-
 // Creates the task window: a frame whose client area holds the document windows, with style
 // `flags`, handler `handler`, menu resource `menu_id` (0: none) and title `title`. It gets
 // e_create, then is shown as the flags ask.

@@ -14,6 +14,7 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 #include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 
 namespace platform {
 

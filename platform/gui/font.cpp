@@ -1,4 +1,5 @@
 #include "platform/gui/font.h"
+#include "platform/gui/faces.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -42,12 +42,8 @@ FontBytes font_Create(int family, int style, int points);
 // The same font with `style`; `points` 0 keeps the height.
 FontBytes font_SetAttrs(const FontBytes& font, int style, int points);
 
-// The face a text named with `face` is drawn with: for Arial, Times New Roman and Courier New the
-// Liberation face of the same metrics; else the face itself when it is installed; else a face of
-// the same kind (serif for Times-like and roman faces, monospace for fixed ones, sans otherwise),
-// Liberation where installed, DejaVu otherwise.
-QString shown_face(const QString& face, std::uint8_t pitch_and_family);
-// The Qt font for a record, drawn with `shown_face`.
+// The Qt font for a record: the face when it is installed, otherwise a DejaVu face of the same
+// kind (serif for Times-like and roman faces, monospace for fixed ones, sans otherwise).
 QFont qfont_from_bytes(const FontBytes& bytes);
 // The record for a Qt font (as the font dialog gives it).
 FontBytes font_bytes_from_qfont(const QFont& font);

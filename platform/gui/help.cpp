@@ -12,6 +12,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "platform/gui/canvas_widget.h"
-#include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 
 namespace platform {
 

@@ -16,7 +16,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
-#include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 
 namespace platform {
 

@@ -4,7 +4,6 @@
 #include "platform/host/drives.h"
 #include "platform/host/host_errors.h"
 #include "platform/host/host_lookup.h"
-#include "pagedb/run_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,16 +70,6 @@ QString to_host_path(const std::string& name) {
     const std::optional<WindowsPath> path = parse_windows_name(name);
     if (!path) raise_error(kErrBadNetPath, "network path not found:", from_cp1252(name));
     return find_on_host(*path).path;
-}
-
-QString shown_name(const std::string& text) {
-    const QString plain = from_cp1252(text);
-    if (text.find('\\') == std::string::npos && !has_drive_letter(text)) return plain;
-    try {
-        return QDir::cleanPath(to_host_path(text));
-    } catch (const pagedb::RunError&) {
-        return QString(plain).replace(u'\\', u'/');  // no drive holds it: its names as written
-    }
 }
 
 std::optional<WindowsPath> windows_path_of(const QString& host_path) {

@@ -39,11 +39,6 @@ HostLookup find_on_host(const WindowsPath& path);
 // folder on the way cannot be read.
 QString to_host_path(const std::string& name);
 
-// What the screen shows for `text` (a window title, a proposed file name): a Windows file name
-// ("C:\corsi\a.pag", ".\a.pag") as the host path it stands for ("/home/maria/corsi/a.pag"); any
-// other text as it is. The program keeps the Windows name; only the screen shows the host's.
-QString shown_name(const std::string& text);
-
 // The drive and names under which the host path `host_path` is seen: the drive whose folder is the
 // longest one holding the path, drive C first among equals, then A to Z. Nothing when no drive
 // holds it.

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <cmath>
 
-#include "platform/gui/font.h"
+#include "platform/gui/faces.h"
 
 namespace platform::rtf {
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 
 #include "gui_fixture.h"
+#include "platform/gui/faces.h"
 #include "platform/gui/font.h"
 
 using namespace platform;

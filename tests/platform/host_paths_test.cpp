@@ -1,5 +1,6 @@
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 #include "tests/platform/host_fixture.h"
 
 #include <QCoreApplication>
