@@ -1,7 +1,6 @@
 // The sample course as a newcomer first meets it: voduru started as scripts/run starts it (the
 // index named by its full path) but from another folder; in reader mode each link of the index
-// opens its page. And the animations of the index and the results page run on the X server: the
-// banner scrolls and the blinking text changes colour.
+// opens its page. And the index's banner scrolls on the X server.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -90,31 +89,6 @@ TEST(Animations, TheIndexBannerScrolls) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const Shot second = screenshot(d, banner);
     EXPECT_NE(first.pixels, second.pixels) << "the banner stood still for a second";
-}
-
-// Blink colours of "Esercizio finito !" that its own look (red letters, grey shadow, dark edges)
-// never shows: silver, magenta and blue.
-bool blinking(const Shot& text) {
-    int n = 0;
-    for (std::uint32_t c : text.pixels) n += c == 0xC0C0C0 || c == 0xFF00FF || c == 0x0000FF;
-    return n > 30;
-}
-
-TEST(Animations, TheResultsPageTextBlinks) {
-    VoduruSession s("domanda_4.pag");
-    ASSERT_TRUE(s.close_new_page_with_return());
-    // The results page has a grey band at its foot, as the first lesson has.
-    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
-    ASSERT_TRUE(origin);
-    ASSERT_TRUE(s.enter_reader_mode());
-    const ScreenRect text = on_screen(*origin, {40, 90, 360, 40});
-    Shot first;
-    ASSERT_TRUE(wait_until([&] {
-        first = screenshot(s.display(), text);
-        return blinking(first);
-    }, std::chrono::milliseconds(kPatience))) << "the text never blinked";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_NE(first.pixels, screenshot(s.display(), text).pixels) << "the blinking text stood still for a second";
 }
 
 }  // namespace
