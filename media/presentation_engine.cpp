@@ -8,6 +8,7 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_codec.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "render/loading_steps.h"
@@ -92,6 +93,11 @@ void draw_bar(Window w, const pagedb::TimerPagina& t, std::int64_t n) {
     platform::draw_Rect(w, {t.rect.left, t.rect.bottom - static_cast<int>(n) * step, t.rect.right, t.rect.bottom});
 }
 
+std::int64_t& page_turn_pause() {
+    static std::int64_t ms = 0;
+    return ms;
+}
+
 // The time is up: timer stopped, vote counted where a score is kept (a page without one still
 // turns), exercise buttons unlocked, and the click at the timer's point.
 bool page_turn(Window w, const pagedb::TimerPagina& t) {
@@ -100,11 +106,14 @@ bool page_turn(Window w, const pagedb::TimerPagina& t) {
     shell::set_single(state(), shell::str_fact("disattiva_pulsante_esercizio", "no"));
     const platform::Pnt at{t.button.x, t.button.y};
     platform::win_SendEvent(w, platform::ev_mouse(platform::e_mousedown, at, 0));
+    if (page_turn_pause() > 0) platform::vpi_Sleep(page_turn_pause());
     if (platform::win_Exists(w)) platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, at, 0));
     return true;
 }
 
 }  // namespace
+
+void set_page_turn_pause(std::int64_t ms) { page_turn_pause() = ms; }
 
 void register_kind(const std::string& kind, KindStep step) { kinds()[kind] = std::move(step); }
 

@@ -8,6 +8,7 @@
 // movement timer (`timermove`) the texts over a video, the animated-button timer (`timervr1`) the
 // animated buttons and the pan timer (`timervr`) the panorama. So a behaviour advances at its own
 // timer's pace only, and the animated buttons never take the place of the pending kind.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ using platform::Window;
 using KindStep = std::function<bool(Window)>;
 // Puts the step of `kind` into the engine (each owner registers its kinds at install).
 void register_kind(const std::string& kind, KindStep step);
+
+// The pause between the press and the release of the click that a page timer makes when it runs
+// out (0 by default; the reader program waits 1 ms, as a hand's click takes a moment).
+void set_page_turn_pause(std::int64_t ms);
 
 // Runs one step of `kind` on `w`; false when the kind did nothing or is no registered kind.
 bool continua_differita(Window w, const std::string& kind);

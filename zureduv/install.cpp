@@ -1,5 +1,6 @@
 #include "zureduv/install.h"
 
+#include "media/presentation_engine.h"
 #include "shell/mode_switch.h"
 #include "shell/program_operations.h"
 #include "shell/services.h"
@@ -20,6 +21,7 @@ void install() {
     shell::mode_switch_services().azione_ipertestuale = azione_ipertestuale;
     shell::services().killtimervr = killtimervr;
     shell::services().killtimervr1 = killtimervr1;
+    media::set_page_turn_pause(1);
 }
 
 }  // namespace zureduv
