@@ -4,7 +4,9 @@
 #include "dialogs/button_dialog.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/image_dialog.h"
+#include "dialogs/layout_picker.h"
 #include "dialogs/link_dialog.h"
+#include "dialogs/new_page_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
 #include "dialogs/up_pages_dialog.h"
@@ -32,6 +34,8 @@ void install() {
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;
+    s.dlg_new_Create = dlg_new_Create;
+    s.dlg_lezione_Create = dlg_lezione_Create;
     static const bool clauses = [] {
         shell::page_clauses(kAuthorPressClauses).push_back(punto_per_il_toolbar);
         shell::page_clauses(kTransitionClauses).push_back(transizione);

@@ -16,12 +16,24 @@ DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, 
     return c;
 }
 
+DialogControl disabled(DialogControl c) {
+    c.enabled = false;
+    return c;
+}
+
+DialogControl icon(int id, int icon_id, int x, int y) {
+    DialogControl c = ctl(id, DialogControl::Kind::Icon, x, y, 16, 16);
+    c.icon_id = icon_id;
+    return c;
+}
+
 const std::vector<DialogResource>& all_dialog_resources() {
     static const std::vector<DialogResource> all = [] {
         std::vector<DialogResource> dialogs = presentation_dialogs();
         for (DialogResource& d : picture_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : page_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : object_dialogs()) dialogs.push_back(std::move(d));
+        for (DialogResource& d : composition_dialogs()) dialogs.push_back(std::move(d));
         std::sort(dialogs.begin(), dialogs.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
         return dialogs;
     }();

@@ -33,6 +33,11 @@ struct DialogResource {
 // A control of a template, visible and enabled.
 DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, std::string text = {});
 
+// The same control, disabled.
+DialogControl disabled(DialogControl c);
+// An icon control of 16 x 16 units showing the icon resource `icon_id`.
+DialogControl icon(int id, int icon_id, int x, int y);
+
 // The dialog resource with this number, or nullptr when the program has none.
 const DialogResource* dialog_resource(int id);
 
@@ -41,12 +46,16 @@ const std::vector<DialogResource>& all_dialog_resources();
 
 // The dialogs of the timed presentation (toolbar 10194, folder slide show 10000).
 std::vector<DialogResource> presentation_dialogs();
-// The link (10172), score (10209) and exercise type (10100) dialogs, and the background and
+// The link (10172) and score (10209) dialogs, and the background and
 // transition set-up dialogs "Gradient" (10309), "Risorse" (10228) and "Transizione" (10027).
 std::vector<DialogResource> picture_dialogs();
 // The page-sequence set-up dialog "Crea Pagine con UP" (10352).
 std::vector<DialogResource> page_dialogs();
 // The object property dialogs "Immagini" (10554) and "Pulsanti" (10366) with its "Lista" (10221).
 std::vector<DialogResource> object_dialogs();
+// The new page dialog (10568) and the dialogs of the lesson and exercise composition (the layout
+// picker 10034, the lesson dialog 10122, the wizard's steps 10100, 10088, 10075, 10053, 10040 and
+// the multiple-choice "Valutazione" 10140).
+std::vector<DialogResource> composition_dialogs();
 
 }  // namespace resources

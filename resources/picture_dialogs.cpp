@@ -1,5 +1,5 @@
-// The dialog templates of the link, score and exercise type dialogs and of the background and
-// transition set-up dialogs.
+// The dialog templates of the link and score dialogs and of the background and transition set-up
+// dialogs.
 #include "resources/dialogs.h"
 
 namespace resources {
@@ -7,17 +7,6 @@ namespace resources {
 namespace {
 
 using K = DialogControl::Kind;
-
-DialogControl disabled(DialogControl c) {
-    c.enabled = false;
-    return c;
-}
-
-DialogControl icon(int id, int icon_id, int x, int y) {
-    DialogControl c = ctl(id, K::Icon, x, y, 16, 16);
-    c.icon_id = icon_id;
-    return c;
-}
 
 DialogResource link_dialog() {
     return {10172, "Link", "Times New Roman", 8, 60, 40, 240, 142,
@@ -50,23 +39,6 @@ DialogResource score_dialog() {
                 ctl(10214, K::Static, 6, 45, 60, 10, "Messaggio :"),
                 ctl(10215, K::MultiEdit, 6, 58, 198, 40),
                 ctl(1, K::DefPushButton, 80, 106, 52, 15, "&OK"),
-            }};
-}
-
-DialogResource exercise_type_dialog() {
-    return {10100, "Scelta tipo esercizio", "Times New Roman", 8, 70, 50, 210, 128,
-            {
-                ctl(10101, K::Static, 6, 6, 198, 12, "T I P O     E S E R C I Z I O"),
-                ctl(10106, K::GroupBox, 6, 22, 198, 78),
-                icon(10107, 10108, 14, 28),
-                icon(10109, 10110, 14, 46),
-                icon(10111, 10112, 14, 64),
-                ctl(10102, K::Radio, 36, 30, 160, 12, "Scelta multipla"),
-                ctl(10103, K::Radio, 36, 48, 160, 12, "Vero  /  Falso"),
-                ctl(10104, K::Radio, 36, 66, 160, 12, "Completamento"),
-                disabled(ctl(10105, K::Radio, 36, 84, 160, 12, "Trascinamento")),
-                ctl(1, K::DefPushButton, 80, 106, 52, 15, "&Avanti"),
-                ctl(2, K::PushButton, 140, 106, 52, 15, "&Cancella"),
             }};
 }
 
@@ -118,8 +90,7 @@ DialogResource transition_dialog() {
 }  // namespace
 
 std::vector<DialogResource> picture_dialogs() {
-    return {link_dialog(),  score_dialog(),     exercise_type_dialog(),
-            gradient_dialog(), resources_dialog(), transition_dialog()};
+    return {link_dialog(), score_dialog(), gradient_dialog(), resources_dialog(), transition_dialog()};
 }
 
 }  // namespace resources

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/gui/dialog.h"
-#include "platform/host/paths.h"
 
 namespace shell {
 
@@ -23,20 +22,6 @@ void open_plain_dialog(platform::Window parent, const std::string& title, const 
     desc.controls.push_back(control_desc(0, platform::ctl_Static, {10, 10, 310, 50}, text));
     desc.controls.push_back(control_desc(1, platform::ctl_DefPushButton, {120, 70, 200, 95}, "OK"));
     platform::win_CreateDynDialog(platform::w_ModalDialog, desc, parent, platform::Handler{});
-}
-
-void dlg_new_Create(platform::Window parent) {
-    open_plain_dialog(parent, "Nuova pagina", platform::current_folder() + "\\temporanea.pag");
-}
-
-void dlg_lezione_Create(platform::Window parent) { open_plain_dialog(parent, "Tipologia grafica della lezione", ""); }
-
-void dlg_eser1_Create(platform::Window parent) { open_plain_dialog(parent, "Scelta tipo esercizio", ""); }
-
-void install_setup_dialogs(Services& table) {
-    table.dlg_new_Create = dlg_new_Create;
-    table.dlg_lezione_Create = dlg_lezione_Create;
-    table.dlg_eser1_Create = dlg_eser1_Create;
 }
 
 }  // namespace shell

@@ -5,13 +5,11 @@
 #include "shell/page_file_commands.h"
 #include "shell/page_saving.h"
 #include "shell/services.h"
-#include "shell/setup_dialogs.h"
 #include "shell/window_teardown.h"
 
 namespace shell {
 
 void install_shell() {
-    install_setup_dialogs(services());
     install_teardown(services());
     install_page_file_clauses();
     install_page_saving_clauses();

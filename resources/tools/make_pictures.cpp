@@ -680,6 +680,33 @@ void write_advance_bar() {
 
 }  // namespace
 
+// The layout picture of the lesson composition: 16 small pages in 4 rows of 4, each showing what
+// its layout puts on a page, at the zones the layout picker hit-tests.
+void write_layout_picture() {
+    const int columns[][2] = {{5, 53}, {57, 105}, {110, 158}, {163, 211}};
+    const int rows[][2] = {{6, 60}, {68, 122}, {128, 182}, {190, 244}};
+    const char* labels[] = {"Immagine\nSuono", "Immagine\nTesto", "Testo\nImmagine", "Solo\nImmagine",
+                            "Molte\nImmagini", "Solo\nPulsanti", "Titolo\nPulsanti", "Solo\nTitolo",
+                            "Indice e\npagine", "Indice\ngenerico", "R.T.F.\nGenerico", "Esercizio\nR.T.F.",
+                            "Timer\ninvisibile", "Timer e\nimmagini", "Timer e\nloop", "Timer\nvisibile"};
+    save(picture(220, 250, QColor(212, 208, 200), [&](QPainter& p) {
+             for (int r = 0; r < 4; ++r)
+                 for (int c = 0; c < 4; ++c) {
+                     const QRectF zone(columns[c][0], rows[r][0], columns[c][1] - columns[c][0], rows[r][1] - rows[r][0]);
+                     const bool unavailable = r == 2 && c < 2;
+                     outline(p, unavailable ? QColor(200, 200, 200) : Qt::white);
+                     p.drawRect(zone);
+                     const QRectF sketch = zone.adjusted(4, 4, -4, -24);
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(r == 3 ? QColor(250, 220, 120) : QColor(150, 190, 240));
+                     p.drawRect(sketch);
+                     text(p, zone.adjusted(1, zone.height() - 22, -1, -1), labels[r * 4 + c],
+                          unavailable ? kGrey : Qt::black, 8, false);
+                 }
+         }),
+         "program/autocomposizione_lez.bmp");
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
@@ -695,5 +722,6 @@ int main(int argc, char** argv) {
     write_buttons();
     write_clipart();
     write_advance_bar();
+    write_layout_picture();
     return 0;
 }

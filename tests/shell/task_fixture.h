@@ -39,7 +39,15 @@ protected:
         platform::set_current_folder("C:\\Corsi");
         pagedb::clear_all_databases();
         shell::services() = shell::standin_services();
-        shell::install_setup_dialogs(shell::services());
+        // The new page dialog and the composition wizards belong to the dialogs library: here
+        // they are plain modal dialogs with their titles, which the tests answer.
+        shell::services().dlg_lezione_Create = [](platform::Window w) {
+            shell::open_plain_dialog(w, "Tipologia grafica della lezione", "");
+        };
+        shell::services().dlg_new_Create = [](platform::Window w) { shell::open_plain_dialog(w, "Nuova pagina", ""); };
+        shell::services().dlg_eser1_Create = [](platform::Window w) {
+            shell::open_plain_dialog(w, "Scelta tipo esercizio", "");
+        };
         shell::register_resources(resources::resource_dir(""));
         shell::set_media_sink([this](const std::string& call, const std::string& argument) {
             media.push_back(call + "(" + argument + ")" + (platform::win_Exists(task) ? "" : " after the frame"));
