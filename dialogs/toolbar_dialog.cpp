@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/picture_preview.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
@@ -135,23 +136,13 @@ void fill(Window dialog, const std::vector<std::string>& items, const pagedb::Rc
 
 }  // namespace
 
-bool win_bmp_risorse_eh(Window control, const platform::Event& e) {
-    if (e.kind != platform::e_update || !shell::holds(state(), "arrivo_da1", "toolbar")) return false;
-    platform::win_Clear(control, 16777215);
-    const std::string item = selected_item(platform::win_GetParent(control));
-    const auto found = item.empty() ? std::nullopt : render::trova_file(toolbar_file(item));
-    if (auto picture = found ? render::load_picture(*found) : std::nullopt) {
-        platform::pict_Draw(control, *picture, platform::Pnt{0, 0});
-        platform::pict_Destroy(*picture);
-    }
-    return true;
-}
-
 bool dlg_toolbar_Create(Window page_window) {
     auto dragged = page().first(Pattern::any("rettangolo_per_voduru"));
     auto rect = dragged ? pagedb::from_term<pagedb::Rct>(dragged->args()[0]) : std::nullopt;
     if (!rect) return false;
-    platform::ctl_RegisterClass("custom5", platform::Handler(win_bmp_risorse_eh));
+    // The preview shows the chosen picture of the toolbar folder whatever dialog set its mode last.
+    shell::set_single(state(), shell::str_fact("arrivo_da1", "toolbar"));
+    bmp_risorse();
     const std::vector<std::string> items = cerca_i_bmp();
     shell::set_single(state(), shell::str_fact("voduru_zureduv1", "toolbar"));
     state().remove_all("finestra_dialogo_toolbar");

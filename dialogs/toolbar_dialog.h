@@ -25,10 +25,6 @@ bool dlg_toolbar_Create(Window page_window);
 // note and leaves the dialog open), "&Cancella" and the close box close it without saving.
 bool dlg_toolbar_eh(Window dialog, const platform::Event& e);
 
-// The preview control (class "custom5") while `arrivo_da1` is "toolbar": white, with the chosen
-// picture of the toolbar folder at its own size in the top left corner.
-bool win_bmp_risorse_eh(Window control, const platform::Event& e);
-
 // The author's presses on the page while the dialog is open (`voduru_zureduv1` "toolbar"): a left
 // press writes its point into the toolbar window's left and top fields (10201, 10202), a right
 // press into its right and bottom fields (10203, 10204). Nothing is written when the dialog has

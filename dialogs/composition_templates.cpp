@@ -1,0 +1,139 @@
+#include "dialogs/composition_templates.h"
+
+#include <cstdio>
+
+#include "pagedb/run_error.h"
+#include "pagedb/term.h"
+#include "pagedb/term_text.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+
+namespace dialogs {
+
+namespace {
+
+// One placeholder: its flags, width and precision, and where its text ends.
+struct Segno {
+    bool left = false, zeros = false;
+    int width = 0, precision = -1;
+    std::size_t after = 0;  // the first character after the optional letter's place
+};
+
+Segno leggi_segno(const std::string& body, std::size_t at) {
+    Segno s;
+    std::size_t i = at + 1;
+    if (i < body.size() && body[i] == '-') s.left = true, ++i;
+    if (i < body.size() && body[i] == '0') s.zeros = true;
+    while (i < body.size() && body[i] >= '0' && body[i] <= '9') s.width = s.width * 10 + (body[i++] - '0');
+    if (i < body.size() && body[i] == '.') {
+        s.precision = 0;
+        for (++i; i < body.size() && body[i] >= '0' && body[i] <= '9';) s.precision = s.precision * 10 + (body[i++] - '0');
+    }
+    s.after = i;
+    return s;
+}
+
+std::string in_campo(std::string text, const Segno& s, bool number) {
+    if (static_cast<int>(text.size()) >= s.width) return text;
+    const std::size_t pad = s.width - text.size();
+    if (s.left) return text + std::string(pad, ' ');
+    if (number && s.zeros) {
+        const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+        return text.insert(sign, pad, '0');
+    }
+    return std::string(pad, ' ') + text;
+}
+
+std::string numero(long long value, char letter, int precision) {
+    char out[64];
+    const auto u = static_cast<unsigned>(value);
+    switch (letter) {
+        case 'x': std::snprintf(out, sizeof out, "%.*x", precision < 0 ? 1 : precision, u); break;
+        case 'X': std::snprintf(out, sizeof out, "%.*X", precision < 0 ? 1 : precision, u); break;
+        case 'o': case 'O': std::snprintf(out, sizeof out, "%.*o", precision < 0 ? 1 : precision, u); break;
+        case 'u': case 'U': std::snprintf(out, sizeof out, "%.*u", precision < 0 ? 1 : precision, u); break;
+        case 'c': out[0] = static_cast<char>(value), out[1] = 0; break;
+        default: std::snprintf(out, sizeof out, "%.*lld", precision < 0 ? 1 : precision, value); break;
+    }
+    return out;
+}
+
+bool lettera_di_numero(char c) { return std::string_view("dDuUxXoOc").find(c) != std::string_view::npos; }
+
+// Fills one placeholder at `at` with `value`; gives where the copy goes on.
+std::size_t riempi(std::string& out, const std::string& body, std::size_t at, const Valore& value) {
+    Segno s = leggi_segno(body, at);
+    const char letter = s.after < body.size() ? body[s.after] : '\0';
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (letter == 's') ++s.after;
+        const std::string cut = s.precision >= 0 ? text->substr(0, s.precision) : *text;
+        out += in_campo(cut, s, false);
+        return s.after;
+    }
+    const long long n = std::get<long long>(value);
+    const bool fits = lettera_di_numero(letter);
+    if (fits) ++s.after;
+    out += in_campo(numero(n, fits ? letter : 'd', s.precision), s, true);
+    return s.after;
+}
+
+// Copies `body` from `from` up to its next placeholder, turning "%%" into "%"; gives the
+// placeholder's place, or npos at the end.
+std::size_t copia_fino_al_segno(std::string& out, const std::string& body, std::size_t from) {
+    for (std::size_t i = from; i < body.size(); ++i) {
+        if (body[i] != '%') {
+            out += body[i];
+            continue;
+        }
+        if (i + 1 < body.size() && body[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::string leggi_modello(const std::string& file) {
+    return platform::read_text(platform::program_folder() + file);
+}
+
+std::optional<std::string> estrai_sezione(const std::string& text, const std::string& start, const std::string& end) {
+    const std::size_t tag = text.find(start);
+    if (tag == std::string::npos || text.size() < tag + start.size() + 1) return std::nullopt;
+    const std::string rest = text.substr(tag + start.size() + 1);
+    const std::size_t close = rest.find(end);
+    if (close == std::string::npos || close == 0) return std::nullopt;
+    return rest.substr(0, close - 1);
+}
+
+std::optional<std::string> estrai_sezione(const std::string& text, const std::string& name) {
+    return estrai_sezione(text, "<" + name + ">", "<!" + name + "!>");
+}
+
+std::string compila_sezione(const std::string& body, const std::vector<Valore>& values) {
+    std::string out;
+    std::size_t at = copia_fino_al_segno(out, body, 0);
+    for (const Valore& value : values) {
+        if (at == std::string::npos)
+            throw pagedb::RunError(kErrTroppiValori, "Troppi valori per i segni della sezione del modello");
+        at = copia_fino_al_segno(out, body, riempi(out, body, at, value));
+    }
+    return out;
+}
+
+std::optional<std::string> cambia_(const std::string& layout) {
+    return estrai_sezione(leggi_modello(kModelloLezione), layout);
+}
+
+std::string testo_termine(const std::string& text) {
+    const std::string quoted = stringa_termine(text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string stringa_termine(const std::string& text) { return pagedb::term_to_string(pagedb::Term::string(text)); }
+
+}  // namespace dialogs

@@ -1,0 +1,85 @@
+// The author composes a multiple-choice exercise with the keyboard: Ctrl+Q ("Autocomposizione
+// esercizio" of the File menu), Return through the wizard's steps and in "Valutazione", and the
+// first question page opens. F7, a click on an answer shows its result page over the question;
+// "avanti" brings the next question, whose answers work in turn.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+// Light green of "vero.pag" and light red of "falso.pag" (the pages' background colours).
+constexpr std::uint32_t kVero = 0xCCFFCC, kFalso = 0xFFCCCC;
+constexpr ScreenPoint kAvanti{604, 454};
+
+// A program folder of its own for the scenario, with the program's templates and pictures, so the
+// exercise is written there.
+std::string program_folder_copy() {
+    const std::string folder = copy_sample() + "/programma";
+    std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "program", folder,
+                          std::filesystem::copy_options::recursive);
+    return folder;
+}
+
+// The centre of the check box of the answer whose mark is `mark`, in page coordinates.
+std::optional<ScreenPoint> answer_box(const std::string& page_text, const std::string& mark) {
+    static const std::regex button(R"re(pulsante\("[^"]*generici10\.bmp",(\d+),(\d+),(\d+),(\d+),[^|]*\|(\d+) )re");
+    for (std::sregex_iterator it(page_text.begin(), page_text.end(), button), end; it != end; ++it) {
+        if ((*it)[5] != mark) continue;
+        return ScreenPoint{(std::stoi((*it)[1]) + std::stoi((*it)[3])) / 2, (std::stoi((*it)[2]) + std::stoi((*it)[4])) / 2};
+    }
+    return std::nullopt;
+}
+
+bool shows(VoduruSession& s, std::uint32_t colour) {
+    return wait_until([&] { return find_colour_run(screenshot(s.display()), colour, 200).has_value(); });
+}
+
+TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
+    const std::string program = program_folder_copy();
+    ::setenv("PELAGRIN_HOME", program.c_str(), 1);
+    VoduruSession s("lezione_1.pag");
+    ::unsetenv("PELAGRIN_HOME");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+
+    focus(s.display(), s.task_window());
+    chord(s.display(), XK_Control_L, XK_q);
+    for (const char* step : {"Scelta tipo esercizio", "Tipo Domanda", "Tipologia risposte", "Tipo Avanzamento", "Valutazione"}) {
+        const XWindow dialog = wait_for_window(s.display(), step);
+        if (!dialog) s.keep_screenshot("no_wizard_step.png");
+        ASSERT_NE(dialog, 0u) << step;
+        focus(s.display(), dialog);
+        key(s.display(), XK_Return);
+        ASSERT_TRUE(wait_for_no_window(s.display(), step)) << step;
+    }
+    const std::string first = program + "/Primo_esercizio1.pag";
+    ASSERT_TRUE(wait_until([&] { return !read_file(program + "/media.pag").empty(); })) << "the exercise was not written";
+    const auto origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the first question did not show";
+
+    ASSERT_TRUE(s.enter_reader_mode());
+    const auto right = answer_box(read_file(first), "80");
+    ASSERT_TRUE(right) << read_file(first);
+    click(s.display(), at(*origin, *right));
+    EXPECT_TRUE(shows(s, kVero)) << "the right answer shows vero.pag";
+
+    click(s.display(), at(*origin, kAvanti));
+    const auto wrong = answer_box(read_file(program + "/Primo_esercizio2.pag"), "10");
+    ASSERT_TRUE(wrong);
+    ASSERT_TRUE(wait_until([&] { return !find_colour_run(screenshot(s.display()), kVero, 200); }))
+        << "the next question did not replace the first";
+    click(s.display(), at(*origin, *wrong));
+    EXPECT_TRUE(shows(s, kFalso)) << "question 2's wrong answer shows falso.pag";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("composition.png");
+}
+
+}  // namespace
+}  // namespace e2e
