@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "tests/e2e/voduru_session.h"
@@ -38,7 +40,17 @@ std::optional<ScreenPoint> answer_box(const std::string& page_text, const std::s
 }
 
 bool shows(VoduruSession& s, std::uint32_t colour) {
-    return wait_until([&] { return find_colour_run(screenshot(s.display()), colour, 200).has_value(); });
+    return find_colour_run(screenshot(s.display()), colour, 200).has_value();
+}
+
+// Clicks `p` until `done` holds: a click that comes while the page is still being rebuilt finds
+// no button yet, and a click that repeats an answer already given changes nothing.
+bool click_until(VoduruSession& s, ScreenPoint p, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        click(s.display(), p);
+        if (wait_until(done, std::chrono::seconds(6))) return true;
+    }
+    return false;
 }
 
 TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
@@ -47,7 +59,8 @@ TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
     VoduruSession s("lezione_1.pag");
     ::unsetenv("PELAGRIN_HOME");
     ASSERT_TRUE(s.close_new_page_with_return());
-    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+    const auto start = s.wait_for_page_origin();
+    ASSERT_TRUE(start) << "the page did not show";
 
     focus(s.display(), s.task_window());
     chord(s.display(), XK_Control_L, XK_q);
@@ -61,22 +74,28 @@ TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
     }
     const std::string first = program + "/Primo_esercizio1.pag";
     ASSERT_TRUE(wait_until([&] { return !read_file(program + "/media.pag").empty(); })) << "the exercise was not written";
+    // The question page has the same grey band at its foot as the start page; it opens centred in
+    // the frame, which has the project toolbar by now, so it lies where the band moved to.
+    wait_until([&] {
+        const auto now = s.wait_for_page_origin();
+        return now && (now->x != start->x || now->y != start->y);
+    }, std::chrono::seconds(10));
+    ASSERT_TRUE(s.enter_reader_mode());
     const auto origin = s.wait_for_page_origin();
     ASSERT_TRUE(origin) << "the first question did not show";
-
-    ASSERT_TRUE(s.enter_reader_mode());
+    s.settled_page(*origin);
     const auto right = answer_box(read_file(first), "80");
     ASSERT_TRUE(right) << read_file(first);
-    click(s.display(), at(*origin, *right));
-    EXPECT_TRUE(shows(s, kVero)) << "the right answer shows vero.pag";
+    ASSERT_TRUE(click_until(s, at(*origin, *right), [&] { return shows(s, kVero); })) << "the right answer shows vero.pag";
+    EXPECT_FALSE(shows(s, kFalso));
 
-    click(s.display(), at(*origin, kAvanti));
+    ASSERT_TRUE(click_until(s, at(*origin, kAvanti), [&] { return !shows(s, kVero); }))
+        << "the next question did not replace the first";
     const auto wrong = answer_box(read_file(program + "/Primo_esercizio2.pag"), "10");
     ASSERT_TRUE(wrong);
-    ASSERT_TRUE(wait_until([&] { return !find_colour_run(screenshot(s.display()), kVero, 200); }))
-        << "the next question did not replace the first";
-    click(s.display(), at(*origin, *wrong));
-    EXPECT_TRUE(shows(s, kFalso)) << "question 2's wrong answer shows falso.pag";
+    s.settled_page(*origin);
+    EXPECT_TRUE(click_until(s, at(*origin, *wrong), [&] { return shows(s, kFalso); }))
+        << "question 2's wrong answer shows falso.pag";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("composition.png");
 }
