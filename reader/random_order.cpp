@@ -1,6 +1,7 @@
 // The random order of question pages.
 #include "reader/random_order.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -23,11 +24,20 @@ std::optional<std::uint32_t>& generator() {
     return value;
 }
 
-int draw(int n) {
+std::uint32_t next_draw() {
     auto& g = generator();
     if (!g) g = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     *g = *g * 214013u + 2531011u;
-    return static_cast<int>((*g >> 16) % static_cast<std::uint32_t>(n));
+    return *g >> 16;
+}
+
+constexpr int kOneDraw = 1 << 16;
+
+// A number from 0 to n - 1; above one draw's 16 bits two draws make it, so every number can come.
+int draw(int n) {
+    std::uint32_t value = next_draw();
+    if (n > kOneDraw) value = (value << 16) | next_draw();
+    return static_cast<int>(value % static_cast<std::uint32_t>(n));
 }
 
 std::set<std::int64_t> used_numbers() {
@@ -53,7 +63,8 @@ std::optional<int> fresh_number(int low, int n) {
     for (int r = std::max(low, 0); r < n && !first_left; ++r)
         if (acceptable(r)) first_left = r;
     if (!first_left) return std::nullopt;
-    for (int attempt = 0; attempt < 64 * n; ++attempt)
+    const int attempts = 64 * std::min(n, kOneDraw);
+    for (int attempt = 0; attempt < attempts; ++attempt)
         if (const int r = draw(n); acceptable(r)) return r;
     return first_left;
 }

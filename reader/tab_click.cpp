@@ -32,9 +32,10 @@ std::optional<Term> tab_under(Window w, platform::Pnt p) {
     return found;
 }
 
-void redraw_previous(Window w) {
-    auto previous = page().first(Pattern::any("rettangolo_testo_penultimo"));
-    if (previous) text_controls::riscrivi(w, previous->args()[1].as_string(), render::rct_of(previous->args()[0]));
+// The table's own selected tab goes back to the normal look; another table's stays raised.
+void redraw_previous(Window w, int left, int right) {
+    if (const auto previous = text_controls::scheda_scelta(w, left, right))
+        text_controls::riscrivi(w, previous->first, previous->second);
 }
 
 }  // namespace
@@ -50,16 +51,17 @@ bool premuta_la_scheda(Window w, const platform::Event& e) {
     const auto tab = tab_under(w, e.point);
     if (!tab) return false;
     const auto& a = tab->args();
+    const int left = int(a[3].as_integer()), right = int(a[4].as_integer());
+    redraw_previous(w, left, right);
     shell::set_single(state(), Term::compound("numero_per_tabella", {a[6]}));
-    redraw_previous(w);
     const platform::Rct raised = text_controls::disegna_scheda_alzata(w, a[1].as_string(), render::rct_of(a[2]));
     shell::set_single(page(), Term::compound("rettangolo_testo_penultimo", {render::rct_term(raised), a[1]}));
     const auto link = pagina_della_scheda(a[5].as_string());
-    const auto table = state().first(Pattern::any("finestra_tabella_pulsanti"));
+    // The page opens in the window of the tab's own table.
+    const auto table = text_controls::finestra_della_tabella(w, left, right);
     if (!link || !table) return false;
     shell::set_single(state(), shell::str_fact("purchè_first", "si"));
-    const Window target = shell::window_of(table->args()[0]);
-    return platform::win_Exists(target) && azione_ipertestuale(target, *link);
+    return azione_ipertestuale(*table, *link);
 }
 
 }  // namespace reader

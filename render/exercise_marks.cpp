@@ -59,7 +59,7 @@ std::optional<Colour> colour_of(std::string_view text) {
     return static_cast<Colour>(std::llround(value));
 }
 
-// The name of the page's rich-text control; nothing when there is none or it is gone.
+// The window text of the page's rich-text control (its shown page); nothing when there is none or it is gone.
 std::optional<std::string> rich_text_name() {
     const auto fact = state().first(Pattern::any("finestra_bella_rtf"));
     if (!fact) return std::nullopt;
@@ -105,8 +105,9 @@ void disegna_rct_ese3(Window w) {
 }
 
 bool per_accumulazione(Window w, double score) {
-    if (const auto name = rich_text_name(); name && accumulazione(*name, score)) return true;
-    return accumulazione(platform::win_GetText(w), score);
+    std::string name = platform::win_GetText(w);
+    if (const auto shown = rich_text_name()) name += " | " + *shown;
+    return accumulazione(name, score);
 }
 
 }  // namespace render

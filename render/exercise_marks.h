@@ -34,9 +34,10 @@ void disegna_rct_ese1(Window w);
 void disegna_rct_ese2(Window w);
 void disegna_rct_ese3(Window w);
 
-// Adds a scored link's score to the accumulator under the name of the page's rich-text control
-// (its window text) or, when there is none or it is gone, under the page window's title. False
-// when no accumulator exists.
+// Adds a scored link's score to the accumulator under the name of the page the answer belongs
+// to: the page window's title, followed by " | " and the shown page of the rich-text control when
+// the page has one (its window text is only that page's number, the same on every question).
+// False when no accumulator exists.
 bool per_accumulazione(Window w, double score);
 
 }  // namespace render

@@ -37,7 +37,7 @@ bool mode_is(const char* mode);
 void se_ce_toolbar();
 // The same record, then a pause of 60 ms when there was one.
 void se_ce_fin_stream();
-// The button-table window (`finestra_tabella_pulsanti`), then a pause of 60 ms when there was one.
+// The tables' windows (`finestra_tabella_pulsanti`), then a pause of 60 ms when there was one.
 void se_ce_tabella();
 // Every video child window (`finestra_figlia_per_avi`).
 void se_ce_avi();

@@ -169,7 +169,11 @@ const Kind kKinds[] = {
      [](Window w, const std::string& title) {
          platform::win_BringToTop(w);
          platform::win_SetText(w, title);
-         set_single(state(), window_fact("finestra_tabella_pulsanti", w));
+         // One window a table: the records of windows that are gone go.
+         state().for_each(pagedb::Pattern::any("finestra_tabella_pulsanti"), [](const Term& f) {
+             if (!platform::win_Exists(window_of(f.args()[0]))) state().remove_first(f);
+         });
+         state().add_front(window_fact("finestra_tabella_pulsanti", w));
      }},
 };
 

@@ -44,9 +44,15 @@ void se_ce_fin_stream() {
     platform::vpi_Sleep(kClosePause);
 }
 
+// Every table's window closes.
 void se_ce_tabella() {
     auto& state = pagedb::database_stato();
-    if (!close_first(state, "finestra_tabella_pulsanti")) return;
+    bool closed = false;
+    while (auto fact = close_first(state, "finestra_tabella_pulsanti")) {
+        state.remove_first(*fact);
+        closed = true;
+    }
+    if (!closed) return;
     state.remove_all("finestra_tabella_pulsanti");
     platform::vpi_Sleep(kClosePause);
 }

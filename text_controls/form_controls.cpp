@@ -176,10 +176,23 @@ bool esegui_disegno_controlli(Window w, const pagedb::Controllo& c, int n) {
     return true;
 }
 
+// True when the window still holds live controls of its own: a window that returns from a child
+// page (a feedback page without controls leaves the first-time flag set) keeps them.
+bool holds_live_controls(Window w) {
+    bool found = false;
+    pagina().for_each(Pattern::any("finestra_controllo"), [&](const Term& fact) {
+        const Window control = shell::window_of(fact.args()[0]);
+        found = platform::win_Exists(control) && platform::win_GetParent(control) == w;
+        return !found;
+    });
+    return found;
+}
+
 bool disegna_i_controlli(Window w, const std::vector<pagedb::Controllo>& controls, int first) {
     if (platform::win_GetType(w) == platform::w_Picture) return false;
     auto& stato = pagedb::database_stato();
-    if (!controls.empty() && !shell::holds(stato, "prima_volta_per_controlli", "vero")) return false;
+    if (!controls.empty() && (!shell::holds(stato, "prima_volta_per_controlli", "vero") || holds_live_controls(w)))
+        return false;
     forget_records(w);
     int n = first;
     for (const pagedb::Controllo& c : controls) {

@@ -5,6 +5,7 @@
 
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "platform/gui/window.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/font.h"
 #include "render/picture_files.h"
@@ -13,6 +14,7 @@
 #include "shell/handles.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
+#include "shell/text_case.h"
 
 namespace text_controls {
 
@@ -54,39 +56,111 @@ std::optional<int> selected_number() {
     return static_cast<int>(fact->args()[0].as_integer());
 }
 
+// The bare page name of a tab's page or a window title, in lower case: "DUE.PAG" of
+// "C:\Corsi\DUE.PAG e altro".
+std::string bare_page(const std::string& name) {
+    std::string lower = shell::lower_case(name);
+    const std::size_t ext = lower.find(".pag");
+    if (ext != std::string::npos) lower.resize(ext + 4);
+    const std::size_t slash = lower.find_last_of("\\:");
+    return slash == std::string::npos ? lower : lower.substr(slash + 1);
+}
+
+// The tab of the table (left, right) whose page the table's window shows.
+std::optional<Tab> tab_shown(Window w, int left, int right, Window table) {
+    const std::string shown = bare_page(platform::win_GetText(table));
+    std::optional<Tab> found;
+    page().for_each(Pattern{"coordinate_tabella", {shell::window_term(w), {}, {}, Term::integer(left), Term::integer(right), {}, {}}},
+                    [&](const Term& f) {
+                        if (bare_page(f.args()[5].as_string()) == shown)
+                            found = Tab{f.args()[1].as_string(), render::rct_of(f.args()[2]), f.args()[5].as_string()};
+                        return !found;
+                    });
+    return found;
+}
+
+// The selected tab of the table (left, right): the one whose page its window shows, or before it
+// has a window the tab of the page's selected number.
+std::optional<Tab> selected_tab(Window w, int left, int right) {
+    if (const auto table = finestra_della_tabella(w, left, right)) return tab_shown(w, left, right, *table);
+    auto number = selected_number();
+    return number ? tab_of_table(w, *number, left, right) : std::nullopt;
+}
+
 // The selected tab of the table (left, right), drawn raised; its raised rectangle.
 std::optional<Tab> raise_selected(Window w, int left, int right) {
-    auto number = selected_number();
-    auto tab = number ? tab_of_table(w, *number, left, right) : std::nullopt;
+    auto tab = selected_tab(w, left, right);
     if (!tab) return std::nullopt;
     tab->rect = disegna_scheda_alzata(w, tab->title, tab->rect);
     return tab;
 }
 
-// The rectangle of the table drawn last on the window.
-std::optional<Rct> last_table(Window w) {
-    auto fact = state().first(Pattern{"struttura_unica", {shell::window_term(w), Term::string("tabelle"), {}, {}, {}, {}, {}, {}}});
-    if (!fact) return std::nullopt;
-    return render::rct_of(fact->args()[5]);
+// The tables of the window, in the order they were drawn.
+std::vector<Rct> tables_of(Window w) {
+    std::vector<Rct> out;
+    state().for_each(Pattern{"struttura_unica", {shell::window_term(w), Term::string("tabelle"), {}, {}, {}, {}, {}, {}}},
+                     [&](const Term& f) { out.insert(out.begin(), render::rct_of(f.args()[5])); });
+    return out;
 }
 
-// After the last table in reader mode: raise its selected tab and open that tab's page inside it.
+// After the tables in reader mode: each raises its selected tab and shows that tab's page in its
+// own window inside it (a table that has its window keeps it). False when a table has no tab to
+// show or its page is not found.
 bool reader_end_step(Window w) {
-    auto table = last_table(w);
-    auto tab = table ? raise_selected(w, table->left, table->right) : std::nullopt;
-    if (!tab) return false;
-    shell::set_single(page(), Term::compound("rettangolo_testo_penultimo",
-                                             {render::rct_term(tab->rect), Term::string(tab->title)}));
-    auto found = render::trova_file(tab->page_file);
-    if (!found) return false;
-    shell::set_single(state(), shell::str_fact("pagine_proibite", "proibite"));
-    const Rct inside{table->left + 10, table->top + 15, table->right - 10, table->bottom - 10};
-    shell::win_finestra_principale_Create(w, inside, *found, platform::w_Child, "pulsanti-tabella");
-    shell::set_single(state(), shell::str_fact("purchè_first", "no"));
-    return true;
+    const std::vector<Rct> tables = tables_of(w);
+    bool all = !tables.empty();
+    for (const Rct& table : tables) {
+        auto tab = raise_selected(w, table.left, table.right);
+        if (!tab) {
+            all = false;
+            continue;
+        }
+        shell::set_single(page(), Term::compound("rettangolo_testo_penultimo",
+                                                 {render::rct_term(tab->rect), Term::string(tab->title)}));
+        if (finestra_della_tabella(w, table.left, table.right)) continue;
+        auto found = render::trova_file(tab->page_file);
+        if (!found) {
+            all = false;
+            continue;
+        }
+        shell::set_single(state(), shell::str_fact("pagine_proibite", "proibite"));
+        const Rct inside{table.left + 10, table.top + 15, table.right - 10, table.bottom - 10};
+        shell::win_finestra_principale_Create(w, inside, *found, platform::w_Child, "pulsanti-tabella");
+    }
+    if (all) shell::set_single(state(), shell::str_fact("purchè_first", "no"));
+    return all;
+}
+
+// The tab records and registry entries of the window's earlier drawing of its tables: a rebuild
+// records them anew, so none piles up.
+void forget_tables(Window w) {
+    const Term window = shell::window_term(w);
+    while (page().remove_first(Pattern{"coordinate_tabella", {window, {}, {}, {}, {}, {}, {}}})) {
+    }
+    while (state().remove_first(Pattern{"struttura_unica", {window, Term::string("tabelle"), {}, {}, {}, {}, {}, {}}})) {
+    }
 }
 
 }  // namespace
+
+std::optional<Window> finestra_della_tabella(Window w, int left, int right) {
+    std::optional<Window> found;
+    state().for_each(Pattern::any("finestra_tabella_pulsanti"), [&](const Term& f) {
+        const Window table = shell::window_of(f.args()[0]);
+        if (!platform::win_Exists(table) || platform::win_GetParent(table) != w) return true;
+        const Rct client = platform::win_GetClientRect(table);
+        const auto corner = platform::win_MapPoints(table, w, {{0, 0}}).front();
+        if (corner.x == left + 10 && corner.x + client.right == right - 10) found = table;
+        return !found;
+    });
+    return found;
+}
+
+std::optional<std::pair<std::string, Rct>> scheda_scelta(Window w, int left, int right) {
+    auto tab = selected_tab(w, left, right);
+    if (!tab) return std::nullopt;
+    return std::pair{tab->title, Rct{tab->rect.left, tab->rect.top - 4, tab->rect.right, tab->rect.bottom + 2}};
+}
 
 Rct disegna_scheda_alzata(Window w, const std::string& title, const Rct& t) {
     const Rct raised{t.left, t.top - 4, t.right, t.bottom + 2};
@@ -151,6 +225,7 @@ void se_tabella_presente1(Window w, int table_left, int table_right) { raise_sel
 bool disegna_controllo_tabella(Window w, const std::vector<pagedb::Tabella>& tables) {
     if (tables.empty()) return pagedb::al() || (pagedb::il() && reader_end_step(w));
     if (!shell::holds(page(), "prima_volta_disegno_tabella", "vero")) return false;
+    forget_tables(w);
     for (const pagedb::Tabella& t : tables) {
         const pagedb::Rct& r = t.rect;
         render::registra({w, "tabelle", "", "", "", render::to_rct(r), t.rows});

@@ -1,12 +1,15 @@
 #pragma once
 // Table page controls: a tabbed panel drawn on the page window, one tab per row ("title;page
-// file"). In reader mode the selected tab is raised and its page opens in a child page window
-// laid inside the panel of the table drawn last. Tables are drawn again on every rebuild.
+// file"). In reader mode each table raises its selected tab and shows that tab's page in a child
+// page window of its own laid inside its panel. Tables are drawn again on every rebuild.
 //
-// The selected tab number (`numero_per_tabella`) is one for the page, but every table looks it up
-// among its own tabs only (by its window and its left and right edges): a table raises its own
-// tab of that number or none, and the child page only ever shows a tab of the table it sits in.
+// Each table's selection is its own: the tab whose page its window shows. Before a table has its
+// window, the page's selected tab number (`numero_per_tabella`) is looked up among the table's
+// own tabs only (by its window and its left and right edges): the table raises its own tab of
+// that number or none, and a table's window only ever shows a tab of that table.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pagedb/page_objects.h"
@@ -16,11 +19,18 @@ namespace text_controls {
 
 using platform::Window;
 
-// Draws every table of the list; in reader mode ends by raising the selected tab of the last
-// table and opening its page in a "pulsanti-tabella" page window. False when
-// `prima_volta_disegno_tabella` does not hold "vero", at a row without ";" and when the reader
-// end step finds no tab or page to open.
+// Draws every table of the list; in reader mode ends by raising each table's selected tab and
+// opening its page in a "pulsanti-tabella" page window inside the table (a table that has its
+// window keeps it). False when `prima_volta_disegno_tabella` does not hold "vero", at a row
+// without ";" and when the reader end step finds, for a table, no tab or page to open.
 bool disegna_controllo_tabella(Window w, const std::vector<pagedb::Tabella>& tables);
+
+// The page window of the table (left, right) on the page window: the "pulsanti-tabella" window
+// laid inside it; nothing when it has none.
+std::optional<Window> finestra_della_tabella(Window w, int left, int right);
+
+// The selected tab of the table (left, right): its title and its raised rectangle.
+std::optional<std::pair<std::string, platform::Rct>> scheda_scelta(Window w, int left, int right);
 
 // Sets the panel font (Times New Roman 8 pt italic) and draws the panel outline.
 void esegui_disegno_rettangolo(Window w, int left, int top, int right, int bottom);

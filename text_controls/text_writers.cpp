@@ -137,6 +137,8 @@ bool operazione_scrittura(const Scrittura& s) {
 }
 
 bool operazione_scrittura_2(const Scrittura& s) {
+    // A placeholder shows its value on every drawing, whatever its movement names.
+    if (pagedb::il() && placeholder(s.text)) return score(s, false);
     if (s.movement.find(':') != std::string::npos) {
         draw_filled(s, s.text);
         return true;

@@ -42,7 +42,8 @@ void disegna_fermo(const Scrittura& s);
 // and succeeds.
 bool operazione_scrittura(const Scrittura& s);
 
-// The redraw: a movement holding ":" fills the letters with that picture (a "%" is then drawn as
+// The redraw: in reader mode a placeholder shows its value as at the first drawing; otherwise a
+// movement holding ":" fills the letters with that picture (in author mode a "%" is then drawn as
 // written); otherwise the text with "$" and "°" replaced as at the first drawing; "%" in reader
 // mode shows the average, or nothing (and no note) while the sum is 0. False for "%" with no
 // score record or a negative sum, and for "%" in author mode.

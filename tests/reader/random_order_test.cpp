@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "pagedb/databases.h"
@@ -77,6 +78,19 @@ TEST_F(RandomOrderTest, NoPageLeftEndsTheCycle) {
     reset();
     for (int used : {4, 5}) pagedb::database_stato().add_front(Term::compound("colleziona", {Term::integer(used)}));
     EXPECT_EQ(next(4, 6), 6) << "pages 4 and 5 used while the count allows more";
+}
+
+// The largest page numbers draw in bounded time without overflow, anywhere in their range.
+TEST_F(RandomOrderTest, TheLargestRangesDrawAPageInRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [low, n] : {std::pair{2, kMax}, {100000, kMax}, {kMax - 2, kMax}}) {
+        SCOPED_TRACE(low);
+        reset();
+        const auto q = next(low, n);
+        ASSERT_TRUE(q);
+        EXPECT_GE(*q, low);
+        EXPECT_LT(*q, n);
+    }
 }
 
 TEST_F(RandomOrderTest, NoCountOrATooHighCountDrawsNothing) {

@@ -6,6 +6,7 @@
 #include "pagedb/page_objects.h"
 #include "pagedb/term_text.h"
 #include "pagedb/tokens.h"
+#include "platform/gui/window_registry.h"
 #include "platform/richtext/ter.h"
 #include "platform/richtext/ter_widget.h"
 #include "reader/rich_text_links.h"
@@ -89,6 +90,28 @@ TEST_F(RichTextLinksTest, AClickOnAPhraseOfAPagesBoxRunsItsCode) {
     EXPECT_EQ(platform::ter_CurrentPage(b), 1);
     EXPECT_EQ(platform::win_GetText(b), "1");
     (void)reader_page;
+}
+
+// A page link that keeps its window ('-', and '°' as table tabs use) replaces the old page's
+// rich-text boxes by the new page's: one live box, showing the new page's text.
+TEST_F(RichTextLinksTest, ALinkInTheSameWindowMakesTheNewPagesBoxesInsteadOfTheOld) {
+    const auto box_line = [](const char* file) {
+        return "file_rtf([" + pagedb::term_to_string(pagedb::to_term(pagedb::FileRtf{file, "", "no", "no", {10, 10, 210, 160}})) + "])";
+    };
+    page("libro.pag", kRed, {box_line("libro.rtf")});
+    page("capitolo.pag", kBlue, {box_line("capitolo2.rtf")});
+    for (const char* link : {"-", "\xB0"}) {
+        SCOPED_TRACE(link);
+        shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_rtf", "vero"));
+        const Window on = page_window_of("C:\\Corsi\\libro.pag", {}, 300, 200);
+        ASSERT_TRUE(reader::azione_ipertestuale(on, std::string(link) + "C:\\Corsi\\capitolo.pag"));
+        platform::flush_events();
+        std::vector<std::string> shown;
+        for (const Window child : platform::win_children(on))
+            if (platform::win_Exists(child)) shown.push_back(platform::ter_GetText(child));
+        EXPECT_EQ(shown, std::vector<std::string>{"Il secondo capitolo"});
+        platform::win_Destroy(on);
+    }
 }
 
 TEST_F(RichTextLinksTest, OnlyTheReadersLinkMessageIsTaken) {

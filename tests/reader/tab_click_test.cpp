@@ -7,6 +7,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "tests/reader/reader_fixture.h"
+#include "text_controls/tables.h"
 
 namespace reader_test {
 namespace {
@@ -85,6 +86,50 @@ TEST_F(TabClickTest, ARightClickOrAClickOffTheTabsDoesNothing) {
     release({second.right + 40, second.top + 2});
     EXPECT_EQ(fact_text(pagedb::database_stato(), "numero_per_tabella"), "numero_per_tabella(1)");
     EXPECT_EQ(shell::bare_name(title(table_window())), "uno.pag");
+}
+
+// Two tables on a page: each shows its tabs' pages in its own window and keeps its own selected
+// tab raised, through clicks and a rebuild of the page.
+TEST_F(TabClickTest, EachOfTwoTablesHasItsOwnWindowAndSelection) {
+    page("tre.pag", kRed);
+    page("quattro.pag", kWhite);
+    page("due_tabelle.pag", 16777214,
+         {"tabelle([tabella(10,40,140,190,[\"Uno;uno.pag\",\"Due;due.pag\"]),"
+          "tabella(160,40,290,190,[\"Tre;tre.pag\",\"Quattro;quattro.pag\"])])"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));  // as a page change leaves it
+    const Window two = page_window_of("C:\\Corsi\\due_tabelle.pag", {}, 300, 200);
+    const auto shown = [&](int left, int right) {
+        const auto table = text_controls::finestra_della_tabella(two, left, right);
+        return table ? shell::bare_name(title(*table)) : std::string("<none>");
+    };
+    const auto tab_of = [&](const char* name) {
+        auto f = pagedb::database_pagina().first(
+            Pattern{"coordinate_tabella", {shell::window_term(two), Term::string(name), {}, {}, {}, {}, {}}});
+        return f ? render::rct_of(f->args()[2]) : Rct{};
+    };
+    const auto raised = [&](const char* name) {
+        const Rct r = tab_of(name);
+        return shows_blue_text(two, {r.left, r.top - 4, r.right, r.bottom});
+    };
+    EXPECT_EQ(shown(10, 140), "uno.pag");
+    EXPECT_EQ(shown(160, 290), "tre.pag");
+    const auto press = [&](const char* name) {
+        const Rct r = tab_of(name);
+        platform::win_SendEvent(two, platform::ev_mouse(platform::e_mouseup, {r.left + 3, r.top + 3}, platform::mb_Left));
+        platform::flush_events();
+    };
+    press("Due");
+    EXPECT_EQ(shown(10, 140), "due.pag");
+    EXPECT_EQ(shown(160, 290), "tre.pag");
+    press("Quattro");
+    EXPECT_EQ(shown(10, 140), "due.pag");
+    EXPECT_EQ(shown(160, 290), "quattro.pag");
+    platform::win_SendEvent(two, platform::ev_update(platform::win_GetClientRect(two)));
+    platform::flush_events();
+    for (const char* name : {"Due", "Quattro"}) EXPECT_TRUE(raised(name)) << name;
+    for (const char* name : {"Uno", "Tre"}) EXPECT_FALSE(raised(name)) << name;
+    EXPECT_EQ(shown(10, 140), "due.pag");
+    EXPECT_EQ(shown(160, 290), "quattro.pag");
 }
 
 TEST(TabLink, ThePageFileIsCutAfterItsNameWhateverItsCase) {

@@ -158,10 +158,9 @@ TEST_F(ExerciseMarksTest, ACompletionExerciseShowsItsRightAnswerBelowTheField) {
     EXPECT_EQ(outside, 0) << "only in the field's height 4 pixels below it";
 }
 
-TEST_F(ExerciseMarksTest, ScoresAccumulateOncePerNameUnderTheRichTextOrThePage) {
+TEST_F(ExerciseMarksTest, ScoresAccumulateOncePerPageAndRichTextPage) {
     const Window w = page_window();
-    const Window rich = keep(platform::win_Create(platform::w_Child, {0, 0, 50, 50}, "C:\\Corsi\\testo.rtf", 0, w,
-                                                  {1}, {}));
+    const Window rich = keep(platform::win_Create(platform::w_Child, {0, 0, 50, 50}, "0", 0, w, {1}, {}));
     const Window gone = keep(platform::win_Create(platform::w_Child, {0, 0, 50, 50}, "gone", 0, w, {1}, {}));
     platform::win_Destroy(gone);
     struct Case {
@@ -173,7 +172,9 @@ TEST_F(ExerciseMarksTest, ScoresAccumulateOncePerNameUnderTheRichTextOrThePage) 
     const Case cases[] = {
         {"same page counts once", {}, "C:\\Corsi\\pagina.pag", "C:\\Corsi\\pagina.pag 2 150"},
         {"another page adds", {}, "A", "C:\\Corsi\\pagina.pag 3 180"},
-        {"the rich-text control names it", rich, "A", "C:\\Corsi\\testo.rtf 3 180"},
+        {"the rich-text control's page follows the page", rich, "A", "C:\\Corsi\\pagina.pag | 0 3 180"},
+        {"another page with a control on its page 0 adds", rich, "C:\\Corsi\\altra.pag | 0",
+         "C:\\Corsi\\pagina.pag | 0 3 180"},
         {"a control that is gone leaves the page", gone, "A", "C:\\Corsi\\pagina.pag 3 180"},
     };
     for (const Case& c : cases) {

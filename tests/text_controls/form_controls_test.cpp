@@ -7,6 +7,8 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window_registry.h"
+#include "shell/facts.h"
+#include "shell/window_teardown.h"
 #include "shell/mode_switch.h"
 #include "tests/platform/control_input.h"
 #include "tests/render/render_fixture.h"
@@ -96,6 +98,11 @@ TEST_F(FormControls, MadeOncePerPageWithBadControlsLeftOut) {
     EXPECT_EQ(first_string(pagedb::database_stato(), "prima_volta_per_controlli"), "falso");
     EXPECT_FALSE(disegna_i_controlli(w, {control("bottone", "Ancora", "", {0, 0, 50, 20})}, 1));
     EXPECT_EQ(facts(pagedb::database_pagina(), "finestra_controllo").size(), 3u);
+    // A scored answer sets the flag for its feedback page; a feedback page without controls leaves
+    // it set, and the question page it returns to keeps its one set of live controls.
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_controlli", "vero"));
+    EXPECT_FALSE(disegna_i_controlli(w, {control("edit", "Roma", "a=b", {100, 10, 200, 30})}, 1));
+    EXPECT_EQ(facts(pagedb::database_pagina(), "finestra_controllo").size(), 3u);
     EXPECT_TRUE(disegna_i_controlli(w, {}, 1)) << "an empty list only ends the switch";
 }
 
@@ -176,16 +183,16 @@ TEST_F(FormControls, PressesAndListChoicesRunTheirOwnActions) {
     EXPECT_EQ(actions, (std::vector<std::string>{"-pagina2.pag", "Paul--x.pag"}));
 }
 
-// The records of a page's controls go with the page: a press where the earlier page had a
-// button runs nothing.
+// The records of a page's controls go with the page: once the page change has closed the earlier
+// page's controls, only the new page's control has a record.
 TEST_F(FormControls, TheEarlierPagesControlsAreForgotten) {
     ASSERT_TRUE(disegna_i_controlli(w, {control("bottone", "Vecchio", "#vecchio.pag", {10, 10, 90, 30})}, 1));
-    const Window old_button = ctl(1);
+    shell::distruggi_controlli();
     reopen();
     ASSERT_TRUE(disegna_i_controlli(w, {control("edit", "x", "", {10, 10, 90, 30})}, 1));
-    EXPECT_EQ(facts(pagedb::database_pagina(), "miei_controlli").size(), 1u);
-    control_input::click(old_button);
-    EXPECT_TRUE(actions.empty());
+    const auto records = facts(pagedb::database_pagina(), "miei_controlli");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].args()[1].as_string(), "edit");
 }
 
 TEST_F(FormControls, TheAuthorsMouseGoesToThePageWindow) {

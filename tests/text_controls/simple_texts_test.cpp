@@ -210,10 +210,14 @@ TEST_F(SimpleTextsTest, PlaceholdersShowTheScoreAtTheFirstDrawingAndAgainAtARepa
     auto& state = pagedb::database_stato();
     shell::set_single(state, Term::compound("voto", {Term::string("risposta"), Term::real(7.5)}));
     shell::set_single(state, Term::compound("accumulatore", {Term::string(""), Term::integer(2), Term::real(15.0)}));
+    QImage fill(40, 40, QImage::Format_RGB32);
+    fill.fill(render_test::qt_rgb(kYellow));
+    const std::string picture = save(fill, "giallo.bmp");
+    std::string movement;
     const auto shown = [&](const std::string& words, bool repaint) {
         const Window w = page_window();
         set_flag("evita_update", repaint ? "si" : "no");
-        EXPECT_TRUE(draw(w, {text("0 0 0 0 0 0 0", "spirale", words)}));
+        EXPECT_TRUE(draw(w, {text("0 0 0 0 0 0 0", movement, words)}));
         return picture_of(w);
     };
     const auto written = [&](const std::string& words) {
@@ -223,10 +227,14 @@ TEST_F(SimpleTextsTest, PlaceholdersShowTheScoreAtTheFirstDrawingAndAgainAtARepa
         set_mode("zureduv");
         return picture_of(w);
     };
-    for (const auto& [placeholder, value] : {std::pair{"$", "7.5"}, {"\xB0", "risposta"}, {"%", "7.5"}}) {
-        SCOPED_TRACE(placeholder);
-        EXPECT_EQ(shown(placeholder, false), written(value));
-        EXPECT_EQ(shown(placeholder, true), written(value));
+    // A movement naming a picture path (with ':') shows the same value on a repaint too.
+    for (const std::string& m : {std::string("spirale"), picture}) {
+        movement = m;
+        for (const auto& [placeholder, value] : {std::pair{"$", "7.5"}, {"\xB0", "risposta"}, {"%", "7.5"}}) {
+            SCOPED_TRACE(m + " " + placeholder);
+            EXPECT_EQ(shown(placeholder, false), written(value));
+            EXPECT_EQ(shown(placeholder, true), written(value));
+        }
     }
 }
 

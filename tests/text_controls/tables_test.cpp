@@ -150,7 +150,7 @@ TEST_F(TablesTest, FailuresKeepWhatWasDrawn) {
 }
 
 // Each table looks the selected number up among its own tabs: a table without that tab raises
-// nothing, and the child page never shows an earlier table's tab inside the last one.
+// nothing and opens no page, and each table's page opens inside that table.
 TEST_F(TablesTest, EveryTableRaisesOnlyItsOwnTab) {
     write_page("c.pag", {});
     set_mode("zureduv");
@@ -160,6 +160,28 @@ TEST_F(TablesTest, EveryTableRaisesOnlyItsOwnTab) {
     const Tab c = tabs()[2];
     ASSERT_EQ(c.title, "C");
     EXPECT_EQ(pixel(c.rect.left + 2, c.rect.bottom + 1), kLightGrey) << "the first table raises its tab 3";
-    EXPECT_FALSE(child()) << "the last table has no tab 3, so no page opens inside it";
-    EXPECT_FALSE(pagedb::database_pagina().contains(Pattern::any("rettangolo_testo_penultimo")));
+    const platform::Window page = child();
+    ASSERT_TRUE(page) << "the first table shows its tab 3's page";
+    EXPECT_EQ(platform::win_MapPoints(page, w, {{0, 0}}).front(), (platform::Pnt{20, 55}));
+    EXPECT_EQ(text_controls::finestra_della_tabella(w, 10, 190), page);
+    EXPECT_FALSE(text_controls::finestra_della_tabella(w, 210, 390)) << "the last table has no tab 3, so no page opens inside it";
+}
+
+// A page rebuilt in reader mode draws its tables again without piling up their records.
+TEST_F(TablesTest, ARebuildRecordsEachTabAndTableOnce) {
+    write_page("uno.pag", {});
+    set_mode("zureduv");
+    select(1);
+    const auto tables = std::vector{table({10, 40, 190, 140}, {"A;uno.pag", "B;b.pag"})};
+    const auto entries = [] {
+        std::size_t n = 0;
+        for (const Term& f : facts(pagedb::database_stato(), "struttura_unica")) n += f.args()[1].as_string() == "tabelle";
+        return n;
+    };
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        SCOPED_TRACE(rebuild);
+        EXPECT_TRUE(disegna_controllo_tabella(w, tables));
+        EXPECT_EQ(tabs().size(), 2u);
+        EXPECT_EQ(entries(), 1u);
+    }
 }
