@@ -16,6 +16,7 @@
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 #include "reader/clean_up.h"
+#include "render/loading_steps.h"
 
 namespace reader {
 
@@ -95,6 +96,7 @@ bool reset_for_new_page(Window w, const std::string& file) {
     cancella_pittura();
     shell::mciSendStringA("close all");
     shell::services().killTimerMCI(w);
+    render::killtimermove(w);  // the old video's mark timer goes with its video
     page().remove_all("simil_produci");
     first_build_flags();
     for (const char* flag : {"prima_volta_per_albero", "prima_volta_per_rtf"}) vero(state(), flag);
@@ -112,6 +114,14 @@ bool reset_for_new_page(Window w, const std::string& file) {
     shell::services().destroy();
     vero(page(), "prima_volta_disegno_tabella");
     return true;
+}
+
+// The rich-text boxes and trees of the old page go with their flags, so the new page's are made
+// once and never stacked over the old ones.
+void fresh_rich_texts_and_trees() {
+    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero"}) vero(state(), flag);
+    shell::distruggi_rtf();
+    shell::distruggi_albero();
 }
 
 // The window rebuilds the page its title names, before the link returns.
@@ -144,6 +154,9 @@ Esito collegamento_pieno(Window w, const std::string& rest) {
     const platform::Rct r = platform::win_GetClientRect(w);
     if (!reset_for_new_page(w, *file)) return Esito::non_applica;
     shell::services().killtimervr1(w);
+    // The streams of the page that is gone stop with it: the window's pending kinds go.
+    while (state().remove_first(Pattern{"analizza_differita1", {shell::window_term(w), {}}})) {
+    }
     // The window whose page changed is the one rebuilt, also when it is a child window; the
     // link still needs an active page window to stand on.
     if (!pagedb::database_finestre_prime().contains(Pattern::any("finestra_prima_a"))) return Esito::fallito;
@@ -155,13 +168,10 @@ bool collegamento_con_suono(Window w, const std::string& rest) {
     platform::win_SetFocus(w);
     const platform::Rct r = platform::win_GetClientRect(w);
     if (!light_change(w, rest)) return false;
-    for (const char* flag : {"solo_prima", "prima_volta_per_rtf", "prima_volta_per_albero"}) vero(state(), flag);
+    vero(state(), "solo_prima");
     shell::services().cancella_top();
     shell::distruggi_controlli();
-    // The rich-text boxes and trees of the old page go with their flags, so the new page's are
-    // made once and never stacked over the old ones.
-    shell::distruggi_rtf();
-    shell::distruggi_albero();
+    fresh_rich_texts_and_trees();
     shell::se_non_destroy();
     vero(page(), "prima_volta_disegno_tabella");
     rebuild(w, r);
@@ -173,6 +183,7 @@ bool collegamento_stessa_figlia(Window w, const std::string& rest) {
     if (!light_change(w, rest)) return false;
     // The form controls of the old page go with their flag, set by the change.
     shell::distruggi_controlli();
+    fresh_rich_texts_and_trees();
     shell::se_non_destroy();
     rebuild(w, r);
     return true;
