@@ -8,12 +8,16 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_codec.h"
+#include "pagedb/term_text.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "render/loading_steps.h"
 #include "render/page_timers.h"
+#include "platform/host/files.h"
+#include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/page_loading.h"
 #include "shell/handles.h"
 #include "shell/services.h"
 
@@ -158,8 +162,24 @@ bool tick(Window w, const platform::Event& e) {
     return true;
 }
 
+namespace {
+
+// The animated buttons of the page the window shows. The page database holds the page built
+// last, which may be another window's (a voice stream's zone, a table's page): the window's own
+// page file is then read aside, leaving the page database as it is.
+std::optional<Term> own_animated_buttons(Window w) {
+    const std::string title = platform::win_GetText(w);
+    const auto loaded = shell::loaded_page();
+    if (!loaded || loaded->empty() || shell::holds_page_of(title)) return page().first(Pattern::any("p_animati"));
+    pagedb::Database own(std::make_unique<pagedb::Type>(page().kinds()));
+    if (!shell::trap([&] { pagedb::load_text(own, platform::read_bytes(title)); })) return std::nullopt;
+    return own.first(Pattern::any("p_animati"));
+}
+
+}  // namespace
+
 bool pulsanti_animati(Window w) {
-    auto fact = page().first(Pattern::any("p_animati"));
+    auto fact = own_animated_buttons(w);
     if (!fact) return false;
     auto buttons = pagedb::from_list_fact<pagedb::PulsantiAnimati>(*fact);
     if (!buttons) return false;

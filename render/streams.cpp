@@ -40,10 +40,18 @@ std::optional<std::string> numbered(const char* kind, int n) {
 
 void set_counter(const char* kind, int n) { shell::set_single(page(), Term::compound(kind, {Term::integer(n)})); }
 
+// The stream becomes the window's pending kind; other windows' streams run on.
 void set_pending(Window w, const char* kind) {
     auto& state = pagedb::database_stato();
-    state.remove_all("analizza_differita1");
+    while (state.remove_first(Pattern{"analizza_differita1", {shell::window_term(w), std::nullopt}})) {
+    }
     state.add_front(Term::compound("analizza_differita1", {shell::window_term(w), Term::string(kind)}));
+}
+
+// Whether a page stream is showing its page 1 right now: that page's build runs inside the start.
+bool& showing_first_page() {
+    static bool showing = false;
+    return showing;
 }
 
 // What a starter does once its items are numbered: stop with success (author mode, and an
@@ -75,9 +83,15 @@ void paint_natural_size(Window w, const std::string& path) {
 }
 
 // The page's sound, its title and the rebuild of page 1: the start shared by the page streams.
+// Page 1 may be the stream's own page, or start a stream whose page 1 is this one: a stream that
+// page 1 holds is only numbered then, so a start never re-enters itself.
 bool show_first_page(Window w, const char* numbered_kind, const std::string& sound) {
     if (!numbered(numbered_kind, 1)) return false;
     shell::sndPlaySoundA(sound, 1);
+    showing_first_page() = true;
+    struct Done {
+        ~Done() { showing_first_page() = false; }
+    } done;
     return mostra_pagina_stream(w, numbered_kind, 1);
 }
 
@@ -117,6 +131,7 @@ bool crea_stream_immagini(Window w, const std::vector<std::string>& files, int n
 bool crea_stream_pagine(Window w, const std::string& type, const std::string& sound, const std::vector<std::string>& pages,
                         int n) {
     if (Next next = number_items(w, pages, n, disegna_stream_pagine); next != Next::Start) return next == Next::Done;
+    if (showing_first_page()) return true;
     const int last = n + static_cast<int>(pages.size());
     if (type == "semplice") {
         page().remove_all("stream_pagine");
@@ -137,6 +152,7 @@ bool crea_stream_pagine(Window w, const std::string& type, const std::string& so
 
 bool crea_stream_pagine_Key(Window w, const std::string& sound, const std::vector<std::string>& pages, int n) {
     if (Next next = number_items(w, pages, n, disegna_stream_pagine_key); next != Next::Start) return next == Next::Done;
+    if (showing_first_page()) return true;
     page().remove_all("stream_pagine_key");
     if (!show_first_page(w, "nomi_pagine_stream_key", sound)) return false;
     set_counter("numero_per_stream_di_pagine_key", 1);

@@ -74,8 +74,8 @@ bool draw_animated_buttons(Window w) {
     });
 }
 
-// In reader mode the drawn animated buttons get the 200 ms timer. The timer recorded before is
-// stopped first, so that rebuilds never leave timers running; an off-screen picture window gets
+// In reader mode the drawn animated buttons get the 200 ms timer. The timer recorded before for
+// this window is stopped first (another window's keeps running), so that rebuilds never leave timers running; an off-screen picture window gets
 // none, since it is closed into a picture right after the build.
 void carica_i_pulsanti_animati(Window w) {
     if (pagedb::al()) {
@@ -85,10 +85,12 @@ void carica_i_pulsanti_animati(Window w) {
     if (!pagedb::il()) return;
     set_single(page(), Term::compound("dammi_il_numero_per_pulsanti_animati", {Term::integer(1)}));
     if (!draw_animated_buttons(w) || platform::win_GetType(w) == platform::w_Picture) return;
-    if (auto recorded = page().first(Pattern::any("timervr1")))
+    const Pattern own{"timervr1", {window_term(w), {}}};
+    if (auto recorded = page().first(own))
         trap([&] { platform::timer_Kill(static_cast<int>(recorded->args()[1].as_integer())); });
     const int id = platform::timer_Set(w, 200);
-    page().remove_all("timervr1");
+    while (page().remove_first(own)) {
+    }
     page().add_end(Term::compound("timervr1", {window_term(w), Term::integer(id)}));
 }
 

@@ -52,15 +52,19 @@ void killtimervr(Window) {
     page.remove_all("timervr");
 }
 
-void killtimervr1(Window) {
+// Only the window's own animation timer stops: a rebuild of one window (a voice stream's zone, a
+// page of a timed stream) leaves the timers and pending kinds of the others, and its own stream,
+// running.
+void killtimervr1(Window w) {
     pagedb::database_animazione().remove_all("animazione_i");
     auto& page = pagedb::database_pagina();
-    auto fact = page.first(Pattern::any("timervr1"));
+    const Pattern own{"timervr1", {window_term(w), {}}};
+    auto fact = page.first(own);
     if (!fact) return;
-    pagedb::database_stato().remove_all("analizza_differita1");
     page.remove_all("dammi_il_numero_per_pulsanti_animati");
     trap([&] { platform::timer_Kill(static_cast<int>(fact->args()[1].as_integer())); });
-    page.remove_all("timervr1");
+    while (page.remove_first(own)) {
+    }
 }
 
 // Every panorama picture is destroyed and its record removed.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/x_session.h"
 
@@ -26,8 +28,10 @@ class VoduruSession {
 public:
     // Starts voduru with `page` (a file of the sample course) on its command line, given by its
     // full path. The program starts in the course's folder, or, with `start_folder`, in that
-    // sub-folder of it (made empty), as a user starts it from anywhere.
-    explicit VoduruSession(const std::string& page, const std::string& start_folder = "");
+    // sub-folder of it (made empty), as a user starts it from anywhere. `files` (name and text)
+    // are written into the course's folder first.
+    explicit VoduruSession(const std::string& page, const std::string& start_folder = "",
+                           const std::vector<std::pair<std::string, std::string>>& files = {});
     ~VoduruSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }

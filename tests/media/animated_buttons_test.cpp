@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
@@ -97,6 +101,57 @@ TEST_F(AnimatedButtonsTest, TheStoresHoldAsManyRecordsAfterAThousandTicksAsAfter
     EXPECT_EQ(entries(w, "pulsanti").size(), 2u);
     EXPECT_TRUE(media::is_pending(w, "realt\xe0 virtuale"));
     platform::pict_Destroy(wide);
+}
+
+// A mark's page built in a child window (itself with animated buttons) and a timed stream's
+// rebuild of the page leave the page's buttons moving and its stream pending.
+TEST_F(AnimatedButtonsTest, ARebuildTouchesOnlyItsOwnWindowsTimerAndPendingKinds) {
+    write_page("zona.pag", {"sfondo([colore(16777215,0,0,100,80)],[])",
+                            "p_animati([pulsanti_animati(\"C:\\\\Corsi\\\\tre.ani\",5,5,\"\",\"\")])"});
+    const Window w = loaded("zureduv");
+    const auto moving = [&] {
+        std::set<platform::Colour> shown;
+        for (int tick = 0; tick < 5; ++tick) {
+            platform::clock_Advance(kTick);
+            shown.insert(platform::win_GetPixel(w, {30, 25}));
+        }
+        return shown.size() >= 3;
+    };
+    media::make_pending(w, "stream_di_suoni");
+    const Window zone = keep(platform::win_Create(platform::w_Child, {200, 150, 300, 230}, "C:\\Corsi\\zona.pag", 0, w,
+                                                  {1}, shell::win_finestra_principale_eh()));
+    platform::win_SendEvent(zone, platform::ev_update(platform::win_GetClientRect(zone)));
+    EXPECT_EQ(platform::win_GetPixel(zone, {10, 10}), kThree[0]) << "the mark's page shows its own buttons";
+    EXPECT_TRUE(moving()) << "the page's buttons after the mark's page";
+    EXPECT_TRUE(media::is_pending(w, "stream_di_suoni"));
+
+    media::make_pending(w, "stream_di_pagine");
+    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+    EXPECT_TRUE(moving()) << "the page's buttons after its own rebuild";
+    EXPECT_TRUE(media::is_pending(w, "stream_di_pagine"));
+}
+
+// The frames stay decoded while their file is unchanged: a tick draws from them without reading
+// the file; a file with another time is read anew.
+TEST_F(AnimatedButtonsTest, FramesAreKeptDecodedUntilTheirFileChanges) {
+    const Window w = loaded("zureduv");
+    const std::filesystem::path file = host("c/Corsi/cinque.ani").toStdString();
+    const auto time = std::filesystem::last_write_time(file);
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(std::streamoff(std::filesystem::file_size(file) / 2));
+        bytes << std::string(64, 'x');  // the same size, no longer a frame file
+    }
+    std::filesystem::last_write_time(file, time);
+    for (int tick = 0; tick < 6; ++tick) {
+        SCOPED_TRACE(tick);
+        EXPECT_EQ(platform::win_GetPixel(w, {30, 25}), kFive[tick % 5]);
+        platform::clock_Advance(kTick);
+    }
+    std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+    shell::SinkRecorder sink;
+    platform::clock_Advance(kTick);
+    EXPECT_FALSE(sink.entries().empty()) << "the changed file is read again, and is no frame file";
 }
 
 TEST_F(AnimatedButtonsTest, TheHoverStateIsLeftAloneByTheFrames) {

@@ -181,6 +181,27 @@ TEST_F(StreamsTest, AnOffScreenBuildNumbersAndLeavesTheStartToTheWindow) {
     platform::pict_Destroy(platform::pict_Close(off_screen));
 }
 
+// A stream whose page 1 is its own page, and two stepped streams whose pages 1 name each other,
+// show their page 1 once: the stream that page 1 holds is only numbered, never started inside
+// the start.
+TEST_F(StreamsTest, AStreamWhosePageOneStartsAStreamShowsItOnce) {
+    render::install();
+    set_mode("zureduv");
+    const std::string background = "sfondo([colore(255,0,0,200,150)],[])";
+    write_page("ciclo.pag", {background, R"(stream_pagine(700,"semplice","",["ciclo.pag","due.pag"]))"});
+    write_page("due.pag", {background});
+    write_page("a.pag", {background, R"(stream_pagine_key("",["b.pag"]))"});
+    write_page("b.pag", {background, R"(stream_pagine_key("",["a.pag"]))"});
+    for (const auto& [start, shown] : {std::pair{"ciclo.pag", "ciclo.pag"}, {"a.pag", "b.pag"}}) {
+        SCOPED_TRACE(start);
+        const Window w = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 200, 150}, start, 0, {}, {1},
+                                                   shell::win_finestra_principale_eh()));
+        platform::flush_events();
+        EXPECT_EQ(platform::win_GetText(w), shown);
+        platform::win_Destroy(w);
+    }
+}
+
 TEST_F(StreamsTest, TheStreamTimerStopsWhenThePageChanges) {
     render::install();
     set_mode("zureduv");
