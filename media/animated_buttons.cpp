@@ -1,7 +1,7 @@
 // Drawing and registering animated buttons.
 #include "media/animated_buttons.h"
 
-#include "media/animation_file.h"
+#include "media/animation_frames.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/picture.h"
@@ -17,14 +17,13 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& frames() { return pagedb::database_animazione(); }
-
-// The picture of frame `n` of the store; nothing when there is no such frame or its bytes are no
-// picture.
-std::optional<platform::Picture> frame(std::int64_t n) {
-    auto f = frames().first(Pattern{"animazione_i", {Term::integer(n), std::nullopt, std::nullopt, std::nullopt}});
-    if (!f) return std::nullopt;
-    return shell::trap([&] { return frame_from_bin(f->args()[3].as_binary()); });
+// The picture of frame `n` (from 1) of the frames; nothing when there is no such frame or its
+// bytes are no picture.
+std::optional<platform::Picture> frame(const std::vector<QImage>& frames, std::int64_t n) {
+    if (n < 1 || n > static_cast<std::int64_t>(frames.size())) return std::nullopt;
+    const QImage& image = frames[static_cast<std::size_t>(n - 1)];
+    if (image.isNull()) return std::nullopt;
+    return platform::pict_FromImage(image);
 }
 
 // Draws the picture at (x, y) and gives the rectangle it covers.
@@ -35,8 +34,8 @@ platform::Rct draw_at(Window w, platform::Picture p, int x, int y) {
     return {x, y, x + size.width, y + size.height};
 }
 
-bool draw_author(Window w, const pagedb::PulsantiAnimati& b) {
-    auto first = frame(1);
+bool draw_author(Window w, const pagedb::PulsantiAnimati& b, const std::vector<QImage>& frames) {
+    auto first = frame(frames, 1);
     if (!first) return false;
     const platform::Rct r = draw_at(w, *first, b.x, b.y);
     render::registra({w, "pulsanti animati", b.animation, b.link, b.setting, r, {}});
@@ -66,11 +65,11 @@ void forget_entries(Window w, const std::string& file, const std::string& title,
     });
 }
 
-void draw_reader(Window w, const pagedb::PulsantiAnimati& b) {
+void draw_reader(Window w, const pagedb::PulsantiAnimati& b, const std::vector<QImage>& frames) {
     auto counter = pagedb::database_pagina().first(Pattern::any("dammi_il_numero_per_pulsanti_animati"));
-    const auto count = static_cast<std::int64_t>(frames().count("animazione_i"));
+    const auto count = static_cast<std::int64_t>(frames.size());
     if (!counter || count == 0 || counter->args()[0].as_integer() < 1) return;
-    auto picture = frame((counter->args()[0].as_integer() - 1) % count + 1);
+    auto picture = frame(frames, (counter->args()[0].as_integer() - 1) % count + 1);
     if (!picture) return;
     const platform::Rct r = draw_at(w, *picture, b.x, b.y);
     const std::string title = platform::win_GetText(w);
@@ -82,11 +81,12 @@ void draw_reader(Window w, const pagedb::PulsantiAnimati& b) {
 
 bool disegna_pulsanti_animati(Window w, const std::vector<pagedb::PulsantiAnimati>& buttons, int) {
     for (const pagedb::PulsantiAnimati& b : buttons) {
-        if (!shell::trap([&] { read_animation(b.animation); })) return false;
+        // The frames stay decoded between ticks; each tick draws one of them.
+        const auto frames = shell::trap([&] { return &frames_of(b.animation); });
+        if (!frames) return false;
         bool drawn = true;
-        if (pagedb::al()) drawn = draw_author(w, b);
-        else if (pagedb::il()) draw_reader(w, b);
-        frames().remove_all("animazione_i");
+        if (pagedb::al()) drawn = draw_author(w, b, **frames);
+        else if (pagedb::il()) draw_reader(w, b, **frames);
         if (!drawn) return false;
     }
     return true;

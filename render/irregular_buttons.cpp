@@ -1,7 +1,8 @@
-// The pixel test of irregular buttons on an off-screen copy of the button picture.
+// The pixel test of irregular buttons on the button picture.
 #include "render/irregular_buttons.h"
 
-#include "platform/gui/draw.h"
+#include <QImage>
+
 #include "platform/gui/picture.h"
 #include "platform/imaging/bitmap.h"
 #include "shell/error_sink.h"
@@ -18,13 +19,16 @@ bool irregular(const std::string& picture_file, const std::string& marker) {
     return dot == std::string::npos || picture_file.compare(dot, std::string::npos, ".ani") != 0;
 }
 
-// Draws the picture into an off-screen window of its size and reads the pixel there.
+// The picture's colour under the point, read from its pixels (the picture cache keeps the file
+// decoded, so a pointer move costs one lookup); a point outside the picture has no colour.
 platform::Colour pixel_of(const platform::BitmapHandle& bitmap, platform::Pnt point) {
     const platform::Picture picture = platform::bitmap_ToPicture(bitmap);
-    const platform::Window hidden = platform::pict_Open({0, 0, bitmap.width(), bitmap.height()});
-    platform::pict_Draw(hidden, picture, {0, 0}, platform::dm_CopyPen);
-    const platform::Colour colour = platform::win_GetPixel(hidden, point);
-    platform::pict_Destroy(platform::pict_Close(hidden));
+    const QImage& image = platform::pict_Image(picture);
+    platform::Colour colour = platform::kColourInvalid;
+    if (image.rect().contains(point.x, point.y)) {
+        const QRgb rgb = image.pixel(point.x, point.y);
+        colour = platform::Colour(qRed(rgb)) | platform::Colour(qGreen(rgb)) << 8 | platform::Colour(qBlue(rgb)) << 16;
+    }
     platform::pict_Destroy(picture);
     return colour;
 }

@@ -1,0 +1,117 @@
+// The kept frames of frame files.
+#include "media/animation_frames.h"
+
+#include <QFile>
+#include <list>
+#include <optional>
+#include <sys/stat.h>
+
+#include "media/animation_file.h"
+#include "pagedb/databases.h"
+#include "pagedb/run_error.h"
+#include "platform/gui/picture.h"
+#include "platform/host/paths.h"
+
+namespace media {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+// What tells a file's versions apart: its modification time (nanoseconds) and size.
+struct Stamp {
+    std::int64_t modified = -1;
+    std::int64_t size = -1;
+    bool operator==(const Stamp&) const = default;
+};
+
+struct Entry {
+    QString path;
+    Stamp stamp;
+    std::vector<QImage> frames;
+    std::int64_t bytes = 0;
+};
+
+struct Kept {
+    std::list<Entry> entries;  // most recently used first
+    std::int64_t bytes = 0;
+    std::int64_t limit = std::int64_t(32) << 20;
+};
+
+Kept& kept() {
+    static Kept k;
+    return k;
+}
+
+Stamp stamp_of(const QString& host_path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(host_path).constData(), &st) != 0) return {};
+    return Stamp{std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::int64_t(st.st_size)};
+}
+
+void drop(std::list<Entry>::iterator it) {
+    kept().bytes -= it->bytes;
+    kept().entries.erase(it);
+}
+
+void trim(std::size_t keep_first) {
+    Kept& k = kept();
+    while (k.bytes > k.limit && k.entries.size() > keep_first) drop(std::prev(k.entries.end()));
+}
+
+// The picture of one frame's bytes; a null image for bytes that are none.
+QImage decoded(const std::string& bytes) {
+    try {
+        const platform::Picture p = frame_from_bin(bytes);
+        QImage image = platform::pict_Image(p);
+        platform::pict_Destroy(p);
+        return image;
+    } catch (const pagedb::RunError&) {
+        return {};
+    }
+}
+
+// Reads the file through the frame store, which is left empty, and decodes every frame.
+std::vector<QImage> read_frames(const std::string& file) {
+    read_animation(file);
+    pagedb::Database& store = pagedb::database_animazione();
+    std::vector<QImage> frames;
+    for (std::int64_t n = 1;; ++n) {
+        auto f = store.first(Pattern{"animazione_i", {Term::integer(n), std::nullopt, std::nullopt, std::nullopt}});
+        if (!f) break;
+        frames.push_back(decoded(f->args()[3].as_binary()));
+    }
+    store.remove_all("animazione_i");
+    return frames;
+}
+
+}  // namespace
+
+const std::vector<QImage>& frames_of(const std::string& file) {
+    const QString path = platform::to_host_path(file);
+    const Stamp stamp = stamp_of(path);
+    Kept& k = kept();
+    for (auto it = k.entries.begin(); it != k.entries.end(); ++it) {
+        if (it->path != path) continue;
+        if (it->stamp == stamp && stamp.size >= 0) {
+            k.entries.splice(k.entries.begin(), k.entries, it);
+            return k.entries.front().frames;
+        }
+        drop(it);
+        break;
+    }
+    Entry entry{path, stamp, read_frames(file), 0};
+    for (const QImage& frame : entry.frames) entry.bytes += frame.sizeInBytes();
+    k.bytes += entry.bytes;
+    k.entries.push_front(std::move(entry));
+    trim(1);
+    return k.entries.front().frames;
+}
+
+void animation_frames_SetLimit(std::int64_t bytes) {
+    kept().limit = bytes;
+    trim(0);
+}
+
+}  // namespace media
