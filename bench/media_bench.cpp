@@ -5,16 +5,34 @@
 //  - Marks: the mark passed last at a position, among 1,000 to 100,000 recorded marks, as each
 //    1 ms tick of a playing stream asks it; the time per lookup must grow with the logarithm of
 //    the count, not with the count.
+//  - MIDI: for a 3-minute tune and for a file of one note of days, the time from "play" to the
+//    first sound (the position moving), the time "open" takes, and the peak memory of the
+//    process while it opens and plays; against rendering the whole file, which is what opening it
+//    cost when the sequencer rendered everything first. Peak memory is the process's high-water
+//    mark, reset before each run.
+//  - Animation: one tick of a page's animated button of a 60-frame file against drawing one
+//    decoded frame of it.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/offscreen_main.h"
+#include "media/animated_buttons.h"
+#include "media/animation_file.h"
 #include "media/voice_stream.h"
 #include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
 #include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "shell/facts.h"
 #include "platform/host/drives.h"
 #include "platform/media/mci.h"
 #include "platform/media/midi.h"
@@ -87,6 +105,147 @@ void BM_MarkAtAPosition(benchmark::State& state) {
     pagedb::database_stato().remove_all("serve_per_stream");
 }
 BENCHMARK(BM_MarkAtAPosition)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A big-endian number of `bytes` bytes, and a variable-length quantity.
+void put_be(std::string& s, std::uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) s += char((v >> (8 * i)) & 0xFF);
+}
+void put_quantity(std::string& s, std::uint32_t v) {
+    std::string out(1, char(v & 0x7F));
+    for (v >>= 7; v; v >>= 7) out.insert(out.begin(), char(0x80 | (v & 0x7F)));
+    s += out;
+}
+
+// A 3-minute tune at 120 beats a minute: four instruments playing eighth notes together.
+std::string three_minute_tune() {
+    std::string track;
+    for (int c = 0; c < 4; ++c) track += std::string("\0", 1) + char(0xC0 | c) + char(c * 16);
+    for (int step = 0; step < 720; ++step) {
+        for (int c = 0; c < 4; ++c) track += std::string("\0", 1) + char(0x90 | c) + char(48 + c * 7 + step % 12) + char(90);
+        for (int c = 0; c < 4; ++c) {
+            put_quantity(track, c == 0 ? 240 : 0);
+            track += char(0x80 | c) + std::string(1, char(48 + c * 7 + step % 12)) + std::string("\0", 1);
+        }
+    }
+    track += std::string("\0\xFF\x2F\0", 4);
+    std::string file("MThd\0\0\0\6\0\0\0\1\1\xE0", 14);
+    file += "MTrk";
+    put_be(file, std::uint32_t(track.size()), 4);
+    return file + track;
+}
+
+// One note that lasts days.
+std::string one_long_note() {
+    return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\x0F\0\x90\x3C\x64\xFF\xFF\xFF\x7F\x80\x3C\0\0\xFF\x2F\0", 37);
+}
+
+const char* midi_file(int which) {
+    static const bool written = [] {
+        for (const auto& [name, bytes] : {std::pair{"tune.mid", three_minute_tune()}, {"note.mid", one_long_note()}}) {
+            QFile f(folder().dir.filePath(name));
+            if (!f.open(QIODevice::WriteOnly)) return false;
+            f.write(bytes.data(), qint64(bytes.size()));
+        }
+        return true;
+    }();
+    (void)written;
+    return which == 0 ? "tune.mid" : "note.mid";
+}
+
+// The process's peak resident memory in MB since the last reset.
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double peak_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void BM_MidiPlayToFirstSound(benchmark::State& state) {
+    const std::string name = midi_file(int(state.range(0)));
+    platform::media_UseClockDevices(false);
+    platform::clock_UseVirtual(false);
+    double open_ms = 0, peak = 0, base = 0;
+    std::string reply;
+    for (auto _ : state) {
+        base = peak_mb();
+        reset_peak();
+        QElapsedTimer timer;
+        timer.start();
+        platform::mciSendStringA("open c:\\" + name + " type sequencer alias musica");
+        open_ms += double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        platform::mciSendStringA("play musica");
+        do {
+            platform::vpi_Sleep(1);
+            platform::mciSendStringA("status musica position", &reply, 200);
+        } while (std::atoll(reply.c_str()) <= 0 && timer.elapsed() < 10000);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        platform::vpi_Sleep(1000);  // a second of music
+        peak = std::max(peak, peak_mb());
+        platform::mciSendStringA("close musica");
+    }
+    state.counters["open_ms"] = open_ms / double(state.iterations());
+    state.counters["peak_MB"] = peak;
+    state.counters["rss_before_MB"] = base;
+}
+BENCHMARK(BM_MidiPlayToFirstSound)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_MidiRenderWholeFile(benchmark::State& state) {
+    const QString host = folder().dir.filePath(midi_file(int(state.range(0))));
+    double peak = 0;
+    for (auto _ : state) {
+        reset_peak();
+        benchmark::DoNotOptimize(platform::midi_Render(host.toStdString()));
+        peak = std::max(peak, peak_mb());
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// A 60-frame file of 120 x 90 frames and a reader-mode window.
+struct Animation {
+    platform::Window w;
+    pagedb::PulsantiAnimati button{"C:\\animazione.ani", 10, 10, "", ""};
+    platform::Picture frame;
+    Animation() {
+        folder();
+        std::vector<platform::Picture> frames;
+        for (int i = 0; i < 60; ++i) {
+            QImage image(120, 90, QImage::Format_RGB32);
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 120; ++x) image.setPixel(x, y, qRgb((x * 2 + i) & 0xFF, (y * 3) & 0xFF, (x ^ y ^ i) & 0xFF));
+            frames.push_back(platform::pict_FromImage(image));
+        }
+        media::write_animation(folder().dir.filePath("animazione.ani").toStdString(), frames);
+        frame = frames[0];
+        for (std::size_t i = 1; i < frames.size(); ++i) platform::pict_Destroy(frames[i]);
+        w = platform::pict_Open({0, 0, 400, 300});
+        shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
+    }
+};
+
+Animation& animation() {
+    static Animation a;
+    return a;
+}
+
+void BM_AnimationTick(benchmark::State& state) {
+    Animation& a = animation();
+    std::int64_t tick = 0;
+    for (auto _ : state) {
+        shell::set_single(pagedb::database_pagina(),
+                          pagedb::Term::compound("dammi_il_numero_per_pulsanti_animati", {pagedb::Term::integer(++tick)}));
+        benchmark::DoNotOptimize(media::disegna_pulsanti_animati(a.w, {a.button}, 1));
+    }
+}
+BENCHMARK(BM_AnimationTick);
+
+void BM_DrawOneDecodedFrame(benchmark::State& state) {
+    Animation& a = animation();
+    for (auto _ : state) platform::pict_Draw(a.w, a.frame, platform::Pnt{10, 10});
+}
+BENCHMARK(BM_DrawOneDecodedFrame);
 
 }  // namespace
 

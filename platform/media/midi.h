@@ -1,5 +1,6 @@
 #pragma once
-// MIDI files rendered with FluidSynth through a General MIDI sound font.
+// MIDI files rendered with FluidSynth through a General MIDI sound font. The sequencer device
+// ("type sequencer") renders them while it plays.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ std::string midi_SoundFont();
 // at kMidiSampleRate, up to the end of its last note and a short release. Nothing when the file is
 // no MIDI file or no sound font can be loaded.
 std::optional<std::vector<std::int16_t>> midi_Render(const std::string& host_file);
+
+// How many blocks of MIDI music have been rendered since the program started: the sequencer
+// renders while it plays, so a benchmark sees when its first sound is ready.
+std::int64_t midi_BlocksRendered();
 
 // Writes 16-bit samples as a wave file (PCM); false when the file cannot be written.
 bool write_wave(const std::string& host_file, const std::vector<std::int16_t>& samples, int channels, int rate);

@@ -1,17 +1,22 @@
-// The "sequencer" device: a MIDI file rendered once with FluidSynth into a wave file that a
-// decoding player then plays, so positions and lengths come from a real player as for any sound.
+// The "sequencer" device: a MIDI file rendered with FluidSynth block by block while a decoding
+// player plays it as a wave file, so positions and lengths come from a real player as for any
+// sound, and neither the time to start nor the memory grows with the file's length.
 #include <fluidsynth.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
-#include <array>
+#include <QIODevice>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "platform/media/media_device.h"
 #include "platform/media/midi.h"
+#include "platform/media/midi_timing.h"
 #include "platform/media/player_device.h"
 
 namespace platform {
@@ -55,49 +60,12 @@ void quiet_fluidsynth() {
     (void)done;
 }
 
-void render_block(Synth& s, std::vector<std::int16_t>& out, int frames) {
-    std::array<std::int16_t, kBlockFrames * kChannels> block{};
-    fluid_synth_write_s16(s.synth, frames, block.data(), 0, kChannels, block.data(), 1, kChannels);
-    out.insert(out.end(), block.begin(), block.begin() + frames * kChannels);
-}
-
 void put_le(QByteArray& b, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
-
-std::string midi_SoundFont() {
-    if (const char* env = std::getenv("PELAGRIN_SOUNDFONT"); env && std::filesystem::is_regular_file(env)) return env;
-    for (const char* path : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                             "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/soundfonts/default.sf2"})
-        if (std::filesystem::is_regular_file(path)) return path;
-    return {};
-}
-
-std::optional<std::vector<std::int16_t>> midi_Render(const std::string& host_file) {
-    quiet_fluidsynth();
-    const std::string font = midi_SoundFont();
-    if (font.empty() || !fluid_is_midifile(host_file.c_str())) return std::nullopt;
-    Synth s;
-    if (fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) return std::nullopt;
-    if (fluid_player_add(s.player, host_file.c_str()) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK)
-        return std::nullopt;
-    std::vector<std::int16_t> samples;
-    std::int64_t frames = 0;
-    // The player reports its end some seconds after the last event, so the music ends at the
-    // last tick, which the player knows once it has loaded the file in the first block.
-    do {
-        render_block(s, samples, kBlockFrames);
-        frames += kBlockFrames;
-    } while (fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING &&
-             fluid_player_get_current_tick(s.player) < fluid_player_get_total_ticks(s.player) && frames < kMaxFrames);
-    for (int left = kReleaseFrames; left > 0; left -= kBlockFrames) render_block(s, samples, std::min(left, kBlockFrames));
-    return samples;
-}
-
-bool write_wave(const std::string& host_file, const std::vector<std::int16_t>& samples, int channels, int rate) {
-    const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+// The 44 bytes before the samples of a PCM wave file.
+QByteArray wave_header(int channels, int rate, std::uint32_t data_bytes) {
     QByteArray b("RIFF");
     put_le(b, 36 + data_bytes, 4);
     b.append("WAVEfmt ");
@@ -110,20 +78,155 @@ bool write_wave(const std::string& host_file, const std::vector<std::int16_t>& s
     put_le(b, 16, 2);
     b.append("data");
     put_le(b, data_bytes, 4);
+    return b;
+}
+
+std::atomic<std::int64_t>& blocks_rendered() {
+    static std::atomic<std::int64_t> count{0};
+    return count;
+}
+
+// One MIDI file on its synthesiser, rendering any stretch of it on demand: the music up to its
+// last event and a short release, at most 30 minutes. Its length is known from the file's timing
+// before any of it is rendered.
+class MidiSynth {
+public:
+    static std::unique_ptr<MidiSynth> open(const std::string& host_file) {
+        quiet_fluidsynth();
+        const std::string font = midi_SoundFont();
+        if (font.empty() || !fluid_is_midifile(host_file.c_str())) return nullptr;
+        QFile file(QString::fromStdString(host_file));
+        if (!file.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray bytes = file.readAll();
+        auto timing = MidiTiming::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (!timing) return nullptr;
+        auto synth = std::unique_ptr<MidiSynth>(new MidiSynth(*timing));
+        Synth& s = synth->s_;
+        if (fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) return nullptr;
+        if (fluid_player_add(s.player, host_file.c_str()) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK)
+            return nullptr;
+        return synth;
+    }
+
+    std::int64_t frames() const { return frames_; }
+
+    // Frames [at, at + count) as 16-bit stereo samples into `out`.
+    void render(std::int64_t at, std::int16_t* out, int count) {
+        if (at != next_) seek(at);
+        fluid_synth_write_s16(s_.synth, count, out, 0, kChannels, out, 1, kChannels);
+        next_ = at + count;
+        ++blocks_rendered();
+    }
+
+private:
+    explicit MidiSynth(const MidiTiming& timing) : timing_(timing) {
+        const double music_ms = timing.ms_at(timing.last_tick());
+        const double music_frames = std::min(music_ms * kMidiSampleRate / 1000.0, double(kMaxFrames));
+        frames_ = std::int64_t(std::ceil(music_frames)) + kReleaseFrames;
+    }
+
+    // The player goes to the tick at that frame's time, its sounding notes cut.
+    void seek(std::int64_t frame) {
+        if (fluid_player_get_status(s_.player) != FLUID_PLAYER_PLAYING) {
+            fluid_player_stop(s_.player);
+            fluid_player_play(s_.player);
+        }
+        fluid_synth_all_sounds_off(s_.synth, -1);
+        const std::int64_t tick = std::min(timing_.tick_at(double(frame) * 1000.0 / kMidiSampleRate), timing_.last_tick());
+        fluid_player_seek(s_.player, int(std::min<std::int64_t>(tick, std::numeric_limits<int>::max())));
+    }
+
+    Synth s_;
+    MidiTiming timing_;
+    std::int64_t frames_ = 0;
+    std::int64_t next_ = 0;
+};
+
+// A MIDI file as a wave file that is never written: its header, then the samples of each block
+// rendered when a reader reaches it. Only the block read last is held, so a file of any length
+// takes the same memory.
+class MidiWave : public QIODevice {
+public:
+    explicit MidiWave(std::unique_ptr<MidiSynth> synth)
+        : synth_(std::move(synth)),
+          header_(wave_header(kChannels, kMidiSampleRate, std::uint32_t(synth_->frames() * kFrameBytes))),
+          block_(std::size_t(kBlockFrames * kChannels)) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return header_.size() + synth_->frames() * kFrameBytes; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        qint64 done = 0;
+        for (qint64 at = pos(); done < most && at < size(); at = pos() + done) {
+            const qint64 part = at < header_.size() ? from_header(at, data + done, most - done)
+                                                    : from_samples(at - header_.size(), data + done, most - done);
+            done += part;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 from_header(qint64 at, char* out, qint64 most) {
+        const qint64 n = std::min(most, header_.size() - at);
+        std::memcpy(out, header_.constData() + at, std::size_t(n));
+        return n;
+    }
+    qint64 from_samples(qint64 offset, char* out, qint64 most) {
+        const std::int64_t block = offset / (kBlockFrames * kFrameBytes);
+        if (block != block_index_) {
+            synth_->render(block * kBlockFrames, block_.data(), kBlockFrames);
+            block_index_ = block;
+        }
+        const qint64 within = offset - block * kBlockFrames * kFrameBytes;
+        const qint64 n = std::min({most, qint64(kBlockFrames * kFrameBytes) - within, size() - header_.size() - offset});
+        std::memcpy(out, reinterpret_cast<const char*>(block_.data()) + within, std::size_t(n));
+        return n;
+    }
+
+    static constexpr int kFrameBytes = kChannels * 2;
+    std::unique_ptr<MidiSynth> synth_;
+    QByteArray header_;
+    std::vector<std::int16_t> block_;
+    std::int64_t block_index_ = -1;
+};
+
+}  // namespace
+
+std::string midi_SoundFont() {
+    if (const char* env = std::getenv("PELAGRIN_SOUNDFONT"); env && std::filesystem::is_regular_file(env)) return env;
+    for (const char* path : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                             "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/soundfonts/default.sf2"})
+        if (std::filesystem::is_regular_file(path)) return path;
+    return {};
+}
+
+std::optional<std::vector<std::int16_t>> midi_Render(const std::string& host_file) {
+    auto synth = MidiSynth::open(host_file);
+    if (!synth) return std::nullopt;
+    std::vector<std::int16_t> samples(std::size_t(synth->frames() * kChannels));
+    for (std::int64_t at = 0; at < synth->frames(); at += kBlockFrames)
+        synth->render(at, samples.data() + at * kChannels, int(std::min<std::int64_t>(kBlockFrames, synth->frames() - at)));
+    return samples;
+}
+
+std::int64_t midi_BlocksRendered() { return blocks_rendered(); }
+
+bool write_wave(const std::string& host_file, const std::vector<std::int16_t>& samples, int channels, int rate) {
+    QByteArray b = wave_header(channels, rate, static_cast<std::uint32_t>(samples.size() * 2));
     for (std::int16_t v : samples) put_le(b, static_cast<std::uint16_t>(v), 2);
     QFile f(QString::fromStdString(host_file));
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
 }
 
+// The sequencer plays the file through a decoding player that reads it as a wave file rendered
+// while it plays: opening costs the first blocks only, and positions and lengths come from a real
+// player as for any sound.
 std::unique_ptr<MediaDevice> open_sequencer(const QString& file) {
-    auto samples = midi_Render(file.toStdString());
-    if (!samples) return nullptr;
-    auto wave = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/pelagrin-midi-XXXXXX.wav"));
-    if (!wave->open()) return nullptr;
-    wave->close();
-    if (!write_wave(wave->fileName().toStdString(), *samples, kChannels, kMidiSampleRate)) return nullptr;
-    auto device = std::make_unique<PlayerDevice>(wave->fileName(), false);
-    device->keep(std::move(wave));
+    auto synth = MidiSynth::open(file.toStdString());
+    if (!synth) return nullptr;
+    auto device = std::make_unique<PlayerDevice>(std::make_unique<MidiWave>(std::move(synth)));
     if (!device->load()) return nullptr;
     return device;
 }

@@ -3,6 +3,7 @@
 // the output plays to nothing at the speed of the clock, so positions advance as on a desktop.
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QTimer>
@@ -33,6 +34,18 @@ bool settled(QMediaPlayer::MediaStatus s) {
 }  // namespace
 
 PlayerDevice::PlayerDevice(const QString& file, bool video) {
+    make_player(video);
+    player_->setSource(QUrl::fromLocalFile(file));
+}
+
+PlayerDevice::PlayerDevice(std::unique_ptr<QIODevice> source) {
+    make_player(false);
+    source->open(QIODevice::ReadOnly);
+    player_->setSourceDevice(source.get(), QUrl(QStringLiteral("musica.wav")));
+    kept_ = std::move(source);
+}
+
+void PlayerDevice::make_player(bool video) {
     app_Ensure();
     player_ = std::make_unique<QMediaPlayer>();
     output_ = std::make_unique<QAudioOutput>();
@@ -49,7 +62,6 @@ PlayerDevice::PlayerDevice(const QString& file, bool video) {
             player_->pause();
         }
     });
-    player_->setSource(QUrl::fromLocalFile(file));
 }
 
 PlayerDevice::~PlayerDevice() {

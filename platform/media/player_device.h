@@ -8,6 +8,7 @@
 #include "platform/media/media_device.h"
 
 class QAudioOutput;
+class QIODevice;
 class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
@@ -17,6 +18,8 @@ namespace platform {
 class PlayerDevice : public MediaDevice {
 public:
     PlayerDevice(const QString& file, bool video);
+    // A sound read from `source` (a wave file's bytes), which the player keeps.
+    explicit PlayerDevice(std::unique_ptr<QIODevice> source);
     ~PlayerDevice() override;
     // Waits until the file is read; false when it cannot be decoded.
     bool load();
@@ -30,13 +33,12 @@ public:
     std::int64_t length() const override;
     std::string mode() const override;
     void set_window(Window w) override;
-    // Keeps `owned` (the file it plays) as long as the player.
-    void keep(std::unique_ptr<QObject> owned) { kept_ = std::move(owned); }
 
 private:
+    void make_player(bool video);
     void show(const QVideoFrame& frame);
 
-    std::unique_ptr<QObject> kept_;  // destroyed after the player
+    std::unique_ptr<QObject> kept_;  // the source it reads, destroyed after the player
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QVideoSink> sink_;

@@ -110,6 +110,31 @@ TEST_F(MediaTest, AMidiFileRendersSoundAndOpensAsASequencer) {
     EXPECT_FALSE(midi_Render(host("my sounds/tone.wav")));
 }
 
+// A note that lasts days: the sequencer knows its length (held to 30 minutes and the release) at
+// once, renders only the blocks it plays, and plays from any position asked.
+TEST_F(MediaTest, ASequencerRendersWhileItPlays) {
+    const char bytes[] = "MThd\0\0\0\6\0\0\0\1\1\xE0"
+                         "MTrk\0\0\0\x0F"
+                         "\0\x90\x3C\x64"
+                         "\xFF\xFF\xFF\x7F\x80\x3C\0"
+                         "\0\xFF\x2F\0";
+    QFile long_note(QString::fromStdString(host("lunga.mid")));
+    ASSERT_TRUE(long_note.open(QIODevice::WriteOnly));
+    long_note.write(bytes, qint64(sizeof(bytes) - 1));
+    long_note.close();
+    clock_UseVirtual(false);
+    const std::int64_t before = midi_BlocksRendered();
+    ASSERT_EQ(mciSendStringA("open c:\\lunga.mid type sequencer alias lunga"), 0);
+    EXPECT_EQ(number("lunga", "length"), 30 * 60 * 1000 + 500);
+    ASSERT_EQ(mciSendStringA("play lunga from 600000"), 0);
+    vpi_Sleep(300);
+    EXPECT_GT(number("lunga", "position"), 600000);
+    EXPECT_EQ(status("lunga", "mode"), "playing");
+    // The blocks of a few seconds of music, not of 30 minutes (77,520 blocks).
+    EXPECT_LT(midi_BlocksRendered() - before, 2000);
+    ASSERT_EQ(mciSendStringA("close lunga"), 0);
+}
+
 TEST_F(MediaTest, AVideoDrawsIntoItsWindowAndReportsItsLength) {
     const std::string video = std::string(PELAGRIN_SOURCE_DIR) + "/sample/filmato.avi";
     ASSERT_TRUE(QFile::copy(QString::fromStdString(video), QString::fromStdString(host("filmato.avi"))));
