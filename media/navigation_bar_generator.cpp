@@ -7,6 +7,7 @@
 #include "media/page_text_size.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
+#include "pagedb/run_error.h"
 #include "pagedb/term_text.h"
 #include "pagedb/whole_number.h"
 #include "platform/host/files.h"
@@ -69,9 +70,8 @@ struct Rewrite {
 };
 
 // The new text of one page: nothing when the page gives no size; its own text, unchanged, when
-// it already holds a bar line.
+// it already holds a bar line. Only read: the page's marks stay until it is written.
 std::optional<Rewrite> rewritten(const BarPage& page, const Look& look) {
-    shell::services().se_temporanea(page.file);
     std::string text = platform::read_text(page.file);
     if (holds_bar_line(text)) return Rewrite{page.file, {}};
     const auto size = cerca_sfondo(text);
@@ -93,6 +93,48 @@ std::optional<std::vector<BarPage>> pages_of_run(const std::string& first, const
         pages.push_back({name, link(base, n - 1LL), link(base, n + 1LL), "avanti-indietro"});
     }
     return pages;
+}
+
+// A page as it stood before the run wrote it: its bytes and those of its ".BAK" copy, if any.
+struct Before {
+    std::string file, bytes, backup_file;
+    std::optional<std::string> backup;
+};
+
+Before before_writing(const std::string& file) {
+    Before b{file, platform::read_bytes(file), file.substr(0, file.rfind('.')) + ".BAK", std::nullopt};
+    if (platform::file_exists(b.backup_file)) b.backup = platform::read_bytes(b.backup_file);
+    return b;
+}
+
+// Puts a page written by the run and its ".BAK" copy back as they were; as much as can be.
+void put_back(const Before& b) {
+    try {
+        platform::write_bytes(b.file, b.bytes);
+        if (b.backup) platform::write_bytes(b.backup_file, *b.backup);
+        else if (platform::file_exists(b.backup_file)) platform::delete_file(b.backup_file);
+    } catch (const pagedb::RunError&) {
+    }
+}
+
+// Writes every changed page of the run or none: when one write fails, the pages written before
+// it are put back and the error goes on to the caller. Only the pages written lose their
+// read-only mark.
+void write_run(const std::vector<Rewrite>& rewrites) {
+    std::vector<Before> written;
+    try {
+        for (const Rewrite& r : rewrites) {
+            if (r.text.empty()) continue;
+            Before b = before_writing(r.file);
+            shell::services().se_temporanea(r.file);
+            platform::write_text(r.file, r.text, true);
+            written.push_back(std::move(b));
+        }
+    } catch (const pagedb::RunError&) {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) put_back(*it);
+        throw;
+    }
+    for (const Before& b : written) shell::page_file_rewritten(b.file);
 }
 
 }  // namespace
@@ -124,12 +166,7 @@ bool crea_pulsanti_automatico(const std::string& first_page, const std::string& 
         if (!rewrite) return false;
         rewrites.push_back(std::move(*rewrite));
     }
-    for (const Rewrite& r : rewrites) {
-        if (r.text.empty()) continue;
-        shell::services().se_temporanea(r.file);
-        platform::write_text(r.file, r.text, true);
-        shell::page_file_rewritten(r.file);
-    }
+    write_run(rewrites);
     return true;
 }
 

@@ -29,7 +29,9 @@ std::optional<PaginaDellaSerie> trova_minmax(const std::string& page_file);
 // measured before any is written: when a middle page is missing or a page gives no size, no file
 // is changed; a missing first or last page raises the file-not-found RunError, also before any
 // change. A page that already holds a bar line keeps it and gets no second one, so running the
-// generator again changes nothing. A page window that shows a rewritten page shows it again
+// generator again changes nothing. The pages are written all or none: a write that fails puts
+// the pages written before it back, with their ".BAK" copies, and raises its error; only a page
+// that is written loses its read-only mark. A page window that shows a rewritten page shows it again
 // from its file. The three option texts are not used. False when nothing was
 // written for a bad name, a missing page, a page without size or drawing defaults that give no
 // line width.

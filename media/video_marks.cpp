@@ -167,7 +167,7 @@ bool stream_di_testi_su_video(Window w) {
     const std::int64_t shown = shown_up_to(video);
     const std::int64_t after = *pos < shown ? *pos - 1 : shown;
     set_shown_up_to(video, *pos);
-    for (const Term& mark : marks_between(video, after, std::min(*pos, f->length - 1)))
+    for (const Term& mark : marks_between(video, after, std::min(*pos, f->length)))
         shell::trap([&] { show(w, video, mark); });
     if (*pos >= f->length) stop_following(w);
     return true;

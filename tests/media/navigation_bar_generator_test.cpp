@@ -111,6 +111,25 @@ TEST_F(GeneratorTest, ARunThatCannotBeCompletedChangesNoFile) {
     }
 }
 
+// A refused run leaves the read-only mark of its pages; a write that fails half-way puts back the
+// pages written before it, with their old ".BAK" copies.
+TEST_F(GeneratorTest, ARunIsWrittenWholeOrNotAtAll) {
+    make_run({{1, kColourPage}, {2, "sfondo([],[])"}, {3, kColourPage}});
+    QFile::setPermissions(host(rel(1)), QFileDevice::ReadOwner);
+    EXPECT_FALSE(crea_pulsanti_automatico(name(1), name(3), "", "", "")) << "page 2 gives no size";
+    EXPECT_TRUE(platform::is_read_only(name(1)));
+    QFile::setPermissions(host(rel(1)), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QDir(host("c/Corsi/ripasso")).removeRecursively();
+    make_run({{1, kColourPage}, {2, kColourPage}, {3, kColourPage}});
+    make_file(bak(1), "vecchia copia");
+    make_file("c/Corsi/ripasso/pag_3.BAK/dentro.txt", "");  // the last page, written second, cannot be backed up
+    EXPECT_NE(error_code([&] { crea_pulsanti_automatico(name(1), name(3), "", "", ""); }), 0);
+    for (int n : {1, 2, 3}) EXPECT_EQ(bytes(rel(n)), kColourPage + "\r\n") << n;
+    EXPECT_EQ(bytes(bak(1)), "vecchia copia");
+    EXPECT_FALSE(QFile::exists(host(bak(2))));
+}
+
 TEST_F(GeneratorTest, AMissingLastPageIsReportedBeforeAnyPageIsWritten) {
     make_run({{1, kColourPage}, {2, kColourPage}});
     EXPECT_EQ(error_code([&] { crea_pulsanti_automatico(name(1), name(3), "", "", ""); }), 2);

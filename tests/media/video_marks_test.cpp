@@ -9,6 +9,8 @@
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
+#include "reader/action_interpreter.h"
+#include "reader/install.h"
 #include "shell/error_sink.h"
 #include "tests/media/media_fixture.h"
 
@@ -86,13 +88,26 @@ TEST_F(VideoMarksTest, EachMarkShowsOnceWhenThePositionReachesOrPassesIt) {
 }
 
 TEST_F(VideoMarksTest, ThePositionAtTheLengthEndsTheFollowingAfterTheMarksPassed) {
+    make_file("c/Corsi/film.str", bytes_of("c/Corsi/film.str") + "video(2000,\"C:\\\\Corsi\\\\blu.bmp\",300,150,\"\",\"\")\r\n");
     const Window w = started_page();
     tick_at(2000);  // the first poll comes at the length
-    EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 3u) << "the marks passed on the way show";
+    EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 4u) << "the marks passed on the way and at the end show";
+    EXPECT_EQ(platform::win_GetPixel(w, {310, 160}), kBlue) << "the mark at the length";
     EXPECT_FALSE(media::is_pending(w, "stream_di_testi_su_video"));
     EXPECT_EQ(count(pagedb::database_timermove(), "timermove"), 0u);
     platform::clock_Advance(100);
-    EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 3u);
+    EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 4u);
+}
+
+// A page link to another page stops the old video's mark timer with its video.
+TEST_F(VideoMarksTest, APageLinkStopsTheMarkTimer) {
+    reader::install();
+    write_page("altra.pag", {"sfondo([colore(16777215,0,0,400,300)],[])"});
+    const Window w = started_page();
+    pagedb::database_finestre_prime().add_front(Term::compound("finestra_prima_a", {shell::window_term(w)}));
+    ASSERT_EQ(count(pagedb::database_timermove(), "timermove"), 1u);
+    ASSERT_TRUE(reader::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+    EXPECT_EQ(count(pagedb::database_timermove(), "timermove"), 0u);
 }
 
 TEST_F(VideoMarksTest, StartingTheVideoAgainReadsItsMarksAfreshAndAVideoWithoutMarksIsNotFollowed) {
