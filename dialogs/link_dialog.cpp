@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 
 #include "media/page_text_size.h"
 #include "pagedb/whole_number.h"
@@ -78,8 +80,12 @@ void aggiungi_le_ccoo(const std::string& file, Window dialog) {
     const auto left = pagedb::whole_number(platform::ctl_GetText(dialog, kLeft));
     const auto top = pagedb::whole_number(platform::ctl_GetText(dialog, kTop));
     if (!size || !left || !top) return;
-    platform::ctl_SetText(dialog, kRight, std::to_string(*left + size->width));
-    platform::ctl_SetText(dialog, kBottom, std::to_string(*top + size->height));
+    // Wide sums: an edge beyond the 32-bit range is no edge, and the fields stay as they were.
+    const std::int64_t right = std::int64_t(*left) + size->width, bottom = std::int64_t(*top) + size->height;
+    const auto fits = [](std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); };
+    if (!fits(right) || !fits(bottom)) return;
+    platform::ctl_SetText(dialog, kRight, std::to_string(right));
+    platform::ctl_SetText(dialog, kBottom, std::to_string(bottom));
 }
 
 void pick_target(Window dialog) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/gui/draw.h"
@@ -16,10 +17,16 @@ using platform::Pnt;
 using platform::Rct;
 using Calls = std::vector<ShapeCall>;
 
+// Page rectangles are outside input: a figure's corners are held to half the int range, as a
+// picture's destination is, so that its width, its fractions and the points a figure adds them
+// to stay within range. A window shows the same pixels of a figure held there.
+constexpr int kFar = std::numeric_limits<int>::max() / 2;
+int held(int v) { return std::clamp(v, -kFar, kFar); }
+
 // The rectangle and its fractions; every division truncates toward zero.
 struct Box {
     explicit Box(const Rct& r)
-        : L(r.left), T(r.top), R(r.right), B(r.bottom), W(R - L), H(B - T), w2(W / 2), w3(W / 3), w4(W / 4),
+        : L(held(r.left)), T(held(r.top)), R(held(r.right)), B(held(r.bottom)), W(R - L), H(B - T), w2(W / 2), w3(W / 3), w4(W / 4),
           w10(W / 10), w12(W / 12), h2(H / 2), h3(H / 3), h4(H / 4), h6(H / 6), h8(H / 8), h10(H / 10), h12(H / 12) {}
     int L, T, R, B, W, H;
     int w2, w3, w4, w10, w12;

@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/font.h"
@@ -16,17 +19,22 @@ namespace {
 
 Surface& surface(Window w) { return win_rec(w).surface; }
 
+// Shape coordinates and pen widths are held to half the int range, the bound picture
+// destinations are held to, so that sizes and the widening by the pen stay within range.
+constexpr int kFar = std::numeric_limits<int>::max() / 2;
+int held(std::int64_t v) { return int(std::clamp<std::int64_t>(v, -kFar, kFar)); }
+
 // The area a shape in `r` may touch, widened by the pen.
 QRect shape_bounds(const Surface& s, QRect r) {
-    const int grow = std::max(s.state().pen.width, 1) + 2;
+    const int grow = held(std::int64_t(std::max(s.state().pen.width, 1)) + 2);
     return r.normalized().adjusted(-grow, -grow, grow, grow);
 }
 
-// The rectangle with its corners sorted: shapes given right to left or bottom to top draw as
-// that rectangle.
+// The rectangle with its corners sorted and held: shapes given right to left or bottom to top
+// draw as that rectangle.
 Rct sorted(const Rct& r) {
-    return Rct{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-               std::max(r.top, r.bottom)};
+    return Rct{held(std::min(r.left, r.right)), held(std::min(r.top, r.bottom)), held(std::max(r.left, r.right)),
+               held(std::max(r.top, r.bottom))};
 }
 
 // The rectangle Qt outlines on the pixels `r` (sorted) covers.
@@ -54,7 +62,7 @@ QRgb device_pixel(QPainter& p, QPoint at) {
 
 QPolygon polygon(const std::vector<Pnt>& points) {
     QPolygon poly;
-    for (Pnt p : points) poly << QPoint(p.x, p.y);
+    for (Pnt p : points) poly << QPoint(held(p.x), held(p.y));
     return poly;
 }
 

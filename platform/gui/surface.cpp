@@ -49,7 +49,10 @@ Qt::BrushStyle qt_brush_style(int pattern) {
 void set_pen_and_brush(QPainter& p, const Pen& given, const Brush& brush, Surface::ShapeTools tools = {}) {
     QPen pen(to_qcolor(given.colour));
     pen.setStyle(qt_pen_style(given.style));
-    pen.setWidth(given.width <= 1 ? 0 : given.width);
+    // Qt draws no pen of 32,768 pixels or more: a wider pen paints as the widest it draws, which
+    // covers every pixel of a window within 16,383 pixels of the line.
+    constexpr int kWidestPen = (1 << 15) - 1;
+    pen.setWidth(given.width <= 1 ? 0 : std::min(given.width, kWidestPen));
     pen.setCapStyle(tools.square_thin_ends && given.width <= 1 ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);

@@ -136,18 +136,20 @@ TEST_F(LinkDialogTest, AChosenPageFillsTheEdgesFromItsSizeWithoutTouchingItsAttr
         const char* name;
         std::string page_text;
         std::string right, bottom;
+        const char* left = "10";
     };
     const Case cases[] = {
         {"colour background", "sfondo([colore(16777214,0,0,640,480)],[])\n", "650", "500"},
         {"picture background", "sfondo([],[immagine(\"a.bmp\",\"\",\"\",0,0,300,200)])\n", "310", "220"},
         {"no background line", "midi(\"a.mid\",\"\")\n", "0", "0"},
+        {"an edge beyond the 32-bit range", "sfondo([colore(16777214,0,0,640,480)],[])\n", "0", "0", "2147483000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string target = write_page("bersaglio.pag", c.page_text);
         QFile::setPermissions(host("c/Corsi/bersaglio.pag"), QFileDevice::ReadOwner);
         open();
-        platform::ctl_SetText(dialog, kLeft, "10");
+        platform::ctl_SetText(dialog, kLeft, c.left);
         platform::ctl_SetText(dialog, kTop, "20");
         modals->push(platform::answer_text(target));
         platform::ctl_Click(dialog, kPicker);

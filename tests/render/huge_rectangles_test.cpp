@@ -8,6 +8,7 @@
 #include "platform/gui/picture.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/effect_paint.h"
+#include "render/graphic_objects.h"
 #include "render/tiling.h"
 #include "tests/render/picture_page_fixture.h"
 
@@ -69,6 +70,37 @@ TEST_F(HugeRectanglesTest, TilingToTheLargestCoordinateEnds) {
     EXPECT_EQ(pixel(w, 35, 145), kBlue);
     EXPECT_EQ(platform::win_GetClip(w), (Rct{200, INT_MAX - INT_MAX % 10, 200, INT_MAX})) << "the last tile's clip";
     platform::pict_Destroy(tile);
+}
+
+// Figures far beyond the window paint the window's part of them, and a pen of the largest width
+// still paints.
+TEST_F(HugeRectanglesTest, FiguresAndPensBeyondTheIntRangePaintTheirVisiblePart) {
+    constexpr int kTwoBillion = 2000000000, kTwoToThe30 = 1 << 30;
+    struct Case {
+        const char* name;
+        const char* shape;
+        const char* fill;
+        int pen_width;
+        Rct rect;
+        platform::Pnt inside, outside;  // a point that shows the figure and one that does not
+    } cases[] = {
+        {"a circle at two billion", "cerchio", "solido", 1, {-kTwoBillion, -kTwoBillion, kTwoBillion, kTwoBillion},
+         {100, 75}, {-1, -1}},
+        {"a triangle at 2^30", "triangolo1", "solido", 1, {-kTwoToThe30, -kTwoToThe30, kTwoToThe30, kTwoToThe30},
+         {10, 100}, {100, 10}},
+        {"a rectangle to the largest corner", "rettangolo", "solido", 1, {-INT_MAX, -INT_MAX, INT_MAX, INT_MAX},
+         {100, 75}, {-1, -1}},
+        {"a pen of the largest width", "rettangolo", "trasparente", INT_MAX, {90, 60, 110, 90}, {5, 5}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::win_Clear(w, kGrey);
+        EXPECT_TRUE(render::disegna_pure(w, c.shape, c.fill, c.pen_width, kBlue, kRed, c.rect));
+        EXPECT_NE(pixel(w, c.inside.x, c.inside.y), kGrey);
+        if (c.outside.x >= 0) {
+            EXPECT_EQ(pixel(w, c.outside.x, c.outside.y), kGrey);
+        }
+    }
 }
 
 }  // namespace
