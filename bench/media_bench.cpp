@@ -203,7 +203,8 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// A 60-frame file of 120 x 90 frames and a reader-mode window.
+// A 60-frame file of 320 x 240 frames (about 16 MB as a file, as the issue's) and a reader-mode
+// window.
 struct Animation {
     platform::Window w;
     pagedb::PulsantiAnimati button{"C:\\animazione.ani", 10, 10, "", ""};
@@ -212,15 +213,15 @@ struct Animation {
         folder();
         std::vector<platform::Picture> frames;
         for (int i = 0; i < 60; ++i) {
-            QImage image(120, 90, QImage::Format_RGB32);
-            for (int y = 0; y < 90; ++y)
-                for (int x = 0; x < 120; ++x) image.setPixel(x, y, qRgb((x * 2 + i) & 0xFF, (y * 3) & 0xFF, (x ^ y ^ i) & 0xFF));
+            QImage image(320, 240, QImage::Format_RGB32);
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x) image.setPixel(x, y, qRgb((x * 2 + i) & 0xFF, (y * 3) & 0xFF, (x ^ y ^ i) & 0xFF));
             frames.push_back(platform::pict_FromImage(image));
         }
         media::write_animation(folder().dir.filePath("animazione.ani").toStdString(), frames);
         frame = frames[0];
         for (std::size_t i = 1; i < frames.size(); ++i) platform::pict_Destroy(frames[i]);
-        w = platform::pict_Open({0, 0, 400, 300});
+        w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
         shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
     }
 };

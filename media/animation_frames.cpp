@@ -27,7 +27,8 @@ struct Stamp {
 };
 
 struct Entry {
-    QString path;
+    std::string name;  // the program's name of the file, after the current folder it was read in
+    QString path;      // its host name
     Stamp stamp;
     std::vector<QImage> frames;
     std::int64_t bytes = 0;
@@ -89,11 +90,14 @@ std::vector<QImage> read_frames(const std::string& file) {
 }  // namespace
 
 const std::vector<QImage>& frames_of(const std::string& file) {
-    const QString path = platform::to_host_path(file);
-    const Stamp stamp = stamp_of(path);
     Kept& k = kept();
+    // A tick looks its file up by name (a relative name within its current folder) and asks the
+    // host for its stamp only: the host name found when the file was read serves while the file
+    // stays the same.
+    const std::string name = platform::current_folder() + '|' + file;
     for (auto it = k.entries.begin(); it != k.entries.end(); ++it) {
-        if (it->path != path) continue;
+        if (it->name != name) continue;
+        const Stamp stamp = stamp_of(it->path);
         if (it->stamp == stamp && stamp.size >= 0) {
             k.entries.splice(k.entries.begin(), k.entries, it);
             return k.entries.front().frames;
@@ -101,7 +105,8 @@ const std::vector<QImage>& frames_of(const std::string& file) {
         drop(it);
         break;
     }
-    Entry entry{path, stamp, read_frames(file), 0};
+    const QString path = platform::to_host_path(file);
+    Entry entry{name, path, stamp_of(path), read_frames(file), 0};
     for (const QImage& frame : entry.frames) entry.bytes += frame.sizeInBytes();
     k.bytes += entry.bytes;
     k.entries.push_front(std::move(entry));
