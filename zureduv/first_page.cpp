@@ -68,11 +68,12 @@ void continua_timer_task(Window frame) {
 
 void killtimervr(Window w) { kill_recorded("timervr", w); }
 
+// Only the window's own animation timer stops: a rebuild of one window (a voice stream's zone, a
+// page of a timed stream) leaves the timers and pending kinds of the others, and its own stream,
+// running.
 void killtimervr1(Window w) {
-    if (!page().contains(of_window("timervr1", w))) return;
-    kill_recorded("timervr1", w);
-    page().remove_all("timervr1");
-    state().remove_all("analizza_differita1");
+    while (kill_recorded("timervr1", w)) {
+    }
 }
 
 }  // namespace zureduv

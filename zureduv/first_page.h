@@ -17,8 +17,8 @@ void carica_comline(Window frame);
 void continua_timer_task(Window frame);
 
 // The panorama timer (`timervr`) and the animated-button timer (`timervr1`) of a window: each
-// stops the window's own timer and forgets its record; the second also forgets the pending timed
-// work of the page (`analizza_differita1`). Nothing without a record of that window.
+// stops the window's own timer and forgets its record; other windows' timers and every pending
+// timed work (`analizza_differita1`) stay. Nothing without a record of that window.
 void killtimervr(Window w);
 void killtimervr1(Window w);
 
