@@ -142,7 +142,7 @@ TEST_F(LinkDialogTest, AChosenPageFillsTheEdgesFromItsSizeWithoutTouchingItsAttr
         {"colour background", "sfondo([colore(16777214,0,0,640,480)],[])\n", "650", "500"},
         {"picture background", "sfondo([],[immagine(\"a.bmp\",\"\",\"\",0,0,300,200)])\n", "310", "220"},
         {"no background line", "midi(\"a.mid\",\"\")\n", "0", "0"},
-        {"an edge beyond the 32-bit range", "sfondo([colore(16777214,0,0,640,480)],[])\n", "0", "0", "2147483000"},
+        {"an edge beyond the 32-bit range", "sfondo([colore(16777214,0,0,640,480)],[])\n", "0", "0", "2147483600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
