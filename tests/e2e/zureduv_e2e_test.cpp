@@ -31,11 +31,18 @@ void walk_the_course(ZureduvSession& s) {
         {kBack, "lezione_3"},        {kBack, "lezione_2"},    {kBack, "lezione_1"},    {kHome, "indice"},
         {kIntoLessons, "lezione_1"},
     };
-    std::map<std::string, std::vector<std::uint32_t>> seen{{"indice", s.settled_page(origin)}};
-    std::vector<std::uint32_t> shown = seen["indice"];
+    // The index moves (its banner scrolls, a text blinks): it is told by its title, the lessons by
+    // their pixels.
+    std::map<std::string, std::vector<std::uint32_t>> seen;
+    std::vector<std::uint32_t> shown = s.settled_page(origin);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.page);
         click(s.display(), at(origin, step.button));
+        if (std::string(step.page) == "indice") {
+            ASSERT_TRUE(wait_until([&] { return s.index_shows(origin); })) << "the index did not come back";
+            shown = s.settled_page(origin);
+            continue;
+        }
         ASSERT_TRUE(wait_until([&] { return s.settled_page(origin) != shown; })) << "the button led nowhere";
         shown = s.settled_page(origin);
         auto visited = seen.find(step.page);
