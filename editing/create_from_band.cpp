@@ -89,6 +89,7 @@ bool stretch(Window w) {
     const auto band = rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!selected || !band || band->empty()) return false;
     if (!cancella_ripristina(*selected, *band)) return false;
+    const KeptSelection kept;
     svuota_registro();
     pagedb::database_stato().remove_all("rettangolo_per_update");
     const Rct covered = platform::rect_Union(grown(selected->rect, 13), grown(*band, 13));
@@ -97,7 +98,9 @@ bool stretch(Window w) {
     pagedb::database_stato().remove_all("struttura_unica_sel");
     pagedb::database_stato().remove_all("zona_selezionata");
     const auto defaults = ritrova_spec();
-    return defaults && shell::bubba(w, "", *defaults);
+    if (defaults && shell::bubba(w, "", *defaults)) return true;
+    kept.put_back();
+    return false;
 }
 
 }  // namespace

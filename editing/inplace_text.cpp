@@ -1,6 +1,8 @@
 // The in-place text box.
 #include "editing/inplace_text.h"
 
+#include <algorithm>
+
 #include "editing/edit_menu.h"
 #include "editing/list_primitives.h"
 #include "editing/moving.h"
@@ -8,6 +10,8 @@
 #include "editing/replace_rect.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/editor.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
@@ -37,9 +41,12 @@ bool box_is_open() { return shell::holds(state(), "presente_il_testo_semplice", 
 void forget_box() {
     state().remove_all("presente_il_testo_semplice");
     state().remove_all("finestra_di_edit_testo_semplice");
+    state().remove_all("testo_semplice_aperto");
 }
 
-Window create_box(Window page_window, const Rct& r, const Term& font, const std::string& text) {
+// `opened` is the term text of the simple text the box replaces at its commit, "" for a new one.
+Window create_box(Window page_window, const Rct& r, const Term& font, const std::string& text,
+                  const std::string& opened) {
     platform::EditOptions options;
     const std::string& bytes = font.as_binary();
     options.font.assign(bytes.begin(), bytes.end());
@@ -49,6 +56,7 @@ Window create_box(Window page_window, const Rct& r, const Term& font, const std:
     options.caret = 1;
     shell::set_single(page(), Term::compound("font_presente", {font}));
     shell::set_single(state(), shell::str_fact("presente_il_testo_semplice", "vero"));
+    shell::set_single(state(), shell::str_fact("testo_semplice_aperto", opened));
     page().remove_all("point");
     page().remove_all("drag_w");
     const Window box = platform::edit_Create(platform::w_Child, r, "", {}, page_window, {platform::wsf_SizeBorder},
@@ -59,8 +67,9 @@ Window create_box(Window page_window, const Rct& r, const Term& font, const std:
 
 std::optional<Term> defaults_fact() { return state().first(Pattern::any("setup_default_disegni")); }
 
-// The text as the box gives it, with the settings of the text being typed.
-pagedb::TestoSem typed_text(const std::string& text, const Rct& r) {
+// The text as the box gives it, with the settings of the text being typed. The font is the box's
+// own: a save while the box is open drops the working copy `font_presente`.
+pagedb::TestoSem typed_text(Window box, const std::string& text, const Rct& r) {
     pagedb::TestoSem t;
     if (auto specifiche = state().first(Pattern::any("specifiche_testo_semplice"))) {
         t.movement = specifiche->args()[0].as_string();
@@ -70,21 +79,28 @@ pagedb::TestoSem typed_text(const std::string& text, const Rct& r) {
     t.text = text;
     t.rect = from_rct(r);
     t.layout = str_value(state(), "allineamento").value_or("");
-    if (auto font = page().first(Pattern::any("font_presente"))) t.font = {font->args()[0].as_binary()};
+    const platform::FontBytes own = platform::win_GetFont(box);
+    if (!own.empty())
+        t.font = {std::string(own.begin(), own.end())};
+    else if (auto font = page().first(Pattern::any("font_presente")))
+        t.font = {font->args()[0].as_binary()};
     if (auto defaults = defaults_fact()) t.color = int(defaults->args()[2].as_integer());
     return t;
 }
 
-// The page's text list with the committed text in front; an edited text is taken out first.
-void store_text(Window page_window, const pagedb::TestoSem& typed) {
+// The page's text list with the committed text in front; the text the box was opened over is
+// taken out first, found by its own record whatever was saved or selected since.
+void store_text(const pagedb::TestoSem& typed) {
     std::vector<pagedb::TestoSem> list = prendi_lista<pagedb::TestoSem>("testo_semplice");
-    const auto selected = selezione(page_window);
-    if (shell::holds(state(), "avi_condizione", "aggiorna") && selected && selected->kind == "testo semplice") {
-        const auto old_text = testo_del_registro(*selected);
-        if (old_text)
-            if (auto rest = cancella_elem(*old_text, list)) list = *rest;
-    }
+    const std::string opened = str_value(state(), "testo_semplice_aperto").value_or("");
+    const auto same = [&](const pagedb::TestoSem& t) { return pagedb::term_to_string(pagedb::to_term(t)) == opened; };
+    if (!opened.empty())
+        if (auto it = std::find_if(list.begin(), list.end(), same); it != list.end()) list.erase(it);
     metti_lista("testo_semplice", unisci(typed, list));
+}
+
+void disable_text_commands(Window page_window) {
+    for (int command : {kCmdFont, kCmdConfiguraFont, kCmdCopia}) shell::disabilita_menu(page_window, command);
 }
 
 std::optional<Rct> box_rect(Window box, Window page_window) {
@@ -127,7 +143,7 @@ bool apri_testo_nuovo(Window page_window) {
     const auto defaults = defaults_fact();
     if (!band || !defaults) return false;
     shell::set_single(state(), shell::str_fact("avi_condizione", "nuovo"));
-    create_box(page_window, *band, defaults->args()[4], "");
+    create_box(page_window, *band, defaults->args()[4], "", "");
     shell::abilita_menu(page_window, kCmdCopia);
     return true;
 }
@@ -145,11 +161,14 @@ bool apri_testo_esistente(Window page_window, const Oggetto& o) {
     shell::set_single(state(), Term::compound("specifiche_testo_semplice",
                                               {Term::string(text->movement), Term::string(text->link),
                                                Term::string(text->link_colour)}));
-    create_box(page_window, o.rect, Term::binary(text->font.bytes), text->text);
+    create_box(page_window, o.rect, Term::binary(text->font.bytes), text->text,
+               pagedb::term_to_string(pagedb::to_term(*text)));
     for (int command : {kCmdFont, kCmdConfiguraFont, kCmdCopia}) shell::abilita_menu(page_window, command);
     return true;
 }
 
+// The box goes only once its text is saved: when the save fails, the page is as before the
+// commit and the box stays open with the typed text, so that nothing typed is lost.
 bool conferma_testo(Window page_window, const platform::Event& e) {
     if (e.kind != platform::e_mousedown || e.button != platform::mb_Left || !pagedb::al() || !box_is_open())
         return false;
@@ -158,15 +177,21 @@ bool conferma_testo(Window page_window, const platform::Event& e) {
     set_tipo_operazione("testo semplice");
     const auto r = box_rect(*box, page_window);
     if (!r) return false;
-    const std::string text = platform::edit_GetText(*box);
-    const pagedb::TestoSem typed = typed_text(text, *r);
-    forget_box();
-    shell::trap([&] { platform::win_Destroy(*box); });
-    for (int command : {kCmdFont, kCmdConfiguraFont, kCmdCopia}) shell::disabilita_menu(page_window, command);
-    if (!state().contains(Pattern::any("rettangolo_per_dialogo"))) return false;
-    store_text(page_window, typed);
+    const pagedb::TestoSem typed = typed_text(*box, platform::edit_GetText(*box), *r);
+    const auto dialog_rect = rct_fact(state(), "rettangolo_per_dialogo");
+    if (!dialog_rect) {
+        close_text_box();
+        disable_text_commands(page_window);
+        return false;
+    }
+    store_text(typed);
     set_rct_fact(state(), "rettangolo_per_dialogo", {0, 0, 0, 0});
-    continua_attiva(page_window, *r);
+    if (!continua_attiva(page_window, *r)) {
+        set_rct_fact(state(), "rettangolo_per_dialogo", *dialog_rect);
+        return true;
+    }
+    close_text_box();
+    disable_text_commands(page_window);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "pagedb/databases.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/rect_ops.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 
@@ -15,6 +16,10 @@ namespace {
 using pagedb::Term;
 
 constexpr platform::Pen kBlackPen{1, platform::ps_Solid, 0};
+
+// An edge moved by a few pixels: the marking reaches out of the object, and an edge at the end of
+// the coordinate range stays there.
+int plus(int edge, int by) { return platform::rect_Inflate({edge, 0, 0, 0}, -by, 0).left; }
 
 // Releases the kept picture, if any, and forgets it.
 void release_kept() {
@@ -33,24 +38,24 @@ void record_handle(const char* kind, const Rct& object, const Rct& handle) {
 
 }  // namespace
 
-Rct area_sotto_maniglie(const Rct& r) { return {r.left - 10, r.top - 13, r.right + 10, r.bottom + 10}; }
+Rct area_sotto_maniglie(const Rct& r) { return {plus(r.left, -10), plus(r.top, -13), plus(r.right, 10), plus(r.bottom, 10)}; }
 
 void crea_maniglie(Window w, const Rct& r) {
     const platform::Picture kept = platform::pict_GetFromWin(w, area_sotto_maniglie(r));
     release_kept();
     pagedb::database_stato().add_front(Term::compound("pittura_per_individuazione", {shell::picture_term(kept)}));
     platform::win_SetPen(w, kBlackPen);
-    platform::draw_Polyline(w, {{r.left - 2, r.top - 2},
-                                {r.left - 2, r.bottom + 1},
-                                {r.right + 1, r.bottom + 1},
-                                {r.right + 1, r.top - 2},
-                                {r.left - 2, r.top - 2}});
+    platform::draw_Polyline(w, {{plus(r.left, -2), plus(r.top, -2)},
+                                {plus(r.left, -2), plus(r.bottom, 1)},
+                                {plus(r.right, 1), plus(r.bottom, 1)},
+                                {plus(r.right, 1), plus(r.top, -2)},
+                                {plus(r.left, -2), plus(r.top, -2)}});
     platform::win_SetPen(w, kBlackPen);
     platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, 0});
-    const Rct bottom_left{r.left - 6, r.bottom, r.left, r.bottom + 6};
-    const Rct top_right{r.right, r.top - 6, r.right + 6, r.top};
-    const Rct top_left{r.left - 6, r.top - 6, r.left, r.top};
-    const Rct bottom_right{r.right, r.bottom, r.right + 6, r.bottom + 6};
+    const Rct bottom_left{plus(r.left, -6), r.bottom, r.left, plus(r.bottom, 6)};
+    const Rct top_right{r.right, plus(r.top, -6), plus(r.right, 6), r.top};
+    const Rct top_left{plus(r.left, -6), plus(r.top, -6), r.left, r.top};
+    const Rct bottom_right{r.right, r.bottom, plus(r.right, 6), plus(r.bottom, 6)};
     for (const Rct& handle : {bottom_left, top_right, top_left, bottom_right}) platform::draw_Rect(w, handle);
     record_handle("rettangolo_stretch", r, bottom_right);
     record_handle("rettangolo_stretch_a", r, top_left);
@@ -74,7 +79,7 @@ void altro_ancora(Window w, const Rct& r) {
     if (platform::pict_Exists(kept)) {
         const Rct area = area_sotto_maniglie(r);
         const Rct clip = platform::win_GetClip(w);
-        platform::win_SetClip(w, {area.left, area.top, r.right + 13, r.bottom + 13});
+        platform::win_SetClip(w, {area.left, area.top, plus(r.right, 13), plus(r.bottom, 13)});
         platform::pict_Draw(w, kept, platform::Pnt{area.left, area.top});
         platform::win_SetClip(w, clip);
     }

@@ -46,22 +46,24 @@ bool save(Window w) {
     return defaults && mode && shell::bubba(w, *mode, *defaults);
 }
 
+bool save_or_keep(Window w, const Rct& first, const Rct& second) {
+    const KeptSelection kept;
+    svuota_registro();
+    set_update_area(first, second);
+    forget_selection();
+    if (save(w)) return true;
+    kept.put_back();
+    return false;
+}
+
 }  // namespace
 
-bool continua_attiva(Window w, const Rct& area) {
-    svuota_registro();
-    set_update_area(area, area);
-    forget_selection();
-    return save(w);
-}
+bool continua_attiva(Window w, const Rct& area) { return save_or_keep(w, area, area); }
 
 // The marking reaches 13 pixels out of the object; the repaint covers it at both places.
 bool continua_attiva(Window w, const Rct& old_area, const Rct& new_area) {
-    svuota_registro();
     const Rct covered = platform::rect_Union(area_sotto_maniglie(old_area), area_sotto_maniglie(new_area));
-    set_update_area(old_area, covered);
-    forget_selection();
-    return save(w);
+    return save_or_keep(w, old_area, covered);
 }
 
 void togli_cornice(Window w) {
@@ -77,9 +79,9 @@ bool segui_cornice(Window w, const platform::Event& e) {
     platform::cursor_Set(w, kMoveCursor);
     const auto selected = selezione(w);
     if (!selected) return false;
-    const Rct& r = selected->rect;
-    const int left = e.point.x - grab.dx, top = e.point.y - grab.dy;
-    const Rct frame{left, top, left + r.width(), top + r.height()};
+    const auto placed = rect_at(selected->rect, std::int64_t{e.point.x} - grab.dx, std::int64_t{e.point.y} - grab.dy);
+    if (!placed) return true;  // the frame cannot go there: it stays where it is
+    const Rct& frame = *placed;
     const auto shown = rct_fact(pagedb::database_pagina(), "vecchie_coordinate");
     if (shown) draw_frame(w, *shown);
     draw_frame(w, frame);
@@ -113,7 +115,6 @@ bool fine_spostamento(Window w, const platform::Event& e) {
         set_rct_fact(pagedb::database_pagina(), "vecchie_coordinate", {e.point.x, e.point.y, e.point.x, e.point.y});
         return false;
     }
-    forget_selection();
     continua_attiva(w, client);
     return true;
 }

@@ -13,7 +13,8 @@ using platform::Window;
 
 // The end of an edit on the page of `w`: the registry and the selection are cleared, the page is
 // saved with its undo snapshot (insertion mode and drawing defaults kept) and `area` is repainted
-// at once. False when no drawing defaults are held or the page cannot be written.
+// at once. False when no drawing defaults are held or the page cannot be written; a failed save
+// leaves the page, the file, the undo snapshots and the selection as they were before the edit.
 bool continua_attiva(Window w, const Rct& area);
 // The same with the area to repaint given as the old and the new place of the edited object.
 bool continua_attiva(Window w, const Rct& old_area, const Rct& new_area);

@@ -12,12 +12,14 @@ namespace editing {
 
 namespace {
 
+// One pixel in the key's direction; nothing for another key, or when an edge would leave the
+// range of a page coordinate.
 std::optional<Rct> moved(const Rct& r, int key) {
     switch (key) {
-        case platform::k_Right: return Rct{r.left + 1, r.top, r.right + 1, r.bottom};
-        case platform::k_Left: return Rct{r.left - 1, r.top, r.right - 1, r.bottom};
-        case platform::k_Down: return Rct{r.left, r.top + 1, r.right, r.bottom + 1};
-        case platform::k_Up: return Rct{r.left, r.top - 1, r.right, r.bottom - 1};
+        case platform::k_Right: return rect_at(r, std::int64_t{r.left} + 1, r.top);
+        case platform::k_Left: return rect_at(r, std::int64_t{r.left} - 1, r.top);
+        case platform::k_Down: return rect_at(r, r.left, std::int64_t{r.top} + 1);
+        case platform::k_Up: return rect_at(r, r.left, std::int64_t{r.top} - 1);
         default: return std::nullopt;
     }
 }
@@ -42,7 +44,8 @@ Oggetto selected_again(Oggetto o, const Rct& new_rect) {
 
 bool down_k(Window w, const Rct& new_rect, const Oggetto& selected) {
     if (!cancella_ripristina(selected, new_rect)) return false;
-    continua_attiva(w, selected.rect, new_rect);
+    // A save that failed put the page and the selection back where they were.
+    if (!continua_attiva(w, selected.rect, new_rect)) return true;
     seleziona(selected_again(selected, new_rect));
     return mostra_rettangolo(new_rect, kLeftRectangleBox);
 }

@@ -86,16 +86,11 @@ std::string in_program_folder(const std::string& format) {
 // A file test whose run-time error counts as a missing file.
 bool exists(const std::string& file) { return shell::trap([&] { return platform::file_exists(file); }); }
 
-// Runs `change` on the page's `kind` facts and saves the page of `w`, repainting it whole. When
-// the save fails, the `kind` facts are put back as they were.
-bool save_or_restore(Window w, const std::string& kind, const std::function<void()>& change) {
-    auto& page = pagedb::database_pagina();
-    const std::vector<Term> before = page.all(pagedb::Pattern::any(kind));
+// Runs `change` on the page's facts and saves the page of `w`, repainting it whole. A save that
+// fails puts the page back as it was.
+bool save_or_restore(Window w, const std::function<void()>& change) {
     change();
-    if (continua_attiva(w, platform::win_GetClientRect(w))) return true;
-    page.remove_all(kind);
-    for (const Term& fact : before) page.add_end(fact);
-    return false;
+    return continua_attiva(w, platform::win_GetClientRect(w));
 }
 
 void add_buttons(const std::vector<pagedb::Pulsante>& records) {
@@ -121,7 +116,7 @@ pagedb::Pulsante pulsante_pronto(const std::string& picture, const std::string& 
 
 bool eleonora(Window w, const std::string& picture, const std::string& move_in, const std::string& action,
               const Rct& r) {
-    return save_or_restore(w, "pulsanti", [&] { add_buttons({pulsante_pronto(picture, move_in, action, r)}); });
+    return save_or_restore(w, [&] { add_buttons({pulsante_pronto(picture, move_in, action, r)}); });
 }
 
 void messaggio_1() { platform::dlg_Note("Non riesco a trovare i file grafici per costruire i pulsanti"); }
@@ -141,7 +136,7 @@ bool pulsanti_pronti(Window w, const platform::Event& e) {
         for (const Button& b : c.buttons)
             records.push_back(pulsante_pronto(in_program_folder(b.picture), in_program_folder(b.move_in),
                                               in_program_folder(b.action), b.rect));
-        save_or_restore(w, "pulsanti", [&] { add_buttons(records); });
+        save_or_restore(w, [&] { add_buttons(records); });
         return true;
     }
     return false;
@@ -150,7 +145,7 @@ bool pulsanti_pronti(Window w, const platform::Event& e) {
 bool elimina_finestra(Window w, const platform::Event& e) {
     if (e.kind != platform::e_menu || e.command != 10680) return false;
     const Rct client = platform::win_GetClientRect(w);
-    return save_or_restore(w, "coordinate", [&] {
+    return save_or_restore(w, [&] {
         auto areas = prendi_lista<pagedb::Coord>("coordinate");
         metti_lista("coordinate", unisci(pagedb::Coord{from_rct(client), "<elimina link>", ""}, areas));
     });
@@ -163,7 +158,7 @@ bool inserisci_immagine(Window w, const platform::Event& e) {
         messaggio_1();
         return true;
     }
-    save_or_restore(w, "immagini_assolute", [&] {
+    save_or_restore(w, [&] {
         auto& page = pagedb::database_pagina();
         auto pictures = prendi_lista<pagedb::Immagine>("immagini_assolute");
         page.remove_first(pagedb::Pattern::any("immagini_assolute"));

@@ -42,10 +42,32 @@ bool is_command(const platform::Event& e, int command) { return e.kind == platfo
 
 void set_mode(const char* value) { shell::set_single(pagedb::database_stato(), shell::str_fact("crea_pagine_con_up", value)); }
 
+// The page database's page counts as the page of `file` from now on. The bytes it was read from
+// stay with it: a save that fails puts that page back.
+void record_as(const std::string& file) {
+    if (const auto held = shell::loaded_text())
+        shell::record_loaded_text(file, *held);
+    else
+        shell::record_loaded_page(file);
+}
+
+// A next page that could not be saved: the window shows the page it was made from again, which
+// the page database holds as before the drag (the failed save put its content back).
+void stay_on_page(platform::Window w, const std::string& current, const Term& trail) {
+    const std::string next = platform::win_GetText(w);
+    platform::win_SetText(w, current);
+    record_as(current);
+    pagedb::database_stato().remove_first(trail);
+    auto& state = pagedb::database_stato();
+    if (auto kept = state.first(Pattern{"sfondo_f", {Term::string(next), std::nullopt, std::nullopt}}))
+        state.remove_first(*kept);
+    platform::win_Invalidate(w);
+}
+
 }  // namespace
 
 void tieni_come_pagina(const std::string& file) {
-    shell::record_loaded_page(file);
+    record_as(file);
     auto& state = pagedb::database_stato();
     const auto loaded = state.first(Pattern::any("sfondo_f"));
     if (!loaded) return;
@@ -93,10 +115,12 @@ bool rilascio_crea_pagine(platform::Window w, const platform::Event& e) {
     pagedb::database_pagina().remove_all("coordinate");
     metti_timer();
     metti_coordinate();
+    const std::string current = platform::win_GetText(w);
     platform::win_SetText(w, *next);
     tieni_come_pagina(*next);
-    pagedb::database_stato().add_front(Term::compound("scia", {Term::integer(e.point.x), Term::integer(e.point.y)}));
-    continua_attiva(w, platform::win_GetClientRect(w));
+    const Term trail = Term::compound("scia", {Term::integer(e.point.x), Term::integer(e.point.y)});
+    pagedb::database_stato().add_front(trail);
+    if (!continua_attiva(w, platform::win_GetClientRect(w))) stay_on_page(w, current, trail);
     return true;
 }
 

@@ -42,7 +42,7 @@ std::vector<Oggetto> oggetti_sotto(Window w, platform::Pnt p) {
 void prendi_oggetto(Window w, const Oggetto& o, platform::Pnt p, bool enable_edit) {
     cancella_le_figlie();
     seleziona(o);
-    set_premuto_per_trascina({true, p.x - o.rect.left, p.y - o.rect.top});
+    set_premuto_per_trascina({true, std::int64_t{p.x} - o.rect.left, std::int64_t{p.y} - o.rect.top});
     const auto old_marking = rct_fact(pagedb::database_pagina(), "rettangolo_vecchio_per_maniglie");
     set_rct_fact(pagedb::database_stato(), "zona_selezionata", o.rect);
     if (old_marking) altro_ancora(w, *old_marking);

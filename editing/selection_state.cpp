@@ -1,7 +1,10 @@
 // The selection facts.
 #include "editing/selection_state.h"
 
+#include <limits>
+
 #include "pagedb/databases.h"
+#include "platform/gui/rect_ops.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 
@@ -49,7 +52,7 @@ std::optional<std::string> str_value(const pagedb::Database& db, const std::stri
 Presa premuto_per_trascina() {
     auto fact = pagedb::database_pagina().first(Pattern::any("premuto_per_trascina"));
     if (!fact || fact->args()[0].as_string() != "vero") return {};
-    return {true, int(fact->args()[1].as_integer()), int(fact->args()[2].as_integer())};
+    return {true, fact->args()[1].as_integer(), fact->args()[2].as_integer()};
 }
 
 void set_premuto_per_trascina(const Presa& p) {
@@ -66,8 +69,27 @@ void set_tipo_operazione(const std::string& mode) {
 
 void svuota_registro() { pagedb::database_stato().remove_all("struttura_unica"); }
 
+KeptSelection::KeptSelection()
+    : selected_(pagedb::database_stato().all(Pattern::any("struttura_unica_sel"))),
+      zone_(rct_fact(pagedb::database_stato(), "zona_selezionata")) {}
+
+void KeptSelection::put_back() const {
+    auto& state = pagedb::database_stato();
+    state.remove_all("struttura_unica_sel");
+    for (const Term& fact : selected_) state.add_end(fact);
+    if (zone_) set_rct_fact(state, "zona_selezionata", *zone_);
+}
+
 Rct to_rct(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
 pagedb::Rct from_rct(const Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
-Rct grown(const Rct& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+Rct grown(const Rct& r, int by) { return platform::rect_Inflate(r, by, by); }
+
+std::optional<Rct> rect_at(const Rct& r, std::int64_t left, std::int64_t top) {
+    const std::int64_t right = left + (std::int64_t{r.right} - r.left);
+    const std::int64_t bottom = top + (std::int64_t{r.bottom} - r.top);
+    for (std::int64_t edge : {left, top, right, bottom})
+        if (edge < std::numeric_limits<int>::min() || edge > std::numeric_limits<int>::max()) return std::nullopt;
+    return Rct{int(left), int(top), int(right), int(bottom)};
+}
 
 }  // namespace editing

@@ -352,6 +352,10 @@ constexpr std::string_view kStateKinds[] = {
     // Media and timing (2)
     "serve_per_stream(window,integer,real,string,string,integer,integer,string,string)",
     "ritardo_per_up(long)",
+    // The in-place text box (1): the term text of the simple text it was opened over ("" for a new
+    // text), which its commit replaces; no save removes it, so a save while the box is open does
+    // not make the commit add the text a second time.
+    "testo_semplice_aperto(string)",
 };
 
 Database make(std::string_view name, const std::vector<std::string_view>& signatures) {
@@ -389,7 +393,7 @@ PAGEDB_STORE(database_animazione, "animazione_i(integer,string,string,binary)")
 PAGEDB_STORE(database_video, "video(integer,string,integer,integer,string,string)",
              "video_2(string,integer,string,integer,integer,string,string)",
              "video_seguito(string,integer)")
-PAGEDB_STORE(database_ripristino, "ripristina(string,string)")
+PAGEDB_STORE(database_ripristino, "ripristina(string,string,integer)")
 PAGEDB_STORE(database_finestre_prime, "finestra_prima(window,string)", "finestra_prima_a(window)")
 PAGEDB_STORE(database_varie, "ex_win(window)", "testo_internet(string)")
 PAGEDB_STORE(database_elenco_pagine, "pagine(integer,string)")
@@ -407,7 +411,7 @@ PAGEDB_STORE(database_timermci, "timermci(window,long)")
 PAGEDB_STORE(database_timermcivideo, "timermcivideo(window,long)")
 PAGEDB_STORE(database_seen_node, "seen_node(string)")
 PAGEDB_STORE(database_ctrl_bmp, "ctrl_bmp(window,file,integer)")
-PAGEDB_STORE(database_pagina_caricata, "pagina_caricata(string)")
+PAGEDB_STORE(database_pagina_caricata, "pagina_caricata(string)", "testo_caricato(string)")
 
 #undef PAGEDB_STORE
 

@@ -13,6 +13,7 @@ namespace {
 void forget_loaded_page() {
     Database& db = database_pagina_caricata();
     db.remove_all("pagina_caricata");
+    db.remove_all("testo_caricato");
     db.add_front(Term::compound("pagina_caricata", {Term::string("")}));
 }
 

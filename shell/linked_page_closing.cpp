@@ -94,11 +94,12 @@ bool write_link_back(Window w) {
     services().se_temporanea(page_file);
     const auto text = replace_button_line(platform::read_text(page_file), pagedb::term_to_string(fact.args()[0]));
     if (!text) return false;
+    // The file first: when it cannot be written, the page in memory stays the page on disk.
+    services().se_temporanea(page_file);
+    platform::write_text(page_file, *text);
     state().remove_all("struttura_unica");
     page().remove_all("pulsanti");
     page().add_front(fact);
-    services().se_temporanea(page_file);
-    platform::write_text(page_file, *text);
     page_file_rewritten(page_file);
     state().remove_all("struttura_unica_sel");
     state().remove_all("zona_selezionata");

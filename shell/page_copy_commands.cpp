@@ -10,6 +10,7 @@
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
 #include "shell/page_numbers.h"
+#include "shell/page_saving.h"
 
 namespace shell::page_file {
 
@@ -66,8 +67,10 @@ bool crea_pagina_copia(Window page, const Event& e) {
     if (!target) return false;
     const std::string text = read_page_text(file);
     if (!may_replace(*target)) return false;
+    // The window shows the new page only once it is written.
+    if (!scrivi_o_avvisa(*target, text)) return true;
     platform::win_SetText(page, *target);
-    write_page_text(*target, text);
+    page_file_rewritten(*target);
     return true;
 }
 
@@ -78,8 +81,9 @@ bool crea_pagina_vuota(Window page, const Event& e) {
     if (!line) return false;
     const auto target = new_page_name(file);
     if (!target || !may_replace(*target)) return false;
+    if (!scrivi_o_avvisa(*target, *line)) return true;
     platform::win_SetText(page, *target);
-    write_page_text(*target, *line);
+    page_file_rewritten(*target);
     platform::win_Invalidate(page);
     return true;
 }

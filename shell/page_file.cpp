@@ -16,12 +16,26 @@ using pagedb::Term;
 
 void record_loaded_page(const std::string& page_file) {
     set_single(pagedb::database_pagina_caricata(), str_fact("pagina_caricata", page_file));
+    pagedb::database_pagina_caricata().remove_all("testo_caricato");
+}
+
+void record_loaded_text(const std::string& page_file, const std::string& bytes) {
+    record_loaded_page(page_file);
+    pagedb::database_pagina_caricata().add_front(str_fact("testo_caricato", bytes));
+}
+
+std::optional<std::string> loaded_text() {
+    auto text = pagedb::database_pagina_caricata().first(Pattern::any("testo_caricato"));
+    if (!text) return std::nullopt;
+    return text->args()[0].as_string();
 }
 
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
-    pagedb::load_text(pagedb::database_pagina(), platform::read_bytes(page_file));
+    const std::string bytes = platform::read_bytes(page_file);
+    record_loaded_text(page_file, bytes);
+    pagedb::load_text(pagedb::database_pagina(), bytes);
 }
 
 std::optional<std::string> loaded_page() {

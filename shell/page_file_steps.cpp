@@ -7,6 +7,7 @@
 #include "platform/host/files.h"
 #include "shell/facts.h"
 #include "shell/page_saving.h"
+#include "shell/save_failure.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 
@@ -27,6 +28,16 @@ void write_page_text(const std::string& file, const std::string& text) {
     services().se_temporanea(file);
     platform::write_text(file, text);
     page_file_rewritten(file);
+}
+
+bool scrivi_o_avvisa(const std::string& file, const std::string& text) {
+    try {
+        write_page_text(file, text);
+        return true;
+    } catch (const pagedb::RunError& error) {
+        nota_salvataggio_fallito(file, error);
+        return false;
+    }
 }
 
 std::optional<std::string> snapshot() {

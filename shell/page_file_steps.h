@@ -27,6 +27,9 @@ std::string read_page_text(const std::string& file);
 // creating the file or replacing its content whole; a page window showing the file reloads it
 // (page_file_rewritten). Raises RunError when it cannot be written.
 void write_page_text(const std::string& file, const std::string& text);
+// write_page_text; when the file cannot be written, nothing changes and the author gets the note
+// of a failed save (false).
+bool scrivi_o_avvisa(const std::string& file, const std::string& text);
 
 // The page text kept when the page was opened or created (`stringa_da_conservare1`).
 std::optional<std::string> snapshot();

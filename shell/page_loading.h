@@ -20,8 +20,17 @@ using platform::Window;
 // The file is recorded as the one whose page the database holds, also when the read fails.
 void load_page_file(const std::string& page_file);
 
-// Records that the page database holds the page of `page_file` from now on.
+// Records that the page database holds the page of `page_file` from now on, with no file text
+// (the file did not exist, or the page was built in memory).
 void record_loaded_page(const std::string& page_file);
+
+// Records that the page database holds the page of `page_file`, read from (or written as) the
+// file's exact bytes `bytes`.
+void record_loaded_text(const std::string& page_file, const std::string& bytes);
+
+// The exact bytes of the file whose page the page database holds, as last read or written;
+// nothing when the page was recorded without a file text.
+std::optional<std::string> loaded_text();
 
 // The page file whose page the page database holds: "" when the page content was emptied since
 // the last load, nothing when no page was loaded yet.

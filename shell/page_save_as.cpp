@@ -17,6 +17,7 @@
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
 #include "shell/page_saving.h"
+#include "shell/save_failure.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 
@@ -84,9 +85,9 @@ bool salva_pagina_come(Window w) {
         page_file_rewritten(*file);
     } catch (const pagedb::RunError& error) {
         // The page file keeps its old content (the write replaces it whole or not at all); the
-        // working state comes back so that author mode stays usable, and the error is shown.
+        // working state comes back so that author mode stays usable, and the author is told.
         restore_working_facts(w, *kept);
-        platform::report_error(error.code(), error.what());
+        nota_salvataggio_fallito(*file, error);
         return false;
     }
     pagedb::cancella_il_cancellabile();

@@ -2,6 +2,8 @@
 #include "shell/page_saving.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
@@ -10,6 +12,7 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/font.h"
+#include "platform/gui/rect_ops.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
@@ -17,6 +20,7 @@
 #include "shell/handles.h"
 #include "shell/menu_enabling.h"
 #include "shell/page_loading.h"
+#include "shell/save_failure.h"
 #include "shell/services.h"
 #include "shell/text_case.h"
 #include "shell/window_teardown.h"
@@ -31,34 +35,86 @@ namespace {
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
 
-// The snapshot text of the window's file, after making sure the database holds that page. A read
-// error goes to the error report and gives nothing: nothing has been changed yet.
-std::optional<std::string> prepare_save(const std::string& file) {
-    try {
-        load_own_page(file);
-        return senza_ripris(file);
-    } catch (const pagedb::RunError& error) {
-        platform::report_error(error.code(), error.what());
-        return std::nullopt;
+// Every fact of a database, kind by kind, to put it back as it was.
+using FactImage = std::vector<std::vector<Term>>;
+
+FactImage image_of(const pagedb::Database& db) {
+    FactImage image(static_cast<std::size_t>(db.kind_count()));
+    for (int n = 1; n <= db.kind_count(); ++n)
+        db.for_each(n, [&](const Term& fact) { image[static_cast<std::size_t>(n - 1)].push_back(fact); });
+    return image;
+}
+
+void restore_image(pagedb::Database& db, const FactImage& image) {
+    for (int n = 1; n <= db.kind_count(); ++n) {
+        db.remove_all(n);
+        for (const Term& fact : image[static_cast<std::size_t>(n - 1)]) db.add_end_checked(n, fact);
     }
 }
 
-void push_snapshot(const std::string& file, const std::string& text) {
-    pagedb::database_ripristino().add_front(Term::compound("ripristina", {Term::string(file), Term::string(text)}));
+// The page content as it stood before the edit: the bytes of the file as last read or written
+// (also when the file cannot be read now), or the empty page of a file that did not exist. When
+// the page database held another page, it holds none now and the next input reads the file.
+void restore_page_content(const std::string& file) {
+    const auto held = loaded_text();
+    if (!holds_page_of(file)) {
+        record_loaded_page("");
+        return;
+    }
+    pagedb::cancella_tutto_il_contenuto();
+    if (!held) {
+        record_loaded_page(file);
+        return;
+    }
+    record_loaded_text(file, *held);
+    trap([&] { pagedb::load_text(page(), *held); });
 }
 
-// Leaves only page content in the page database and writes it to the file, whole or not at all;
-// then the working defaults come back. A failed write also puts the defaults back (author mode
-// stays usable) and goes to the error report.
-bool write_page(Window w, const std::string& file) {
-    pagedb::cancella_tutto_bene();
-    pagedb::ancora();
+// A save that failed changes nothing: the page and state databases are put back as the edit left
+// them, then the page content as it was before the edit; the window shows it again and the
+// author is told.
+class SaveAttempt {
+public:
+    SaveAttempt(Window w, std::string file) : w_(w), file_(std::move(file)), page_(image_of(page())), state_(image_of(state())) {}
+
+    void fail(const pagedb::RunError& error) const {
+        restore_image(page(), page_);
+        restore_image(state(), state_);
+        restore_page_content(file_);
+        if (platform::win_Exists(w_)) platform::win_Invalidate(w_);
+        nota_salvataggio_fallito(file_, error);
+    }
+
+private:
+    Window w_;
+    std::string file_;
+    FactImage page_;
+    FactImage state_;
+};
+
+void push_snapshot(const std::string& file, const Istantanea& before) {
+    pagedb::database_ripristino().add_front(Term::compound(
+        "ripristina", {Term::string(file), Term::string(before.testo), Term::integer(before.esisteva ? 1 : 0)}));
+}
+
+// Leaves only page content in the page database and writes it to the file whole; the undo
+// snapshot of the file's previous bytes goes on the stack (after emptying it when `only_own`),
+// and the working defaults come back. A failure anywhere changes nothing (see SaveAttempt).
+bool write_page(Window w, const std::string& file, bool only_own) {
+    const SaveAttempt attempt(w, file);
     try {
+        load_own_page(file);
+        const Istantanea before = senza_ripris(file);
+        pagedb::cancella_tutto_bene();
+        pagedb::ancora();
+        const std::string text = pagedb::database_to_text(page());
         services().se_temporanea(file);
-        platform::write_bytes(file, pagedb::database_to_text(page()));
+        platform::write_bytes(file, text);
+        record_loaded_text(file, text);
+        if (only_own) pagedb::database_ripristino().remove_all("ripristina");
+        push_snapshot(file, before);
     } catch (const pagedb::RunError& error) {
-        reset_working_facts(w);
-        platform::report_error(error.code(), error.what());
+        attempt.fail(error);
         return false;
     }
     reset_working_facts(w);
@@ -76,7 +132,7 @@ Term empty_rct() { return pagedb::to_term(pagedb::Rct{}); }
 // grown by 3 pixels and goes back to the client area afterwards.
 void repaint_changed_area(Window w, const platform::Rct& area) {
     const platform::Rct client = platform::win_GetClientRect(w);
-    platform::win_SetClip(w, {area.left - 3, area.top - 3, area.right + 3, area.bottom + 3});
+    platform::win_SetClip(w, platform::rect_Inflate(area, 3, 3));
     platform::win_SendEvent(w, platform::ev_update(area));
     platform::win_SetClip(w, client);
 }
@@ -93,7 +149,10 @@ std::optional<platform::Rct> changed_area() {
 
 void load_own_page(const std::string& file) {
     // With no record at all nothing was loaded yet: what the database holds was put there directly.
-    if (file.empty() || holds_page_of(file) || !loaded_page()) return;
+    if (file.empty() || !loaded_page()) return;
+    // A page recorded without a file text came from a missing file (its folder away, say): once
+    // the file is there, the database does not hold its page.
+    if (holds_page_of(file) && (loaded_text() || !platform::file_exists(file))) return;
     if (platform::file_exists(file)) {
         load_page_file(file);
         return;
@@ -142,19 +201,12 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
     distruggi_albero();
     page().remove_all("prima_volta_apri");
     page().remove_all("toolbar_p");
-    const std::string file = platform::win_GetText(w);
-    const auto previous = prepare_save(file);
-    if (!previous) return false;
-    push_snapshot(file, *previous);
-    const bool written = write_page(w, file);
-    if (written) {
-        const auto area = changed_area();
-        if (!area) return false;
-        repaint_changed_area(w, *area);
-    }
+    if (!write_page(w, platform::win_GetText(w), false)) return false;
+    const auto area = changed_area();
+    if (area) repaint_changed_area(w, *area);
     page().add_front(str_fact("tipo_operazione", operation));
     keep_caller_settings(defaults_fact(defaults));
-    return written;
+    return area.has_value();
 }
 
 bool bibbo(Window dialog, Window page_window, const std::string& kind, const DrawingDefaults& defaults) {
@@ -165,18 +217,14 @@ bool bibbo(Window dialog, Window page_window, const std::string& kind, const Dra
     distruggi_tutto_tutto();
     page().remove_all("prima_volta_apri");
     page().remove_all("toolbar_p");
+    const FactImage modeless = image_of(state());
     state().remove_all("finestra_modeless");
-    const std::string file = platform::win_GetText(page_window);
-    const auto previous = prepare_save(file);
-    if (!previous) return false;
-    const bool written = write_page(page_window, file);
-    if (written) {  // a failed write keeps every snapshot: the file is still the one they follow
-        pagedb::database_ripristino().remove_all("ripristina");
-        push_snapshot(file, *previous);
+    if (!write_page(page_window, platform::win_GetText(page_window), true)) {
+        restore_image(state(), modeless);
+        return false;
     }
     set_single(page(), str_fact("tipo_operazione", kind));
     keep_caller_settings(defaults_fact(defaults));
-    if (!written) return false;
     set_single(page(), Term::compound("rettangolo_vecchio_per_maniglie", {empty_rct()}));
     platform::win_Destroy(dialog);
     const platform::Rct client = platform::win_GetClientRect(page_window);
@@ -187,12 +235,12 @@ bool bibbo(Window dialog, Window page_window, const std::string& kind, const Dra
     return true;
 }
 
-std::string senza_ripris(const std::string& file) {
-    if (!platform::file_exists(file)) return "";
+Istantanea senza_ripris(const std::string& file) {
+    if (!platform::file_exists(file)) return {false, ""};
     if (auto main = pagedb::database_finestre_prime().first(Pattern::any("finestra_prima_a")))
         abilita_menu(window_of(main->args()[0]), kCmdRipristina);
     services().se_temporanea(file);
-    return platform::read_text(file);
+    return {true, platform::read_bytes(file)};
 }
 
 std::string invertistringa1(const std::string& s) { return std::string(s.rbegin(), s.rend()); }

@@ -1,15 +1,19 @@
 #pragma once
 // Saving a page after an edit. The page file is the truth of a page: an edit changes the page
 // database, the database is written back to the file named by the page window's title at once,
-// and the window reloads the file to show the result. Every save first pushes the file's previous
-// text as an undo snapshot `ripristina`(File, Text) of `database_ripristino`, a stack shared by all
-// page files (newest first); Ctrl+Z (10612) pops the newest snapshot of its window's file.
+// and the window reloads the file to show the result. Every save that succeeds pushes the file's
+// previous bytes as an undo snapshot `ripristina`(File, Text, Existed) of `database_ripristino`, a
+// stack shared by all page files (newest first); Existed is 0 when there was no file, and then
+// Text is "". Ctrl+Z (10612) pops the newest snapshot of its window's file: it writes the exact
+// bytes back, or removes the file that the save created.
 //
 // A save writes the page file whole or not at all (new file renamed over the old one). It writes
 // only the page of the window's own file: when the page database holds another page (another
-// window's repaint loaded it since), the window's file is read back first. A failed write leaves
-// the previous file as it was, puts the working defaults and the author mode back, and goes to
-// the error report.
+// window's repaint loaded it since), the window's file is read back first. A save that fails
+// changes nothing: the page and state databases are put back, the page content as it was before
+// the edit (from the bytes last read or written, so also when the folder has gone away), no
+// snapshot is pushed, the window is repainted, and one note tells the author the folder and the
+// reason and that nothing was saved.
 #include <string>
 
 #include "pagedb/term.h"
@@ -37,7 +41,7 @@ struct DrawingDefaults {
 // rectangle of `rettangolo_per_update` synchronously, clipped to it grown by 3 pixels; then
 // `tipo_operazione`(operation) goes in front, the drawing defaults in front, and the author mode,
 // `prima_volta_di_update` "prima", `voduru_zureduv1` "normale" and `voduru_per_trascina` "vero"
-// are set. False when the page could not be written (nothing repainted) or when no
+// are set. False when the page could not be written (nothing changed, see above) or when no
 // `rettangolo_per_update` exists (saved, not repainted).
 bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaults);
 
@@ -45,8 +49,9 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
 // emptied (every file) before its snapshot is pushed and the scrolling banner stays; then the
 // insertion mode becomes `kind`, the drawing defaults go in front, the dialog is destroyed, the
 // dialog rectangle and the selection are reset and the page window is invalidated (repainted
-// later). False when the page could not be written (the dialog stays open, the undo snapshots stay
-// as they were) or when no `rettangolo_per_dialogo` exists.
+// later). False when the page could not be written (the dialog stays open, every undo snapshot
+// and the whole state are kept, the page is back as before the apply, a note is shown) or when no
+// `rettangolo_per_dialogo` exists.
 bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
 
 // Makes sure the page database holds the page of `file` before it is edited or written anywhere:
@@ -74,17 +79,24 @@ void reset_working_facts(Window w);
 // `voduru_zureduv1` "normale" and `voduru_per_trascina` "vero".
 void keep_caller_settings(const pagedb::Term& defaults);
 
-// The file's whole text with carriage returns dropped (the snapshot of a save); "" when the file
-// does not exist. Enables 10612 "&Ripristina" in the main page window's menu when there is one,
-// and clears the file's read-only attribute. An unreadable file raises RunError.
-std::string senza_ripris(const std::string& file);
+// The undo snapshot of a page file: its exact bytes, or that there was no file.
+struct Istantanea {
+    bool esisteva = false;
+    std::string testo;
+};
+
+// The snapshot of the file before a save. When the file exists, enables 10612 "&Ripristina" in the
+// main page window's menu when there is one and clears the file's read-only attribute. An
+// unreadable file raises RunError.
+Istantanea senza_ripris(const std::string& file);
 
 // The string reversed character by character.
 std::string invertistringa1(const std::string& s);
 
-// The page window's clause for 10612 (Ctrl+Z) in author mode: writes the newest snapshot of the
-// window's file back to the file, drops it, and invalidates the window, which reloads the page.
-// False (nothing written) when not in author mode or when the file has no snapshot.
+// The page window's clause for 10612 (Ctrl+Z) in author mode: puts the newest snapshot of the
+// window's file back (its exact bytes, or no file), drops it, and invalidates the window, which
+// reloads the page. False (nothing written) when not in author mode or when the file has no
+// snapshot. When the file cannot be written or removed, the snapshot stays and a note says why.
 bool ripristina_clause(Window w, const platform::Event& e);
 
 // The page window's four close-request clauses: reader mode (close the sound and the page timer,

@@ -31,7 +31,7 @@ bool salva_testo(Window editor, const Event& e) {
     const std::string text = platform::edit_GetText(editor);
     auto chosen = platform::dlg_GetFileName("*.pag", page_file::text_filters(), "Salva il testo", platform::fd_Save);
     if (!chosen) return true;
-    if (!trap([&] { page_file::write_page_text(chosen->name, text); })) return true;
+    if (!page_file::scrivi_o_avvisa(chosen->name, text)) return true;
     platform::menu_Enable(editor, kCmdSalvaTestoPagina, false);
     if (!destroyed(editor)) return true;
     pagedb::database_pagina().remove_all("finestra_editort");
@@ -57,7 +57,8 @@ bool chiudi(Window editor, const Event& e, const std::string& original) {
     if (e.kind != platform::e_closerequest) return false;
     if (platform::edit_GetText(editor) != original) {
         if (platform::dlg_Ask("", "Registrare le modifiche ?", {"OK", "Annulla"}) != 0) return false;
-        page_file::write_page_text(platform::win_GetText(editor), platform::edit_GetText(editor));
+        // Not written: the editor stays open with the text, and the note says why.
+        if (!page_file::scrivi_o_avvisa(platform::win_GetText(editor), platform::edit_GetText(editor))) return true;
         disabilita_menu(editor, kCmdCopia);
         disabilita_menu(editor, kCmdSalvaTestoPagina);
         return destroyed(editor);

@@ -92,7 +92,7 @@ public:
         switch (r.kind) {
         case ModalKind::note: QMessageBox::information(nullptr, q(r.title), q(r.text)); return answer_button(0);
         case ModalKind::error:
-            QMessageBox::critical(nullptr, q(r.title), QString::number(r.code) + ": " + q(r.text));
+            QMessageBox::critical(nullptr, q(r.title), q(r.text));
             return answer_button(0);
         case ModalKind::ask: return ask(r);
         case ModalKind::file_name: return file_name(r);

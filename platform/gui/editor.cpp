@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window.h"
@@ -59,15 +60,16 @@ Window edit_Create(int type, const Rct& client, const std::string& title, const 
         edit->setPlainText(from_cp1252(options.text));
         edit->setReadOnly(options.read_only);
         edit->setLineWrapMode(options.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        if (!options.font.empty()) edit->setFont(qfont_from_bytes(options.font));
         QTextCursor c = edit->textCursor();
         c.setPosition(std::clamp(options.caret - 1, 0, int(edit->document()->characterCount()) - 1));
         edit->setTextCursor(c);
         edit->installEventFilter(new EditorKeys(w, options.indent, edit));
         return edit;
     };
-    return create_window(type, client, title, menu.items.empty() ? nullptr : &menu, parent, flags, std::move(handler), 0,
-                         make_editor);
+    const Window w = create_window(type, client, title, menu.items.empty() ? nullptr : &menu, parent, flags,
+                                   std::move(handler), 0, make_editor);
+    if (!options.font.empty() && win_Exists(w)) win_SetFont(w, options.font);
+    return w;
 }
 
 std::string edit_GetText(Window w) { return to_cp1252(editor_of(w)->toPlainText()); }

@@ -18,6 +18,12 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/shown_names.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/gui/rect_ops.h"
+
 namespace platform {
 
 Rct rect_Union(const Rct& a, const Rct& b) {
@@ -25,6 +31,19 @@ Rct rect_Union(const Rct& a, const Rct& b) {
     if (b.empty()) return a;
     return Rct{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                std::max(a.bottom, b.bottom)};
+}
+
+namespace {
+
+int moved_edge(int edge, int by) {
+    const std::int64_t sum = std::int64_t{edge} + by;
+    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+Rct rect_Inflate(const Rct& r, int dx, int dy) {
+    return Rct{moved_edge(r.left, -dx), moved_edge(r.top, -dy), moved_edge(r.right, dx), moved_edge(r.bottom, dy)};
 }
 
 Rct rect_Intersect(const Rct& a, const Rct& b) {

@@ -1,6 +1,7 @@
 #include "platform/gui/window_registry.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -10,12 +11,15 @@
 #include "pagedb/run_error.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/error_texts.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window.h"
 
 namespace platform {
 
 namespace {
+
+Q_LOGGING_CATEGORY(errorLog, "pelagrin.error", QtWarningMsg)
 
 struct Registry {
     std::map<std::uint32_t, std::unique_ptr<WinRec>> windows;
@@ -204,12 +208,14 @@ void present_changes() {
     }
 }
 
+// The code and the technical message are for the log; the user reads what went wrong in Italian.
 void report_error(int code, const std::string& message) {
+    qCWarning(errorLog, "error %d: %s", code, message.c_str());
     if (error_report()) {
         error_report()(code, message);
         return;
     }
-    dlg_Error(code, message);
+    dlg_Error(code, testo_errore(code));
 }
 
 }  // namespace platform

@@ -3,9 +3,13 @@
 // when the box goes without one.
 #include <gtest/gtest.h>
 
+#include "editing/list_primitives.h"
 #include "editing/selection_state.h"
 #include "platform/gui/editor.h"
+#include "platform/gui/clipboard.h"
 #include "platform/gui/menu.h"
+#include "pagedb/clipboard_text.h"
+#include "shell/page_saving.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace editing_test {
@@ -64,6 +68,51 @@ TEST_F(InPlaceText, AnEditedTextIsReplacedOnlyByTheCommit) {
     expected.text.text = "Salve";
     EXPECT_EQ(text_of("pagina.pag"), page_text(expected));
     EXPECT_EQ(snapshot_count(), 1u);
+}
+
+// Whatever save comes while the box is open (a paste, a nudge of another object, an apply), the
+// box is committed once, with its own font, in place of the text it was opened over.
+TEST_F(InPlaceText, ASaveWhileTheBoxIsOpenLeavesOneCommitWithItsFont) {
+    struct Case {
+        const char* name;
+        std::function<void()> other_save;
+    };
+    const Case cases[] = {
+        {"paste",
+         [this] {
+             platform::cb_PutString(pagedb::testo_appunti(Objects{}.drawing));
+             command(10618);
+         }},
+        {"apply of a dialog",
+         [this] {
+             const Window dialog = platform::win_Create(platform::w_Child, {0, 0, 20, 20}, "", 0, page, {1}, {});
+             shell::bibbo(dialog, page, "", *editing::ritrova_spec());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_over();
+        ASSERT_TRUE(double_click(120, 20));
+        const auto b = box();
+        ASSERT_TRUE(b);
+        c.other_save();
+        platform::flush_events();
+        ASSERT_TRUE(platform::win_Exists(*b));
+        const std::string saved_between = text_of("pagina.pag");
+        platform::edit_SetText(*b, "Salve");
+        press(10, 400);
+        EXPECT_FALSE(platform::win_Exists(*b));
+        const auto committed = texts();
+        ASSERT_EQ(committed.size(), 1u) << text_of("pagina.pag");
+        EXPECT_EQ(committed[0].text, "Salve");
+        EXPECT_EQ(committed[0].font, kFont);
+        EXPECT_EQ(text_of("pagina.pag"), edited(saved_between, [](pagedb::Database& db) {
+                      Objects o;
+                      o.text.text = "Salve";
+                      db.remove_all("testo_semplice");
+                      db.add_front(pagedb::list_fact("testo_semplice", std::vector{o.text}));
+                  }));
+    }
 }
 
 TEST_F(InPlaceText, ABoxClosedWithoutCommitLeavesTheTextAndForgetsTheBox) {

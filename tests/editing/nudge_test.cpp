@@ -3,6 +3,8 @@
 // shows the new rectangle on the help line.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editing/selection_state.h"
 #include "shell/page_saving.h"
 #include "tests/editing/editing_fixture.h"
@@ -69,6 +71,47 @@ TEST_F(Nudge, NothingMovesWithoutASelectionInAuthorModeOrForAKindThatCannotMove)
     key(platform::k_Right);
     EXPECT_EQ(text_of("pagina.pag"), page_text(objects));
     EXPECT_EQ(snapshot_count(), 0u);
+}
+
+// An edge at the end of the coordinate range cannot move past it: the key is refused like any bad
+// rectangle, and the object stays where it is, selectable and movable the other way.
+TEST_F(Nudge, AnEdgeAtTheEndOfTheRangeIsNotMovedPastIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        pagedb::Rct rect;  // of the drawing, which is selected at (430, 30)
+        int refused;
+        int allowed;
+        pagedb::Rct after;
+    };
+    const Case cases[] = {
+        {"right edge", {400, 10, kMax, 60}, platform::k_Right, platform::k_Left, {399, 10, kMax - 1, 60}},
+        {"bottom edge", {400, 10, 460, kMax}, platform::k_Down, platform::k_Up, {400, 9, 460, kMax - 1}},
+        {"left edge", {kMin, 10, 460, 60}, platform::k_Left, platform::k_Right, {kMin + 1, 10, 461, 60}},
+        {"top edge", {400, kMin, 460, 60}, platform::k_Up, platform::k_Down, {400, kMin + 1, 460, 61}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects o;
+        o.drawing.rect = c.rect;
+        write_page("pagina.pag", page_text(o));
+        pagedb::database_ripristino().clear();
+        repaint();
+        select_at({430, 30});
+        ASSERT_TRUE(editing::selezione(page));
+        key(c.refused);
+        EXPECT_EQ(text_of("pagina.pag"), page_text(o));
+        EXPECT_EQ(snapshot_count(), 0u);
+        key(c.allowed);
+        o.drawing.rect = c.after;
+        EXPECT_EQ(text_of("pagina.pag"), page_text(o));
+        platform::flush_events();
+        select_at({430, 30});
+        const auto selected = editing::selezione(page);
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->rect, rect_of(c.after));
+    }
 }
 
 }  // namespace

@@ -59,13 +59,14 @@ TEST(PageDatabaseDeclaration, WorkingKindsStandAtTheirNumbersWithTheirRemovalSte
 
 TEST(StateDatabaseDeclaration, HoldsItsKindsInGroupOrder) {
     const Database& db = database_stato();
-    EXPECT_EQ(db.kind_count(), 149);
+    EXPECT_EQ(db.kind_count(), 150);
     EXPECT_EQ(db.kind_number("spedito"), 1);
     EXPECT_EQ(db.kind_number("prima_volta_delle_immagini"), 22);
     EXPECT_EQ(db.kind_number("struttura_unica"), 62);
     EXPECT_EQ(db.kind(db.kind_number("struttura_unica")).args.size(), 8u);
     EXPECT_EQ(db.kind(db.kind_number("c_forme")).args.size(), 8u);
     EXPECT_EQ(db.kind_number("ritardo_per_up"), 149);
+    EXPECT_EQ(db.kind_number("testo_semplice_aperto"), 150);
 }
 
 }  // namespace

@@ -104,3 +104,30 @@ TEST_F(GuiTest, SaveDialogFindsAnExistingFileByItsWindowsName) {
     EXPECT_FALSE(dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", fd_Save));
     reset_host_paths();
 }
+
+// An error that reaches the error report is shown in Italian: what went wrong, never the code or
+// the technical English message, which go to the log.
+TEST_F(GuiTest, TheErrorReportShowsTheItalianTextOfTheCode) {
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, "Si \xE8 verificato un errore: accesso negato: la cartella o il file \xE8 di sola lettura."},
+        {3, "Si \xE8 verificato un errore: la cartella non esiste o non \xE8 raggiungibile."},
+        {112, "Si \xE8 verificato un errore: il disco \xE8 pieno."},
+        {1404, "Si \xE8 verificato un errore: il testo non \xE8 scritto nella forma attesa."},
+        {1400, "Si \xE8 verificato un errore: una finestra non esiste pi\xF9."},
+        {424242, "Si \xE8 verificato un errore: errore interno del programma."},
+    };
+    platform::set_error_report(nullptr);
+    for (const Case& c : cases) {
+        modals->push(answer_button(0));
+        report_error(c.code, "cannot create a file in /corso: Permission denied");
+        ASSERT_FALSE(modals->log().empty());
+        EXPECT_EQ(modals->log().back().kind, ModalKind::error);
+        EXPECT_EQ(modals->log().back().title, "Errore");
+        EXPECT_EQ(modals->log().back().text, c.text);
+        EXPECT_EQ(modals->log().back().code, c.code);
+    }
+}

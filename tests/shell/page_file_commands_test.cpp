@@ -97,13 +97,15 @@ TEST_F(PageCommands, FailedSaveAsLeavesNoFileAndKeepsTheAuthorMode) {
     const std::string file = write_page("pagina1.pag", kPageText);
     open_page(file, kPageText);
     shell::set_single(pagedb::database_pagina(), shell::str_fact("tipo_operazione", "testo"));
-    script({answer_text("C:\\Corsi\\nuova.pag")});
+    script({answer_text("C:\\Corsi\\nuova.pag"), platform::answer_button(0)});
     platform::fail_next_write_after(5);
     command(10603);
 
     EXPECT_FALSE(platform::file_exists("C:\\Corsi\\nuova.pag")) << "no half-written page";
     EXPECT_EQ(platform::win_GetText(page), file);
-    EXPECT_EQ(errors.size(), 1u) << "the failure is reported";
+    ASSERT_EQ(modals->log().size(), 2u) << "the failure is told";
+    EXPECT_NE(modals->log()[1].text.find("Non \xE8 stato possibile salvare la pagina nuova.pag."), std::string::npos);
+    EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(pagedb::al()) << "author mode stays usable";
     EXPECT_EQ(pagedb::database_pagina().first(pagedb::Pattern::any("tipo_operazione")),
               shell::str_fact("tipo_operazione", "testo"));

@@ -69,11 +69,16 @@ protected:
     // The page file's bytes, exactly as on disk.
     QByteArray raw(const std::string& name) const { return bytes_of(QString::fromStdString("c/Corsi/" + name)); }
 
-    // The snapshots, newest first, as "file|text".
+    // The snapshots, newest first, as "file|text" (CR LF read as line feeds), "file|<no file>" for
+    // the snapshot of a file that did not exist.
     static std::vector<std::string> snapshots() {
         std::vector<std::string> out;
-        for (const pagedb::Term& f : pagedb::database_ripristino().all(pagedb::Pattern::any("ripristina")))
-            out.push_back(f.args()[0].as_string() + "|" + f.args()[1].as_string());
+        for (const pagedb::Term& f : pagedb::database_ripristino().all(pagedb::Pattern::any("ripristina"))) {
+            std::string text;
+            for (char c : f.args()[1].as_string())
+                if (c != '\r') text += c;
+            out.push_back(f.args()[0].as_string() + "|" + (f.args()[2].as_integer() ? text : "<no file>"));
+        }
         return out;
     }
 

@@ -1,6 +1,9 @@
 // Saving a page after an edit, the undo snapshots and Ctrl+Z.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/menu.h"
@@ -91,25 +94,149 @@ TEST_F(PageSaving, WithoutAChangedAreaThePageIsSavedButNotRepainted) {
     EXPECT_TRUE(pagedb::al());
 }
 
-TEST_F(PageSaving, FailedWriteKeepsThePreviousFileAndAuthorModeAndIsReported) {
+// A save that fails changes nothing: the file, the page in memory, the working state and the
+// snapshots stay; one note names the folder and the reason. The apply step keeps every snapshot of
+// every file, and its dialog stays open.
+TEST_F(PageSaving, AFailedSaveChangesNothingAndTellsTheAuthor) {
+    struct Case {
+        const char* name;
+        bool apply;       // the dialogs' apply step (bibbo) rather than the edit's save (bubba)
+        bool moved_away;  // the folder is moved away, else the write stops with a fault
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"edit, write fault", false, false, "errore di scrittura sul disco"},
+        {"edit, folder away", false, true, "la cartella non esiste"},
+        {"apply, write fault", true, false, "errore di scrittura sul disco"},
+        {"apply, folder away", true, true, "la cartella non esiste"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_case();
+        shell::install_teardown(shell::services());
+        write_page("a.pag", kPageText);
+        write_page("b.pag", kPageB);
+        const QByteArray original = raw("a.pag");
+        open_page(kFileA, kPageText);
+        edit_music("prima.mid");
+        ASSERT_TRUE(shell::bubba(page, "", defaults()));
+        const QByteArray saved = raw("a.pag");
+        const std::string in_memory = pagedb::database_to_text(pagedb::database_pagina());
+        const std::string state_before = pagedb::database_to_text(pagedb::database_stato());
+        pagedb::database_ripristino().add_end(pagedb::Term::compound(
+            "ripristina", {pagedb::Term::string(kFileB), pagedb::Term::string("x"), pagedb::Term::integer(1)}));
+        const auto snapshots_before = snapshots();
+
+        edit_music("persa.mid");
+        const Window dialog = platform::win_Create(platform::w_Child, {0, 0, 50, 50}, "", 0, page, {1}, {});
+        script({platform::answer_button(0)});
+        if (c.moved_away)
+            ASSERT_TRUE(QDir().rename(host("c/Corsi"), host("c/Via")));
+        else
+            platform::fail_next_write_after(20);
+        const bool result = c.apply ? shell::bibbo(dialog, page, "immagini", defaults()) : shell::bubba(page, "", defaults());
+        if (c.moved_away) {
+            ASSERT_TRUE(QDir().rename(host("c/Via"), host("c/Corsi")));
+        }
+
+        EXPECT_FALSE(result);
+        EXPECT_EQ(raw("a.pag"), saved);
+        EXPECT_EQ(platform::list_files("C:\\Corsi", "a*"), std::vector<std::string>{"a.pag"});
+        EXPECT_EQ(pagedb::database_to_text(pagedb::database_pagina()), in_memory);
+        EXPECT_EQ(pagedb::database_to_text(pagedb::database_stato()), state_before);
+        EXPECT_EQ(snapshots(), snapshots_before);
+        EXPECT_EQ(platform::win_Exists(dialog), true);
+        EXPECT_TRUE(errors.empty());
+        ASSERT_EQ(modals->log().size(), 1u);
+        const std::string note = modals->log()[0].text;
+        EXPECT_EQ(modals->log()[0].kind, platform::ModalKind::note);
+        EXPECT_NE(note.find("Non \xE8 stato possibile salvare la pagina a.pag."), std::string::npos) << note;
+        EXPECT_NE(note.find("Cartella: C:\\Corsi\n"), std::string::npos) << note;
+        EXPECT_NE(note.find(c.reason), std::string::npos) << note;
+        EXPECT_NE(note.find("Non \xE8 stato salvato niente"), std::string::npos) << note;
+        EXPECT_TRUE(pagedb::al());
+
+        // The folder is back: the same save goes through, and two undos give back the first file.
+        platform::flush_events();
+        edit_music("dopo.mid");
+        EXPECT_TRUE(shell::bubba(page, "", defaults()));
+        EXPECT_TRUE(raw("a.pag").contains("dopo.mid"));
+        command(shell::kCmdRipristina);
+        EXPECT_EQ(raw("a.pag"), saved);
+        command(shell::kCmdRipristina);
+        EXPECT_EQ(raw("a.pag"), original);
+        if (platform::win_Exists(dialog)) platform::win_Destroy(dialog);
+    }
+}
+
+// Undo gives back the exact bytes that were on disk, and a save that created the file is undone
+// by removing the file, never by an empty one.
+TEST_F(PageSaving, UndoGivesBackTheExactBytesOrNoFile) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> on_disk;  // nothing: no file
+    };
+    const Case cases[] = {
+        {"line feeds only", QByteArray::fromStdString(kPageText)},
+        {"CR LF", QByteArray::fromStdString(kBackground + "\r\nmidi(\"a.mid\",\"\")\r\n")},
+        {"mixed, no last line end", QByteArray::fromStdString(kBackground + "\nmidi(\"a.mid\",\"\")\r\n\r")},
+        {"no file", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_case();
+        shell::install_teardown(shell::services());
+        QFile::remove(host("c/Corsi/a.pag"));
+        if (c.on_disk) make_file("c/Corsi/a.pag", *c.on_disk);
+        open_page(kFileA, "");
+        platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {5, 5}, 0));
+        edit_music("uno.mid");
+        ASSERT_TRUE(shell::bubba(page, "", defaults()));
+        ASSERT_TRUE(raw("a.pag").contains("uno.mid"));
+
+        command(shell::kCmdRipristina);
+        EXPECT_EQ(platform::file_exists(kFileA), c.on_disk.has_value());
+        if (c.on_disk) {
+            EXPECT_EQ(raw("a.pag"), *c.on_disk);
+        }
+        EXPECT_TRUE(snapshots().empty());
+        platform::flush_events();
+    }
+}
+
+// An undo that cannot be written keeps its snapshot for a later try and says why.
+TEST_F(PageSaving, AFailedUndoKeepsItsSnapshot) {
     write_page("a.pag", kPageText);
     const QByteArray original = raw("a.pag");
     open_page(kFileA, kPageText);
-    edit_music("a-long-name-that-makes-the-page-longer.mid");
-    platform::fail_next_write_after(20);
-
-    EXPECT_FALSE(shell::bubba(page, "", defaults()));
-    EXPECT_EQ(raw("a.pag"), original);
-    EXPECT_EQ(platform::list_files("C:\\Corsi", "a*"), std::vector<std::string>{"a.pag"});
-    EXPECT_EQ(errors, std::vector<int>{29});
-    EXPECT_TRUE(pagedb::al());
-    EXPECT_TRUE(pagedb::database_pagina().contains(Pattern::any("tipo_operazione")));
-    EXPECT_EQ(first_string(pagedb::database_stato(), "setup_default_disegni"), "\"pieno\"");
-
-    // Author mode still works: the next save goes through.
     edit_music("uno.mid");
-    EXPECT_TRUE(shell::bubba(page, "", defaults()));
-    EXPECT_TRUE(raw("a.pag").contains("uno.mid"));
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    const QByteArray edited = raw("a.pag");
+    script({platform::answer_button(0)});
+    platform::fail_next_write_after(3);
+    command(shell::kCmdRipristina);
+    EXPECT_EQ(raw("a.pag"), edited);
+    EXPECT_EQ(snapshots().size(), 1u);
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_NE(modals->log()[0].text.find("Non \xE8 stato possibile ripristinare"), std::string::npos);
+    command(shell::kCmdRipristina);
+    EXPECT_EQ(raw("a.pag"), original);
+    EXPECT_TRUE(snapshots().empty());
+}
+
+// While the folder is away a repaint finds no page file; once it is back, the next edit starts
+// from the file, not from what the repaint of the missing file left.
+TEST_F(PageSaving, AnEditAfterTheFolderCameBackStartsFromTheFile) {
+    write_page("a.pag", kPageText);
+    open_page(kFileA, kPageText);
+    ASSERT_TRUE(QDir().rename(host("c/Corsi"), host("c/Via")));
+    platform::win_Invalidate(page);
+    platform::flush_events();
+    ASSERT_TRUE(QDir().rename(host("c/Via"), host("c/Corsi")));
+    platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {5, 5}, 0));
+    edit_music("uno.mid");
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    EXPECT_EQ(text_of("a.pag"), kBackground + "\nmidi(\"uno.mid\",\"\")\n");
 }
 
 TEST_F(PageSaving, SaveWritesOnlyThePageOfTheWindowsOwnFile) {
@@ -272,27 +399,31 @@ TEST_F(PageSaving, SeveralWindowsEachKeepTheirOwnPage) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PageSaving, SnapshotTextIsTheFilesRealText) {
+TEST_F(PageSaving, SnapshotIsTheFilesExactBytes) {
     write_page("a.pag", kPageText);
     open_page(kFileA, kPageText);
+    const std::string on_disk = raw("a.pag").toStdString();
     struct Case {
         const char* name;
         std::string file;
         bool main_window;
+        bool existed;
         std::string text;
         bool undo_enabled;
     };
     const std::vector<Case> cases = {
-        {"file and main window", kFileA, true, kPageText, true},
-        {"file without a main window", kFileA, false, kPageText, false},
-        {"no file", "C:\\Corsi\\nuova.pag", true, "", false},
+        {"file and main window", kFileA, true, true, on_disk, true},
+        {"file without a main window", kFileA, false, true, on_disk, false},
+        {"no file", "C:\\Corsi\\nuova.pag", true, false, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::menu_Enable(page, shell::kCmdRipristina, false);
         if (c.main_window) shell::services().attiva(page);
         else pagedb::database_finestre_prime().remove_all("finestra_prima_a");
-        EXPECT_EQ(shell::senza_ripris(c.file), c.text);
+        const shell::Istantanea snapshot = shell::senza_ripris(c.file);
+        EXPECT_EQ(snapshot.esisteva, c.existed);
+        EXPECT_EQ(snapshot.testo, c.text);
         EXPECT_EQ(platform::menu_IsEnabled(page, shell::kCmdRipristina), c.undo_enabled);
     }
 }
