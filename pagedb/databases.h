@@ -32,9 +32,6 @@ Database& database_ctrl_bmp();       // ctrl_bmp: bitmap previews of dialogs
 // pagina_caricata: the page file whose page the page database holds (written by every load,
 // also one that fails part way or finds no file; "" once the page content is emptied). The page
 // database is shared by every page window, so a save compares it with its own file.
-// testo_caricato: the exact bytes of that file as the load read them or the last save wrote
-// them; none when the file did not exist. A save that fails puts the page back from them, also
-// when the file cannot be read any more.
 Database& database_pagina_caricata();
 
 // Role of a kind of the page database: page content, or the steps that remove the working fact

@@ -15,7 +15,7 @@ namespace text_controls {
 using platform::Window;
 
 // The package's error when a tree window cannot be made (no `grandezza_fonte` fact).
-using platform::kErrTreeCreate;
+inline constexpr int kErrTreeCreate = 9004;
 
 // Creates a tree window showing `root`. Its font is `font` made plain, at the size of the first
 // `grandezza_fonte` fact. `callback` gets every event of the window first; what it leaves gets

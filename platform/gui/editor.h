@@ -10,7 +10,7 @@
 namespace platform {
 
 struct EditOptions {
-    FontBytes font;          // the window's font (win_GetFont gives these bytes back unchanged)
+    FontBytes font;
     bool read_only = false;
     bool indent = true;      // a new line starts with the blanks of the line before
     bool wrap = false;       // break long lines at the window's edge

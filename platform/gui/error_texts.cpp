@@ -18,7 +18,7 @@ std::string window_reason(int code) {
     case kErrResourceNotFound: return "una risorsa del programma manca";
     case kErrDllLoad: return "una libreria del programma non si pu\xF2 caricare";
     case kErrTreeNoSelection: return "nessun nodo dell'albero \xE8 scelto";
-    case kErrTreeCreate: return "l'albero non ha la grandezza dei caratteri";
+    case 9004: return "l'albero non ha la grandezza dei caratteri";  // the tree package's own code
     default: return "";
     }
 }

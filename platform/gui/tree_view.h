@@ -49,7 +49,5 @@ TreeNode tree_GetTree(Window w);
 TreeInfo tree_GetInfo(Window w);
 
 inline constexpr int kErrTreeNoSelection = 9005;
-// The tree package's error when a tree window cannot be made.
-inline constexpr int kErrTreeCreate = 9004;
 
 }  // namespace platform

@@ -87,9 +87,8 @@ int win_GetIcon(Window w);
 void cursor_Set(Window w, int cursor_id);
 int cursor_Get(Window w);
 
-// Untrapped run-time errors of handlers that reach the layer go to the error report. Each is
-// logged with its code and technical message (category "pelagrin.error"); the default report
-// then shows the Italian text of the code (testo_errore) through the modal seam.
+// Untrapped run-time errors of handlers that reach the layer go to the error report.
+// The default report shows a note through the modal seam.
 using ErrorReport = std::function<void(int code, const std::string& message)>;
 void set_error_report(ErrorReport report);
 void report_error(int code, const std::string& message);

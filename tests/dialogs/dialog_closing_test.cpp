@@ -25,7 +25,8 @@ protected:
         open_text(kPage);
         set_mode("voduru");
         pagedb::database_ripristino().add_front(
-            pagedb::Term::compound("ripristina", {pagedb::Term::string("C:\\Corsi\\altra.pag"), pagedb::Term::string("x")}));
+            pagedb::Term::compound("ripristina", {pagedb::Term::string("C:\\Corsi\\altra.pag"), pagedb::Term::string("x"),
+                                                  pagedb::Term::integer(1)}));
     }
 
     // A modeless dialog over the page whose Apply puts `music` into the page; bad input when empty.
@@ -78,11 +79,14 @@ TEST_F(DialogClosing, FailedSaveKeepsFileSnapshotsAndDialogAndASecondApplyWorks)
     const auto kept = snapshots();
     Window d = dialog("uno-con-un-nome-lungo.mid");
     platform::fail_next_write_after(10);
+    modals->push(platform::answer_button(0));
     press(d, 1);
     EXPECT_TRUE(platform::win_Exists(d));
     EXPECT_EQ(text_of("pagina.pag"), before);
     EXPECT_EQ(snapshots(), kept);
-    EXPECT_EQ(errors.size(), 1u);
+    ASSERT_FALSE(modals->log().empty());
+    EXPECT_EQ(modals->log().back().kind, platform::ModalKind::note);
+    EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(pagedb::al());
     platform::flush_events();
 

@@ -38,7 +38,8 @@ protected:
     }
     // Command 10662 with the dialog answered: the delay typed (unless empty) and the name, then OK, then
     // "&Cancella" if it is still open.
-    Seen create(const std::string& delay, const std::optional<std::string>& name = {}, bool press_ok = true) {
+    Seen create(const std::string& delay, const std::optional<std::string>& name = {}, bool press_ok = true,
+                bool note_on_ok = false) {
         auto seen = std::make_shared<Seen>();
         modals->push(on_dialog([=](Window d) {
             seen->delay = platform::ctl_GetText(d, dialogs::kCreaPagineRitardo);
@@ -49,6 +50,7 @@ protected:
             seen->open_after_ok = platform::win_Exists(d);
             if (seen->open_after_ok) platform::ctl_Click(d, 2);
         }));
+        if (note_on_ok) modals->push(platform::answer_button(0));  // the note of a failed save
         command(kCrea);
         platform::flush_events();
         return *seen;
@@ -125,7 +127,7 @@ TEST_F(UpPagesDialogTest, RefusedInputOrAFailedSaveChangesNothing) {
                           Case{"no name", "10", "", false}, Case{"the write fails", "10", {}, true}}) {
         SCOPED_TRACE(c.name);
         if (c.fail_write) platform::fail_next_write_after(0);
-        const Seen seen = create(c.delay, c.file);
+        const Seen seen = create(c.delay, c.file, true, c.fail_write);
         EXPECT_TRUE(seen.open_after_ok);
         EXPECT_EQ(title(), "C:\\Corsi\\pagina.pag");
         EXPECT_FALSE(exists("pagina_1.pag"));

@@ -154,16 +154,19 @@ TEST_F(ReadyButtonsTest, AFailedSaveLeavesThePageAsItWasWithoutTheMissingFilesNo
     for (int command_number : {10673, 10685, 10680, 10688}) {
         SCOPED_TRACE(command_number);
         platform::fail_next_write_after(0);
+        answer_note();
         command(command_number);
         EXPECT_EQ(text_of("pagina.pag"), before);
-        EXPECT_TRUE(notes().empty());
+        ASSERT_FALSE(notes().empty());
+        EXPECT_NE(notes().back().find("Non \xE8 stato possibile salvare"), std::string::npos) << notes().back();
         // The page in memory is still the page on disk: the next save writes no phantom object.
         pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
         pagedb::load_text(db, before);
         for (const char* kind : {"pulsanti", "coordinate", "immagini_assolute"})
             EXPECT_EQ(pagedb::database_pagina().all(Pattern::any(kind)), db.all(Pattern::any(kind))) << kind;
     }
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(notes().size(), 4u);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ReadyButtonsTest, ExitAreaCoversTheClientAreaOfTheMomentAndIsAddedAgainEachTime) {
