@@ -240,7 +240,13 @@ void fill_text_document(QTextDocument& target, const Document& doc) {
         base.setFamilies(families_of(doc.fonts[doc.default_font]));
     base.setPointSizeF(12);
     target.setDefaultFont(base);
+    // One edit block: the layout sees one change at its end instead of laying a paragraph out
+    // again for every run put into it, which made loading quadratic in the runs of a paragraph.
+    // The filling is no step the user can undo.
+    const bool undo = target.isUndoRedoEnabled();
+    target.setUndoRedoEnabled(false);
     QTextCursor c(&target);
+    c.beginEditBlock();
     bool first = true;
     for (const Paragraph& p : doc.paragraphs) {
         if (first) c.setBlockFormat(block_format(p));
@@ -248,6 +254,8 @@ void fill_text_document(QTextDocument& target, const Document& doc) {
         first = false;
         for (const Span& s : p.spans) insert_span(c, s, doc, target);
     }
+    c.endEditBlock();
+    target.setUndoRedoEnabled(undo);
 }
 
 Document document_of(const QTextDocument& source, const Document& tables) {

@@ -43,6 +43,16 @@ bool skipped_destination(const std::string& w) {
     return std::find(kSkipped.begin(), kSkipped.end(), w) != kSkipped.end();
 }
 
+constexpr std::uint32_t kParagraphSeparator = 0x2029;
+
+// Whether a paragraph's text holds the character: a tab and everything from the space up, but
+// not the paragraph separator (which ends a paragraph) nor the two code points the text box
+// keeps for the edges of its frames, which it would turn into paragraph ends. A control byte has
+// no RTF form, so keeping one would lose it at the next save.
+bool is_text_char(std::uint32_t c) {
+    return (c >= 0x20 || c == '\t') && c != kParagraphSeparator && c != 0xFDD0 && c != 0xFDD1;
+}
+
 // Special characters written as control words.
 std::optional<std::uint32_t> named_char(const std::string& w) {
     static const std::map<std::string, std::uint32_t, std::less<>> kChars = {
@@ -262,7 +272,9 @@ private:
     }
 
     void symbol(std::uint32_t c) {
-        if (skipping() || st_.dest != Dest::text || (c < 0x20 && c != '\t')) return;
+        if (skipping() || st_.dest != Dest::text) return;
+        if (c == kParagraphSeparator) end_paragraph();
+        if (!is_text_char(c)) return;
         std::string text;
         append_utf8(text, c);
         append_span(current_, Span{st_.chr, std::move(text), std::nullopt});
@@ -277,7 +289,7 @@ private:
         if (skipping()) return;
         switch (st_.dest) {
         case Dest::text:
-            if (b >= 0x20 || b == '\t') symbol(cp1252_char(b));
+            symbol(cp1252_char(b));
             break;
         case Dest::font_table:
             if (b == ';') end_font();
@@ -434,7 +446,7 @@ Document plain_text_document(std::string_view bytes) {
         if (c == '\n') {
             doc.paragraphs.push_back(std::move(paragraph));
             paragraph = Paragraph{};
-        } else if (c != '\r') {
+        } else if (is_text_char(cp1252_char(static_cast<unsigned char>(c)))) {
             std::string text;
             append_utf8(text, cp1252_char(static_cast<unsigned char>(c)));
             append_span(paragraph, Span{CharFormat{}, std::move(text), std::nullopt});

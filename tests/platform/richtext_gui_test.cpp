@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "gui_fixture.h"
 #include "platform/gui/gui_errors.h"
@@ -75,6 +76,56 @@ TEST_F(RichText, ReadsPlainTextAndKeepsItsDocumentWhenAFileIsMissing) {
     const Window again = control();
     ASSERT_TRUE(ReadTerFile(again, "C:\\copia.rtf"));
     EXPECT_EQ(ter_GetText(again), "prima riga\ncitt\xE0");
+}
+
+// Characters the box cannot hold as they are: paragraph separators, the box's own frame marks
+// and control bytes, in RTF and in plain text. What the box holds after a load is what the
+// reader read, and a save and a second load keep the same paragraphs and characters.
+TEST_F(RichText, LoadSaveLoadKeepsParagraphsAndCharacters) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t paragraphs;
+    } cases[] = {
+        {"a paragraph separator", R"({\rtf1 uno\u8233?due\par tre})", 3},
+        {"a separator in hidden text", R"({\rtf1 {\v a.pag\u8233?b}{\linkphrase vai} oltre})", 2},
+        {"a line separator", R"({\rtf1 uno\u8232?due\line tre})", 1},
+        {"the box's frame marks", R"({\rtf1\uc0 a\u-560 b\u-559 c})", 1},
+        {"control bytes in RTF", R"({\rtf1 a\'01b\'0bc\'0cd\'1fe\tab f})", 1},
+        {"control bytes in plain text", std::string("a\x01" "b\x0b" "c\x0c" "d\te\x1f\r\nf\x00g", 15), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window w = with_document(c.bytes);
+        const bool rtf_file = rtf::looks_like_rtf(c.bytes);
+        const rtf::Document read = rtf_file ? rtf::read_rtf(c.bytes) : rtf::plain_text_document(c.bytes);
+        EXPECT_EQ(read.paragraphs.size(), c.paragraphs);
+        EXPECT_EQ(ter_widget(w).text_document()->blockCount(), int(c.paragraphs));
+        EXPECT_EQ(ter_GetRtf(w), rtf::write_rtf(read));
+        ASSERT_TRUE(SaveTerFile(w, "C:\\copia.rtf"));
+        const Window again = control();
+        ASSERT_TRUE(ReadTerFile(again, "C:\\copia.rtf"));
+        EXPECT_EQ(ter_GetText(again), ter_GetText(w));
+        EXPECT_EQ(ter_GetRtf(again), ter_GetRtf(w));
+        EXPECT_EQ(ter_widget(again).text_document()->blockCount(), int(c.paragraphs));
+        win_Destroy(w);
+        win_Destroy(again);
+    }
+}
+
+// Filling the box is one change to its document, not one per run: a paragraph laid out again
+// for every run put into it made loading quadratic in the runs of a paragraph.
+TEST_F(RichText, LoadingIsOneChangeOfTheDocument) {
+    std::string doc = R"({\rtf1 )";
+    for (int i = 0; i < 2000; ++i) doc += i % 2 ? R"({\b grassetto} )" : "normale ";
+    for (int i = 0; i < 200; ++i) doc += R"({\pict\pngblip\picw1\pich1 00})";
+    const Window w = control();
+    int changes = 0;
+    QObject::connect(ter_widget(w).text_document(), &QTextDocument::contentsChange, [&] { ++changes; });
+    write_bytes("C:\\doc.rtf", doc + "}");
+    ASSERT_TRUE(ReadTerFile(w, "C:\\doc.rtf"));
+    EXPECT_LT(changes, 10) << "a few changes (emptying, the default font, the filling), not one a run";
+    EXPECT_EQ(ter_widget(w).text_document()->characterCount(), 2000 / 2 * (8 + 10) + 200 + 1);
 }
 
 TEST_F(RichText, ShowsOnePageAtATime) {
