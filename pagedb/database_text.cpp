@@ -72,7 +72,7 @@ void load_text(Database& db, std::string_view text) {
 }
 
 void load(Database& db, const std::string& path) {
-    load_text(db, read_file_bytes(path));
+    load_text(db, read_file_bytes(path, kMaxFactFileBytes));
 }
 
 }  // namespace pagedb

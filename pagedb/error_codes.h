@@ -26,5 +26,6 @@ inline constexpr int kErrAccessDenied = 5;
 inline constexpr int kErrWriteFault = 29;
 inline constexpr int kErrReadFault = 30;
 inline constexpr int kErrDiskFull = 112;
+inline constexpr int kErrFileTooLarge = 223;     // a file over the size its reader accepts
 
 }  // namespace pagedb

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 #include "pagedb/error_codes.h"
 #include "pagedb/run_error.h"
@@ -21,6 +23,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
     throw RunError(file_error_code(err, writing), std::string(what) + " " + path + ": " + std::strerror(err));
 }
 
+[[noreturn]] void refuse_size(const std::string& path, std::size_t size, std::size_t limit) {
+    throw RunError(kErrFileTooLarge, "file too large: " + path + ": " + std::to_string(size) + " bytes or more, over the limit of " +
+                                         std::to_string(limit) + " bytes");
+}
+
 }  // namespace
 
 int file_error_code(int err, bool writing) {
@@ -33,13 +40,20 @@ int file_error_code(int err, bool writing) {
     }
 }
 
-std::string read_file_bytes(const std::string& path) {
+std::string read_file_bytes(const std::string& path, std::size_t limit) {
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) raise(errno, false, "cannot open", path);
+    struct stat info {};
+    if (fstat(fileno(f.get()), &info) == 0 && info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > limit)
+        refuse_size(path, static_cast<std::size_t>(info.st_size), limit);
     std::string bytes;
     char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
+        // A file that grows while it is read, or a device, is held to the limit too.
+        if (n > limit - bytes.size()) refuse_size(path, bytes.size() + n, limit);
+        bytes.append(buffer, n);
+    }
     if (std::ferror(f.get())) raise(errno ? errno : EIO, false, "cannot read", path);
     return bytes;
 }

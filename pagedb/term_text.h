@@ -41,7 +41,8 @@ void save(const Database& db, const std::string& path);
 // line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
 void load_text(Database& db, std::string_view text);
 
-// load_text of the file's content. A missing or unreadable file raises RunError (file codes).
+// load_text of the file's content. A missing or unreadable file raises RunError (file codes), a
+// file over kMaxFactFileBytes RunError(kErrFileTooLarge) before it is read.
 void load(Database& db, const std::string& path);
 
 }  // namespace pagedb

@@ -1,5 +1,6 @@
 // Reading page files into the page database: the load of a repaint and the page size.
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
@@ -33,7 +34,7 @@ std::optional<std::string> loaded_text() {
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
-    const std::string bytes = platform::read_bytes(page_file);
+    const std::string bytes = platform::read_bytes(page_file, pagedb::kMaxFactFileBytes);
     record_loaded_text(page_file, bytes);
     pagedb::load_text(pagedb::database_pagina(), bytes);
 }

@@ -10,16 +10,16 @@
 
 namespace platform {
 
-std::string read_bytes(const std::string& name) {
+std::string read_bytes(const std::string& name, std::size_t limit) {
     const QString path = to_host_path(name);
     const HostKind kind = host_kind(path);
     if (kind == HostKind::missing) raise_error(kErrFileNotFound, "file not found:", path);
     if (kind == HostKind::folder) raise_error(kErrAccessDenied, "cannot read a folder:", path);
-    return pagedb::read_file_bytes(QFile::encodeName(path).toStdString());
+    return pagedb::read_file_bytes(QFile::encodeName(path).toStdString(), limit);
 }
 
-std::string read_text(const std::string& name) {
-    std::string text = read_bytes(name);
+std::string read_text(const std::string& name, std::size_t limit) {
+    std::string text = read_bytes(name, limit);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
 }

@@ -3,8 +3,11 @@
 // failure raises pagedb::RunError with a code of host_errors.h; "not found" from the existence
 // test is an answer, not an error.
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "pagedb/file_bytes.h"
 
 namespace platform {
 
@@ -13,11 +16,14 @@ namespace platform {
 // folder that cannot be searched (5) raise.
 bool file_exists(const std::string& name);
 
-// The whole file as bytes, unchanged.
-std::string read_bytes(const std::string& name);
+// The whole file as bytes, unchanged. A file longer than `limit` bytes is refused before it is
+// read (pagedb::kErrFileTooLarge).
+std::string read_bytes(const std::string& name, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// The whole file as one string with every carriage return dropped, so CR LF arrives as LF.
-std::string read_text(const std::string& name);
+// The whole file as one string with every carriage return dropped, so CR LF arrives as LF. Text
+// files are files of facts (pages, lists, marks, trees), so one longer than `limit` bytes is
+// refused before it is read (pagedb::kErrFileTooLarge).
+std::string read_text(const std::string& name, std::size_t limit = pagedb::kMaxFactFileBytes);
 
 // Creates the file or replaces its content with `bytes`, unchanged. The bytes go to a new file in
 // the same folder, which then takes the name in one rename, so a failed write leaves the old

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "pagedb/databases.h"
+#include "pagedb/error_codes.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
 #include "platform/host/files.h"
+#include "shell/error_sink.h"
 #include "shell/handles.h"
 #include "shell/page_loading.h"
 #include "tests/pagedb/sample_page.h"
@@ -176,6 +179,27 @@ TEST_F(PageRebuild, MissingPageFileGivesAnEmptyPageButKeepsTheRecordedBackground
     EXPECT_EQ(recorder.calls.front().text, R"(crea_sfondo_colori("p.pag",[colore(7,0,0,8,6)]))");
     EXPECT_EQ(std::count(names.begin(), names.end(), "disegna_controllo_albero"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "disegna_i_pulsanti_bottone"), 0);
+}
+
+// A page file past the size limit is refused with the size error before it is read: no
+// background, no page content, the page's load failed rather than the program running out of
+// memory on a huge file. A file just at the limit loads as usual.
+TEST_F(PageRebuild, PageFileOverTheSizeLimitIsRefusedUnread) {
+    const std::string line = R"(sfondo([colore(7,0,0,8,6)],[]))";
+    for (const std::size_t size : {pagedb::kMaxFactFileBytes, pagedb::kMaxFactFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        const bool loads = size <= pagedb::kMaxFactFileBytes;
+        std::string text = line;
+        text.resize(size, ' ');  // blanks after the fact on its line
+        make_file("c/Corsi/grande.pag", QByteArray::fromStdString(text));
+        shell::SinkRecorder errors;
+        EXPECT_EQ(shell::carica_il_file("grande.pag"), loads);
+        EXPECT_EQ(pagedb::database_pagina().count("sfondo"), loads ? 1u : 0u);
+        if (loads) continue;
+        ASSERT_EQ(errors.entries().size(), 1u);
+        EXPECT_EQ(errors.entries()[0].code, pagedb::kErrFileTooLarge);
+        EXPECT_NE(errors.entries()[0].message.find("grande.pag"), std::string::npos) << errors.entries()[0].message;
+    }
 }
 
 TEST_F(PageRebuild, BadLineKeepsTheFactsBeforeIt) {
