@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "media/frame_bitmap.h"
 #include "pagedb/databases.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term_text.h"
@@ -18,6 +19,10 @@ namespace {
 
 pagedb::Database& frames() { return pagedb::database_animazione(); }
 
+// Frames are pictures written as text, three characters a byte: a frame file may be larger than
+// a page file, but is still held to a limit before it is read.
+constexpr std::size_t kMaxAnimationFileBytes = std::size_t{64} << 20;
+
 }  // namespace
 
 std::string frame_to_bin(platform::Picture picture) {
@@ -30,9 +35,9 @@ std::string frame_to_bin(platform::Picture picture) {
 }
 
 platform::Picture frame_from_bin(const std::string& bytes) {
-    const QByteArray bitmap = qUncompress(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::string bitmap = frame_bitmap(bytes);
     QImage image;
-    if (bitmap.isEmpty() || !image.loadFromData(bitmap, "BMP")) throw pagedb::RunError(platform::kErrInvalidData, "frame that is no picture");
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bitmap.data()), static_cast<int>(bitmap.size()), "BMP")) throw pagedb::RunError(platform::kErrInvalidData, "frame that is no picture");
     return platform::pict_FromImage(image);
 }
 
@@ -48,7 +53,7 @@ void write_animation(const std::string& path, const std::vector<platform::Pictur
 
 void read_animation(const std::string& path) {
     frames().remove_all("animazione_i");
-    pagedb::load_text(frames(), platform::read_text(path));
+    pagedb::load_text(frames(), platform::read_text(path, kMaxAnimationFileBytes));
 }
 
 }  // namespace media

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "media/fact_patterns.h"
+#include "media/mark_lines.h"
 #include "media/presentation_engine.h"
 #include "media/sound_objects.h"
 #include "media/video_windows.h"
@@ -38,32 +39,6 @@ constexpr std::int64_t kNothingPolled = -1;
 
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& marks() { return pagedb::database_video(); }
-
-// The lines of a text, without their carriage returns.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t to = text.find('\n', from);
-        if (to == std::string::npos) to = text.size();
-        out.push_back(text.substr(from, to - from));
-        from = to + 1;
-    }
-    return out;
-}
-
-// Reads one line into a scratch store of the mark store's kinds and adds a `video` term to the
-// store under `video`; any other term of the store is ignored.
-void read_line(pagedb::Database& scratch, const std::string& line, const std::string& video) {
-    if (line.find_first_not_of(" \r") == std::string::npos) return;
-    const bool read = shell::trap([&] { pagedb::load_text(scratch, line); });
-    auto mark = scratch.first(Pattern::any("video"));
-    scratch.clear();
-    if (!read || !mark) return;
-    std::vector<Term> args{Term::string(video)};
-    for (const Term& a : mark->args()) args.push_back(a);
-    marks().add_end(Term::compound("video_2", std::move(args)));
-}
 
 struct Followed {
     Window video;
@@ -143,8 +118,8 @@ void opera_controllo(const std::string& mark_file, const std::string& video) {
     if (!text) return;
     while (marks().remove_first(facts_where("video_2", kMarkArity, {{0, Term::string(video)}}))) {
     }
-    pagedb::Database scratch(std::make_unique<pagedb::Type>(marks().kinds()));
-    for (const std::string& line : lines_of(*text)) read_line(scratch, line, video);
+    const auto failed = [](int code, const std::string& message) { shell::nome_errato(code, message); };
+    for (Term& mark : mark_facts(marks().kinds(), *text, video, failed)) marks().add_end(std::move(mark));
 }
 
 void start(Window video_window, const std::string& video, const std::string& mark_file) {

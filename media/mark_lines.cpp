@@ -1,0 +1,51 @@
+// Reading the lines of a mark file.
+#include "media/mark_lines.h"
+
+#include <memory>
+
+#include "pagedb/fact_store.h"
+#include "pagedb/run_error.h"
+#include "pagedb/term_text.h"
+
+namespace media {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+// The `video` fact of one line, read into a scratch store of the mark store's kinds.
+std::optional<Term> mark_of_line(pagedb::Database& scratch, std::string_view line,
+                                 const std::function<void(int, const std::string&)>& failed) {
+    if (line.find_first_not_of(" \r") == std::string_view::npos) return std::nullopt;
+    scratch.clear();
+    try {
+        pagedb::load_text(scratch, line);
+    } catch (const pagedb::RunError& error) {
+        if (failed) failed(error.code(), error.what());
+        return std::nullopt;
+    }
+    return scratch.first(Pattern::any("video"));
+}
+
+}  // namespace
+
+std::vector<Term> mark_facts(const pagedb::Type& kinds, std::string_view text, const std::string& video,
+                             const std::function<void(int, const std::string&)>& failed) {
+    pagedb::Database scratch(std::make_unique<pagedb::Type>(kinds));
+    std::vector<Term> marks;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t to = text.find('\n', from);
+        if (to == std::string_view::npos) to = text.size();
+        if (auto mark = mark_of_line(scratch, text.substr(from, to - from), failed)) {
+            std::vector<Term> args{Term::string(video)};
+            for (const Term& a : mark->args()) args.push_back(a);
+            marks.push_back(Term::compound("video_2", std::move(args)));
+        }
+        from = to + 1;
+    }
+    return marks;
+}
+
+}  // namespace media
