@@ -1,0 +1,101 @@
+// Loading a document of about 1 MB into a rich-text box (read the file, fill the box, lay the
+// whole document out), for documents of several shapes, against loading the same characters as
+// plain text into the same box. Shapes: one paragraph of alternating bold and plain runs, one
+// paragraph of small pictures between words, long paragraphs of one run each, and many short
+// paragraphs.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <string>
+
+#include "bench/offscreen_main.h"
+#include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/window.h"
+#include "platform/host/drives.h"
+#include "platform/host/files.h"
+#include "platform/richtext/ter.h"
+#include "platform/richtext/ter_widget.h"
+
+namespace {
+
+constexpr std::size_t kDocumentBytes = std::size_t{1} << 20;
+
+// A 2 × 2 DIB of 24-bit pixels as RTF hex: the smallest picture a document holds.
+std::string small_picture() {
+    std::string dib = "28000000020000000200000001001800000000001000000000000000000000000000000000000000";
+    for (int row = 0; row < 2; ++row) dib += "0000ffff000000ff";
+    return R"({\pict\dibitmap0\picw2\pich2\picwgoal30\pichgoal30 )" + dib + "}";
+}
+
+enum Shape { kRuns, kPictures, kLongParagraphs, kShortParagraphs };
+
+// The RTF document of the shape, and its characters as plain text (a picture as one space).
+struct Documents {
+    std::string rtf = R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 )";
+    std::string plain;
+};
+
+Documents documents(Shape shape) {
+    Documents d;
+    const std::string picture = small_picture();
+    for (int i = 0; d.rtf.size() < kDocumentBytes; ++i) {
+        switch (shape) {
+        case kRuns: d.rtf += i % 2 ? "{\\b parola} " : "testo "; d.plain += i % 2 ? "parola " : "testo "; break;
+        case kPictures: d.rtf += "ab " + picture; d.plain += "ab  "; break;
+        case kLongParagraphs:
+            d.rtf += "una frase di prova ";
+            d.plain += "una frase di prova ";
+            if (i % 5000 == 4999) d.rtf += "\\par ", d.plain += "\n";
+            break;
+        case kShortParagraphs: d.rtf += "una riga\\par "; d.plain += "una riga\n"; break;
+        }
+    }
+    d.rtf += "}";
+    return d;
+}
+
+struct Setup {
+    QTemporaryDir dir;
+    platform::Window parent;
+    platform::Window box;
+
+    Setup() {
+        platform::app_Ensure();
+        platform::clock_UseVirtual(true);
+        platform::set_drive_root('C', dir.path());
+        parent = platform::win_Create(platform::w_TopLevel, {0, 0, 640, 480}, "t", 0, {}, {1}, {});
+        box = platform::TerCreateWindowAlt(10, 10, 600, 440, 1, parent, platform::ter_WordWrap | platform::ter_VScroll);
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+// Argument 0: the shape; argument 1: 0 for the RTF document, 1 for its characters as plain text.
+void BM_LoadIntoBox(benchmark::State& state) {
+    Setup& s = setup();
+    const Documents d = documents(Shape(state.range(0)));
+    const bool plain = state.range(1) == 1;
+    platform::write_bytes("C:\\doc.txt", plain ? d.plain : d.rtf);
+    QTextDocument* document = platform::ter_widget(s.box).text_document();
+    for (auto _ : state) {
+        if (!platform::ReadTerFile(s.box, "C:\\doc.txt")) state.SkipWithError("the document was not read");
+        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plain ? d.plain.size() : d.rtf.size()));
+    state.counters["characters"] = double(document->characterCount());
+}
+BENCHMARK(BM_LoadIntoBox)
+    ->ArgNames({"shape", "plain"})
+    ->ArgsProduct({{kRuns, kPictures, kLongParagraphs, kShortParagraphs}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2);
+
+}  // namespace
+
+PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()
