@@ -12,8 +12,10 @@ namespace shell {
 
 namespace {
 
-// The icons among the bitmaps: the page window's reader and author icons and the about box's.
-constexpr std::array<int, 3> kIcons = {10710, 10711, 9012};
+// The icons among the bitmaps: the page window's reader and author icons, the about box's and
+// those beside the exercise wizard's choices.
+constexpr std::array<int, 13> kIcons = {10710, 10711, 9012,  10108, 10110, 10112, 10093,
+                                        10095, 10097, 10099, 10087, 10085, 10083};
 
 platform::MenuItem layer_item(const resources::MenuItem& item) {
     platform::MenuItem out;

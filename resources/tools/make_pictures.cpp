@@ -471,6 +471,17 @@ void write_icons() {
              text(p, QRectF(0, 0, 32, 32), "P", kBlue, 20);
          }),
          "resources/bitmaps/9012.bmp");
+    // The exercise wizard's icons beside its choices: a blue disc with the choice's initials.
+    const std::map<int, QString> wizard = {{10108, "SM"}, {10110, "VF"},  {10112, "C"},
+                                           {10093, "T"},  {10095, "TI"},  {10097, "TS"},
+                                           {10099, "TIS"}, {10087, "T"},  {10085, "S"}, {10083, "I"}};
+    for (const auto& [id, initials] : wizard)
+        save(picture(32, 32, kFace, [&](QPainter& p) {
+                 outline(p, kBlue);
+                 p.drawEllipse(QRectF(2, 2, 28, 28));
+                 text(p, QRectF(0, 0, 32, 32), initials, Qt::white, initials.size() > 2 ? 9 : 12);
+             }),
+             QString("resources/bitmaps/%1.bmp").arg(id));
 }
 
 QImage cursor(const Draw& draw) {

@@ -61,7 +61,9 @@ TEST_F(FileLimits, ReadsStopAtTheirLimit) {
         const std::string path = file("", c.size);
         std::size_t read = 0;
         EXPECT_EQ(code_of([&] { read = read_file_bytes(path, kLimit).size(); }), c.code) << c.size;
-        if (c.code == 0) EXPECT_EQ(read, c.size);
+        if (c.code == 0) {
+            EXPECT_EQ(read, c.size);
+        }
     }
     // A device reports no size: its bytes are counted as they come.
     EXPECT_EQ(code_of([&] { read_file_bytes("/dev/zero", kLimit); }), kErrFileTooLarge);

@@ -71,6 +71,9 @@ TEST(ResourcePictures, IconsAndCursorsExist) {
     expect_bmp(kResources + resource_bitmap_file(10710), 16, 16, 24);
     expect_bmp(kResources + resource_bitmap_file(10711), 16, 16, 24);
     expect_bmp(kResources + resource_bitmap_file(9012), 32, 32, 24);
+    // The icons beside the exercise wizard's choices.
+    for (int id : {10108, 10110, 10112, 10093, 10095, 10097, 10099, 10087, 10085, 10083})
+        expect_bmp(kResources + resource_bitmap_file(id), 32, 32, 24);
     for (int id : {10154, 10155, 10156, 10157, 10816, 10817}) {
         ASSERT_NE(cursor_resource(id), nullptr) << id;
         EXPECT_TRUE(is_png(kResources + resource_cursor_file(id))) << id;
