@@ -50,6 +50,9 @@ TEST(FailedSave, AnEditThatCannotBeSavedIsNotedAndUndoGivesBackTheFirstFile) {
     ASSERT_TRUE(wait_for_no_window(s.display(), "Note"));
     ASSERT_TRUE(test_support::set_folder_writable(QString::fromStdString(s.folder()), true));
 
+    // The closed note leaves no window with the keyboard: give it back to the program's frame,
+    // as a user clicking its title bar would, so that Ctrl+Z reaches the page.
+    focus(s.display(), s.task_window());
     chord(s.display(), XK_Control_L, XK_z);
     EXPECT_TRUE(wait_until([&] { return read_file(page) == first; })) << "Ctrl+Z did not give back the first file";
     chord(s.display(), XK_Control_L, XK_z);
