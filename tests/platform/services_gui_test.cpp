@@ -35,7 +35,8 @@ TEST_F(GuiTest, ClipboardHoldsTextOrAPicture) {
     EXPECT_FALSE(cb_PictureAvailable()) << "putting text replaces the picture";
 }
 
-TEST(Help, RequestsAreRecordedWithTheirContext) {
+// Each request opens the help window, so it needs the application the fixture makes.
+TEST_F(GuiTest, HelpRequestsAreRecordedWithTheirContext) {
     const std::size_t before = help_Requests().size();
     vpi_ShowHelp("C:\\pelagrin\\quillora.hlp");
     vpi_ShowHelpContext("C:\\pelagrin\\quillora.hlp", 27);
@@ -43,6 +44,7 @@ TEST(Help, RequestsAreRecordedWithTheirContext) {
     EXPECT_EQ(help_Requests()[before].context, 0);
     EXPECT_EQ(help_Requests()[before + 1].context, 27);
     EXPECT_EQ(help_Requests()[before + 1].file, "C:\\pelagrin\\quillora.hlp");
+    help_Close();
 }
 
 // A help request opens the help window at the topic of its context; an unknown context shows the
