@@ -47,21 +47,6 @@ bool starts(std::string_view s, std::string_view prefix) { return s.substr(0, pr
 bool first_is(std::string_view s, char c) { return !s.empty() && s[0] == c; }
 bool holds(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 
-// A roll-over message: "<" then the word "mouse" as the second token.
-bool second_token_mouse(std::string_view s) {
-    auto first = pagedb::fronttoken(s);
-    if (!first) return false;
-    auto second = pagedb::fronttoken(first->rest);
-    return second && second->text == "mouse";
-}
-
-bool sound_name(std::string_view s) {
-    const std::string lower = pagedb::fold_case(std::string(s));
-    for (const char* ext : {".wav", ".au", ".snd", ".aif", ".aiff", ".mid", ".rmi", ".aifc"})
-        if (lower.find(ext) != std::string::npos) return true;
-    return false;
-}
-
 bool page_name(std::string_view s) { return pagedb::fold_case(std::string(s)).find(".pag") != std::string::npos; }
 
 Esito of(bool done) { return done ? Esito::fatto : Esito::non_applica; }
@@ -121,6 +106,21 @@ const Row kRows[] = {
 };
 
 }  // namespace
+
+// A roll-over message: "<" then the word "mouse" as the second token.
+bool second_token_mouse(std::string_view s) {
+    auto first = pagedb::fronttoken(s);
+    if (!first) return false;
+    auto second = pagedb::fronttoken(first->rest);
+    return second && second->text == "mouse";
+}
+
+bool sound_name(std::string_view s) {
+    const std::string lower = pagedb::fold_case(std::string(s));
+    for (const char* ext : {".wav", ".au", ".snd", ".aif", ".aiff", ".mid", ".rmi", ".aifc"})
+        if (lower.find(ext) != std::string::npos) return true;
+    return false;
+}
 
 bool azione_ipertestuale(Window w, const std::string& azione) {
     for (const Row& row : kRows) {

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <string_view>
+
 // The action interpreter: `azione_ipertestuale` runs one action string (a collegamento) on a
 // window. The string is a keyword in angle brackets ("<pag.successiva>"), a keyword with
 // arguments ("<run>", "<auto>", "<dom.next"), a roll-over message (second token "mouse"), a sound
@@ -49,5 +52,10 @@ struct ReaderCases {
 ReaderCases& reader_cases();
 // The table holding only the stand-ins.
 ReaderCases standin_reader_cases();
+
+// The tests of the action strings that both programs' interpreters share: a roll-over message
+// ("<" and the word "mouse" as second token) and a sound file named by its extension.
+bool second_token_mouse(std::string_view s);
+bool sound_name(std::string_view s);
 
 }  // namespace reader

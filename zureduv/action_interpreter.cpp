@@ -133,20 +133,6 @@ constexpr std::array<std::string_view, 5> kStepping{"<pag.successiva con suono>"
                                                     "<pag.successiva figlia>", "<pag.precedente>",
                                                     "<pag.precedente figlia>"};
 
-bool second_token_mouse(std::string_view s) {
-    auto first = pagedb::fronttoken(s);
-    if (!first) return false;
-    auto second = pagedb::fronttoken(first->rest);
-    return second && second->text == "mouse";
-}
-
-bool sound_name(std::string_view s) {
-    const std::string lower = pagedb::fold_case(std::string(s));
-    for (const char* ext : {".wav", ".au", ".snd", ".aif", ".aiff", ".mid", ".rmi", ".aifc"})
-        if (lower.find(ext) != std::string::npos) return true;
-    return false;
-}
-
 struct Row {
     Test test;
     Body body;
@@ -159,7 +145,7 @@ const Row kRows[] = {
     {[](std::string_view s) { return s == "<scroll testo gi\xF9>" || s == "<scroll testo su>"; }, scroll_text},
     {[](std::string_view s) { return one_of(s, kPanorama); }, shared<&ReaderCases::panorama>},
     {[](std::string_view s) { return s == "<destra>"; }, destra},
-    {second_token_mouse, shared<&ReaderCases::roll_over>},
+    {reader::second_token_mouse, shared<&ReaderCases::roll_over>},
     {[](std::string_view s) { return s == "<sincronizza realplayer>"; }, realplayer},
     {[](std::string_view s) { return one_of(s, kReaderExits); }, exit_without_transition},
     {[](std::string_view s) { return one_of(s, kSharedExits); }, shared<&ReaderCases::window_exit>},
@@ -172,7 +158,7 @@ const Row kRows[] = {
     {[](std::string_view s) { return starts(s, "<run>"); }, run},
     {[](std::string_view s) { return starts(s, "<auto>"); }, auto_show},
     {[](std::string_view s) { return starts(s, "<dom.next"); }, shared<&ReaderCases::dom_next>},
-    {sound_name, shared<&ReaderCases::sound_file>},
+    {reader::sound_name, shared<&ReaderCases::sound_file>},
     {[](std::string_view s) { return holds(s, '|'); }, scored},
     {[](std::string_view s) { return holds(s, '*'); }, shared<&ReaderCases::tabella_link>},
     {[](std::string_view s) { return holds(s, '+'); }, shared<&ReaderCases::niente_link>},
