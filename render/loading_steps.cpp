@@ -6,6 +6,7 @@
 #include "render/advance_bar.h"
 #include "render/own_dc.h"
 #include "render/picture_buttons.h"
+#include "render/shapes_3d.h"
 
 namespace render {
 
@@ -37,7 +38,7 @@ void first_list_drawn(const char* kind, Draw&& draw) {
 LoadingStepServices& loading_step_services() {
     static LoadingStepServices table{
         [](Window, const pagedb::AutomaticTollbar&) { return false; },
-        [](Window, const std::vector<pagedb::FormaL>&, platform::Hdc) { return false; },
+        disegna_le_forme,
     };
     return table;
 }

@@ -16,12 +16,12 @@ namespace render {
 
 using platform::Window;
 
-// Drawing operations of later subsystems that the steps call; each starts as a stand-in that
-// draws nothing and fails, and its owner replaces it.
+// Drawing operations that the steps call: the navigation bar starts as a stand-in that draws
+// nothing and fails, until the timed presentation puts its own in; the shapes are drawn here.
 struct LoadingStepServices {
     // The automatic navigation bar (timed presentation).
     std::function<bool(Window, const pagedb::AutomaticTollbar&)> disegna_il_tollbar_atomatico;
-    // The 3-D shapes of a page (set-up dialogs' shape drawing), on a device context of the window.
+    // The 3-D shapes of a page, on a device context of the window (render/shapes_3d.h).
     std::function<bool(Window, const std::vector<pagedb::FormaL>&, platform::Hdc)> disegna_le_forme;
 };
 LoadingStepServices& loading_step_services();
