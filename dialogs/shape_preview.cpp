@@ -6,6 +6,8 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
+#include "platform/imaging/device_context.h"
+#include "render/shapes_3d.h"
 #include "shell/error_sink.h"
 
 namespace dialogs {
@@ -37,19 +39,21 @@ void draw(Window box) {
     if (!item) return;
     const auto record = pagedb::database_stato().first(Pattern::any("pari_passo"));
     const auto preview = record ? dal_pari_passo(*record) : std::nullopt;
-    auto& services = forme_preview_services();
-    if (!preview || !services.analizza_mem || !services.draw_shape) return;
+    const auto& prepare = forme_preview_services().analizza_mem;
+    if (!preview || !prepare) return;
     const pagedb::FormaL& shape = preview->shape;
-    const platform::Hdc dc = platform::GetDC(box);
-    const std::optional<platform::Hdc> background = shell::trap([&] {
-        return services.analizza_mem(dc, shape.background_style, shape.fill_style, preview->background_rect,
-                                     shape.carried, *item);
-    });
-    if (background) {
-        shell::trap([&] { services.draw_shape(dc, shape, *background, preview->background_rect); });
-        if (*background && services.delete_dc) shell::trap([&] { services.delete_dc(*background); });
+    platform::BitmapHandle picture;
+    if (shell::trap([&] {
+            return prepare(shape.background_style, shape.fill_style, preview->background_rect, shape.carried, *item,
+                           picture);
+        })) {
+        const platform::Hdc dc = platform::GetDC(box);
+        shell::trap([&] {
+            render::disegna_forma_3d(dc, shape, picture.allocated() ? &picture : nullptr, preview->background_rect);
+        });
+        platform::ReleaseDC(box, dc);
     }
-    platform::ReleaseDC(box, dc);
+    platform::L_FreeBitmap(picture);
 }
 
 }  // namespace

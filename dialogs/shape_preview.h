@@ -7,9 +7,10 @@
 // background-style list 10246. Only the grey shows while no style is selected, without a record,
 // or when the background picture cannot be prepared.
 //
-// The drawing and the background preparation belong to the shapes dialog's code: they reach the
-// preview through `forme_preview_services()`, filled when the program starts; while a slot is
-// empty the preview shows only the grey.
+// The shape is drawn by the page's own shape drawing (`render::disegna_forma_3d`). The background
+// preparation belongs to the shapes dialog's code: it reaches the preview through
+// `forme_preview_services()`, filled when the program starts; while it is empty the preview
+// shows only the grey.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 #include "pagedb/page_objects.h"
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
-#include "platform/imaging/device_context.h"
+#include "platform/imaging/bitmap.h"
 
 namespace dialogs {
 
@@ -25,17 +26,13 @@ inline constexpr int kShapePreview = 10285, kBackgroundStyles = 10246;
 inline constexpr platform::Colour kPreviewGrey = 12632256;
 
 struct ShapePreviewServices {
-    // The background picture's device context for a shape (the checking form of the background
-    // preparation): (device context, background style, fill style, background rectangle, picture
-    // file name, background-style item). Empty: it failed; a null context: no background picture.
-    std::function<std::optional<platform::Hdc>(platform::Hdc, int, int, const platform::Rct&, const std::string&,
-                                               const std::string&)>
+    // The background picture of a previewed shape (the checking form of the background
+    // preparation): (background style, fill style, background rectangle, picture file name,
+    // background-style item, the picture). True with the picture loaded, or left empty when the
+    // shape has none; false when the record and the item do not agree. The preview frees it.
+    std::function<bool(int, int, const platform::Rct&, const std::string&, const std::string&,
+                       platform::BitmapHandle&)>
         analizza_mem;
-    // Draws one 3-D shape on a device context, with the background picture's context (null for
-    // none) and rectangle.
-    std::function<void(platform::Hdc, const pagedb::FormaL&, platform::Hdc, const platform::Rct&)> draw_shape;
-    // Frees a background picture's context that analizza_mem made.
-    std::function<void(platform::Hdc)> delete_dc;
 };
 ShapePreviewServices& forme_preview_services();
 

@@ -25,18 +25,23 @@ bool background_picture(const std::string& file, platform::BitmapHandle& picture
 
 }  // namespace
 
+void disegna_forma_3d(platform::Hdc dc, const pagedb::FormaL& s, const platform::BitmapHandle* background,
+                      const platform::Rct& background_rect) {
+    const auto c = [](pagedb::Color colour) { return static_cast<platform::Colour>(colour); };
+    platform::L_EfxDraw3dShape(dc, s.shape, rect_of(s.rect), c(s.background_color), background, background_rect,
+                               s.background_style, c(s.fill_color), s.fill_style, c(s.border_color), s.border_style,
+                               s.border_width, c(s.inner_highlight), c(s.inner_shadow), s.inner_style, s.inner_width,
+                               c(s.outer_highlight), c(s.outer_shadow), s.outer_style, s.outer_width, s.shadow_x,
+                               s.shadow_y, c(s.shadow_color));
+}
+
 void dis_forma(platform::Window w, const pagedb::FormaL& s, platform::Hdc dc) {
     const platform::Rct rect = rect_of(s.rect);
     platform::BitmapHandle picture;
     const bool with_picture = background_picture(s.carried, picture);
     const platform::Rct picture_rect = with_picture ? platform::Rct{0, 0, picture.width(), picture.height()} : rect;
     registra({w, "forme", "", "", pagedb::term_to_string(pagedb::to_term(s)), rect, {}});
-    const auto c = [](pagedb::Color colour) { return static_cast<platform::Colour>(colour); };
-    platform::L_EfxDraw3dShape(dc, s.shape, rect, c(s.background_color), with_picture ? &picture : nullptr, picture_rect, s.background_style, c(s.fill_color),
-                               s.fill_style, c(s.border_color), s.border_style, s.border_width,
-                               c(s.inner_highlight), c(s.inner_shadow), s.inner_style, s.inner_width,
-                               c(s.outer_highlight), c(s.outer_shadow), s.outer_style, s.outer_width, s.shadow_x,
-                               s.shadow_y, c(s.shadow_color));
+    disegna_forma_3d(dc, s, with_picture ? &picture : nullptr, picture_rect);
     platform::L_FreeBitmap(picture);
 }
 

@@ -6,9 +6,16 @@
 
 #include "pagedb/page_objects.h"
 #include "platform/gui/gui_types.h"
+#include "platform/imaging/bitmap.h"
 #include "platform/imaging/device_context.h"
 
 namespace render {
+
+// Draws one record on `dc` with the imaging layer's 3-D shape call, with `background_rect` of
+// `background` as its background picture (none: null), registering nothing. The shapes dialog's
+// preview draws through it too, so a preview shows a shape as the page does.
+void disegna_forma_3d(platform::Hdc dc, const pagedb::FormaL& shape, const platform::BitmapHandle* background,
+                      const platform::Rct& background_rect);
 
 // Draws one record on `dc` and adds its registry entry (window, "forme", "", "", the record's
 // term text, its rectangle, no strings, no font) in front. A record naming a background picture

@@ -6,7 +6,7 @@
 #include "dialogs/colour_swatches.h"
 #include "dialogs/shape_preview.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/picture.h"
+#include "platform/imaging/bitmap.h"
 #include "platform/gui/window.h"
 #include "shell/facts.h"
 #include "shell/task_window.h"
@@ -150,26 +150,23 @@ TEST_F(Swatches, WithoutItsRecordASwatchPaintsNothingAndIgnoresClicks) {
     EXPECT_TRUE(modals->log().empty());
 }
 
-// The shape preview, with the shape drawing and background preparation replaced by recorders.
+// The shape preview, with the background preparation replaced by a recorder that loads the
+// record's picture for the image styles.
 class ShapePreview : public Swatches {
 protected:
     void SetUp() override {
         Swatches::SetUp();
         shell::set_task_defaults();  // the start-up shape record
+        picture_file("rosso.bmp", Qt::red);
         dialogs::forme_register();
         auto& s = dialogs::forme_preview_services();
         saved = s;
-        s.analizza_mem = [this](platform::Hdc, int back, int fill, const platform::Rct& r, const std::string& file,
-                                const std::string& item) -> std::optional<platform::Hdc> {
+        s.analizza_mem = [this](int back, int fill, const platform::Rct& r, const std::string& file,
+                                const std::string& item, platform::BitmapHandle& picture) {
             asked.push_back({back, fill, r, file, item});
-            if (!prepared) return std::nullopt;
-            return *prepared;
+            if (back == 3) platform::L_LoadBitmap(file, picture);
+            return prepared;
         };
-        s.draw_shape = [this](platform::Hdc dc, const pagedb::FormaL& f, platform::Hdc back, const platform::Rct& r) {
-            drawn.push_back({f, back, r});
-            platform::win_Clear(dc.window, 255);  // shows where the drawing went
-        };
-        s.delete_dc = [this](platform::Hdc dc) { deleted.push_back(dc); };
     }
     void TearDown() override {
         dialogs::forme_preview_services() = saved;
@@ -183,7 +180,7 @@ protected:
         list.rect = {10, 150, 100, 170};
         desc.controls.push_back(list);
         platform::ControlDesc box = custom("custom2", dialogs::kShapePreview, 150);
-        box.rect = {150, 10, 300, 140};
+        box.rect = {150, 10, 300, 150};  // 150 x 140
         desc.controls.push_back(box);
         dialog = platform::win_CreateDynDialog(platform::w_ModelessDialog, desc, page, platform::Handler());
         const Window styles = platform::win_GetCtlHandle(dialog, dialogs::kBackgroundStyles);
@@ -192,10 +189,11 @@ protected:
     }
     void paint_preview() {
         platform::flush_events();
-        drawn.clear();
         asked.clear();
-        deleted.clear();
         paint(dialogs::kShapePreview);
+    }
+    platform::Colour at(int x, int y) const {
+        return platform::win_GetPixel(swatch(dialogs::kShapePreview), {x, y});
     }
 
     struct Asked {
@@ -204,80 +202,75 @@ protected:
         std::string file, item;
         bool operator==(const Asked&) const = default;
     };
-    struct Drawn {
-        pagedb::FormaL shape;
-        platform::Hdc background;
-        platform::Rct rect;
-    };
-    std::optional<platform::Hdc> prepared = platform::Hdc{};
+    bool prepared = true;
     std::vector<Asked> asked;
-    std::vector<Drawn> drawn;
-    std::vector<platform::Hdc> deleted;
     dialogs::ShapePreviewServices saved;
 };
 
-Term pari_passo(const std::string& file, int shape, pagedb::Rct r, int back_style) {
-    auto rct = [](pagedb::Rct x) {
-        return Term::compound("rct", {Term::integer(x.left), Term::integer(x.top), Term::integer(x.right),
-                                      Term::integer(x.bottom)});
-    };
-    std::vector<Term> a{Term::string(file), Term::integer(shape), rct(r), Term::integer(11), rct({0, 0, 8, 8})};
-    for (int v = 6; v <= 22; ++v) a.push_back(Term::integer(v == 6 ? back_style : 100 + v));
+Term rct(pagedb::Rct x) {
+    return Term::compound("rct", {Term::integer(x.left), Term::integer(x.top), Term::integer(x.right),
+                                  Term::integer(x.bottom)});
+}
+
+// A record with the given picture, shape, rectangles, background style and fill; every other
+// field from `rest` (fields 9 to 22), or 100 + its number.
+Term pari_passo(const std::string& file, int shape, pagedb::Rct r, pagedb::Rct back_rect, int back_style,
+                int fill_colour, int fill_style, std::optional<int> rest = std::nullopt) {
+    std::vector<Term> a{Term::string(file), Term::integer(shape), rct(r), Term::integer(11), rct(back_rect),
+                        Term::integer(back_style), Term::integer(fill_colour), Term::integer(fill_style)};
+    for (int v = 9; v <= 22; ++v) a.push_back(Term::integer(rest.value_or(100 + v)));
     return Term::compound("pari_passo", std::move(a));
 }
 
-TEST_F(ShapePreview, TheStartUpRecordIsDrawnInItsRectangleWithEveryFieldInItsPlace) {
-    open_preview(1);
-    paint_preview();
-    ASSERT_EQ(drawn.size(), 1u);
-    const pagedb::FormaL expected{"",      2000, 0, 1, 8421504, 0, 8421504, 1, 3, 16777215, 128, 0, 3, 0, 128, 0, 3, 5,
-                                  5,       0,    {20, 20, 105, 127}};
-    EXPECT_EQ(drawn[0].shape, expected);
-    EXPECT_EQ(drawn[0].rect, (platform::Rct{0, 0, 0, 0}));
-    EXPECT_FALSE(drawn[0].background) << "no background picture";
-    EXPECT_EQ(asked, (std::vector<Asked>{{1, 0, {0, 0, 0, 0}, "", "opaco"}}));
-    EXPECT_TRUE(deleted.empty());
-    EXPECT_EQ(shown(dialogs::kShapePreview), 255u) << "drawn on the box";
-}
-
-TEST_F(ShapePreview, TheNewestRecordIsDrawnAndItsPictureContextFreedAfterwards) {
-    auto& state = pagedb::database_stato();
-    state.add_front(pari_passo("a.bmp", 2001, {1, 2, 3, 4}, 3));
-    state.add_front(pari_passo("b.bmp", 2002, {5, 6, 7, 8}, 4));
-    const Window picture = platform::pict_Open({0, 0, 8, 8});
-    prepared = platform::Hdc{picture};
-    open_preview(2);
-    paint_preview();
-    ASSERT_EQ(drawn.size(), 1u);
+TEST(ShapePreviewRecord, EveryFieldGoesToItsPlaceOfThePageShape) {
+    const auto p = dialogs::dal_pari_passo(pari_passo("b.bmp", 2002, {5, 6, 7, 8}, {0, 0, 8, 8}, 4, 107, 108));
+    ASSERT_TRUE(p);
     const pagedb::FormaL expected{"b.bmp", 2002, 11,  4,   107, 108, 109, 110, 111, 112, 113,
                                   114,     115,  116, 117, 118, 119, 120, 121, 122, {5, 6, 7, 8}};
-    EXPECT_EQ(drawn[0].shape, expected);
-    EXPECT_EQ(drawn[0].background, platform::Hdc{picture});
-    EXPECT_EQ(drawn[0].rect, (platform::Rct{0, 0, 8, 8}));
-    EXPECT_EQ(asked, (std::vector<Asked>{{4, 108, {0, 0, 8, 8}, "b.bmp", "immagine"}}));
-    EXPECT_EQ(deleted, std::vector<platform::Hdc>{platform::Hdc{picture}});
-    platform::win_Destroy(picture);
+    EXPECT_EQ(p->shape, expected);
+    EXPECT_EQ(p->background_rect, (platform::Rct{0, 0, 8, 8}));
+    EXPECT_FALSE(dialogs::dal_pari_passo(Term::compound("pari_passo", {Term::string("")})));
 }
 
-TEST_F(ShapePreview, OnlyTheGreyShowsWithoutAStyleARecordOrABackground) {
+TEST_F(ShapePreview, TheStartUpRecordDrawsShape2000InItsRectangleOnGrey) {
+    open_preview(1);
+    paint_preview();
+    EXPECT_EQ(asked, (std::vector<Asked>{{1, 0, {0, 0, 0, 0}, "", "opaco"}}));
+    EXPECT_EQ(at(5, 5), dialogs::kPreviewGrey);
+    EXPECT_EQ(at(62, 73), 8421504u) << "the fill inside (20, 20, 105, 127)";
+    EXPECT_EQ(at(108, 130), 0u) << "the black shadow 5 pixels down and right";
+    EXPECT_EQ(at(130, 73), dialogs::kPreviewGrey);
+}
+
+TEST_F(ShapePreview, TheNewestRecordIsDrawnWithItsBackgroundPicture) {
+    auto& state = pagedb::database_stato();
+    state.add_front(pari_passo("", 2000, {30, 30, 90, 90}, {0, 0, 0, 0}, 1, 0xFF0000, 0, 0));
+    state.add_front(pari_passo("C:\\Corsi\\rosso.bmp", 2000, {30, 30, 90, 90}, {0, 0, 8, 8}, 3, 0, 1, 0));
+    open_preview(2);
+    paint_preview();
+    EXPECT_EQ(asked, (std::vector<Asked>{{3, 1, {0, 0, 8, 8}, "C:\\Corsi\\rosso.bmp", "immagine"}}));
+    EXPECT_EQ(at(60, 60), 255u) << "the red picture through the transparent fill";
+    EXPECT_EQ(at(20, 20), dialogs::kPreviewGrey);
+}
+
+TEST_F(ShapePreview, OnlyTheGreyShowsWithoutAStyleARecordOrAnAgreeingBackground) {
     struct Case {
         const char* name;
         int selected;
         bool record;
-        bool background_ready;
+        bool background_agrees;
     };
     const auto start_up = pagedb::database_stato().first(Pattern::any("pari_passo"));
     ASSERT_TRUE(start_up);
     for (const Case& c : {Case{"no style selected", -1, true, true}, Case{"no record", 0, false, true},
-                          Case{"background not prepared", 0, true, false}}) {
+                          Case{"background does not agree", 0, true, false}}) {
         SCOPED_TRACE(c.name);
         shell::set_single(pagedb::database_stato(), *start_up);
         if (!c.record) pagedb::database_stato().remove_all("pari_passo");
-        prepared = c.background_ready ? std::optional(platform::Hdc{}) : std::nullopt;
+        prepared = c.background_agrees;
         open_preview(c.selected);
         paint_preview();
-        EXPECT_TRUE(drawn.empty());
-        EXPECT_EQ(shown(dialogs::kShapePreview), dialogs::kPreviewGrey);
+        EXPECT_EQ(at(62, 73), dialogs::kPreviewGrey);
         platform::win_Destroy(dialog);
     }
 }
