@@ -8,7 +8,9 @@
 #include "zureduv/action_interpreter.h"
 #include "zureduv/first_page.h"
 #include "zureduv/page_loading.h"
+#include "zureduv/page_printing.h"
 #include "zureduv/page_windows.h"
+#include "zureduv/result_charts.h"
 
 namespace zureduv {
 
@@ -22,6 +24,8 @@ void install() {
     shell::services().killtimervr = killtimervr;
     shell::services().killtimervr1 = killtimervr1;
     media::set_page_turn_pause(1);
+    install_result_charts();
+    install_page_printing();
 }
 
 }  // namespace zureduv

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
@@ -29,7 +33,36 @@ void print_image(const QImage& image) {
     p.drawImage(QRect(QPoint(0, 0), fitted), image);
 }
 
+// The picture at the top-left corner, scaled by the device's dots per inch over the screen's.
+void print_at_screen_size(QPagedPaintDevice& device, const QImage& image) {
+    QPainter p;
+    if (!p.begin(&device)) raise_gui_error(kErrInvalidParameter, "cannot print to " + print_Output());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double across = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double down = screen ? screen->logicalDotsPerInchY() : 96.0;
+    p.scale(device.logicalDpiX() / across, device.logicalDpiY() / down);
+    p.drawImage(QPoint(0, 0), image);
+}
+
 }  // namespace
+
+std::string print_PictureAtScreenSize(Picture picture, const std::string& title) {
+    const QImage image = pict_Image(picture);
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+        QPrinter job(printer, QPrinter::HighResolution);
+        job.setDocName(from_cp1252(title));
+        print_at_screen_size(job, image);
+        return to_cp1252(printer.printerName());
+    }
+    QPdfWriter pdf(from_cp1252(print_Output()));
+    pdf.setTitle(from_cp1252(title));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    print_at_screen_size(pdf, image);
+    return print_Output();
+}
 
 void print_SetOutput(const std::string& host_path) { output() = host_path; }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The chart kit: a chart is made, given its titles, items and values call by call, shown on a
+// device context and deleted, as the result charts of the reader program do it. Drawn with Qt
+// Charts into the backing image of the device context's window (no animation, no smoothing, so
+// every bar and slice has exactly its item's colour). A chart of type 0 draws its items as bars
+// side by side (the bar value of each item, from 0), type 1 as the slices of a pie, each as large
+// as its item's bar value. An item keeps the surface colour, width and value label it is given;
+// the other arguments are taken and have no effect on the picture.
+#include <string>
+
+#include "platform/gui/font.h"
+#include "platform/gui/gui_types.h"
+#include "platform/imaging/device_context.h"
+
+namespace platform {
+
+using ChartHandle = int;
+
+inline constexpr int kChartBars = 0;
+inline constexpr int kChartPie = 1;
+
+// A new chart of `type` with `items` items (numbered from 1). Every call below on a handle that
+// is not a chart, or an item outside 1..items, does nothing.
+ChartHandle cCreateChart(int type, int items, int style);
+void cSetTitleText(ChartHandle c, int line, const std::string& text, int x, int y, const FontBytes& font);
+// Axis 1 is the value axis, 0 the item axis.
+void cSetAxisTitle(ChartHandle c, int axis, const std::string& text, int x, int y, unsigned colour,
+                   const FontBytes& font);
+void cSetAxisBknd(ChartHandle c, Colour colour);
+void cSetDevice(ChartHandle c, Hdc dc);
+// An empty `text` leaves the item's value unwritten over its bar.
+void cSetBarValueLabel(ChartHandle c, int item, int kind, int shown, const std::string& text);
+void cSetItemDepth(ChartHandle c, int item, int depth);
+void cSetItemSurfaceColor(ChartHandle c, int item, int face, Colour colour);
+void cSetPieValue(ChartHandle c, int item, int a, int b, int d);
+void cSetBarValue(ChartHandle c, int item, int series, int category, int value, int extra);
+// The bar's share of its slot, 1 (thin) to 4 (the whole slot less a gap).
+void cSetItemWidth(ChartHandle c, int item, int width);
+// Draws the chart over the whole client area of the device's window.
+void cShowChart(ChartHandle c);
+void cDeleteChart(ChartHandle c);
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+// The result charts: the chart actions open a chart window over the page and draw the marks as
+// bars or slices whose sizes and colours follow the marks, read back from the window's pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/result_charts.h"
+
+namespace zureduv_test {
+namespace {
+
+constexpr QRgb kBarGreen = 0xFF00FF00, kBarRed = 0xFFFF0000;
+
+// A bar of the chart: its colour and its height in pixels, left to right.
+struct Bar {
+    QRgb colour;
+    int height;
+};
+
+class ResultChartsTest : public ZureduvFixture {
+protected:
+    void SetUp() override {
+        ZureduvFixture::SetUp();
+        zureduv::install_result_charts();
+        page("esercizio.pag");
+        EXPECT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 640, 480}, "C:\\Corsi\\esercizio.pag",
+                                                          platform::w_TopLevel, "prima"));
+        w = keep(*zureduv::main_page_window());
+        platform::flush_events();
+    }
+    void marks(std::initializer_list<double> all) {
+        for (double m : all) zureduv::database_lettore().add_end(Term::compound("voti_per_grafico", {Term::real(m)}));
+    }
+    Window chart() const {
+        auto fact = zureduv::database_lettore().first(Pattern::any("finestra_grafico"));
+        return fact ? shell::window_of(fact->args()[0]) : Window{};
+    }
+    static QImage pixels(Window c) {
+        const platform::Picture p = platform::pict_GetFromWin(c, platform::win_GetClientRect(c));
+        QImage image = platform::pict_Image(p).convertToFormat(QImage::Format_ARGB32);
+        platform::pict_Destroy(p);
+        return image;
+    }
+    // Runs of columns holding bar colours, each as high as its tallest column.
+    static std::vector<Bar> bars(const QImage& image) {
+        std::vector<Bar> out;
+        QRgb last = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb colour = 0;
+            int height = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QRgb p = image.pixel(x, y);
+                if (p == kBarGreen || p == kBarRed) {
+                    colour = p;
+                    ++height;
+                }
+            }
+            if (colour && colour == last && !out.empty()) out.back().height = std::max(out.back().height, height);
+            else if (colour) out.push_back({colour, height});
+            last = colour;
+        }
+        return out;
+    }
+    static int count(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        return n;
+    }
+    Window w;
+};
+
+TEST_F(ResultChartsTest, TheBarChartHasOneBarPerMarkAsHighAsTheMarkGreenFromSixty) {
+    marks({80, 40, 100});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a istogrammi>"));
+    const Window c = chart();
+    ASSERT_TRUE(platform::win_Exists(c));
+    EXPECT_EQ(platform::win_GetText(c), "grafici");
+    EXPECT_EQ(platform::win_GetParent(c), w);
+    EXPECT_TRUE(notes().empty());
+    const std::vector<Bar> drawn = bars(pixels(c));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].colour, kBarGreen);
+    EXPECT_EQ(drawn[1].colour, kBarRed);
+    EXPECT_EQ(drawn[2].colour, kBarGreen);
+    ASSERT_GT(drawn[2].height, 100);
+    EXPECT_NEAR(double(drawn[0].height) / drawn[2].height, 0.8, 0.02);
+    EXPECT_NEAR(double(drawn[1].height) / drawn[2].height, 0.4, 0.02);
+}
+
+TEST_F(ResultChartsTest, ThePieChartGivesEachColourTheShareOfItsMarks) {
+    marks({80, 40, 100});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a torta>"));
+    const QImage image = pixels(chart());
+    const int green = count(image, kBarGreen), red = count(image, kBarRed);
+    ASSERT_GT(red, 500);
+    EXPECT_NEAR(double(green) / red, 180.0 / 40.0, 0.25);
+}
+
+TEST_F(ResultChartsTest, AnUpdateDrawsTheMarksOfThatMomentAndAnUnknownKindDrawsNothing) {
+    marks({70});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a istogrammi>"));
+    const Window c = chart();
+    EXPECT_EQ(bars(pixels(c)).size(), 1u);
+    marks({59.4, 59.5});
+    platform::win_Invalidate(c);
+    platform::flush_events();
+    const std::vector<Bar> drawn = bars(pixels(c));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[1].colour, kBarRed) << "59.4 rounds to 59";
+    EXPECT_EQ(drawn[2].colour, kBarGreen) << "59.5 rounds to 60";
+
+    shell::set_single(zureduv::database_lettore(), shell::str_fact("distintivo_grafico", "linee"));
+    EXPECT_FALSE(zureduv::procedura_disegno_grafico(c));
+}
+
+TEST_F(ResultChartsTest, WithoutMarksTheReaderIsTold) {
+    modals->push(platform::answer_button(0));
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a torta>"));
+    EXPECT_EQ(notes(), std::vector<std::string>{"Non hai risposto alle domande"});
+    EXPECT_FALSE(platform::win_Exists(chart()));
+}
+
+TEST(ResultChartWidths, FollowTheNumberOfMarks) {
+    const struct {
+        std::size_t marks;
+        int width;
+    } cases[] = {{1, 4}, {24, 4}, {25, 3}, {34, 3}, {35, 1}, {80, 1}};
+    for (const auto& c : cases) EXPECT_EQ(zureduv::numero_larg(c.marks), c.width) << c.marks;
+    EXPECT_EQ(zureduv::colore_surf(60), 65280u);
+    EXPECT_EQ(zureduv::colore_surf(59), 255u);
+}
+
+}  // namespace
+}  // namespace zureduv_test

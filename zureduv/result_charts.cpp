@@ -1,0 +1,119 @@
+#include "zureduv/result_charts.h"
+
+#include <cmath>
+
+#include "platform/charts/chart_kit.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/font.h"
+#include "platform/gui/window.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "zureduv/reader_services.h"
+#include "zureduv/reader_state.h"
+
+namespace zureduv {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+constexpr platform::Rct kChartRect{60, 30, 600, 470};
+constexpr unsigned kGreen = 65280, kRed = 255, kGrey = 8421504;
+
+std::vector<double> marks() {
+    std::vector<double> out;
+    for (const Term& f : database_lettore().all(Pattern::any("voti_per_grafico"))) out.push_back(f.args()[0].as_real());
+    return out;
+}
+
+std::optional<std::string> kind() {
+    auto fact = database_lettore().first(Pattern::any("distintivo_grafico"));
+    if (!fact) return std::nullopt;
+    return fact->args()[0].as_string();
+}
+
+void metti_titoli(platform::ChartHandle chart, const std::string& kind, const platform::FontBytes& font) {
+    if (kind == "torta") {
+        platform::cSetTitleText(chart, 0, "Grafico a Torta", 50, 5, font);
+        return;
+    }
+    platform::cSetTitleText(chart, 0, "ISTOGRAMMA ESERCIZIO", 50, 5, font);
+    platform::cSetAxisTitle(chart, 1, "Asse dei voti", 4, 40, 65535, font);
+    platform::cSetAxisTitle(chart, 0, "Asse delle Domande", 80, 110, 65535, font);
+}
+
+// One item per mark, numbered from 1 in mark order.
+void fai_stogrammi(platform::ChartHandle chart, platform::Hdc dc, const std::vector<double>& all) {
+    const int width = numero_larg(all.size());
+    for (std::size_t i = 1; i <= all.size(); ++i) {
+        const int item = int(i);
+        platform::cSetDevice(chart, dc);
+        if (all.size() >= 35) platform::cSetBarValueLabel(chart, item, 0, 1, "");
+        platform::cSetItemDepth(chart, item, 4);
+        const long mark = std::lround(all[i - 1]);
+        platform::cSetItemSurfaceColor(chart, item, 0, colore_surf(mark));
+        if (kind() == "torta") platform::cSetPieValue(chart, item, 0, 0, item);
+        platform::cSetBarValue(chart, item, i == 1 ? 0 : 1, item + 10, int(mark), 0);
+        platform::cSetItemWidth(chart, item, width);
+    }
+}
+
+bool grafico(Window w, const std::string& chart_kind) {
+    shell::set_single(database_lettore(), shell::str_fact("distintivo_grafico", chart_kind));
+    win_grafici_Create(w);
+    auto fact = database_lettore().first(Pattern::any("finestra_grafico"));
+    return fact && procedura_disegno_grafico(shell::window_of(fact->args()[0]));
+}
+
+}  // namespace
+
+int numero_larg(std::size_t n) { return n <= 24 ? 4 : n <= 34 ? 3 : 1; }
+
+unsigned colore_surf(long mark) { return mark >= 60 ? kGreen : kRed; }
+
+Window win_grafici_Create(Window parent) {
+    using namespace platform;
+    const Window w = win_Create(w_Child, kChartRect, "grafici", 0, parent,
+                                {wsf_Border, wsf_TitleBar, wsf_Maximize, wsf_Minimize, wsf_Close, wsf_ClipChildren},
+                                Handler(win_grafici_eh));
+    shell::set_single(database_lettore(), Term::compound("finestra_grafico", {shell::window_term(w)}));
+    return w;
+}
+
+bool win_grafici_eh(Window w, const platform::Event& e) {
+    switch (e.kind) {
+    case platform::e_create: return true;
+    case platform::e_update: procedura_disegno_grafico(w); return true;
+    case platform::e_size: return true;
+    case platform::e_menu:
+        platform::win_SendEvent(platform::win_GetParent(w), e);
+        return true;
+    default: return false;
+    }
+}
+
+bool procedura_disegno_grafico(Window w) {
+    const auto chart_kind = kind();
+    if (!chart_kind || (*chart_kind != "istogrammi" && *chart_kind != "torta")) return false;
+    platform::vpi_Sleep(2);
+    const std::vector<double> all = marks();
+    const platform::FontBytes font = platform::font_Create(platform::ff_Helvetica, platform::fs_Italic, 9);
+    platform::win_SetFont(w, font);
+    const platform::ChartHandle chart =
+        platform::cCreateChart(*chart_kind == "torta" ? platform::kChartPie : platform::kChartBars, int(all.size()), 2);
+    const platform::Hdc dc = platform::GetDC(w);
+    metti_titoli(chart, *chart_kind, font);
+    platform::cSetAxisBknd(chart, kGrey);
+    fai_stogrammi(chart, dc, all);
+    platform::cShowChart(chart);
+    platform::cDeleteChart(chart);
+    platform::ReleaseDC(w, dc);
+    return true;
+}
+
+void install_result_charts() { reader_services().grafico = grafico; }
+
+}  // namespace zureduv
