@@ -1,6 +1,8 @@
 // The folder slide-show dialog: the folder listing, the choices, and the action line.
 #include "dialogs/slide_show_dialog.h"
 
+#include "media/slide_show_setup.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -22,15 +24,10 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-constexpr int kDir = 10001, kCartella = 10002, kFileSuono = 10005, kSuono = 10006, kEffetto = 10012;
-constexpr int kRitardo = 10008, kPixel = 10009, kTimer = 10019, kTasti = 10020, kSecondi = 10014;
-constexpr int kLoop = 10024, kTitolo = 10022, kSottotitolo = 10023, kApplica = 1;
+using namespace media;
 // The action lists of the property dialogs that open this one: buttons, hot spots, page controls.
 constexpr std::array<int, 3> kListeAzioni = {10391, 10591, 10351};
 
-const char* const kSuoni = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
-const char* const kNessunaImmagine =
-    "Scegli un'altra cartella perch\xE8 in questa non trovo file grafici da proiettare.";
 const char* const kValoriNonAmmessi = "I valori non possono contenere la virgola (,) n\xE9 il segno $.";
 const char* const kRaccolta = "raccolta risultati";
 
@@ -43,37 +40,18 @@ void show_apply(Window dialog, bool shown) {
                            {shown ? platform::wsf_Visible : platform::wsf_Invisible});
 }
 
-std::string selected_text(Window dialog, int id) {
-    const Window list = platform::win_GetCtlHandle(dialog, id);
-    const int at = platform::lbox_GetSelIndex(list);
-    return at < 0 ? "" : platform::lbox_GetItem(list, at);
-}
-
-void fill_list(Window dialog, int id, const std::vector<std::string>& items) {
-    const Window list = platform::win_GetCtlHandle(dialog, id);
-    for (const std::string& item : items) platform::lbox_Add(list, -1, item);
-    platform::lbox_SetSel(list, 0);
-}
-
 bool advance_by(const char* mode) {
     shell::set_single(state(), shell::str_fact("avanza_che", mode));
     return true;
 }
 
 bool on_create(Window dialog) {
-    fill_list(dialog, kEffetto,
-              {"scorrimento", "zoom rettangolare", "orologio", "slides", "sipario", "rullo", "a libro", "zoom",
-               "cascata", "veneziana", "espansione", "miglioramento", "serpente", "zoom circolare"});
-    fill_list(dialog, kLoop, {"no", "si"});
-    platform::ctl_SetChecked(dialog, kTimer, true);
+    riempi_liste_proiezione(dialog);
     return true;
 }
 
 bool choose_sound(Window dialog) {
-    auto chosen = platform::dlg_GetFileName(kSuoni, {{"Suoni digitali", kSuoni}}, "Carica il suono",
-                                            platform::fd_Multiple, "");
-    if (chosen && shell::trap([&] { return platform::file_exists(chosen->name); }))
-        platform::ctl_SetText(dialog, kSuono, chosen->name);
+    scegli_suono_proiezione(dialog);
     return true;
 }
 
@@ -107,8 +85,8 @@ bool applica(Window dialog) {
     const auto advance = state().first(Pattern::any("avanza_che"));
     const std::array<std::string, 10> values = {
         platform::ctl_GetText(dialog, kCartella), platform::ctl_GetText(dialog, kSuono),
-        selected_text(dialog, kEffetto),          platform::ctl_GetText(dialog, kRitardo),
-        platform::ctl_GetText(dialog, kPixel),    selected_text(dialog, kLoop),
+        scelta_della_lista(dialog, kEffetto),          platform::ctl_GetText(dialog, kRitardo),
+        platform::ctl_GetText(dialog, kPixel),    scelta_della_lista(dialog, kLoop),
         platform::ctl_GetText(dialog, kSecondi),  advance ? advance->args()[0].as_string() : "timer",
         platform::ctl_GetText(dialog, kTitolo),   platform::ctl_GetText(dialog, kSottotitolo)};
     std::string line = "<auto>";
@@ -131,31 +109,6 @@ bool applica(Window dialog) {
 }
 
 }  // namespace
-
-bool se_immagine(const std::string& name) {
-    static const char* const kEstensioni[] = {".bmp", ".png", ".jpg", ".jpeg", ".tif", ".tiff", ".pcx",
-                                              ".wmf", ".emf", ".psd", ".tga", ".eps", ".pic"};
-    const std::string lower = shell::lower_case(name);
-    for (const std::string ext : kEstensioni)
-        if (lower.size() > ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0) return true;
-    return false;
-}
-
-void recupera_da_dir1(const std::string& folder) {
-    std::vector<std::string> names;
-    shell::trap([&] { names = platform::list_files(folder, "*.*"); });
-    for (const std::string& name : names) {
-        const std::string lower = shell::lower_case(name);
-        if (!se_immagine(lower)) continue;
-        auto counter = state().first(Pattern::any("numero_provvisorio_per"));
-        const std::int64_t n = counter ? counter->args()[0].as_integer() : 1;
-        state().add_end(Term::compound("nomi_file_immagini", {Term::integer(n), Term::string(lower)}));
-        shell::set_single(state(), Term::compound("numero_provvisorio_per", {Term::integer(n + 1)}));
-    }
-    const bool found = state().contains(Pattern{"nomi_file_immagini", {Term::integer(1), std::nullopt}});
-    shell::set_single(state(), shell::str_fact("abilitamus", found ? "si" : "no"));
-    if (!found) platform::dlg_Note(kNessunaImmagine);
-}
 
 void dlg_visualizza_le_immagini_di_una_cartella_Create(Window parent) {
     advance_by("timer");

@@ -15,8 +15,6 @@ namespace dialogs {
 
 using platform::Window;
 
-inline constexpr int kDialogoProiezione = 10000;
-
 // Opens the dialog modal over `parent`, the property dialog holding the action list, and returns
 // when it has closed. The advance mode `avanza_che` starts as "timer".
 void dlg_visualizza_le_immagini_di_una_cartella_Create(Window parent);
@@ -25,16 +23,5 @@ void dlg_visualizza_le_immagini_di_una_cartella_Create(Window parent);
 // the sound, the two radio buttons the advance mode, "&Applica" puts the line into the list and
 // closes the dialog. "&Cancella" is left to the dialog, which closes.
 bool dlg_visualizza_le_immagini_di_una_cartella_eh(Window dialog, const platform::Event& e);
-
-// True when `name` ends in one of the picture extensions .bmp .png .jpg .jpeg .tif .tiff .pcx
-// .wmf .emf .psd .tga .eps .pic, in any letter case.
-bool se_immagine(const std::string& name);
-
-// Numbers the pictures among the files of `folder` (in listing order, sub-folders left out) into
-// `nomi_file_immagini` after the ones there, each lower-cased and without the folder, counting on
-// from `numero_provvisorio_per`; then `abilitamus` is "si" when picture 1 exists, else "no" with
-// the note "Scegli un'altra cartella perchè in questa non trovo file grafici da proiettare.". A
-// folder that cannot be listed holds no pictures.
-void recupera_da_dir1(const std::string& folder);
 
 }  // namespace dialogs

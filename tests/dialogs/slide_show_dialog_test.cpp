@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dialogs/slide_show_dialog.h"
+#include "media/slide_show_setup.h"
 #include "platform/gui/dialog.h"
 #include "tests/shell/page_commands_fixture.h"
 
@@ -182,7 +183,7 @@ TEST(PictureNames, OnlyAPictureExtensionAtTheEndCounts) {
         bool picture;
     } cases[] = {{"mare.bmp", true},   {"MARE.JPEG", true}, {"a.tiff", true},  {"a.pic", true},
                  {"a.bmp.old", false}, {"a.gif", false},    {".png", false},   {"bmp", false}};
-    for (const auto& c : cases) EXPECT_EQ(dialogs::se_immagine(c.name), c.picture) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(media::se_immagine(c.name), c.picture) << c.name;
 }
 
 }  // namespace
