@@ -35,15 +35,6 @@ pagedb::Database& state() { return pagedb::database_stato(); }
 
 bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
-void show_apply(Window dialog, bool shown) {
-    platform::win_SetState(platform::win_GetCtlHandle(dialog, kApplica),
-                           {shown ? platform::wsf_Visible : platform::wsf_Invisible});
-}
-
-bool advance_by(const char* mode) {
-    shell::set_single(state(), shell::str_fact("avanza_che", mode));
-    return true;
-}
 
 bool on_create(Window dialog) {
     riempi_liste_proiezione(dialog);
@@ -63,13 +54,13 @@ bool choose_folder(Window dialog) {
     state().remove_all("abilitamus");
     state().remove_all("nomi_file_immagini");
     platform::ctl_SetText(dialog, kCartella, "");
-    show_apply(dialog, false);
+    mostra_applica(dialog, false);
     shell::trap([&] { platform::set_current_folder(*folder); });
     shell::set_single(state(), Term::compound("numero_provvisorio_per", {Term::integer(1)}));
     recupera_da_dir1(*folder);
     if (!shell::holds(state(), "abilitamus", "si")) return false;
     platform::ctl_SetText(dialog, kCartella, *folder);
-    show_apply(dialog, true);
+    mostra_applica(dialog, true);
     return true;
 }
 
@@ -111,7 +102,7 @@ bool applica(Window dialog) {
 }  // namespace
 
 void dlg_visualizza_le_immagini_di_una_cartella_Create(Window parent) {
-    advance_by("timer");
+    avanza_con("timer");
     platform::win_CreateResDialog(platform::w_ModalDialog, kDialogoProiezione, parent,
                                   platform::Handler(dlg_visualizza_le_immagini_di_una_cartella_eh));
 }
@@ -120,8 +111,8 @@ bool dlg_visualizza_le_immagini_di_una_cartella_eh(Window dialog, const platform
     if (e.kind == platform::e_create) return on_create(dialog);
     if (is_control(e, kFileSuono)) return choose_sound(dialog);
     if (is_control(e, kDir)) return choose_folder(dialog);
-    if (is_control(e, kTimer)) return advance_by("timer");
-    if (is_control(e, kTasti)) return advance_by("tasti_freccia");
+    if (is_control(e, kTimer)) return avanza_con("timer");
+    if (is_control(e, kTasti)) return avanza_con("tasti_freccia");
     if (is_control(e, kApplica)) return applica(dialog);
     return false;
 }

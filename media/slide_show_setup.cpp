@@ -7,6 +7,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -92,6 +93,16 @@ void scegli_suono_proiezione(Window dialog) {
                                             platform::fd_Multiple, "");
     if (chosen && shell::trap([&] { return platform::file_exists(chosen->name); }))
         platform::ctl_SetText(dialog, kSuono, chosen->name);
+}
+
+void mostra_applica(Window dialog, bool shown) {
+    platform::win_SetState(platform::win_GetCtlHandle(dialog, kApplica),
+                           {shown ? platform::wsf_Visible : platform::wsf_Invisible});
+}
+
+bool avanza_con(const std::string& mode) {
+    shell::set_single(state(), shell::str_fact("avanza_che", mode));
+    return true;
 }
 
 std::string scelta_della_lista(Window dialog, int id) {

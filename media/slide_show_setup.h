@@ -42,6 +42,12 @@ void riempi_liste_proiezione(Window dialog);
 // sound field when it exists; a cancelled choice changes nothing.
 void scegli_suono_proiezione(Window dialog);
 
+// Shows or hides the dialog's "&Applica" button.
+void mostra_applica(Window dialog, bool shown);
+
+// The show advances by "timer" or by "tasti_freccia" (`avanza_che`); true.
+bool avanza_con(const std::string& mode);
+
 // The text of the chosen item of a list of the dialog ("" when none is chosen).
 std::string scelta_della_lista(Window dialog, int id);
 

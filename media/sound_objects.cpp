@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "pagedb/databases.h"
@@ -12,6 +14,7 @@
 #include "platform/gui/font.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/host/process.h"
 #include "platform/media/mci.h"
 #include "shell/error_sink.h"
@@ -72,11 +75,12 @@ bool play_on_sound(const std::string& file) {
     return true;
 }
 
-// The external player of RealMedia files, started with its argument alone (no shell). A player
-// that is not installed is no error of the page: the sound is skipped.
-void testplay(const std::string& file) {
-    shell::trap([&] { platform::start_program("testplay", {"file:" + file}); });
-}
+const std::pair<const char*, const char*> kSoundTypes[] = {
+    {".wav", "waveaudio"}, {".au", "MPEGVideo"},  {".snd", "MPEGVideo"}, {".aif", "MPEGVideo"},
+    {".aiff", "MPEGVideo"}, {".aifc", "MPEGVideo"}, {".mp3", "MPEGVideo"}, {".rmi", "sequencer"},
+    {".mid", "sequencer"}};
+
+void testplay(const std::string& file) { avvia_realmedia("file:" + file); }
 
 // One sound object; `first` tells whether the page's sounds are still to start on this visit.
 bool esegui_suono_e_evento(Window w, const pagedb::Suono& s, const std::string& file, bool first) {
@@ -115,13 +119,15 @@ bool end_of_list(Window w) {
 
 }  // namespace
 
-bool crea_suono(Window w, const std::vector<pagedb::Suono>& sounds) {
+bool crea_suono(Window w, const std::vector<pagedb::Suono>& sounds) { return crea_suono_con(w, sounds, esegui_suono_e_evento); }
+
+bool crea_suono_con(Window w, const std::vector<pagedb::Suono>& sounds, SoundPlayer play) {
     if (!sounds.empty() && pagedb::al()) return shell::abilita_menu(w, kMenuDeleteWave);
     if (!sounds.empty() && !pagedb::il()) return false;
     const bool first = first_sound();
     for (const pagedb::Suono& s : sounds) {
         shell::set_single(pagedb::database_stato(), shell::str_fact("discrimina_file_lista", s.list.empty() ? "file" : "lista"));
-        esegui_suono_e_evento(w, s, risolto(s.file), first);
+        play(w, s, risolto(s.file), first);
     }
     return end_of_list(w);
 }
@@ -142,14 +148,47 @@ bool crea_suono_midi(Window w, const std::string& file, const std::string& optio
 }
 
 std::optional<std::string> prendi_drive_suono(const std::string& file) {
-    static const std::pair<const char*, const char*> kTypes[] = {
-        {".wav", "waveaudio"}, {".au", "MPEGVideo"},  {".snd", "MPEGVideo"}, {".aif", "MPEGVideo"},
-        {".aiff", "MPEGVideo"}, {".aifc", "MPEGVideo"}, {".mp3", "MPEGVideo"}, {".rmi", "sequencer"},
-        {".mid", "sequencer"}};
     const std::string name = shell::lower_case(file);
-    for (auto [text, type] : kTypes)
+    for (auto [text, type] : kSoundTypes)
         if (name.find(text) != std::string::npos) return std::string(type);
     return std::nullopt;
+}
+
+std::string estensione_finale(const std::string& name) {
+    std::string n = name;
+    if (!n.empty() && n.back() == '"') n.pop_back();
+    const std::size_t dot = n.rfind('.');
+    if (dot == std::string::npos || n.find_first_of("\\/", dot) != std::string::npos) return "";
+    return shell::lower_case(n.substr(dot));
+}
+
+std::optional<std::string> drive_suono_per_estensione(const std::string& file) {
+    const std::string ext = estensione_finale(file);
+    for (auto [text, type] : kSoundTypes)
+        if (ext == text) return std::string(type);
+    return std::nullopt;
+}
+
+void avvia_realmedia(const std::string& argument) {
+    static std::set<std::string> told;
+    const char* player = std::getenv("PELAGRIN_REALMEDIA");
+    if (player && *player && shell::trap([&] { platform::start_program(player, {argument}); })) return;
+    if (!told.insert(argument).second) return;
+    platform::dlg_Note("Il suono RealMedia \"" + argument +
+                       "\" non si pu\xF2 ascoltare: nessun lettore RealMedia \xE8 stato indicato "
+                       "(variabile PELAGRIN_REALMEDIA) o il lettore indicato non parte.");
+}
+
+void suona(const std::string& sound) {
+    const std::size_t blank = sound.find(' ');
+    const std::string first = blank == std::string::npos ? "" : sound.substr(0, blank);
+    if (first == "1" || first == "2") {
+        const std::string rest = sound.substr(blank + 1);
+        platform::sndPlaySoundA(first == "1" ? risolto(rest) : rest,
+                                first == "1" ? platform::SND_ASYNC : platform::SND_NODEFAULT);
+        return;
+    }
+    platform::sndPlaySoundA(sound.empty() ? sound : risolto(sound), platform::SND_ASYNC);
 }
 
 std::optional<std::string> prima_di_tentativi(const std::string& path) {

@@ -33,6 +33,11 @@ constexpr int kCaptionPoints = 8;
 constexpr int kReplyLength = 200;
 constexpr std::size_t kVideoArity = 5;  // rettangolo_per_avi
 
+const std::pair<const char*, const char*> kVideoTypes[] = {
+    {".avi", "AVIVideo"},  {".mov", "QTWvideo"},  {".mpg", "MPEGVideo"}, {".mpa", "MPEGVideo"},
+    {".mpv", "MPEGVideo"}, {".mp2", "MPEGVideo"}, {".m1v", "MPEGVideo"}, {".mpe", "MPEGVideo"},
+    {".mpeg", "MPEGVideo"}, {".mpm", "MPEGVideo"}, {".enc", "MPEGVideo"}};
+
 pagedb::Database& page() { return pagedb::database_pagina(); }
 pagedb::Database& state() { return pagedb::database_stato(); }
 
@@ -71,9 +76,12 @@ Window win_finestra_per_avi_Create(Window parent, const platform::Rct& r, int n,
     return w;
 }
 
-bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& file, const std::string& marks, int n) {
+std::optional<std::string> device_in_name(const std::string& file) { return metti_il_nomegiusto(shell::lower_case(file)); }
+
+bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& file, const std::string& marks, int n,
+                        VideoDevice device_of) {
     if (v.type != "automatico" && v.type != "down" && v.type != "move") return false;
-    auto device = metti_il_nomegiusto(shell::lower_case(file));
+    auto device = device_of(file);
     auto word = prima_di_tentativi(file);
     if (!device || !word) return false;
     const std::string alias = "movie" + std::to_string(n);
@@ -92,7 +100,7 @@ bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& 
 
 void validate_page(Window w) { platform::win_ValidateRect(w, platform::win_GetClientRect(w)); }
 
-bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n) {
+bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n, VideoDevice device_of) {
     if (!shell::holds(state(), "prima_volta_per_avi", "vero")) return false;
     // The validation keeps the opening of the videos from rebuilding the page; a rebuild that an
     // earlier step of this build asked for (the voice stream's, which brings back the page's
@@ -100,7 +108,7 @@ bool reader_walk(Window w, const std::vector<pagedb::FileAvi1>& videos, int n) {
     const platform::Rct asked = platform::win_GetUpdateRect(w);
     for (const pagedb::FileAvi1& v : videos) {
         if (!open_window(n, rect_of(v.rect))) {
-            if (!esegui_disegno_avi(w, v, risolto(v.video), se_e_il_caso(v.mark), n)) return false;
+            if (!esegui_disegno_avi(w, v, risolto(v.video), se_e_il_caso(v.mark), n, device_of)) return false;
         }
         validate_page(w);
         ++n;
@@ -182,16 +190,23 @@ bool disegna_gli_avi(Window w, const std::vector<pagedb::FileAvi1>& videos, int 
         for (const pagedb::FileAvi1& v : videos) placeholder(w, v);
         return true;
     }
-    return pagedb::il() && reader_walk(w, videos, n);
+    return pagedb::il() && reader_walk(w, videos, n, device_in_name);
+}
+
+bool disegna_gli_avi_con(Window w, const std::vector<pagedb::FileAvi1>& videos, int n, VideoDevice device_of) {
+    return pagedb::il() && reader_walk(w, videos, n, device_of);
 }
 
 std::optional<std::string> metti_il_nomegiusto(const std::string& lower_path) {
-    static const std::pair<const char*, const char*> kTypes[] = {
-        {".avi", "AVIVideo"},  {".mov", "QTWvideo"},  {".mpg", "MPEGVideo"}, {".mpa", "MPEGVideo"},
-        {".mpv", "MPEGVideo"}, {".mp2", "MPEGVideo"}, {".m1v", "MPEGVideo"}, {".mpe", "MPEGVideo"},
-        {".mpeg", "MPEGVideo"}, {".mpm", "MPEGVideo"}, {".enc", "MPEGVideo"}};
-    for (auto [text, type] : kTypes)
+    for (auto [text, type] : kVideoTypes)
         if (lower_path.find(text) != std::string::npos) return std::string(type);
+    return std::nullopt;
+}
+
+std::optional<std::string> video_per_estensione(const std::string& file) {
+    const std::string ext = estensione_finale(file);
+    for (auto [text, type] : kVideoTypes)
+        if (ext == text) return std::string(type);
     return std::nullopt;
 }
 

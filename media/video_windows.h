@@ -23,9 +23,18 @@ using platform::Window;
 // type or a file name none of the video devices takes) stops the walk with false.
 bool disegna_gli_avi(Window w, const std::vector<pagedb::FileAvi1>& videos, int n);
 
+// The device type of a video by its resolved path; nothing when none of the video devices takes it.
+using VideoDevice = std::optional<std::string> (*)(const std::string& path);
+// The reader-mode walk with the program's own test of the device type.
+bool disegna_gli_avi_con(Window w, const std::vector<pagedb::FileAvi1>& videos, int n, VideoDevice device_of);
+
 // The device type of a lower-cased video path, by the first of ".avi", ".mov", ".mpg", ".mpa",
 // ".mpv", ".mp2", ".m1v", ".mpe", ".mpeg", ".mpm", ".enc" found anywhere in it.
 std::optional<std::string> metti_il_nomegiusto(const std::string& lower_path);
+
+// The device type of a video by its final extension alone, compared whole in any letter case:
+// "film.MOV" in a folder "x.avi" is a QuickTime video, "clip.mpeg" an MPEG one.
+std::optional<std::string> video_per_estensione(const std::string& file);
 
 // The handler of the video windows.
 platform::Handler win_finestra_per_avi_eh();

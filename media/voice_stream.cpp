@@ -100,24 +100,31 @@ void draw_zone(Window w, const platform::Rct& zone) {
 }
 
 // Opens the stream paused and the zone window on the page of the time-0 mark.
-bool open_stream(Window w, const std::string& file, const platform::Rct& zone) {
+bool open_stream(Window w, const std::string& file, const platform::Rct& zone, const StreamOpening& how) {
     auto word = mci_file(file);
     if (!word) return false;
     platform::mciSendStringA("close all");
-    auto device = prendi_drive_suono(*word);
+    auto device = how.device(*word);
     if (!device) return false;
     platform::mciSendStringA("open " + *word + " type " + *device + " alias stream");
     platform::mciSendStringA("set stream time format ms");
     platform::mciSendStringA("pause stream");
+    if (how.keep_page) page().remove_all("prima_volta_del_suono");
     auto start = state().first(facts_where("serve_per_stream", kMarkArity, {{2, Term::real(0)}}));
     if (!start) return false;
     const std::string item = start->args()[3].as_string();
     const std::string first_page = risolto(item);
-    page().remove_all("testo_semplice");
-    page().remove_all("pulsanti");
+    if (!how.keep_page) {
+        page().remove_all("testo_semplice");
+        page().remove_all("pulsanti");
+    }
     shell::win_finestra_principale_Create(w, zone, first_page, platform::w_Child, "stream-suoni");
     page().remove_all("prima_volta_del_suono");
     shell::set_single(state(), shell::str_fact("purchè_first", "no"));
+    if (how.keep_page) {
+        platform::win_ValidateRect(w, platform::win_GetClientRect(w));
+        return true;
+    }
     platform::vpi_Sleep(kZoneWaitMs);
     platform::win_Invalidate(w);
     return true;
@@ -169,6 +176,11 @@ bool is_shown_last(const Term& mark) {
 
 bool crea_stream_sonoro(Window w, const std::string& file, const std::string& zone,
                         const std::vector<pagedb::Elenco>& marks, int number) {
+    return crea_stream_sonoro_con(w, file, zone, marks, number, StreamOpening{});
+}
+
+bool crea_stream_sonoro_con(Window w, const std::string& file, const std::string& zone,
+                            const std::vector<pagedb::Elenco>& marks, int number, const StreamOpening& how) {
     if (!marks.empty()) {
         if (!first_sound()) return false;
         record_marks(w, marks, number);
@@ -180,7 +192,7 @@ bool crea_stream_sonoro(Window w, const std::string& file, const std::string& zo
         draw_zone(w, r);
         return true;
     }
-    return pagedb::il() && first_sound() && open_stream(w, file, r);
+    return pagedb::il() && first_sound() && open_stream(w, file, r, how);
 }
 
 std::optional<int> mark_at(double position) {

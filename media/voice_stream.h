@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media/sound_objects.h"
 #include "pagedb/page_objects.h"
 #include "platform/gui/gui_types.h"
 
@@ -21,6 +22,17 @@ using platform::Window;
 // Marks are recorded only while the first-sound flag is "vero".
 bool crea_stream_sonoro(Window w, const std::string& file, const std::string& zone,
                         const std::vector<pagedb::Elenco>& marks, int number);
+
+// How a program opens its voice streams. The authoring program takes the page's texts and buttons
+// off and rebuilds the page after a short pause; the reader (`keep_page`) keeps them, ends the
+// first-sound flag as soon as the stream is open and marks the page painted instead. `device` gives
+// the device type of the stream's file word.
+struct StreamOpening {
+    bool keep_page = false;
+    std::optional<std::string> (*device)(const std::string&) = prendi_drive_suono;
+};
+bool crea_stream_sonoro_con(Window w, const std::string& file, const std::string& zone,
+                            const std::vector<pagedb::Elenco>& marks, int number, const StreamOpening& how);
 
 // Shows the mark passed last before `position` (ms), when it is not the item shown last.
 bool disegna_parte(Window w, double position);

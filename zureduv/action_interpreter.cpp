@@ -13,6 +13,7 @@
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "zureduv/hypertext_viewer.h"
 #include "zureduv/page_navigation.h"
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
@@ -59,6 +60,8 @@ Esito destra(Window w, const std::string& s) {
     platform::dlg_Note("destra");
     return Esito::fatto;
 }
+
+Esito hypertext(Window w, const std::string& s) { return of(esegui_azione_ipertesto(w, s)); }
 
 Esito realplayer(Window w, const std::string&) { return of(reader_services().sincronizza_realplayer(w)); }
 
@@ -139,13 +142,14 @@ struct Row {
 };
 
 // The alternatives in the reader's order. A keyword row that does not run to its end hands the
-// string to the later rows; the four hypertext keywords have no row: no hypertext viewer is ever
-// open, so they reach the last row and do nothing.
+// string to the later rows; the four hypertext keywords find no viewer open (the reader opens
+// none), so they go on to the later rows and reach the last one, which does nothing.
 const Row kRows[] = {
     {[](std::string_view s) { return s == "<scroll testo gi\xF9>" || s == "<scroll testo su>"; }, scroll_text},
     {[](std::string_view s) { return one_of(s, kPanorama); }, shared<&ReaderCases::panorama>},
     {[](std::string_view s) { return s == "<destra>"; }, destra},
     {reader::second_token_mouse, shared<&ReaderCases::roll_over>},
+    {[](std::string_view s) { return azione_ipertesto(std::string(s)); }, hypertext},
     {[](std::string_view s) { return s == "<sincronizza realplayer>"; }, realplayer},
     {[](std::string_view s) { return one_of(s, kReaderExits); }, exit_without_transition},
     {[](std::string_view s) { return one_of(s, kSharedExits); }, shared<&ReaderCases::window_exit>},

@@ -7,10 +7,14 @@
 #include "shell/shell_install.h"
 #include "zureduv/action_interpreter.h"
 #include "zureduv/first_page.h"
+#include "zureduv/page_controls.h"
 #include "zureduv/page_loading.h"
 #include "zureduv/page_printing.h"
 #include "zureduv/page_windows.h"
+#include "zureduv/reader_sound.h"
+#include "zureduv/reader_video.h"
 #include "zureduv/result_charts.h"
+#include "zureduv/slide_show.h"
 
 namespace zureduv {
 
@@ -26,6 +30,10 @@ void install() {
     media::set_page_turn_pause(1);
     install_result_charts();
     install_page_printing();
+    install_reader_sound();
+    install_reader_video();
+    install_page_controls();
+    install_slide_show();
 }
 
 }  // namespace zureduv

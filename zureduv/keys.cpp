@@ -43,6 +43,7 @@ std::optional<Window> main_page_window() {
 
 bool apri_pagina(Window page, Window frame) {
     reader_services().cancella_tim(page);
+    database_lettore().remove_all("numero_assegnato_timer_immagini");
     database_lettore().remove_all("voti_per_grafico");
     const auto file = chiedi_pagina();
     if (!file) return true;

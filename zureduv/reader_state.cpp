@@ -13,7 +13,12 @@ pagedb::Database& database_lettore() {
         "database_lettore", {"connessione(string)", "assegna_url(string,integer)",
                              "parametri_per_realplayer(integer,string,string)", "voti_per_grafico(real)",
                              "distintivo_grafico(string)", "finestra_grafico(window)",
-                             "finestra_del_testo(integer,window)"}));
+                             "finestra_del_testo(integer,window)",
+                             // The folder slide show and the hypertext viewer.
+                             "numero_assegnato_timer_immagini(integer)", "nome_directory(string)",
+                             "parametri_img_da_dir(string,string,string,integer,integer,integer,integer)",
+                             "attiva_loop_o_no(string)", "timer_dir(window,long)",
+                             "finestra_ipertestuale_uno(window,window)"}));
     }();
     return db;
 }

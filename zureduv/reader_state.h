@@ -9,7 +9,11 @@ namespace zureduv {
 // connessione(string): "attiva" (web mode) or "inattiva"; assegna_url(string Url, integer
 // Connection); parametri_per_realplayer(integer, string LocalFile, string RemoteFile);
 // voti_per_grafico(real): one mark per scored answer; distintivo_grafico(string);
-// finestra_grafico(window); finestra_del_testo(integer, window).
+// finestra_grafico(window); finestra_del_testo(integer, window). The folder slide show:
+// numero_assegnato_timer_immagini(integer) the picture shown, nome_directory(string) its folder,
+// parametri_img_da_dir(Sound, Title, Subtitle, Effect, Ritardo, Pixel, Seconds),
+// attiva_loop_o_no(string), timer_dir(window, long) the slide timer. The hypertext viewer:
+// finestra_ipertestuale_uno(window, window), never recorded.
 pagedb::Database& database_lettore();
 
 // True while web mode is on (`connessione` "attiva").

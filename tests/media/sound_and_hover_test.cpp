@@ -64,11 +64,17 @@ TEST_F(SoundTest, MidiMusicPlaysOncePerVisitBesideSoundObjects) {
     EXPECT_EQ(std::count(media_log.begin(), media_log.end(), "play bello"), 2);
 }
 
-TEST_F(SoundTest, ARealMediaSoundStartsThePlayerOrIsSkippedQuietly) {
+TEST_F(SoundTest, ARealMediaSoundWithNoPlayerNamedIsToldOnceAndSkipped) {
     const Window w = page_window();
     make_file("c/Corsi/voce.rm");
     shell::SinkRecorder sink;
-    EXPECT_TRUE(media::crea_suono(w, {{"C:\\Corsi\\voce.rm", "", 0, 0}}));
+    modals->push(platform::answer_button(0));
+    for (int build = 0; build < 2; ++build) {
+        set(pagedb::database_pagina(), "prima_volta_del_suono", Term::string("vero"));
+        EXPECT_TRUE(media::crea_suono(w, {{"C:\\Corsi\\voce.rm", "", 0, 0}}));
+    }
+    ASSERT_EQ(modals->log().size(), 1u) << "told once, not at every build";
+    EXPECT_NE(modals->log()[0].text.find("RealMedia"), std::string::npos);
     EXPECT_TRUE(errors.empty()) << "a missing player is no error report";
     EXPECT_TRUE(opens(media_log).empty());
 }

@@ -1,0 +1,141 @@
+// The reader's sounds and videos built from its pages: the device of a file by its final
+// extension, the labelled sound with its picture, the plain sound once per visit, the MIDI music
+// at every build, the RealMedia sound told when no player is named, and two videos on one page
+// each left to its own device when the other is uncovered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "media/sound_objects.h"
+#include "media/video_windows.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "platform/media/mci.h"
+#include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/reader_sound.h"
+#include "zureduv/reader_video.h"
+
+namespace zureduv_test {
+namespace {
+
+class ReaderMediaTest : public ZureduvFixture {
+protected:
+    void SetUp() override {
+        ZureduvFixture::SetUp();
+        platform::media_UseClockDevices(true, 5000);
+        platform::media_SetLog([this](const std::string& call, const std::string& arg) {
+            log.push_back(call == "mciSendStringA" ? arg : call + " " + arg);
+        });
+    }
+    void TearDown() override {
+        platform::media_SetLog(nullptr);
+        platform::mciSendStringA("close all");
+        platform::media_UseClockDevices(false);
+        ZureduvFixture::TearDown();
+    }
+    std::size_t sent(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
+    void rebuild(Window w) {
+        platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+        platform::flush_events();
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(ReaderMediaTest, DevicesComeFromTheFinalExtensionInAnyCase) {
+    const struct {
+        const char* name;
+        const char* sound;
+        const char* video;
+    } cases[] = {
+        {"C:\\Corsi\\canto.WAV", "waveaudio", ""},      {"C:\\Corsi\\brano.rmi", "sequencer", ""},
+        {"C:\\suoni.wav\\nota.mid", "sequencer", ""},   {"C:\\Corsi\\leggimi.wav.txt", "", ""},
+        {"C:\\film.avi\\mare.MOV", "", "QTWvideo"},     {"C:\\Corsi\\clip.mpeg", "", "MPEGVideo"},
+        {"\"c:\\corsi\\voce.aiff\"", "MPEGVideo", ""},  {"C:\\Corsi\\senza", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(media::drive_suono_per_estensione(c.name).value_or(""), c.sound);
+        EXPECT_EQ(media::video_per_estensione(c.name).value_or(""), c.video);
+    }
+    EXPECT_EQ(media::estensione_finale("C:\\Corsi\\voce.RM"), ".rm");
+    EXPECT_EQ(media::estensione_finale("C:\\Corsi\\brano.rmi"), ".rmi");
+}
+
+TEST_F(ReaderMediaTest, ALabelledSoundShowsItsPictureThenPlaysToItsEnd) {
+    save(halves(20, 10, kBlue, kBlue), "campana.bmp");
+    make_file("c/Corsi/din.wav");
+    page("suono.pag", 16777214, {R"(suoni([suono("C:\\Corsi\\din.wav","C:\\Corsi\\campana.bmp",30,40)]))"});
+    const Window w = main_window("suono.pag");
+    EXPECT_EQ(platform::win_GetPixel(w, {35, 45}), kBlue) << "the label's picture at its point";
+    EXPECT_EQ(sent("open \"c:\\corsi\\din.wav\" type waveaudio alias sound"), 1u);
+    const auto wait = std::find(log.begin(), log.end(), "play sound wait");
+    ASSERT_NE(wait, log.end());
+    EXPECT_EQ(*std::next(wait), "close sound") << "the sound ends before the build goes on";
+}
+
+TEST_F(ReaderMediaTest, APlainSoundPlaysOncePerVisitAndTheMidiMusicAtEveryBuild) {
+    make_file("c/Corsi/din.wav");
+    make_file("c/Corsi/musica.mid");
+    page("suono.pag", 16777214, {R"(midi("C:\\Corsi\\musica.mid",""))", R"(suoni([suono("C:\\Corsi\\din.wav","",0,0)]))"});
+    const Window w = main_window("suono.pag");
+    rebuild(w);
+    EXPECT_EQ(sent("play bello"), 2u) << "each build starts the music again";
+    EXPECT_EQ(sent("open \"c:\\corsi\\musica.mid\" type sequencer alias bello"), 2u);
+    EXPECT_EQ(sent("play sound"), 1u) << "the plain sound plays on the first build of the visit only";
+}
+
+TEST_F(ReaderMediaTest, ARealMediaSoundIsToldWhenNoPlayerIsNamed) {
+    make_file("c/Corsi/intervista.RM");
+    make_file("c/Corsi/brano.rmi");
+    page("rm.pag", 16777214, {R"(suoni([suono("C:\\Corsi\\intervista.RM","",0,0)]))"});
+    modals->push(platform::answer_button(0));
+    main_window("rm.pag");
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_NE(notes()[0].find("RealMedia"), std::string::npos);
+    EXPECT_EQ(sent("close sound"), 0u) << "nothing is played on the devices";
+    page("rmi.pag", 16777214, {R"(suoni([suono("C:\\Corsi\\brano.rmi","",0,0)]))"});
+    main_window("rmi.pag");
+    EXPECT_EQ(notes().size(), 1u) << "a MIDI file is no RealMedia sound";
+    EXPECT_EQ(sent("open \"c:\\corsi\\brano.rmi\" type sequencer alias sound"), 1u);
+}
+
+TEST_F(ReaderMediaTest, UncoveringOneVideoLeavesTheOtherPlayingAtItsPosition) {
+    make_file("c/Corsi/mare.avi");
+    make_file("c/Corsi/monti.MPG");
+    page("video.pag", 16777214,
+         {R"(file_avi([file_avi1("automatico","C:\\Corsi\\mare.avi","",10,10,90,70),file_avi1("automatico","C:\\Corsi\\monti.MPG","",100,10,180,70)]))"});
+    const Window w = main_window("video.pag");
+    ASSERT_EQ(sent("open \"C:\\Corsi\\monti.MPG\" type MPEGVideo alias movie2"), 1u);
+    platform::clock_Advance(1500);
+    std::string before, after, mode;
+    platform::mciSendStringA("status movie2 position", &before, 64);
+    log.clear();
+    std::vector<Window> videos;
+    for (const Term& f : pagedb::database_pagina().all(Pattern::any("finestra_figlia_per_avi")))
+        videos.push_back(shell::window_of(f.args()[1]));
+    ASSERT_EQ(videos.size(), 2u);
+    for (Window v : videos) platform::win_SendEvent(v, platform::ev_update(platform::win_GetClientRect(v)));
+    rebuild(w);
+    platform::clock_Advance(500);
+    platform::mciSendStringA("status movie2 position", &after, 64);
+    platform::mciSendStringA("status movie2 mode", &mode, 64);
+    EXPECT_EQ(mode, "playing");
+    EXPECT_EQ(std::stol(after), std::stol(before) + 500) << "it went on from where it was";
+    for (const std::string& line : log) EXPECT_TRUE(line.rfind("status", 0) == 0) << line << " was sent";
+}
+
+TEST_F(ReaderMediaTest, ABadAnimationFrameIsSkippedAndReportedOnce) {
+    page("pag.pag");
+    const Window w = main_window("pag.pag");
+    std::vector<int> reports;
+    platform::set_error_report([&](int code, const std::string&) { reports.push_back(code); });
+    pagedb::database_pagina().add_end(Term::compound(
+        "animazione_ii", {shell::window_term(w), Term::integer(1), Term::string(""), Term::string(""), Term::binary("no")}));
+    EXPECT_FALSE(zureduv::disegna_animazione_mia(w, 0, 0, 0, 1));
+    EXPECT_FALSE(zureduv::disegna_animazione_mia(w, 0, 0, 0, 1));
+    EXPECT_EQ(reports.size(), 1u);
+    platform::set_error_report(nullptr);
+}
+
+}  // namespace
+}  // namespace zureduv_test

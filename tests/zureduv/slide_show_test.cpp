@@ -1,0 +1,188 @@
+// The folder slide show over a folder of five generated pictures: F7's dialog and the "<auto>"
+// action show each picture in order with its title, the arrow keys step a show advanced by keys,
+// an end loads the page again, and Esc, Cancel and every end leave no slide timer ticking.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "media/slide_show_setup.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/control.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window.h"
+#include "resources/pictures.h"
+#include "shell/resource_registration.h"
+#include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/keys.h"
+#include "zureduv/slide_show.h"
+
+namespace zureduv_test {
+namespace {
+
+using platform::ModalRequest;
+using platform::Colour;
+using render_test::kGrey;
+
+constexpr Colour kTeal = 8421376, kPurple = 8388736, kPageColour = 16777214;
+// The pictures in alphabetical order, made in another order.
+const std::vector<std::pair<std::string, Colour>> kPictures = {
+    {"alba.bmp", kBlue}, {"bosco.PNG", kGreen}, {"cielo.bmp", kGrey}, {"duna.bmp", kTeal}, {"erba.bmp", kPurple}};
+
+class SlideShowTest : public ZureduvFixture {
+protected:
+    void SetUp() override {
+        ZureduvFixture::SetUp();
+        zureduv::install_slide_show();
+        shell::register_resources(resources::resource_dir(""));
+        make_folder("c/Corsi/foto");
+        for (int i : {3, 0, 4, 2, 1}) {
+            const auto& [name, colour] = kPictures[i];
+            QImage image(300, 300, QImage::Format_RGB32);
+            image.fill(render_test::qt_rgb(colour));
+            ASSERT_TRUE(image.save(host(QString::fromStdString("c/Corsi/foto/" + name)), name.ends_with("PNG") ? "PNG" : "BMP"));
+        }
+        make_file("c/Corsi/foto/leggimi.txt");
+        page("pag.pag", kPageColour);
+        w = main_window("pag.pag");
+    }
+    Colour centre() const { return platform::win_GetPixel(w, {100, 75}); }
+    // True when the red letters of the title and the subtitle show in their lines at the top and
+    // the bottom, and nowhere between.
+    bool title_shows() const {
+        const platform::Rct c = platform::win_GetClientRect(w);
+        bool top = false, bottom = false, middle = false;
+        for (int y = 0; y < c.bottom; ++y)
+            for (int x = 0; x < c.right; ++x) {
+                if (platform::win_GetPixel(w, {x, y}) != kRed) continue;
+                (y < 30 ? top : y >= c.bottom - 30 ? bottom : middle) = true;
+            }
+        return top && bottom && !middle;
+    }
+    std::optional<int> slide_timer() const {
+        auto f = zureduv::database_lettore().first(Pattern::any("timer_dir"));
+        return f ? std::optional<int>(static_cast<int>(f->args()[1].as_integer())) : std::nullopt;
+    }
+    static bool running(int id) {
+        try {
+            platform::timer_Period(id);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    // F7 with `drive` acting on the set-up dialog; the further answers follow.
+    void f7(const std::function<void(Window)>& drive, const std::vector<platform::ModalAnswer>& then = {}) {
+        modals->push([drive](const ModalRequest& r) {
+            EXPECT_EQ(r.title, "Visualizza le immagini di una cartella");
+            drive(r.dialog);
+            return platform::answer_cancel();
+        });
+        for (const auto& a : then) modals->push(a);
+        platform::win_SendEvent(w, platform::ev_key(platform::e_char, platform::k_F1 + 6));
+        platform::flush_events();
+    }
+    static void choose_folder(Window dialog) {
+        platform::ctl_Click(dialog, media::kDir);
+        platform::ctl_SetText(dialog, media::kTitolo, "Vacanze");
+    }
+    void tick() {
+        platform::clock_Advance(10000);
+        platform::flush_events();
+    }
+    Window w;
+};
+
+TEST_F(SlideShowTest, TheDialogShowsEachPictureInOrderWithItsTitleThenThePageAgain) {
+    f7(
+        [](Window dialog) {
+            choose_folder(dialog);
+            EXPECT_EQ(platform::ctl_GetText(dialog, media::kCartella), "C:\\CORSI\\FOTO");
+            platform::ctl_Click(dialog, media::kApplica);
+            EXPECT_FALSE(platform::win_Exists(dialog));
+        },
+        {platform::answer_text("C:\\Corsi\\foto")});
+    const auto timer = slide_timer();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(platform::timer_Period(*timer), 10000);
+    for (std::size_t i = 0; i < kPictures.size(); ++i) {
+        SCOPED_TRACE(kPictures[i].first);
+        if (i) tick();
+        EXPECT_EQ(centre(), kPictures[i].second);
+        EXPECT_TRUE(title_shows());
+    }
+    tick();
+    EXPECT_EQ(centre(), kPageColour) << "after the last picture the page comes back";
+    EXPECT_FALSE(running(*timer)) << "the end stops the slide timer";
+    EXPECT_FALSE(slide_timer());
+}
+
+TEST_F(SlideShowTest, EscAndCancelDiscardTheShowAndStopItsTimer) {
+    for (bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancel");
+        ASSERT_TRUE(zureduv::azione_ipertestuale(
+            w, "<auto>$1C:\\Corsi\\foto,$2,$3zoom,$44,$52,$6si,$710,$8timer,$9Vacanze,$10Estate"));
+        EXPECT_EQ(centre(), kBlue);
+        tick();
+        EXPECT_EQ(centre(), kGreen);
+        const auto timer = slide_timer();
+        ASSERT_TRUE(timer);
+        f7([esc](Window dialog) {
+            if (esc) platform::win_SendEvent(dialog, platform::ev_key(platform::e_keydown, platform::k_Esc));
+            else platform::ctl_Click(dialog, media::kCancella);
+            EXPECT_FALSE(platform::win_Exists(dialog));
+        });
+        EXPECT_FALSE(running(*timer));
+        EXPECT_FALSE(zureduv::database_lettore().contains(Pattern::any("numero_assegnato_timer_immagini")));
+        tick();
+        tick();
+        EXPECT_EQ(centre(), kPageColour) << "no tick steps a show any more: the page shows";
+    }
+}
+
+TEST_F(SlideShowTest, ArrowKeysStepAShowAdvancedByKeysAndEndItAtEitherEnd) {
+    const std::string show = "<auto>$1C:\\Corsi\\foto,$2,$3a libro,$44,$52,$6no,$710,$8tasti_freccia,$9Vacanze,$10Estate";
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, show));
+    EXPECT_FALSE(slide_timer()) << "a show advanced by keys runs no timer";
+    const auto key = [&](int k) {
+        platform::win_SendEvent(w, platform::ev_key(platform::e_char, k));
+        platform::flush_events();
+    };
+    for (std::size_t i = 1; i < kPictures.size(); ++i) key(platform::k_Right);
+    EXPECT_EQ(centre(), kPictures.back().second);
+    key(platform::k_Left);
+    EXPECT_EQ(centre(), kPictures[3].second);
+    tick();
+    EXPECT_EQ(centre(), kPictures[3].second) << "the page's timers never step it";
+    key(platform::k_Right);
+    key(platform::k_Right);
+    EXPECT_EQ(centre(), kPageColour) << "Right on the last picture ends the show";
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, show));
+    key(platform::k_Left);
+    EXPECT_EQ(centre(), kPageColour) << "Left on the first picture ends it";
+}
+
+TEST_F(SlideShowTest, PicturesArePlacedByTheirSize) {
+    const struct {
+        int width, height;
+        zureduv::Destinazione dest;
+    } cases[] = {
+        {200, 150, {{0, 0, 200, 150}, false}},  // exactly the client area
+        {300, 200, {{0, 0, 200, 150}, false}},  // larger both ways: shrunk
+        {51, 31, {{75, 60, 126, 91}, true}},    // smaller both ways: centred on white
+        {300, 100, {{0, 0, 200, 150}, true}},   // larger one way: stretched
+        {200, 100, {{0, 0, 200, 150}, true}},   // as large one way: stretched
+    };
+    for (const auto& c : cases) {
+        const auto d = zureduv::calcola_dest(200, 150, c.width, c.height);
+        EXPECT_EQ(d.rect, c.dest.rect) << c.width << "x" << c.height;
+        EXPECT_EQ(d.bianco, c.dest.bianco) << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(zureduv::g_my("$1C:\\foto,$2,$9Titolo,$10Sotto", 10), "Sotto");
+    EXPECT_EQ(zureduv::g_my("$1C:\\foto,$2,$9Titolo,$10Sotto", 2), "");
+    EXPECT_FALSE(zureduv::g_my("$1C:\\foto", 3));
+}
+
+}  // namespace
+}  // namespace zureduv_test
