@@ -1,15 +1,19 @@
 #include "dialogs/install.h"
 
+#include "dialogs/animated_button_dialog.h"
+#include "dialogs/animation_builder.h"
 #include "dialogs/background_commands.h"
 #include "dialogs/button_dialog.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/layout_picker.h"
 #include "dialogs/link_dialog.h"
+#include "dialogs/marked_sound_dialog.h"
 #include "dialogs/new_page_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
 #include "dialogs/up_pages_dialog.h"
+#include "dialogs/video_marking_dialog.h"
 #include "editing/neighbours.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
@@ -31,6 +35,10 @@ void install() {
     editing::neighbours().dlg_crea_pagine_con_up_Create = dlg_crea_pagine_con_up_Create;
     editing::neighbours().dlg_immagini_Create = dlg_immagini_Create;
     editing::neighbours().dlg_immagini1_Create = dlg_immagini1_Create;
+    editing::neighbours().dlg_animazioni_Create = dlg_animazioni_Create;
+    editing::neighbours().dlg_pulsanti_animati_Create = dlg_pulsanti_animati_Create;
+    editing::neighbours().dlg_suono_marcato_create = dlg_suono_marcato_create;
+    editing::neighbours().dlg_marca_avi_Create = dlg_marca_avi_Create;
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

@@ -44,11 +44,12 @@ bool apri_dialogo(Window w, const platform::Event& e) {
     static const DialogCommand commands[] = {{10621, true, &Neighbours::dlg_configura_font_Create},
                                              {10656, false, &Neighbours::dlg_setup_disegni_Create},
                                              {10661, false, &Neighbours::dlg_animazioni_Create},
+                                             {10665, false, &Neighbours::dlg_marca_avi_Create},
                                              {10651, false, &Neighbours::dlg_robot_Create}};
     if (e.kind != platform::e_menu) return false;
     for (const DialogCommand& c : commands) {
         if (c.command != e.command) continue;
-        if (c.author_only && !pagedb::al()) return false;
+        if ((c.author_only && !pagedb::al()) || !(neighbours().*c.dialog)) return false;
         (neighbours().*c.dialog)(w);
         return true;
     }

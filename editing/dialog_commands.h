@@ -15,8 +15,9 @@ bool trascinamento(Window w, const platform::Event& e);
 // "Suono" first closes an open in-place text box, whose text it does not take: the text the box
 // was opened over stays on the page as it was.
 bool suono(Window w, const platform::Event& e);
-// "Configura Font" (10621, author mode only), "Setup disegni" (10656), "Crea animazioni" (10661)
-// and "Moltiplica pagina" (10651).
+// "Configura Font" (10621, author mode only), "Setup disegni" (10656), "Crea animazioni" (10661),
+// "Marca AVI" (10665, greyed in the menu: it comes only by its number) and "Moltiplica pagina"
+// (10651). False for a dialog that no library has put in its slot.
 bool apri_dialogo(Window w, const platform::Event& e);
 // 10648, 10649 and 10650. The page file is only read: its attributes stay as they are.
 bool serie_temporizzate(Window w, const platform::Event& e);

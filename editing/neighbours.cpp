@@ -29,8 +29,8 @@ Neighbours standin_neighbours() {
     n.dlg_video_Create = n.dlg_albero_Create = opens_nothing<S, S, S>();
     n.dlg_specifiche_controlli_Create = opens_nothing<S, S, S, Strings>();
     n.dlg_tabella_Create = opens_nothing<Strings>();
-    n.dlg_file_rtf_Create = n.dlg_pulsanti_animati_Create = opens_nothing<S, S, S, S>();
-    n.dlg_suono_marcato_create = n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();
+    n.dlg_file_rtf_Create = opens_nothing<S, S, S, S>();
+    n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();
     n.dlg_senza_controlli_Create = n.dlg_toolbar_Create = opens_nothing<>();
     n.dlg_stream_di_immagini_Create = plain_dialog("stream di immagini");
     n.dlg_stream_di_pagine_Create = plain_dialog("Stream di pagine");
@@ -38,7 +38,6 @@ Neighbours standin_neighbours() {
     n.dlg_suono_Create = plain_dialog("suono");
     n.dlg_configura_font_Create = plain_dialog("Configura Font", "allineamento");
     n.dlg_setup_disegni_Create = plain_dialog("SETUP DISEGNI", "setup_default_disegni");
-    n.dlg_animazioni_Create = plain_dialog("animazioni");
     n.dlg_crea_pagine_con_up_Create = plain_dialog("Crea Pagine con UP");
     n.dlg_robot_Create = plain_dialog("Moltiplica la pagina");
     n.dlg_coordinate_Create = opens_nothing<S, S>();

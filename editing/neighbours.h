@@ -46,6 +46,8 @@ struct Neighbours {
     // (`allineamento`), the drawing defaults (`setup_default_disegni`), an animation file from a
     // picture series, and the numbered copies of the page.
     Opener<> dlg_suono_Create, dlg_configura_font_Create, dlg_setup_disegni_Create, dlg_animazioni_Create;
+    // The marking of a video's frames into a mark file ("Marca AVI", a greyed menu item).
+    Opener<> dlg_marca_avi_Create;
     Opener<> dlg_robot_Create;
     // The set-up of the page-sequence mode: the delay and the first page's name.
     Opener<> dlg_crea_pagine_con_up_Create;

@@ -57,5 +57,8 @@ std::vector<DialogResource> object_dialogs();
 // picker 10034, the lesson dialog 10122, the wizard's steps 10100, 10088, 10075, 10053, 10040 and
 // the multiple-choice "Valutazione" 10140).
 std::vector<DialogResource> composition_dialogs();
+// The animation builder (10533), the animated button (10526), the marked sound (10494), the video
+// marking (10547) and the phrase (10509) and image (10520) marks.
+std::vector<DialogResource> animation_dialogs();
 
 }  // namespace resources

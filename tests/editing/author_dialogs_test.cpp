@@ -63,7 +63,7 @@ TEST_F(AuthorDialogsTest, EachDialogCommandOpensItsDialogOverThePage) {
         int command;
         const char* title;
     } cases[] = {{10638, "suono"},         {10621, "Configura Font"},       {10656, "SETUP DISEGNI"},
-                 {10661, "animazioni"},    {10651, "Moltiplica la pagina"}, {10648, "stream di immagini"},
+                 {10651, "Moltiplica la pagina"}, {10648, "stream di immagini"},
                  {10649, "Stream di pagine"}, {10650, "stream pagine:readchar"}};
     shell::set_single(pagedb::database_stato(), shell::str_fact("allineamento", kLayout));
     for (const auto& c : cases) {
