@@ -96,7 +96,8 @@ bool store(Window d) {
     page().add_front(Term::compound("mia_lista", {Term::list({})}));
     costruisci_lista_suono(lines);
     std::vector<pagedb::Elenco> marks;
-    for (const Term& t : page().first(pagedb::Pattern::any("mia_lista"))->args()[0].items())
+    const Term collected = *page().first(pagedb::Pattern::any("mia_lista"));
+    for (const Term& t : collected.args()[0].items())
         marks.push_back(*pagedb::from_term<pagedb::Elenco>(t));
     std::string rect;
     for (int id : kRect) rect += (rect.empty() ? "" : " ") + text(d, id);
