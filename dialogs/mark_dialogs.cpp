@@ -165,6 +165,12 @@ std::optional<int> posizione_del_segno(Window opener, int field) {
     return position;
 }
 
+void apri_segno(Window opener, const std::string& who, bool (*open)(Window)) {
+    if (!posizione_del_segno(opener, who == "avi" ? 10552 : 10499)) return;
+    shell::set_single(pagedb::database_pagina(), shell::str_fact("discrimina_bo", who));
+    open(opener);
+}
+
 bool dlg_frase_Create(Window opener) {
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgFrase, opener, platform::Handler(dlg_frase_eh));
     return true;

@@ -41,6 +41,10 @@ std::string contenuto_frase(const std::string& size, const std::string& colour, 
 // after the note, when the field holds anything else.
 std::optional<int> posizione_del_segno(Window opener, int field);
 
+// Opens a mark's dialog (`open`) over the opener that `who` names ("suono", "avi") when the
+// opener's position field holds a whole number; otherwise only the note.
+void apri_segno(Window opener, const std::string& who, bool (*open)(Window));
+
 // The two dialogs over the opener; each returns when it is closed.
 bool dlg_frase_Create(Window opener);
 bool dlg_img_Create(Window opener);

@@ -70,12 +70,6 @@ void pausa(Window d) {
     show_mark_buttons(d, true);
 }
 
-void mark_dialog(Window d, bool (*open)(Window)) {
-    if (!posizione_del_segno(d, kPosition)) return;
-    shell::set_single(page(), shell::str_fact("discrimina_bo", "suono"));
-    open(d);
-}
-
 void pagina(Window d) {
     const Window list = list_of(d);
     std::optional<int> position = 0;
@@ -151,10 +145,10 @@ bool dlg_suono_marcato_eh(Window d, const platform::Event& e) {
     else if (clicked(e, kPause)) {
         if (text(d, kPause) == "Pausa") pausa(d);
         else riprendi(d);
-    } else if (clicked(e, kPhrase)) mark_dialog(d, dlg_frase_Create);
+    } else if (clicked(e, kPhrase)) apri_segno(d, "suono", dlg_frase_Create);
     else if (clicked(e, kPicture)) {
         editing::set_rct_fact(page(), "rettangolo_per_voduru", platform::Rct{0, 0, 0, 0});
-        mark_dialog(d, dlg_img_Create);
+        apri_segno(d, "suono", dlg_img_Create);
     } else if (clicked(e, kPage)) pagina(d);
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgSuonoMarcato), [d](Window) { return store(d); });
     return true;

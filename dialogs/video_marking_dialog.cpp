@@ -69,12 +69,6 @@ void pausa(Window d) {
     show_mark_buttons(d, true);
 }
 
-void mark_dialog(Window d, bool (*open)(Window)) {
-    if (!posizione_del_segno(d, kFrame)) return;
-    shell::set_single(page(), shell::str_fact("discrimina_bo", "avi"));
-    open(d);
-}
-
 // "&Applica": the marks into the file the author names; the dialog stays open, marks and all,
 // when the save dialog is cancelled or the file cannot be written.
 void applica_segni(Window d) {
@@ -134,11 +128,11 @@ bool dlg_marca_avi_eh(Window d, const platform::Event& e) {
     else if (clicked(e, kPause)) pausa(d);
     else if (clicked(e, kPicture)) {
         editing::set_rct_fact(page(), "rettangolo_per_voduru", platform::Rct{0, 0, 0, 0});
-        mark_dialog(d, dlg_img_Create);
+        apri_segno(d, "avi", dlg_img_Create);
     } else if (clicked(e, kDelete)) {
         const Window list = platform::win_GetCtlHandle(d, kMarks);
         if (const int i = platform::lbox_GetSelIndex(list); i >= 0) platform::lbox_Delete(list, i);
-    } else if (clicked(e, kPhrase)) mark_dialog(d, dlg_frase_Create);
+    } else if (clicked(e, kPhrase)) apri_segno(d, "avi", dlg_frase_Create);
     else if (clicked(e, 2)) {
         shell::mciSendStringA("close all");
         annulla(d, chiusura_di(kDlgMarcaAvi)->kind);

@@ -18,6 +18,7 @@
 #include "media/video_marks.h"
 #include "pagedb/term_codec.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
@@ -302,7 +303,13 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
     make_file("c/Corsi/foto.bmp");
     const std::size_t before = notes().size();
     int marks_after_cancel = -1;
+    std::vector<platform::Colour> box;
     modals->push(on_dialog([&](Window v) {
+        // The frame box before any video: a white box with a black frame.
+        const Window frame = platform::win_GetCtlHandle(v, 10036);
+        const platform::Rct r = platform::win_GetClientRect(frame);
+        platform::win_SendEvent(frame, platform::ev_update(r));
+        box = {platform::win_GetPixel(frame, {0, 0}), platform::win_GetPixel(frame, {r.right / 2, r.bottom / 2})};
         press(v, 10548);
         const Window list = platform::win_GetCtlHandle(v, 10550);
         platform::ctl_SetText(v, 10552, "abc");
@@ -323,6 +330,7 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
     script({chosen(0, "C:\\Corsi\\foto.bmp"), platform::answer_cancel()});
     command(10665);
     EXPECT_EQ(marks_after_cancel, 1);
+    EXPECT_EQ(box, (std::vector<platform::Colour>{0, 16777215}));
     const std::vector<std::string> all = notes();
     EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()), std::vector<std::string>{dialogs::kNotePosizione});
     EXPECT_TRUE(platform::list_files("C:\\Corsi", "*.str").empty());
