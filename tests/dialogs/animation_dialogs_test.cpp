@@ -257,6 +257,37 @@ TEST_F(AnimationDialogs, MarkedSoundsAndMarkFilesReadBackEveryPathUnchanged) {
     }
 }
 
+// The marked sound opens its file on the device of the file's kind; the video marking plays in
+// its frame box and closes the video when its marks are written.
+TEST_F(AnimationDialogs, TheDevicesFollowTheFilesAndTheVideoClosesOnApply) {
+    std::vector<std::string> log;
+    platform::media_SetLog([&](const std::string&, const std::string& command) { log.push_back(command); });
+    make_file("c/Corsi/brano.mid");
+    make_file("c/Corsi/film.avi");
+    rectangle({0, 0, 10, 10});
+    ASSERT_TRUE(dialogs::dlg_suono_marcato_create(page));
+    const Window d = shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_modeless"))->args()[0]);
+    script({chosen(0, "C:\\Corsi\\brano.mid")});
+    press(d, 10495);
+    press(d, 10497);
+    EXPECT_NE(std::find(log.begin(), log.end(), "open \"C:\\Corsi\\brano.mid\" type sequencer alias sound"), log.end());
+    press(d, 2);
+    platform::flush_events();
+    Window box;
+    modals->push(on_dialog([&](Window v) {
+        box = platform::win_GetCtlHandle(v, 10036);
+        press(v, 10548);
+        press(v, 10497);
+        press(v, 1);
+    }));
+    script({chosen(0, "C:\\Corsi\\film.avi"), chosen(0, "C:\\Corsi\\vuota.str")});
+    command(10665);
+    platform::media_SetLog(nullptr);
+    EXPECT_NE(std::find(log.begin(), log.end(), "window movieA handle " + std::to_string(box.id)), log.end());
+    EXPECT_EQ(log.back(), "close movieA");
+    EXPECT_EQ(bytes_of("c/Corsi/vuota.str"), "");
+}
+
 TEST_F(AnimationDialogs, PhraseMarksReadBackTheirTextsAndTheLinkTextsFollowTheLinkKind) {
     const std::string phrase = dialogs::contenuto_frase("12", "rosso", "Dice \"ciao\" a c:\\nuovo\\rete");
     const std::string line = dialogs::riga_segno(7, phrase, 3, 4, dialogs::link_con_asterisco("", "0", "0", "", ""));
