@@ -25,6 +25,11 @@ bool esc(Window frame) {
     return shell::trap([&] { platform::win_Destroy(frame); });
 }
 
+// The function and arrow keys type no character: the screen gives them only as pressed keys.
+bool types_nothing(int key) {
+    return (key >= F(1) && key <= F(12)) || key == platform::k_Right || key == platform::k_Left;
+}
+
 void web_switch(Window frame) {
     const bool on = !web_mode();
     set_web_mode(on);
@@ -61,7 +66,7 @@ bool apri_pagina(Window page, Window frame) {
 }
 
 bool reader_key(const KeyTarget& t, const platform::Event& e) {
-    if (e.kind != platform::e_char) return false;
+    if (e.kind != platform::e_char && !(e.kind == platform::e_keydown && types_nothing(e.key))) return false;
     auto& s = reader_services();
     switch (e.key) {
     case platform::k_Esc: return esc(t.frame);

@@ -20,7 +20,8 @@ struct KeyTarget {
 };
 
 // The key clauses of the reader, in their order (Esc, F3, Tab, Right, Left, F7, F6, F5, F4, F1);
-// true when the key was handled.
+// true when the key was handled. Keys come as typed characters; the function and arrow keys,
+// which type none, also as pressed keys.
 bool reader_key(const KeyTarget& target, const platform::Event& e);
 
 // The main page window (`finestra_prima_a`), when there is one.

@@ -1,0 +1,150 @@
+// A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
+// result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
+// slices match them, and F3 prints the page into a PDF file where no printer exists.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/e2e/zureduv_session.h"
+
+namespace e2e {
+namespace {
+
+// Page points: the index's link to the exercise, the answer field of the first question, the
+// "Domanda successiva" button, the choices of the second and third questions, and the result
+// page's chart links.
+constexpr ScreenPoint kExercise{60, 180}, kAnswerField{140, 152}, kNext{130, 395};
+constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDante{80, 162};
+constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kFeedback{500, 200}, kListBlank{200, 222};
+// The chart window's place on the page.
+constexpr int kChartLeft = 60, kChartTop = 30, kChartRight = 600, kChartBottom = 470;
+constexpr std::uint32_t kRight = 0xCCFFCC, kWrong = 0xFFCCCC, kGreen = 0x00FF00, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+
+struct Bar {
+    std::uint32_t colour;
+    int height;
+};
+
+// Runs of columns of the chart area holding bar colours, each as high as its tallest column.
+std::vector<Bar> bars(const Shot& shot, ScreenPoint o) {
+    std::vector<Bar> out;
+    std::uint32_t last = 0;
+    for (int x = o.x + kChartLeft; x < o.x + kChartRight; ++x) {
+        std::uint32_t colour = 0;
+        int height = 0;
+        for (int y = o.y + kChartTop; y < o.y + kChartBottom; ++y)
+            if (const std::uint32_t p = shot.at(x, y); p == kGreen || p == kRed) {
+                colour = p;
+                ++height;
+            }
+        if (colour && colour == last && !out.empty()) out.back().height = std::max(out.back().height, height);
+        else if (colour) out.push_back({colour, height});
+        last = colour;
+    }
+    return out;
+}
+
+class ExerciseCharts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The PDF of a print goes to the temporary folder: one of the scenario's own.
+        char name[] = "/tmp/pelagrin_print_XXXXXX";
+        ASSERT_TRUE(::mkdtemp(name));
+        print_folder = name;
+        ::setenv("TMPDIR", name, 1);
+        s = std::make_unique<ZureduvSession>(true);
+        ::unsetenv("TMPDIR");
+    }
+    void TearDown() override {
+        if (HasFailure() && s) {
+            s->keep_screenshot("exercise_charts.png");
+            std::filesystem::copy_file(s->folder() + "/exercise_charts.png", "/tmp/exercise_charts_failure.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        s.reset();
+        std::filesystem::remove_all(print_folder);
+    }
+    Display* d() const { return s->display(); }
+    std::uint32_t colour_at(ScreenPoint p) const { return screenshot(d()).at(origin.x + p.x, origin.y + p.y); }
+    bool shows(ScreenPoint p, std::uint32_t rgb) {
+        return wait_until([&] { return colour_at(p) == rgb; });
+    }
+    void press(ScreenPoint p) { click(d(), at(origin, p)); }
+    void double_press(ScreenPoint p) {
+        click(d(), at(origin, p));
+        click(d(), at(origin, p));
+    }
+    // The next question: the page changes; true when it is the one with the list of poets.
+    bool next_question() {
+        const std::vector<std::uint32_t> before = s->settled_page(origin);
+        press(kNext);
+        EXPECT_TRUE(wait_until([&] { return s->settled_page(origin) != before; })) << "no next question";
+        return colour_at(kListBlank) == kWhite;
+    }
+
+    std::string print_folder;
+    std::unique_ptr<ZureduvSession> s;
+    ScreenPoint origin;
+};
+
+TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
+    const std::optional<ScreenPoint> found = s->wait_for_index();
+    ASSERT_TRUE(found) << "the index page did not show";
+    origin = *found;
+    const std::vector<std::uint32_t> index = s->settled_page(origin);
+    press(kExercise);
+    ASSERT_TRUE(wait_until([&] { return s->settled_page(origin) != index; })) << "the exercise did not open";
+
+    press(kAnswerField);
+    for (unsigned long letter : {XK_R, XK_o, XK_m, XK_a}) key(d(), letter);
+    key(d(), XK_Return);
+    ASSERT_TRUE(shows(kFeedback, kRight)) << "the right answer was not marked right";
+
+    if (next_question()) double_press(kPetrarca);
+    else press(kPlanet);
+    ASSERT_TRUE(shows(kFeedback, kWrong)) << "the wrong answer was not marked wrong";
+
+    if (next_question()) double_press(kDante);
+    else press(kStar);
+    ASSERT_TRUE(shows(kFeedback, kRight)) << "the third answer was not marked right";
+    next_question();
+
+    press(kBars);
+    std::vector<Bar> drawn;
+    ASSERT_TRUE(wait_until([&] { return (drawn = bars(screenshot(d()), origin)).size() == 3; }))
+        << "no chart of three bars";
+    EXPECT_EQ(drawn[0].colour, kGreen);
+    EXPECT_EQ(drawn[1].colour, kRed);
+    EXPECT_EQ(drawn[2].colour, kGreen);
+    ASSERT_GT(drawn[0].height, 100);
+    EXPECT_NEAR(double(drawn[2].height) / drawn[0].height, 1.0, 0.03) << "two marks of 80";
+    EXPECT_NEAR(double(drawn[1].height) / drawn[0].height, 20.0 / 80.0, 0.03) << "20 against 80";
+
+    const ScreenPoint chart_origin = at(origin, {kChartLeft, kChartTop});
+    const int chart_width = kChartRight - kChartLeft, chart_height = kChartBottom - kChartTop;
+    const std::vector<std::uint32_t> bar_chart = settled_area(d(), chart_origin, chart_width, chart_height);
+    press(kPie);
+    ASSERT_TRUE(wait_until([&] { return settled_area(d(), chart_origin, chart_width, chart_height) != bar_chart; }))
+        << "no pie chart";
+    const std::vector<std::uint32_t> pie = settled_area(d(), chart_origin, chart_width, chart_height);
+    const auto green = std::count(pie.begin(), pie.end(), kGreen), red = std::count(pie.begin(), pie.end(), kRed);
+    ASSERT_GT(red, 300);
+    EXPECT_NEAR(double(green) / double(red), 160.0 / 20.0, 0.6) << "slices of 80 + 80 against 20";
+
+    press(kEmpty);
+    key(d(), XK_F3);
+    const std::string pdf = print_folder + "/stampa.pdf";
+    EXPECT_TRUE(wait_for_window(d(), "Note")) << "the pupil is told where the page went";
+    ASSERT_TRUE(wait_until([&] { return read_file(pdf).size() > 1000; })) << "no PDF of the page";
+    const std::string bytes = read_file(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos) << "one A4 page";
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos) << "the page's picture";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+}  // namespace
+}  // namespace e2e
