@@ -1,15 +1,23 @@
 #include "dialogs/install.h"
 
+#include "dialogs/alignment_dialog.h"
 #include "dialogs/animated_button_dialog.h"
 #include "dialogs/animation_builder.h"
+#include "dialogs/automatic_presentation_dialog.h"
 #include "dialogs/background_commands.h"
 #include "dialogs/button_dialog.h"
+#include "dialogs/clipart_picker.h"
+#include "dialogs/drag_frame_dialog.h"
+#include "dialogs/effects_picker.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/layout_picker.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/marked_sound_dialog.h"
 #include "dialogs/new_page_dialog.h"
+#include "dialogs/pickers.h"
+#include "dialogs/popup_text_dialog.h"
+#include "dialogs/stream_dialogs.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
 #include "dialogs/up_pages_dialog.h"
@@ -28,6 +36,22 @@ constexpr int kBackgroundClauses = 14;
 constexpr int kAuthorPressClauses = 37;      // the author's presses that come before the selection's
 constexpr int kPositionPickingClauses = 39;  // presses that pick a position for an open dialog
 
+// The set-up dialogs of the page commands and the rubber band, and the pickers over the
+// property dialogs.
+void install_setup_dialogs() {
+    editing::Neighbours& n = editing::neighbours();
+    n.dlg_stream_di_immagini_Create = dlg_stream_di_immagini_Create;
+    n.dlg_stream_di_pagine_Create = dlg_stream_di_pagine_Create;
+    n.dlg_stream_paginereadchar_Create = dlg_stream_paginereadchar_Create;
+    n.dlg_trascinamento_Create = dlg_trascinamento_Create;
+    n.dlg_allineamento_Create = dlg_allineamento_Create;
+    n.dlg_senza_controlli_Create = dlg_automatico_Create;
+    Selettori& s = selettori();
+    s.dlg_effetti_Create = [](Window opener) { dlg_effetti_Create(opener); };
+    s.dlg_testo_da_azione_create = dlg_testo_da_azione_create;
+    s.dlg_clipart_Create = dlg_clipart_Create;
+}
+
 }  // namespace
 
 void install() {
@@ -39,6 +63,7 @@ void install() {
     editing::neighbours().dlg_pulsanti_animati_Create = dlg_pulsanti_animati_Create;
     editing::neighbours().dlg_suono_marcato_create = dlg_suono_marcato_create;
     editing::neighbours().dlg_marca_avi_Create = dlg_marca_avi_Create;
+    install_setup_dialogs();
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

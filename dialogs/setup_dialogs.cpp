@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dialogs/background_commands.h"
+#include "dialogs/loadable_pictures.h"
+#include "dialogs/picture_preview.h"
 #include "pagedb/whole_number.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "platform/imaging/bitmap.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -107,7 +110,7 @@ bool dlg_gradient_eh(Window dialog, const Event& e) {
 
 // ---- Risorse ----
 
-constexpr int kResourceList = 10229;
+constexpr int kResourceList = 10229, kResourcePreview = 10230;
 
 std::string sfondi_folder() { return platform::program_folder() + "sfondi\\"; }
 
@@ -117,7 +120,9 @@ bool risorse_ok(Window dialog) {
     const int index = platform::lbox_GetSelIndex(list);
     if (!main || index < 0) return false;
     const std::string path = sfondi_folder() + platform::lbox_GetItem(list, index);
-    if (!shell::trap([&] { return platform::file_exists(path); })) return false;
+    // Only a picture that still loads becomes the background.
+    platform::FileInfo info;
+    if (!shell::trap([&] { platform::L_FileInfo(path, info); })) return false;
     const Window page = shell::window_of(main->args()[0]);
     editing::prendi_lo_sfondo(platform::win_GetText(page));
     applica_sfondo(page, {}, sfondo_su_tutto(page, path));
@@ -130,12 +135,13 @@ bool dlg_risorse_eh(Window dialog, const Event& e) {
         const Window list = platform::win_GetCtlHandle(dialog, kResourceList);
         auto& state = pagedb::database_stato();
         state.remove_all("file_bmp");
-        shell::trap([&] {
-            for (const std::string& name : platform::list_files(sfondi_folder(), "*.*"))
-                state.add_end(shell::str_fact("file_bmp", name));
-        });
+        for (const std::string& name : immagini_caricabili(sfondi_folder())) state.add_end(shell::str_fact("file_bmp", name));
         for (const Term& f : state.all(Pattern::any("file_bmp"))) platform::lbox_Add(list, -1, f.args()[0].as_string());
         if (platform::lbox_CountAll(list) > 0) platform::lbox_SetSel(list, 0);
+        return true;
+    }
+    if (e.kind == platform::e_control && e.id == kResourceList && e.notification == platform::cn_SelChanged) {
+        platform::win_Invalidate(platform::win_GetCtlHandle(dialog, kResourcePreview));
         return true;
     }
     return is_click(e, 1) && risorse_ok(dialog);
@@ -178,6 +184,7 @@ bool dlg_gradient_Create(Window page) {
 }
 
 void dlg_risorse_Create(Window page, const std::string&) {
+    bmp_risorse();
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgRisorse, page, platform::Handler(dlg_risorse_eh));
 }
 

@@ -22,8 +22,9 @@ inline constexpr const char* kNoteGradientIncompleto =
 // `colori_gradient_def`). False, opening nothing, when the list cannot be read.
 bool dlg_gradient_Create(Window page);
 
-// Lists the files of the program folder's "sfondi" folder; OK makes the chosen one the only
-// background of the active first page window and saves it. `folder` is not read.
+// Lists the pictures of the program folder's "sfondi" folder that the imaging layer loads, the
+// chosen one shown in the "custom5" preview; OK makes it the only background of the active first
+// page window and saves it. `folder` is not read.
 void dlg_risorse_Create(Window page, const std::string& folder);
 
 // Opens the transition dialog with the effect numbered `effect` of "lista_movimento_testo.lst"

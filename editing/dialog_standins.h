@@ -12,12 +12,4 @@ namespace editing {
 // state database when one is named.
 Neighbours::Opener<> plain_dialog(std::string title, std::string needed = "");
 
-// The modeless drag-frame dialog "Trascinamento" with the start position (10065, 10117), picture
-// (10114), link (10116) and target position (10118, 10119) filled in. While it is open the page's
-// clicks pick coordinates for it (`voduru_zureduv1` "trascinamento"); it is recorded in
-// `finestra_modeless` and as the only `finestra_dialogo_trascinamento`. Closing it forgets both
-// and puts the page's clicks back to "normale".
-bool dlg_trascinamento_standin(Window parent, const std::string& x, const std::string& y, const std::string& picture,
-                               const std::string& link, const std::string& target_x, const std::string& target_y);
-
 }  // namespace editing

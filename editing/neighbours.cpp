@@ -32,9 +32,8 @@ Neighbours standin_neighbours() {
     n.dlg_file_rtf_Create = opens_nothing<S, S, S, S>();
     n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();
     n.dlg_senza_controlli_Create = n.dlg_toolbar_Create = opens_nothing<>();
-    n.dlg_stream_di_immagini_Create = plain_dialog("stream di immagini");
-    n.dlg_stream_di_pagine_Create = plain_dialog("Stream di pagine");
-    n.dlg_stream_paginereadchar_Create = plain_dialog("stream pagine:readchar");
+    n.dlg_stream_di_immagini_Create = n.dlg_stream_di_pagine_Create = n.dlg_stream_paginereadchar_Create =
+        opens_nothing<>();
     n.dlg_suono_Create = plain_dialog("suono");
     n.dlg_configura_font_Create = plain_dialog("Configura Font", "allineamento");
     n.dlg_setup_disegni_Create = plain_dialog("SETUP DISEGNI", "setup_default_disegni");
@@ -42,7 +41,7 @@ Neighbours standin_neighbours() {
     n.dlg_robot_Create = plain_dialog("Moltiplica la pagina");
     n.dlg_coordinate_Create = opens_nothing<S, S>();
     n.dlg_imer_create = opens_nothing<S, S, S, S, S>();
-    n.dlg_trascinamento_Create = dlg_trascinamento_standin;
+    n.dlg_trascinamento_Create = opens_nothing<S, S, S, S, S, S>();
     n.dlg_specifiche_testo_Create = opens_nothing<S, S, S>();
     n.metti = metti_disegno;
     n.ora_oggetto = frame_of_figure;

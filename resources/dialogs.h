@@ -60,5 +60,12 @@ std::vector<DialogResource> composition_dialogs();
 // The animation builder (10533), the animated button (10526), the marked sound (10494), the video
 // marking (10547) and the phrase (10509) and image (10520) marks.
 std::vector<DialogResource> animation_dialogs();
+// The timed streams (10457, 10463, 10470), the automatic presentation (10451), the button
+// automation (10322), the toolbar presentation (10439), the drag frame (10113), the alignment
+// (10152) and the pickers over the property dialogs: effects (10231), clip art (10223) and pop-up
+// text (10216).
+std::vector<DialogResource> stream_and_picker_dialogs();
+// The picture preview of the background picker "Risorse" (control 10230 of class "custom5").
+DialogControl risorse_preview();
 
 }  // namespace resources

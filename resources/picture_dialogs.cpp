@@ -67,6 +67,7 @@ DialogResource resources_dialog() {
     return {10228, "Risorse", "Times New Roman", 8, 70, 50, 210, 132,
             {
                 ctl(10229, K::ListBox, 6, 6, 94, 98),
+                risorse_preview(),
                 ctl(1, K::DefPushButton, 40, 112, 52, 15, "&OK"),
                 ctl(2, K::PushButton, 118, 112, 52, 15, "&Esci"),
             }};

@@ -23,7 +23,14 @@ class AuthorDialogsTest : public EditingFixture {
 protected:
     void SetUp() override {
         EditingFixture::SetUp();
+        const editing::Neighbours recorded = editing::neighbours();
         editing::neighbours() = editing::standin_neighbours();
+        // The series and drag-frame dialogs belong to the dialogs library: here their calls are recorded.
+        editing::Neighbours& n = editing::neighbours();
+        n.dlg_stream_di_immagini_Create = recorded.dlg_stream_di_immagini_Create;
+        n.dlg_stream_di_pagine_Create = recorded.dlg_stream_di_pagine_Create;
+        n.dlg_stream_paginereadchar_Create = recorded.dlg_stream_paginereadchar_Create;
+        n.dlg_trascinamento_Create = recorded.dlg_trascinamento_Create;
     }
     void TearDown() override {
         shell::mode_switch_services().azione_ipertestuale = interpreter;
@@ -63,8 +70,7 @@ TEST_F(AuthorDialogsTest, EachDialogCommandOpensItsDialogOverThePage) {
         int command;
         const char* title;
     } cases[] = {{10638, "suono"},         {10621, "Configura Font"},       {10656, "SETUP DISEGNI"},
-                 {10651, "Moltiplica la pagina"}, {10648, "stream di immagini"},
-                 {10649, "Stream di pagine"}, {10650, "stream pagine:readchar"}};
+                 {10651, "Moltiplica la pagina"}};
     shell::set_single(pagedb::database_stato(), shell::str_fact("allineamento", kLayout));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -81,22 +87,17 @@ TEST_F(AuthorDialogsTest, EachDialogCommandOpensItsDialogOverThePage) {
     EXPECT_EQ(text_of("pagina.pag"), before);
 }
 
-TEST_F(AuthorDialogsTest, DragFrameStartsANewDragItemAndPicksPagePointsUntilClosed) {
+TEST_F(AuthorDialogsTest, DragFrameStartsANewDragItem) {
     shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", "aggiorna"));
     command(10671);
-    auto fact = pagedb::database_stato().first(Pattern::any("finestra_dialogo_trascinamento"));
-    ASSERT_TRUE(fact);
-    const Window dialog = shell::window_of(fact->args()[0]);
-    EXPECT_EQ(platform::win_GetText(dialog), "Trascinamento");
-    std::vector<std::string> fields;
-    for (int id : {10065, 10117, 10114, 10116, 10118, 10119}) fields.push_back(platform::ctl_GetText(dialog, id));
-    EXPECT_EQ(fields, (std::vector<std::string>{"0", "0", "", "", "0", "0"}));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"trascinamento(0|0|||0|0)"});
     EXPECT_EQ(state_string("avi_condizione"), "nuovo");
-    EXPECT_EQ(state_string("voduru_zureduv1"), "trascinamento");
-    platform::win_Destroy(dialog);
-    EXPECT_EQ(state_string("avi_condizione"), "nuovo");
-    EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
-    EXPECT_FALSE(pagedb::database_stato().contains(Pattern::any("finestra_dialogo_trascinamento")));
+}
+
+TEST_F(AuthorDialogsTest, SeriesCommandsOpenTheirDialogs) {
+    for (int c : {10648, 10649, 10650}) command(c);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"stream_immagini()", "stream_pagine()", "stream_readchar()"}));
+    EXPECT_TRUE(modals->log().empty());
 }
 
 TEST_F(AuthorDialogsTest, GuardedDialogsDoNothingOutsideAuthorMode) {
@@ -151,18 +152,15 @@ TEST_F(AuthorDialogsTest, APageHoldsAtMostOneSeries) {
     // A sound stream is not a series, and a series name inside a text is only text.
     objects.text.text = "stream_pagine_key(";
     write_page("pagina.pag", page_text(objects));
-    const std::size_t from = modals->log().size();
-    modals->push(platform::answer_cancel());
     command(10650);
-    EXPECT_EQ(modal_log(from), std::vector<std::string>{"dialog:stream pagine:readchar"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"stream_readchar()"});
 }
 
 TEST_F(AuthorDialogsTest, SeriesCommandsLeaveAReadOnlyPageReadOnly) {
     QFile::setPermissions(host("c/Corsi/pagina.pag"), QFileDevice::ReadOwner);
-    modals->push(platform::answer_cancel());
     command(10648);
     EXPECT_TRUE(platform::is_read_only(file));
-    EXPECT_EQ(modal_log(), std::vector<std::string>{"dialog:stream di immagini"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"stream_immagini()"});
     QFile::setPermissions(host("c/Corsi/pagina.pag"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
