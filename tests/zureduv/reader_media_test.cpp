@@ -10,7 +10,9 @@
 #include "media/video_windows.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "platform/media/mci.h"
+#include "shell/facts.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/reader_sound.h"
 #include "zureduv/reader_video.h"
@@ -97,6 +99,24 @@ TEST_F(ReaderMediaTest, ARealMediaSoundIsToldWhenNoPlayerIsNamed) {
     main_window("rmi.pag");
     EXPECT_EQ(notes().size(), 1u) << "a MIDI file is no RealMedia sound";
     EXPECT_EQ(sent("open \"c:\\corsi\\brano.rmi\" type sequencer alias sound"), 1u);
+}
+
+TEST_F(ReaderMediaTest, AVoiceStreamKeepsThePageAndLeavesItPainted) {
+    make_file("c/Corsi/racconto.wav");
+    page("voce_1.pag", kYellow);
+    page("voce.pag", 16777214,
+         {R"(stream_suoni("C:\\Corsi\\racconto.wav","20 20 120 100",[elenco(0,"C:\\Corsi\\voce_1.pag",0,0,"",""),)"
+          R"(elenco(3000,"C:\\Corsi\\voce_1.pag",0,0,"","")]))"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));  // a page was opened
+    const Window w = main_window("voce.pag");
+    EXPECT_EQ(sent("open \"c:\\corsi\\racconto.wav\" type waveaudio alias stream"), 1u);
+    EXPECT_EQ(sent("pause stream"), 1u);
+    EXPECT_FALSE(pagedb::database_pagina().contains(Pattern::any("prima_volta_del_suono")));
+    const auto zone = platform::win_children(w);
+    ASSERT_EQ(zone.size(), 1u) << "the zone window on the page of the first mark";
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_1.pag");
+    const platform::Rct asked = platform::win_GetUpdateRect(w);
+    EXPECT_TRUE(asked.right <= asked.left || asked.bottom <= asked.top) << "no repaint follows the opening";
 }
 
 TEST_F(ReaderMediaTest, UncoveringOneVideoLeavesTheOtherPlayingAtItsPosition) {
