@@ -669,6 +669,42 @@ void write_clipart() {
              for (int x = 40; x < 640; x += 120) p.drawEllipse(QPointF(x, 300 + (x % 80)), 10, 10);
          }),
          "program/clipart/paesaggio.bmp");
+    // The clip-art picker's pictures: the first two characters of a name are its category
+    // ("a1" birds, "b1" animals, "f1" transport, "h1" school).
+    save(picture(80, 80, Qt::white, [](QPainter& p) {
+             outline(p, QColor(150, 100, 50), 2);
+             p.drawEllipse(QRectF(18, 14, 44, 58));
+             outline(p, Qt::white, 2);
+             p.drawEllipse(QRectF(24, 22, 14, 14));
+             p.drawEllipse(QRectF(42, 22, 14, 14));
+             outline(p, kYellow, 1);
+             p.drawPolygon(QPolygonF({{36, 40}, {44, 40}, {40, 48}}));
+         }),
+         "program/clipart/a1gufo.bmp");
+    save(picture(80, 80, Qt::white, [](QPainter& p) {
+             outline(p, QColor(240, 160, 60), 2);
+             p.drawEllipse(QRectF(14, 34, 52, 36));
+             p.drawEllipse(QRectF(24, 10, 32, 30));
+             p.drawPolygon(QPolygonF({{26, 18}, {30, 4}, {36, 14}}));
+             p.drawPolygon(QPolygonF({{44, 14}, {50, 4}, {54, 18}}));
+         }),
+         "program/clipart/b1gatto.bmp");
+    save(picture(100, 60, Qt::white, [](QPainter& p) {
+             outline(p, kRed, 2);
+             p.drawRect(QRectF(8, 22, 84, 22));
+             p.drawRect(QRectF(26, 8, 44, 16));
+             outline(p, QColor(40, 40, 40), 2);
+             p.drawEllipse(QRectF(16, 38, 16, 16));
+             p.drawEllipse(QRectF(66, 38, 16, 16));
+         }),
+         "program/clipart/f1auto.bmp");
+    save(picture(80, 80, Qt::white, [](QPainter& p) {
+             outline(p, kYellow, 2);
+             p.drawPolygon(QPolygonF({{14, 60}, {56, 18}, {66, 28}, {24, 70}}));
+             outline(p, QColor(60, 60, 60), 1);
+             p.drawPolygon(QPolygonF({{14, 60}, {24, 70}, {8, 76}}));
+         }),
+         "program/clipart/h1matita.bmp");
     // Placeholder picture that the "Inserisci immagine" command puts on a page.
     save(picture(64, 64, QColor(230, 230, 230), [](QPainter& p) {
              p.setPen(QPen(kGrey, 2, Qt::DashLine));

@@ -263,3 +263,22 @@ TEST_F(Pickers, RisorseListsLoadablePicturesAndPreviewsTheChosenOne) {
     ASSERT_EQ(stored_background().pictures.size(), 1u);
     EXPECT_EQ(stored_background().pictures[0].file, "C:\\Corsi\\sfondi\\rosso.bmp");
 }
+
+TEST_F(Pickers, TheProgramsClipArtFillsItsCategories) {
+    for (const char* name : {"a1gufo.bmp", "b1gatto.bmp", "f1auto.bmp", "h1matita.bmp", "sole.bmp"}) {
+        QFile f(QString(PELAGRIN_SOURCE_DIR "/program/clipart/") + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        make_file(QString("c/Corsi/clipart/") + name, f.readAll());
+    }
+    std::vector<std::vector<std::string>> lists;
+    modals->push(on_dialog([&](Window d) {
+        for (const char* category : {"Uccelli", "Animali", "Trasporti", "Scuola", "Quadri"}) {
+            select(d, dialogs::kClipArtCategorie, category);
+            lists.push_back(items(d, dialogs::kClipArtFile));
+        }
+        platform::ctl_Click(d, 2);
+    }));
+    dialogs::dlg_clipart_Create(opener({field(dialogs::kPictureField)}));
+    EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{
+                         {"a1gufo.bmp"}, {"b1gatto.bmp"}, {"f1auto.bmp"}, {"h1matita.bmp"}, {}}));
+}
