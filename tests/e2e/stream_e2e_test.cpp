@@ -1,0 +1,108 @@
+// A teacher makes a timed picture stream: "Immagini con timer" of the "&Presentazione" menu opens
+// "stream di immagini", "Aggiungi" takes two pictures of the course through the file dialog and
+// "&Applica" stores the stream; in reader mode the page window shows the two pictures in turn.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <cctype>
+#include <functional>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+constexpr std::uint32_t kColours[] = {0xFF00FF, 0x00FFFF};  // colours no sample page uses
+
+std::vector<std::pair<std::string, std::string>> pictures() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int n = 0; n < 2; ++n) {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(kColours[n]));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        files.push_back({n == 0 ? "uno.bmp" : "due.bmp", bytes.toStdString()});
+    }
+    return files;
+}
+
+void type_name(Display* d, const std::string& name) {
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c))) chord(d, XK_Shift_L, static_cast<unsigned long>(std::tolower(c)));
+        else key(d, static_cast<unsigned long>(c));
+    }
+}
+
+// The screen point of a point given in dialog units (1.5 and 1.625 pixels each) of the dialog.
+ScreenPoint in_dialog(Display* d, XWindow dialog, int x, int y) {
+    const ScreenRect r = window_rect(d, dialog);
+    return {r.x + x * 3 / 2, r.y + y * 13 / 8};
+}
+
+// Chooses `name` in the file dialog titled `title` until `chosen` holds; keys typed before the
+// dialog shows are lost, so the name is typed again while the dialog is still there.
+bool choose_file(Display* d, const std::string& title, const std::string& name, const std::function<bool()>& chosen) {
+    if (!wait_for_window(d, title)) return false;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const std::vector<XWindow> shown = find_windows(d, title);
+        if (!shown.empty()) {
+            focus(d, shown.front());
+            chord(d, XK_Control_L, XK_a);
+            type_name(d, name);
+            key(d, XK_Return);
+        }
+        if (wait_until(chosen, std::chrono::seconds(8))) return wait_for_no_window(d, title);
+    }
+    return false;
+}
+
+TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
+    VoduruSession s("lezione_1.pag", "", pictures());
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const std::string page = s.folder() + "/lezione_1.pag";
+
+    // "&Sfondi", right to "&Presentazione" ("Con toolbar" lit), then up from its foot.
+    focus(s.display(), s.task_window());
+    chord(s.display(), XK_Alt_L, XK_s);
+    for (int i = 0; i < 3; ++i) key(s.display(), XK_Right);
+    for (int i = 0; i < 4; ++i) key(s.display(), XK_Up);
+    key(s.display(), XK_Return);
+    const XWindow dialog = wait_for_window(s.display(), "stream di immagini");
+    if (!dialog) s.keep_screenshot("no_stream_dialog.png");
+    ASSERT_NE(dialog, 0u);
+    for (const char* name : {"uno.bmp", "due.bmp"}) {
+        for (int attempt = 0; attempt < 5 && find_windows(s.display(), "Carica il file grafico").empty(); ++attempt) {
+            focus(s.display(), dialog);
+            click(s.display(), in_dialog(s.display(), dialog, 150, 43));  // "Aggiungi"
+            wait_until([&] { return !find_windows(s.display(), "Carica il file grafico").empty(); }, std::chrono::seconds(10));
+        }
+        ASSERT_TRUE(choose_file(s.display(), "Carica il file grafico", s.folder() + "/" + name, [&] {
+            return !find_windows(s.display(), "stream di immagini").empty() &&
+                   find_windows(s.display(), "Carica il file grafico").empty();
+        })) << name;
+    }
+    focus(s.display(), dialog);
+    chord(s.display(), XK_Alt_L, XK_a);  // "&Applica"
+    ASSERT_TRUE(wait_until([&] {
+        const std::string text = read_file(page);
+        return text.find("stream_immagini(1000,[") != std::string::npos && text.find("due.bmp") != std::string::npos;
+    })) << read_file(page);
+
+    ASSERT_TRUE(s.enter_reader_mode());
+    for (std::uint32_t colour : kColours)
+        EXPECT_TRUE(wait_until([&] {
+            const Shot shot = screenshot(s.display());
+            return count_colour(shot, colour, 0, 0, shot.width, shot.height) > 1000;
+        })) << std::hex << colour;
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("stream.png");
+}
+
+}  // namespace
+}  // namespace e2e
