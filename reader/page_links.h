@@ -37,6 +37,10 @@ bool pagina_vicina(Window w, const std::string& keyword);
 // The steps of pagina_vicina before its link runs: the link to run, after the page timers were
 // stopped; nothing, with nothing changed but the current folder, when there is no neighbour.
 std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword);
+// The same for a page kept in `folder` by its bare name (the reader's cache folder in web mode):
+// the neighbour of the window's page file in that folder, whether it exists or not, and no
+// change of the current folder.
+std::optional<std::string> prepara_pagina_vicina_in(Window w, const std::string& keyword, const std::string& folder);
 
 // The file `name` is found as (tentativi), when it exists: tentativi gives back the bare name
 // when it finds nothing, and a page that is not there is never opened. No side effect.

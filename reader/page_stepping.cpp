@@ -33,8 +33,8 @@ const Passo* passo_of(const std::string& keyword) {
 }
 
 // The link to the neighbour page of the lower-cased page path `title`, when that page exists in
-// the current folder.
-std::optional<std::string> neighbour_link(const std::string& title, const Passo& p) {
+// the current folder (or whether it exists or not, when `tested` is false).
+std::optional<std::string> neighbour_link(const std::string& title, const Passo& p, bool tested = true) {
     const std::size_t ext = title.find(".pag");
     if (ext == std::string::npos) return std::nullopt;
     const auto path = trova_numero_giusto(title.substr(0, ext));
@@ -42,7 +42,7 @@ std::optional<std::string> neighbour_link(const std::string& title, const Passo&
     const auto name = trova_alfanum_num(path->reversed);
     if (!name) return std::nullopt;
     const std::string file = name->text + std::to_string(static_cast<long long>(name->number) + p.step) + ".pag";
-    if (!shell::trap([&] { return platform::file_exists(file); })) return std::nullopt;
+    if (tested && !shell::trap([&] { return platform::file_exists(file); })) return std::nullopt;
     return std::string(1, p.prefix) + path->folder + file;
 }
 
@@ -54,6 +54,17 @@ std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& ke
     const std::string title = pagedb::fold_case(platform::win_GetText(w));
     if (!shell::trap([&] { shell::camb_dir(title); })) return std::nullopt;
     const auto link = neighbour_link(title, *p);
+    if (!link) return std::nullopt;
+    shell::services().cancella_timer(w);
+    if (p->prefix == '-') shell::se_non_destroy();
+    return link;
+}
+
+std::optional<std::string> prepara_pagina_vicina_in(Window w, const std::string& keyword, const std::string& folder) {
+    const Passo* p = passo_of(keyword);
+    if (!p) return std::nullopt;
+    const std::string path = folder + shell::bare_name(pagedb::fold_case(platform::win_GetText(w)));
+    const auto link = neighbour_link(path, *p, false);
     if (!link) return std::nullopt;
     shell::services().cancella_timer(w);
     if (p->prefix == '-') shell::se_non_destroy();

@@ -49,7 +49,8 @@ bool disegna_tipo(Window w, const std::string& grafica, const platform::Rct& rec
 // Runs the action `azione` for a pointer at `point` over the object in `rect`: "nessuna" does
 // nothing; "colour;action" runs the action only when the window's pixel under `point` has that
 // colour, and does nothing otherwise; any other text is an action string. Before an action runs,
-// the clicked answer is marked (introduci_quad). False when the action interpreter fails.
+// the clicked answer is marked (introduci_quad). False when the action interpreter fails. A
+// program with its own link step (`shell::program().azione_2`) runs that instead.
 bool azione_2(Window w, const std::string& azione, platform::Pnt point, const platform::Rct& rect);
 
 // "freccia" sets the arrow, "mano" the hand cursor; any other text changes nothing.

@@ -6,10 +6,12 @@
 #include "shell/error_sink.h"
 #include "shell/media_calls.h"
 #include "shell/mode_switch.h"
+#include "shell/program_operations.h"
 
 namespace render {
 
 bool azione_2(Window w, const std::string& azione, platform::Pnt point, const platform::Rct& rect) {
+    if (const auto& own = shell::program().azione_2) return own(w, azione, point, rect);
     if (azione == "nessuna") return true;
     if (auto guarded = azione_con_colore(w, azione, point, rect)) return *guarded;
     introduci_quad(w, azione, rect);

@@ -31,23 +31,25 @@ std::string folder_part(const std::string& name) {
     return name.substr(0, after_last_separator(name));
 }
 
-std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest) {
+std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest,
+                                         const DriveSearch& search) {
     const std::string program = platform::program_folder();
     std::vector<Candidate> candidates;
     if (platform::has_drive_letter(name)) {
-        candidates.push_back({program.substr(0, 1) + rest, Candidate::Test::trapped});
+        if (search.own_drive_first) candidates.push_back({program.substr(0, 1) + rest, Candidate::Test::trapped});
         for (const char* letter = kOtherDrives; *letter; ++letter)
             candidates.push_back({*letter + rest, Candidate::Test::trapped});
     }
     const std::string bare = bare_name(name);
     for (const char* folder : kResourceFolders)
         candidates.push_back({program + folder + "\\" + bare, Candidate::Test::raised});
+    if (search.cache_folder) candidates.push_back({program + "cache\\" + bare, Candidate::Test::raised});
     candidates.push_back({bare, Candidate::Test::untested});
     return candidates;
 }
 
-std::string eccomi(const std::string& name, const std::string& rest) {
-    for (const Candidate& candidate : eccomi_candidates(name, rest)) {
+std::string eccomi(const std::string& name, const std::string& rest, const DriveSearch& search) {
+    for (const Candidate& candidate : eccomi_candidates(name, rest, search)) {
         const auto exists = [&] { return platform::file_exists(candidate.name); };
         switch (candidate.test) {
         case Candidate::Test::trapped:
@@ -63,12 +65,14 @@ std::string eccomi(const std::string& name, const std::string& rest) {
     return bare_name(name);
 }
 
-std::optional<std::string> shared::tentativi(const std::string& name) {
+std::optional<std::string> cerca_su_disco(const std::string& name, const DriveSearch& search) {
     if (name.empty()) return name;
     if (trap([&] { return platform::file_exists(name); })) return name;
-    if (trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1));
+    if (trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1), search);
     return std::nullopt;
 }
+
+std::optional<std::string> shared::tentativi(const std::string& name) { return cerca_su_disco(name, {}); }
 
 void camb_dir(const std::string& file) {
     const std::string folder = folder_part(file);

@@ -30,18 +30,33 @@ std::string bare_name(const std::string& name);
 // The part of `name` up to and including its last backslash, slash or colon; empty when none.
 std::string folder_part(const std::string& name);
 
+// How a program searches drives and folders for a missing file: the authoring program tries its
+// own drive first and the four resource folders; the reader skips its own drive and also looks in
+// its cache folder.
+struct DriveSearch {
+    bool own_drive_first = true;
+    bool cache_folder = false;
+};
+
 // The names `eccomi` tries for `name` and `rest` (the name without its first character), in their
 // order. A name of the form "X:..." is first tried on the program's own drive, then on the drives
 // d c b e f g h i l m n o p q r s t u v z j k y w x, each letter put in place of its first character
 // (trapped tries). Every name is then tried by its bare name in the program folder's "sfondi",
 // "pulsanti", "clipart" and "toolbar" folders (raised tries). The last entry is the bare name.
 // A name with no drive letter gets no drive tries: replacing the first character of a relative
-// name ("foto.bmp" as "doto.bmp") would find unrelated files.
-std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest);
+// name ("foto.bmp" as "doto.bmp") would find unrelated files. `search` can leave out the own
+// drive and add the "cache" folder after the others.
+std::vector<Candidate> eccomi_candidates(const std::string& name, const std::string& rest,
+                                         const DriveSearch& search = {});
 
 // The first candidate of `name` and `rest` that exists, else the bare name. Never fails; a run-time
 // error of a resource-folder try is raised to the caller.
-std::string eccomi(const std::string& name, const std::string& rest);
+std::string eccomi(const std::string& name, const std::string& rest, const DriveSearch& search = {});
+
+// `tentativi` on the disk with the drive search `search`: the empty name for the empty name,
+// `name` itself when it exists, else what `eccomi` finds; nothing when the existence test of
+// `name` raises.
+std::optional<std::string> cerca_su_disco(const std::string& name, const DriveSearch& search);
 
 // The name to open for `name`: the empty name for the empty name, `name` itself when it exists,
 // else what `eccomi` finds. Nothing when the existence test of `name` itself raises a run-time

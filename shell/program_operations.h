@@ -24,6 +24,8 @@ struct ProgramOperations {
     // Making a page window of a kind (see `shell::shared::win_finestra_principale_Create`).
     std::function<bool(platform::Window, platform::Rct, const std::string&, int, const std::string&)>
         win_finestra_principale_Create;
+    // The link step of a page object's action (see `render::azione_2`); empty: the shared step.
+    std::function<bool(platform::Window, const std::string&, platform::Pnt, const platform::Rct&)> azione_2;
 };
 
 // The process-wide table of this program's operations.

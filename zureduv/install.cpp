@@ -15,6 +15,7 @@
 #include "zureduv/reader_video.h"
 #include "zureduv/result_charts.h"
 #include "zureduv/slide_show.h"
+#include "zureduv/web_mode.h"
 
 namespace zureduv {
 
@@ -34,6 +35,7 @@ void install() {
     install_reader_video();
     install_page_controls();
     install_slide_show();
+    install_web_mode();
 }
 
 }  // namespace zureduv

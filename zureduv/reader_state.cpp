@@ -18,7 +18,10 @@ pagedb::Database& database_lettore() {
                              "numero_assegnato_timer_immagini(integer)", "nome_directory(string)",
                              "parametri_img_da_dir(string,string,string,integer,integer,integer,integer)",
                              "attiva_loop_o_no(string)", "timer_dir(window,long)",
-                             "finestra_ipertestuale_uno(window,window)"}));
+                             "finestra_ipertestuale_uno(window,window)",
+                             // Web mode.
+                             "server_path_file(string,string,string)",
+                             "scaricamento(integer,window,string,string,string)", "timer_web(window,integer)"}));
     }();
     return db;
 }

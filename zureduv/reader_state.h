@@ -13,7 +13,10 @@ namespace zureduv {
 // numero_assegnato_timer_immagini(integer) the picture shown, nome_directory(string) its folder,
 // parametri_img_da_dir(Sound, Title, Subtitle, Effect, Ritardo, Pixel, Seconds),
 // attiva_loop_o_no(string), timer_dir(window, long) the slide timer. The hypertext viewer:
-// finestra_ipertestuale_uno(window, window), never recorded.
+// finestra_ipertestuale_uno(window, window), never recorded. Web mode: server_path_file(string
+// Host, string Path, string File): the server of the last URL split; scaricamento(integer Fetch,
+// window, string Name, string Then, string Argument): a fetch under way and what follows it;
+// timer_web(window, integer Timer): the polling timer of the automatic synchronisation.
 pagedb::Database& database_lettore();
 
 // True while web mode is on (`connessione` "attiva").

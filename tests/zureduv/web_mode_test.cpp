@@ -1,0 +1,285 @@
+// Web mode against a real HTTP server on the loopback interface: links fetch their pages into
+// the cache folder and show them, the two synchronisations, and fetches that fail in every way a
+// server can fail, each leaving the cache and the page as they were and the reader answering.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "platform/gui/clock.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window.h"
+#include "platform/http/http_client.h"
+#include "tests/zureduv/web_server.h"
+#include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/file_lookup.h"
+#include "zureduv/web_cache.h"
+#include "zureduv/web_mode.h"
+
+namespace zureduv_test {
+namespace {
+
+using platform::Colour;
+using render_test::kBlack;
+
+constexpr int F(int n) { return platform::k_F1 + n - 1; }
+constexpr const char* kCache = "C:\\Corsi\\cache\\";
+
+class WebModeTest : public ZureduvFixture {
+protected:
+    void SetUp() override {
+        ZureduvFixture::SetUp();
+        zureduv::install_web_mode();
+        server = std::make_unique<WebServer>();
+        ASSERT_TRUE(server->ready());
+        platform::http_SetLimits({1500, 1024 * 1024});
+        QImage picture(30, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        save(picture, "p.bmp");
+    }
+    void TearDown() override {
+        platform::http_CancelAll();
+        platform::http_SetLimits({});
+        server.reset();
+        ZureduvFixture::TearDown();
+    }
+
+    void serve(const QString& relative, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(server->file(relative)).path());
+        QFile f(server->file(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray page_text(Colour colour) {
+        return QByteArray("sfondo([colore(") + QByteArray::number(qlonglong(colour)) + ",0,0,200,150)],[])\r\n";
+    }
+    // A page of C:\Corsi with a button at (150, 100)-(179, 129) whose press runs `link`.
+    void page_with_button(const std::string& name, const std::string& link) {
+        std::string b = "pulsante(\"C:\\\\Corsi\\\\p.bmp\",150,100,179,129,0,0,0,0,\"niente\",\"" + link + "\"";
+        for (int i = 0; i < 18; ++i) b += i % 5 == 3 ? ",\"niente\"" : ",\"\"";
+        page(name, kRed, {"pulsanti([" + b + ")])"});
+    }
+    void press(Window w, platform::Pnt p) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mousedown, p, platform::mb_Left));
+    }
+    void key(Window w, int k) {
+        platform::win_SendEvent(w, platform::ev_key(platform::e_char, k));
+        platform::flush_events();
+    }
+
+    // Runs the event loop until `done` or 10 seconds.
+    static bool wait_until(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            platform::flush_events();
+        }
+        return done();
+    }
+    static bool fetching() { return count(zureduv::database_lettore(), "scaricamento") != 0; }
+    static bool all_fetched() { return wait_until([] { return !fetching(); }); }
+
+    // Every file of the drives' folders, with its size.
+    std::vector<std::string> files() const {
+        std::vector<std::string> out;
+        QDirIterator it(host(""), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            out.push_back(QDir(host("")).relativeFilePath(it.filePath()).toStdString() + " " +
+                          std::to_string(it.fileInfo().size()));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    bool cached(const std::string& name) const { return QFile::exists(host("c/Corsi/cache/" + QString::fromStdString(name))); }
+
+    std::unique_ptr<WebServer> server;
+};
+
+TEST_F(WebModeTest, F1ThenAClickFetchesAPageOnlyOnTheServerIntoTheCacheAndShowsIt) {
+    serve("corso/p2.pag", page_text(kGreen));
+    page_with_button("indice.pag", "<" + server->url("/corso/p2.pag") + ">");
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::web_mode());
+    press(w, {160, 110});
+    EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag") << "the page changes when its file has arrived";
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+    EXPECT_TRUE(cached("p2.pag"));
+    const auto server_of = zureduv::server_corrente();
+    ASSERT_TRUE(server_of);
+    EXPECT_EQ(server_of->path, "/corso/");
+
+    // A page link of an old page ("D:\corso\p3.pag") is taken from the same server folder (the
+    // link keeps its drive before the cache path, and the lookup finds the page in the cache), and a
+    // cached page is opened without asking the server again.
+    serve("corso/p3.pag", page_text(kBlue));
+    EXPECT_TRUE(zureduv::azione_web(w, "#D:\\corso\\p3.pag"));
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p3.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kBlue);
+    QFile::remove(server->file("corso/p2.pag"));
+    EXPECT_TRUE(zureduv::azione_web(w, "<" + server->url("/corso/p2.pag") + ">"));
+    EXPECT_FALSE(fetching());
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+
+    // The same link with web mode off goes to the interpreter as it stands (and does nothing).
+    key(w, F(1));
+    EXPECT_TRUE(zureduv::azione_web(w, "<" + server->url("/corso/p3.pag") + ">"));
+    EXPECT_FALSE(fetching());
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+}
+
+TEST_F(WebModeTest, FailedFetchesLeaveTheCacheAndThePageAsTheyWereAndTheReaderAnswers) {
+    page("indice.pag", kRed);
+    page("altra.pag", kBlue);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    QDir().mkpath(host("c/Corsi/cache"));
+    make_file("c/Corsi/cache/vecchia.pag", page_text(kYellow));
+    serve("corso/vecchia.pag", QByteArray(200, 'z'));
+    const std::vector<std::string> before = files();
+    struct Case {
+        const char* path;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"/mancante/x.pag", "404"},
+        {"/chiusa/x.pag", "connection dropped half-way"},
+        {"/muta/x.pag", "no answer: time limit"},
+        {"/grande/x.pag", "50 MB body over the size limit"},
+        {"/chiusa/vecchia.pag", "a cached page is not replaced by a broken one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer t;
+        t.start();
+        const std::string name = zureduv::converti_url_path(server->url(c.path) + ">")->file;
+        ASSERT_TRUE(zureduv::scarica(w, server->host(), c.path, name, zureduv::Seguito::azione, "#" + std::string(kCache) + name));
+        EXPECT_LT(t.elapsed(), 500) << "the fetch does not hold the reader";
+        // The reader answers while the fetch is under way.
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+        EXPECT_EQ(pixel(w, 5, 50), kBlue);
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\indice.pag"));
+        ASSERT_TRUE(all_fetched());
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+        EXPECT_EQ(pixel(w, 5, 50), kRed);
+    }
+}
+
+TEST_F(WebModeTest, NamesThatLeaveTheCacheFolderAreNeverFetched) {
+    serve("x.pag", page_text(kGreen));
+    serve("a/b.pag", page_text(kGreen));
+    serve("corso/a/b.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    const std::vector<std::string> before = files();
+    for (const std::string name : {"../x.pag", "a/b.pag", "..\\x.pag", "..", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(zureduv::nome_in_cache(name));
+        EXPECT_FALSE(zureduv::scarica(w, server->host(), "/corso/" + name, name, zureduv::Seguito::ridisegna));
+        zureduv::azione_web(w, "#C:\\corso\\" + name);
+        // In a URL, a name climbing out of its folder makes no server path.
+        if (name.find("..") != std::string::npos) {
+            EXPECT_FALSE(zureduv::converti_url_path(server->url("/corso/" + name) + ">"));
+            zureduv::azione_web(w, "<" + server->url("/corso/" + name) + ">");
+        }
+        ASSERT_TRUE(all_fetched());
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+    }
+}
+
+TEST_F(WebModeTest, F5PollsProvaPagOnItsOwnTimerAndShowsItWhenItsTextChanges) {
+    serve("corso/prova.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    const int other = platform::timer_Set(w, 10);  // another timer of the window: its ticks poll nothing
+    modals->push(platform::answer_text(server->url("/corso/lezione.pag")));
+    key(w, F(5));
+    EXPECT_TRUE(zureduv::web_mode());
+    EXPECT_EQ(count(zureduv::database_lettore(), "timer_web"), 1u);
+    platform::clock_Advance(4990);
+    platform::flush_events();
+    EXPECT_FALSE(fetching());
+    platform::clock_Advance(10);
+    platform::flush_events();
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "prova.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+
+    // The same text again shows nothing; a changed text is shown.
+    platform::win_Clear(w, kBlack);
+    platform::clock_Advance(5000);
+    ASSERT_TRUE(all_fetched());
+    EXPECT_EQ(pixel(w, 5, 50), kBlack);
+    serve("corso/prova.pag", page_text(kBlue));
+    platform::clock_Advance(5000);
+    ASSERT_TRUE(wait_until([&] { return pixel(w, 5, 50) == kBlue; }));
+
+    // A second F5 replaces the polling timer; F1 (off) stops it.
+    modals->push(platform::answer_text(server->url("/corso/lezione.pag")));
+    key(w, F(5));
+    EXPECT_EQ(count(zureduv::database_lettore(), "timer_web"), 1u);
+    key(w, F(1));
+    EXPECT_FALSE(zureduv::web_mode());
+    EXPECT_EQ(count(zureduv::database_lettore(), "timer_web"), 0u);
+    platform::clock_Advance(10000);
+    platform::flush_events();
+    EXPECT_FALSE(fetching());
+    platform::timer_Kill(other);
+}
+
+TEST_F(WebModeTest, F6FetchesTheUrlsPageAndEachSynchronisationFetchesItAgain) {
+    serve("corso/lezione.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    modals->push(platform::answer_text(server->url("/corso/lezione.pag")));
+    key(w, F(6));
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "lezione.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+    serve("corso/lezione.pag", page_text(kBlue));
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<sincronizza realplayer>"));
+    ASSERT_TRUE(wait_until([&] { return pixel(w, 5, 50) == kBlue; }));
+
+    // A URL of another shape: web mode is on and nothing else happens.
+    key(w, F(1));
+    modals->push(platform::answer_text("lezione.pag"));
+    key(w, F(6));
+    EXPECT_TRUE(zureduv::web_mode());
+    EXPECT_FALSE(fetching());
+}
+
+TEST_F(WebModeTest, PicturesMissingInWebModeAreFetchedAndThePageBuiltAgain) {
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QDir().mkpath(server->file("corso"));
+    ASSERT_TRUE(picture.save(server->file("corso/foto.bmp"), "BMP"));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    EXPECT_FALSE(zureduv::tentativi("D:\\vecchio\\foto.bmp")) << "no server known yet";
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    EXPECT_FALSE(zureduv::tentativi("D:\\vecchio\\foto.bmp"));
+    ASSERT_TRUE(all_fetched());
+    EXPECT_EQ(zureduv::tentativi("D:\\vecchio\\foto.bmp"), std::string(kCache) + "foto.bmp");
+    EXPECT_EQ(zureduv::tentativi(""), "");
+    // Found in the picture folders, nothing is fetched.
+    make_file("c/Corsi/sfondi/sfondo.bmp");
+    EXPECT_EQ(zureduv::tentativi("D:\\x\\sfondo.bmp"), "C:\\Corsi\\sfondi\\sfondo.bmp");
+    EXPECT_FALSE(fetching());
+}
+
+}  // namespace
+}  // namespace zureduv_test

@@ -1,0 +1,127 @@
+#include "zureduv/web_cache.h"
+
+#include "pagedb/databases.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "platform/http/http_client.h"
+#include "shell/error_sink.h"
+#include "shell/facts.h"
+#include "shell/handles.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/keys.h"
+#include "zureduv/reader_state.h"
+
+namespace zureduv {
+
+namespace {
+
+using pagedb::Pattern;
+using pagedb::Term;
+
+constexpr const char* kSeguiti[] = {"azione", "ridisegna", "confronto"};
+
+// The comparison base before any polled page was shown: no valid page, so the first poll shows.
+constexpr const char* kTestoIniziale = "sfondo([colore(12632256,0,0,640,480)],[]))";
+
+Pattern fetch_of(std::int64_t id) { return Pattern{"scaricamento", {Term::integer(id), {}, {}, {}, {}}}; }
+
+bool being_fetched(const std::string& name) {
+    for (const Term& f : database_lettore().all(Pattern::any("scaricamento")))
+        if (f.args()[2].as_string() == name) return true;
+    return false;
+}
+
+std::string controllo_temporanea(const std::string& file) {
+    const auto text = shell::trap([&] { return platform::read_bytes(file); });
+    return text ? *text : kTestoIniziale;
+}
+
+// Shows the polled page `file` in the main page window when its text differs from the last one
+// shown, which it then becomes.
+void prendi_le_stringhe(const std::string& file) {
+    const std::string base_file = cartella_cache() + "temp.pag";
+    const auto text = shell::trap([&] { return platform::read_bytes(file); });
+    if (!text || *text == controllo_temporanea(base_file)) return;
+    if (!shell::trap([&] { platform::write_bytes(base_file, *text); })) return;
+    if (const auto main = main_page_window()) azione_ipertestuale(*main, "#" + file);
+}
+
+}  // namespace
+
+std::string cartella_cache() { return platform::program_folder() + "cache\\"; }
+
+std::optional<std::string> nome_in_cache(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return std::nullopt;
+    if (name.find_first_of("\\/:") != std::string::npos) return std::nullopt;
+    return name;
+}
+
+std::string inv(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+
+std::optional<Server> converti_url_path(const std::string& url) {
+    const std::size_t slashes = url.find("//");
+    if (slashes == std::string::npos) return std::nullopt;
+    const std::string rest = url.substr(slashes + 2);
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string path_rest = rest.substr(slash);
+    // A path that climbs out of its folder, or a Windows separator in it, names no page of the course.
+    if (path_rest.find("..") != std::string::npos || path_rest.find('\\') != std::string::npos) return std::nullopt;
+    const std::string reversed = inv(path_rest);
+    if (reversed.empty() || reversed[0] != '>') return std::nullopt;
+    const std::string file = inv(reversed.substr(1, reversed.find('/') - 1));
+    if (file.empty()) return std::nullopt;
+    const Server server{rest.substr(0, slash), path_rest.substr(0, path_rest.find(file)), file};
+    shell::set_single(database_lettore(),
+                      Term::compound("server_path_file", {Term::string(server.host), Term::string(server.path),
+                                                          Term::string(server.file)}));
+    return server;
+}
+
+std::optional<Server> server_corrente() {
+    const auto fact = database_lettore().first(Pattern::any("server_path_file"));
+    if (!fact) return std::nullopt;
+    return Server{fact->args()[0].as_string(), fact->args()[1].as_string(), fact->args()[2].as_string()};
+}
+
+bool scarica(Window w, const std::string& host, const std::string& remote, const std::string& name, Seguito then,
+             const std::string& argument) {
+    if (!nome_in_cache(name) || !platform::win_Exists(w)) return false;
+    if (then == Seguito::ridisegna && being_fetched(name)) return true;
+    const auto id = shell::trap([&] { return platform::http_GetFile(host, remote, cartella_cache() + name, w); });
+    if (!id) return false;
+    database_lettore().add_end(Term::compound(
+        "scaricamento", {Term::integer(*id), shell::window_term(w), Term::string(name),
+                         Term::string(kSeguiti[int(then)]), Term::string(argument)}));
+    return true;
+}
+
+bool dopo_scaricamento(Window w, const Server& server, const std::string& name, const std::string& action) {
+    if (!nome_in_cache(name)) return false;
+    if (shell::trap([&] { return platform::file_exists(cartella_cache() + name); }))
+        return azione_ipertestuale(w, action);
+    return scarica(w, server.host, server.path + name, name, Seguito::azione, action);
+}
+
+void ferma_scaricamenti() {
+    for (const Term& f : database_lettore().all(Pattern::any("scaricamento")))
+        platform::http_Cancel(int(f.args()[0].as_integer()));
+    database_lettore().remove_all("scaricamento");
+}
+
+bool risposta_scaricamento(Window w, const platform::Event& e) {
+    if (e.kind != platform::e_native || e.message != platform::kHttpNotice) return false;
+    const auto fact = database_lettore().first(fetch_of(e.wparam));
+    if (!fact) return true;
+    database_lettore().remove_first(fetch_of(e.wparam));
+    if (e.lparam != platform::http_Ok) return true;
+    const std::string then = fact->args()[3].as_string();
+    const std::string argument = fact->args()[4].as_string();
+    if (then == "azione") azione_ipertestuale(w, argument);
+    if (then == "ridisegna") platform::win_Invalidate(w);
+    if (then == "confronto") prendi_le_stringhe(argument);
+    return true;
+}
+
+}  // namespace zureduv

@@ -1,0 +1,67 @@
+#pragma once
+// The cache folder of web mode and the fetches that fill it. The server is the one of the last
+// URL split (`server_path_file`). A fetch runs on the event loop; what follows it (running a link,
+// building the page again, comparing a polled page) runs when its answer reaches the page window
+// that asked, and only when the file arrived whole: a failed fetch leaves the cache as it was and
+// the page unchanged. Names are kept in the cache by their bare name: a name holding a folder
+// separator, a drive colon or "..", or naming no file, is never fetched nor written.
+#include <optional>
+#include <string>
+
+#include "platform/gui/event.h"
+#include "platform/gui/gui_types.h"
+
+namespace zureduv {
+
+using platform::Window;
+
+// The server of a URL: host (with its port, when given), path from the first "/" after the host
+// up to and including the last "/", and the file name after it.
+struct Server {
+    std::string host;
+    std::string path;
+    std::string file;
+};
+
+// The program folder + "cache\".
+std::string cartella_cache();
+
+// `name` when it is a bare file name the cache can keep; nothing otherwise.
+std::optional<std::string> nome_in_cache(const std::string& name);
+
+// `s` reversed, character by character.
+std::string inv(const std::string& s);
+
+// Splits "http://host/path/file>" and replaces `server_path_file` by it; nothing for a URL of
+// another shape (no "//", no "/" after the host, no closing ">", no file name) and for a path
+// holding ".." or a backslash.
+std::optional<Server> converti_url_path(const std::string& url);
+
+// The server of the last split, when one was split.
+std::optional<Server> server_corrente();
+
+// What runs when a fetch has brought its file.
+enum class Seguito {
+    azione,     // the action string of the argument on the window
+    ridisegna,  // the window builds its page again (a picture arrived)
+    confronto,  // the polled page of the argument is compared and shown when it changed
+};
+
+// Starts fetching host + remote into the cache file `name` (a bare name) for window `w`; false
+// when the name is refused or the fetch cannot start. One fetch of a name at a time: a name being
+// fetched is not asked for again (true).
+bool scarica(Window w, const std::string& host, const std::string& remote, const std::string& name, Seguito then,
+             const std::string& argument = "");
+
+// The fetch-if-missing of a page or picture: runs `action` on `w` at once when the cache holds
+// `name`, else fetches server path + name and runs it when the file arrived. False for a refused
+// name.
+bool dopo_scaricamento(Window w, const Server& server, const std::string& name, const std::string& action);
+
+// Stops every fetch under way (web mode switched off) and forgets them.
+void ferma_scaricamenti();
+
+// The page window's clause that takes the answer of a fetch.
+bool risposta_scaricamento(Window w, const platform::Event& e);
+
+}  // namespace zureduv
