@@ -75,11 +75,9 @@ Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, i
     return Outcome::next;
 }
 
-// "finestra" in author mode once its window exists: the kind still decides, the image is
-// registered and the page keeps excluding a page transition.
-Outcome known_sub_window(Window w, const std::string& found, const LoadedPicture& loaded,
-                         const pagedb::Immagine& image) {
-    if (!tipo_finestra(loaded.width, loaded.height, to_rct(image.rect))) return Outcome::stop;
+// "finestra" in author mode once its window exists: the image is registered and the page keeps
+// excluding a page transition.
+Outcome known_sub_window(Window w, const std::string& found, const pagedb::Immagine& image) {
     register_image(w, found, image);
     shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "proibite"));
     return Outcome::next;
@@ -95,7 +93,7 @@ Outcome loaded_image(Window w, platform::Hdc dc, PictureFiles& files, const page
     if (!found) return Outcome::next;
     auto loaded = files.pictures.bitmap(*found);
     if (!loaded) return Outcome::next;
-    if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, *loaded, image);
+    if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, image);
     const Rct picture{0, 0, loaded->width, loaded->height};
     if (!disegna_pic_l(w, dc, loaded->bitmap, image.mode, to_rct(image.rect), picture, number, *found, image.effect))
         return Outcome::stop;

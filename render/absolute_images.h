@@ -39,7 +39,8 @@ bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, c
                    const std::string& file, const std::string& effect);
 
 // The scroll-image window kind of a picture of `width` x `height` in `place`: "niente", "verticale",
-// "orizzontale" or "due"; nothing when the picture is exactly as wide or as high as the place.
-std::optional<std::string> tipo_finestra(int width, int height, const platform::Rct& place);
+// "orizzontale" or "due" by the sides longer than the place's; a side exactly as long as the
+// place's needs no scrolling.
+std::string tipo_finestra(int width, int height, const platform::Rct& place);
 
 }  // namespace render

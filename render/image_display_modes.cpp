@@ -61,13 +61,12 @@ platform::Picture to_picture(platform::BitmapHandle& bitmap) {
 
 bool open_scroll_window(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture, int number,
                         const std::string& file) {
-    auto kind = tipo_finestra(picture.width(), picture.height(), place);
-    if (!kind) return false;
+    const std::string kind = tipo_finestra(picture.width(), picture.height(), place);
     if (!takes_child_windows(w)) return true;
     chiudi_finestre_precedenti(w, file, place, number);
     metti_pittura({file, number, to_picture(bitmap), place, Rct{0, 0, place.width(), place.height()},
                    picture.width(), picture.height()});
-    return win_scroll_img_Create(w, place, file, *kind);
+    return win_scroll_img_Create(w, place, file, kind);
 }
 
 bool fill_rectangle(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture) {
@@ -119,13 +118,13 @@ bool is_moving(const std::string& mode) {
 
 }  // namespace
 
-std::optional<std::string> tipo_finestra(int width, int height, const Rct& place) {
-    const int wp = place.width(), hp = place.height();
-    if (width < wp && height < hp) return "niente";
-    if (width < wp && height > hp) return "verticale";
-    if (width > wp && height < hp) return "orizzontale";
-    if (width > wp && height > hp) return "due";
-    return std::nullopt;
+std::string tipo_finestra(int width, int height, const Rct& place) {
+    // A side that fits exactly needs no scroll bar: it counts with the smaller sides.
+    const bool wider = width > place.width(), higher = height > place.height();
+    if (!wider && !higher) return "niente";
+    if (!wider) return "verticale";
+    if (!higher) return "orizzontale";
+    return "due";
 }
 
 bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, const std::string& mode,

@@ -147,19 +147,20 @@ TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureIsLeftOutAndAnUnknownEleme
     }
 }
 
-TEST(SubWindowKind, ComparesThePictureWithItsPlaceStrictly) {
+TEST(SubWindowKind, ScrollsOnlyTheSidesLongerThanThePlace) {
     struct Case {
         pagedb::Rct place;
-        const char* kind;  // nullptr: none
+        const char* kind;
     };
+    // A picture of 300 x 200; a side that fits exactly needs no scrolling.
     const Case cases[] = {
-        {{0, 0, 400, 300}, "niente"}, {{0, 0, 400, 100}, "verticale"}, {{0, 0, 200, 300}, "orizzontale"},
-        {{0, 0, 200, 100}, "due"},    {{0, 0, 300, 100}, nullptr},      {{0, 0, 400, 200}, nullptr},
+        {{0, 0, 400, 300}, "niente"},      {{0, 0, 400, 100}, "verticale"}, {{0, 0, 200, 300}, "orizzontale"},
+        {{0, 0, 200, 100}, "due"},         {{0, 0, 300, 100}, "verticale"}, {{0, 0, 400, 200}, "niente"},
+        {{0, 0, 300, 200}, "niente"},      {{0, 0, 200, 200}, "orizzontale"},
     };
     for (const Case& c : cases) {
         const platform::Rct place{c.place.left, c.place.top, c.place.right, c.place.bottom};
-        auto kind = render::tipo_finestra(300, 200, place);
-        EXPECT_EQ(kind.value_or("<none>"), c.kind ? c.kind : "<none>") << place.right << "x" << place.bottom;
+        EXPECT_EQ(render::tipo_finestra(300, 200, place), c.kind) << place.right << "x" << place.bottom;
     }
 }
 
