@@ -10,19 +10,23 @@
 #include "dialogs/drag_frame_dialog.h"
 #include "dialogs/effects_picker.h"
 #include "dialogs/exercise_type_dialog.h"
+#include "dialogs/hotspot_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/layout_picker.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/marked_sound_dialog.h"
 #include "dialogs/new_page_dialog.h"
+#include "dialogs/page_control_dialog.h"
 #include "dialogs/pickers.h"
 #include "dialogs/popup_text_dialog.h"
+#include "dialogs/rich_text_dialog.h"
 #include "dialogs/stream_dialogs.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
 #include "dialogs/up_pages_dialog.h"
 #include "dialogs/video_marking_dialog.h"
 #include "editing/neighbours.h"
+#include "render/hotspot_marking.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 
@@ -64,6 +68,12 @@ void install() {
     editing::neighbours().dlg_suono_marcato_create = dlg_suono_marcato_create;
     editing::neighbours().dlg_marca_avi_Create = dlg_marca_avi_Create;
     install_setup_dialogs();
+    editing::neighbours().dlg_coordinate_Create = dlg_coordinate_Create;
+    editing::neighbours().dlg_specifiche_controlli_Create = dlg_specifiche_controlli_Create;
+    editing::neighbours().dlg_file_rtf_Create = dlg_file_rtf_Create;
+    render::dlg_coordinate_Create() = [](Window parent, const std::string& link, const std::string& look) {
+        dlg_coordinate_Create(parent, link, look);
+    };
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

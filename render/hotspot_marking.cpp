@@ -144,7 +144,7 @@ bool new_spot(Window w, const Event& e) {
     const Rct band{start ? static_cast<int>(start->args()[0].as_integer()) : end.x,
                    start ? static_cast<int>(start->args()[1].as_integer()) : end.y, end.x, end.y};
     set_rettangolo(normalizza(band));
-    dlg_coordinate_Create()(platform::win_GetParent(w), "nessuna", "niente");
+    if (dlg_coordinate_Create()) dlg_coordinate_Create()(platform::win_GetParent(w), "nessuna", "niente");
     return true;
 }
 
@@ -157,7 +157,8 @@ bool reopen_spot(const Mode& m, Window w, const Event& e) {
     }
     page().add_front(Term::compound("rettangolo_per_voduru", {rct_term(spot->rect)}));
     select(m, w, *spot);
-    dlg_coordinate_Create()(platform::win_GetParent(w), spot->link, m.panorama ? "niente" : spot->look);
+    if (dlg_coordinate_Create())
+        dlg_coordinate_Create()(platform::win_GetParent(w), spot->link, m.panorama ? "niente" : spot->look);
     return true;
 }
 
@@ -179,9 +180,7 @@ bool ultima_cosa(Window w) {
 }
 
 DialogoCoordinate& dlg_coordinate_Create() {
-    static DialogoCoordinate open = [](Window, const std::string&, const std::string&) {
-        shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv1", "coordinate"));
-    };
+    static DialogoCoordinate open;
     return open;
 }
 

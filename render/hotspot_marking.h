@@ -28,8 +28,7 @@ bool ultima_cosa(Window w);
 
 // Opens the hot-spot dialog "coordinate" over the page window with a link and a look; it reads
 // `rettangolo_per_voduru`, `avi_condizione` and `struttura_unica_sel`. The dialog belongs to the
-// property dialogs, which put their opener here; until then the least it does is set
-// `voduru_zureduv1` to "coordinate".
+// property dialogs, which put their opener here when they are installed.
 using DialogoCoordinate = std::function<void(Window parent, const std::string& link, const std::string& look)>;
 DialogoCoordinate& dlg_coordinate_Create();
 

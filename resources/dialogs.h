@@ -53,6 +53,9 @@ std::vector<DialogResource> picture_dialogs();
 std::vector<DialogResource> page_dialogs();
 // The object property dialogs "Immagini" (10554) and "Pulsanti" (10366) with its "Lista" (10221).
 std::vector<DialogResource> object_dialogs();
+// The hot-spot dialog "coordinate" (10583), the page-control dialog "Specifiche controlli"
+// (10334) and the rich-text file dialog "File RTF" (10479).
+std::vector<DialogResource> map_control_rtf_dialogs();
 // The new page dialog (10568) and the dialogs of the lesson and exercise composition (the layout
 // picker 10034, the lesson dialog 10122, the wizard's steps 10100, 10088, 10075, 10053, 10040 and
 // the multiple-choice "Valutazione" 10140).

@@ -92,11 +92,6 @@ private:
     FactImage state_;
 };
 
-void push_snapshot(const std::string& file, const Istantanea& before) {
-    pagedb::database_ripristino().add_front(Term::compound(
-        "ripristina", {Term::string(file), Term::string(before.testo), Term::integer(before.esisteva ? 1 : 0)}));
-}
-
 // Leaves only page content in the page database and writes it to the file whole; the undo
 // snapshot of the file's previous bytes goes on the stack (after emptying it when `only_own`),
 // and the working defaults come back. A failure anywhere changes nothing (see SaveAttempt).
@@ -241,6 +236,11 @@ Istantanea senza_ripris(const std::string& file) {
         abilita_menu(window_of(main->args()[0]), kCmdRipristina);
     services().se_temporanea(file);
     return {true, platform::read_bytes(file)};
+}
+
+void push_snapshot(const std::string& file, const Istantanea& before) {
+    pagedb::database_ripristino().add_front(Term::compound(
+        "ripristina", {Term::string(file), Term::string(before.testo), Term::integer(before.esisteva ? 1 : 0)}));
 }
 
 std::string invertistringa1(const std::string& s) { return std::string(s.rbegin(), s.rend()); }

@@ -90,6 +90,9 @@ struct Istantanea {
 // unreadable file raises RunError.
 Istantanea senza_ripris(const std::string& file);
 
+// Pushes the snapshot `before` of `file` on the undo stack, newest first.
+void push_snapshot(const std::string& file, const Istantanea& before);
+
 // The string reversed character by character.
 std::string invertistringa1(const std::string& s);
 
