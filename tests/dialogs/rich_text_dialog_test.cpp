@@ -1,0 +1,244 @@
+// The rich-text file dialog: stored objects opened and applied unchanged, each field in its place
+// of the term, the editor window with its link notes, bad input, and a text whose two links are
+// made in the dialog's editor, saved, and followed by clicks in reader mode.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include "dialogs/dialog_closing.h"
+#include "dialogs/rich_text_dialog.h"
+#include "editing/selection_state.h"
+#include "pagedb/term_codec.h"
+#include "pagedb/term_text.h"
+#include "pagedb/tokens.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/window.h"
+#include "platform/richtext/ter.h"
+#include "platform/richtext/ter_widget.h"
+#include "reader/new_window_links.h"
+#include "reader/rich_text_links.h"
+#include "shell/media_calls.h"
+#include "tests/dialogs/dialogs_fixture.h"
+#include "tests/platform/control_input.h"
+#include "text_controls/install.h"
+
+namespace {
+
+using dialogs_test::DialogsFixture;
+using dialogs_test::on_dialog;
+using pagedb::FileRtf;
+using platform::Window;
+
+const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+constexpr int kApply = 10480, kFile = 10486, kBackgroundField = 10488, kVertical = 10492, kHorizontal = 10493,
+              kEdit = 10489;
+constexpr int kRect[] = {10482, 10484, 10483, 10485};  // left, top, right, bottom
+
+class RichTextDialog : public DialogsFixture {
+protected:
+    void SetUp() override {
+        DialogsFixture::SetUp();
+        make_file("c/Corsi/testo.rtf", "{\\rtf1 Leggi }");
+        start(kBackground);
+    }
+    void start(const std::string& text) {
+        fresh_case();
+        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
+        pagedb::load_text(db, text);
+        file = "C:\\Corsi\\pagina.pag";
+        make_file("c/Corsi/pagina.pag", QByteArray::fromStdString(pagedb::database_to_text(db)));
+        open_page(file, "");
+        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
+        set_mode("voduru");
+    }
+    // Opens the dialog as the editing does, runs `fill` on it while it is open.
+    template <class Fill>
+    bool open(const pagedb::Rct& r, const std::string& condition, const FileRtf& o, Fill fill) {
+        editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", editing::to_rct(r));
+        shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", condition));
+        if (condition == "aggiorna") {
+            pagedb::database_stato().remove_all("struttura_unica_sel");
+            editing::seleziona(editing::Oggetto{page, "rtf", o.file, o.background, "", editing::to_rct(o.rect),
+                                                {o.scroll_bar1, o.scroll_bar2}});
+        }
+        modals->push(on_dialog(fill));
+        return dialogs::dlg_file_rtf_Create(page, o.file, o.background, o.scroll_bar2, o.scroll_bar1);
+    }
+    std::vector<FileRtf> stored() const {
+        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
+        pagedb::load_text(db, text_of("pagina.pag"));
+        auto fact = db.first(pagedb::Pattern::any("file_rtf"));
+        return fact ? pagedb::from_list_fact<FileRtf>(*fact).value() : std::vector<FileRtf>{};
+    }
+    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
+    static void pick(Window d, int id, const std::string& item) {
+        const Window box = platform::win_GetCtlHandle(d, id);
+        for (int i = 0; i < platform::lbox_CountAll(box); ++i)
+            if (platform::lbox_GetItem(box, i) == item) return platform::lbox_SetSel(box, i);
+        ADD_FAILURE() << "no item " << item;
+    }
+    static std::string selected(Window d, int id) {
+        const Window box = platform::win_GetCtlHandle(d, id);
+        return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
+    }
+    static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
+    static Window recorded(const char* kind) {
+        auto fact = pagedb::database_stato().first(pagedb::Pattern::any(kind));
+        return fact ? shell::window_of(fact->args()[0]) : Window{};
+    }
+    std::vector<std::string> notes() const {
+        std::vector<std::string> out;
+        for (const platform::ModalRequest& r : modals->log())
+            if (r.kind == platform::ModalKind::note) out.push_back(r.text);
+        return out;
+    }
+};
+
+TEST_F(RichTextDialog, ANewObjectOpensEmptyAndStoresEachFieldInItsPlace) {
+    const FileRtf empty{"", "", "no", "no", {}};
+    ASSERT_TRUE(open({10, 20, 300, 200}, "nuovo", empty, [&](Window d) {
+        EXPECT_EQ(text(d, kFile), "");
+        EXPECT_EQ(text(d, kBackgroundField), "");
+        EXPECT_EQ(selected(d, kVertical), "no");
+        EXPECT_EQ(selected(d, kHorizontal), "no");
+        EXPECT_EQ(text(d, 10482), "10");
+        EXPECT_EQ(text(d, 10484), "20");
+        EXPECT_EQ(text(d, 10483), "300");
+        modals->push(dialogs_test::chosen(0, "C:\\Corsi\\testo.rtf"));
+        press(d, 10005);
+        const char* values[] = {"1", "2", "3", "4"};
+        for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRect[i], values[i]);
+        platform::ctl_SetText(d, kBackgroundField, "C:\\Corsi\\manca.bmp");
+        pick(d, kHorizontal, "si");
+        press(d, kApply);
+    }));
+    EXPECT_EQ(modals->log().at(1).title, "Carica l'Ipertesto");
+    EXPECT_EQ(stored(), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "C:\\Corsi\\manca.bmp", "si", "no", {1, 2, 3, 4}}}));
+    EXPECT_EQ(snapshots().size(), 1u);
+}
+
+TEST_F(RichTextDialog, StoredObjectsAppliedUnchangedLeaveThePageFileByteForByte) {
+    const std::vector<FileRtf> cases{
+        {"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}},
+        {"C:\\Corsi\\testo.rtf", "C:\\Corsi\\sfondo.bmp", "si", "no", {1, 2, 300, 200}},
+        {"C:\\Corsi\\testo.rtf", "", "no", "si", {1, 2, 300, 200}},
+        {"C:\\Corsi\\testo.rtf", "x", "si", "si", {5, 6, 7, 8}},
+    };
+    for (const FileRtf& c : cases) {
+        SCOPED_TRACE(c.background + c.scroll_bar1 + c.scroll_bar2);
+        const FileRtf other{"C:\\Corsi\\altro.rtf", "", "no", "no", {400, 400, 500, 450}};
+        start(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c, other})) + "\n");
+        const QByteArray before = raw("pagina.pag");
+        ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) { press(d, kApply); }));
+        EXPECT_EQ(raw("pagina.pag"), before);
+    }
+}
+
+TEST_F(RichTextDialog, BadInputAndAMissingFileGetTheirNotes) {
+    const FileRtf c{"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}};
+    start(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c})) + "\n");
+    const QByteArray before = raw("pagina.pag");
+    for (std::pair<int, const char*> bad : {std::pair{kFile, "C:\\Corsi\\manca.rtf"}, std::pair{10483, "tre"}}) {
+        ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) {
+            platform::ctl_SetText(d, bad.first, bad.second);
+            modals->push(platform::answer_button(0));
+            press(d, kApply);
+        }));
+        EXPECT_EQ(notes().back(), dialogs::kNoteDatiNonCompleti);
+        EXPECT_EQ(raw("pagina.pag"), before);
+        platform::flush_events();
+    }
+    ASSERT_TRUE(open(c.rect, "nuovo", {"", "", "no", "no", {}}, [&](Window d) {
+        modals->push(platform::answer_button(0));
+        press(d, kEdit);
+        EXPECT_TRUE(platform::win_Exists(d));
+        press(d, 2);
+    }));
+    EXPECT_EQ(notes().back(), dialogs::kNoteFileNonEsiste);
+    EXPECT_EQ(raw("pagina.pag"), before);
+    EXPECT_FALSE(dialogs::dlg_file_rtf_Create(page, "", "", "forse", "no"));
+}
+
+// The author writes two links into the text in the dialog's editor and saves it; in reader mode a
+// click on each phrase runs its code.
+class RichTextLinks : public RichTextDialog {
+protected:
+    void SetUp() override {
+        RichTextDialog::SetUp();
+        text_controls::install();
+        reader::install_rich_text_links();
+        reader::install_new_window_links();
+        write_page("due.pag", "sfondo([colore(255,0,0,200,100)],[])\n");
+        make_file("c/Corsi/voce.wav", "RIFF");
+    }
+    static void key(Window editor, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::ControlModifier);
+        QApplication::sendEvent(&platform::ter_widget(editor), &e);
+    }
+    // The phrase `phrase` linked to `target` at the end of the editor's text, through the "Link"
+    // dialog that Ctrl+K opens.
+    void link(Window editor, const std::string& phrase, const char* target, const char* right = "0") {
+        platform::TerWidget& w = platform::ter_widget(editor);
+        w.moveCursor(QTextCursor::End);
+        platform::cb_PutString(phrase);
+        key(editor, Qt::Key_K);
+        const Window d = recorded("finestra_per_link_s");
+        ASSERT_TRUE(d) << "Ctrl+K opened no Link dialog";
+        platform::ctl_SetText(d, 10173, target);
+        platform::ctl_SetText(d, 10174, "10");
+        platform::ctl_SetText(d, 10175, "20");
+        platform::ctl_SetText(d, 10176, right);
+        platform::ctl_SetText(d, 10177, "260");
+        platform::ctl_Click(d, 1);
+    }
+    int position_of(Window box, const char* phrase) {
+        return platform::ter_widget(box).text_document()->toPlainText().lastIndexOf(phrase);
+    }
+};
+
+TEST_F(RichTextLinks, TwoPhrasesLinkedInTheEditorRunTheirActionsInReaderMode) {
+    ASSERT_TRUE(open({10, 10, 400, 200}, "nuovo", {"", "", "no", "no", {}}, [&](Window d) {
+        platform::ctl_SetText(d, kFile, "C:\\Corsi\\testo.rtf");
+        press(d, kEdit);
+        const Window editor = recorded("componente_te");
+        ASSERT_TRUE(platform::win_Exists(editor));
+        EXPECT_EQ(platform::ter_GetText(editor), "Leggi ");
+        link(editor, "voce", "C:\\Corsi\\voce.wav");
+        link(editor, "pagina", "C:\\Corsi\\due.pag", "330");
+        EXPECT_EQ(platform::ter_GetText(editor), "Leggi vocepagina");
+        // A click on a phrase in the editor shows its text and code.
+        modals->push(platform::answer_button(0));
+        platform::win_SetState(d, {platform::wsf_Visible});  // a click needs the text laid out on screen
+        control_input::click_at_text(editor, position_of(editor, "voce") + 1);
+
+        platform::flush_events();
+        key(editor, Qt::Key_S);
+        press(d, kApply);
+    }));
+    EXPECT_EQ(notes(), std::vector<std::string>{dialogs::testo_evidenziato("voce", "c:\\corsi\\voce.wav")});
+    ASSERT_EQ(stored(), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "", "no", "no", {10, 10, 400, 200}}}));
+
+    set_mode("zureduv");
+    std::vector<std::string> played;
+    shell::set_media_sink([&](const std::string& call, const std::string& argument) { played.push_back(call + "(" + argument + ")"); });
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_rtf", "vero"));
+    platform::flush_events();
+    platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
+    const Window box = recorded("finestra_bella_rtf");
+    ASSERT_TRUE(box) << "the page shows no rich-text box";
+    EXPECT_EQ(platform::ter_GetText(box), "Leggi vocepagina");
+    control_input::click_at_text(box, position_of(box, "voce") + 1);
+    platform::flush_events();
+    EXPECT_EQ(played, std::vector<std::string>{"sndPlaySoundA(c:\\corsi\\voce.wav)"});
+    control_input::click_at_text(box, position_of(box, "pagina") + 1);
+    platform::flush_events();
+    bool shown = false;
+    for (const Window child : platform::win_children(page))
+        shown = shown || (platform::win_Exists(child) && pagedb::fold_case(platform::win_GetText(child)) == "c:\\corsi\\due.pag");
+    EXPECT_TRUE(shown) << "the pop-up page did not open";
+}
+
+}  // namespace
