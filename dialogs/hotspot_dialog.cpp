@@ -95,7 +95,10 @@ void fill(Window d) {
 }
 
 void record_open(Window d) {
-    state().add_front(Term::compound("finestra_modeless", {shell::window_term(d)}));
+    const Term modeless = Term::compound("finestra_modeless", {shell::window_term(d)});
+    while (state().remove_first(modeless)) {
+    }
+    state().add_front(modeless);
     shell::set_single(state(), Term::compound("finestra_dialogo_coord", {shell::window_term(d)}));
     shell::set_single(state(), shell::str_fact("voduru_zureduv1", "coordinate"));
 }

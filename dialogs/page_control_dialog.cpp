@@ -153,7 +153,10 @@ bool store(Window d, Window page) {
 void record_open(Window d) {
     auto& state = pagedb::database_stato();
     shell::set_single(state, shell::str_fact("voduru_zureduv1", "controlli"));
-    state.add_front(Term::compound("finestra_modeless", {shell::window_term(d)}));
+    const Term modeless = Term::compound("finestra_modeless", {shell::window_term(d)});
+    while (state.remove_first(modeless)) {
+    }
+    state.add_front(modeless);
     shell::set_single(state, Term::compound("finestra_dial_controlli", {shell::window_term(d)}));
 }
 

@@ -15,6 +15,7 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
+#include "platform/gui/window.h"
 #include "render/install.h"
 #include "tests/shell/page_saving_fixture.h"
 
@@ -85,6 +86,61 @@ protected:
     }
 
     platform::Colour pixel(int x, int y) const { return platform::win_GetPixel(page, {x, y}); }
+
+    // Opens C:\Corsi\pagina.pag holding `text` exactly as the page saver writes it (kinds in their
+    // order, CR LF), in author mode, after a fresh start.
+    void open_canonical(const std::string& text) {
+        fresh_case();
+        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
+        pagedb::load_text(db, text);
+        file = "C:\\Corsi\\pagina.pag";
+        make_file("c/Corsi/pagina.pag", QByteArray::fromStdString(pagedb::database_to_text(db)));
+        open_page(file, "");
+        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
+        set_mode("voduru");
+    }
+
+    // The list `kind` stored in the page file.
+    template <class R>
+    std::vector<R> stored_list(const char* kind) const {
+        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
+        pagedb::load_text(db, text_of("pagina.pag"));
+        auto fact = db.first(pagedb::Pattern::any(kind));
+        return fact ? pagedb::from_list_fact<R>(*fact).value() : std::vector<R>{};
+    }
+
+    // The texts of the notes shown so far.
+    std::vector<std::string> notes() const {
+        std::vector<std::string> out;
+        for (const ModalRequest& r : modals->log())
+            if (r.kind == platform::ModalKind::note) out.push_back(r.text);
+        return out;
+    }
+
+    // Controls of an open dialog, as the author uses them.
+    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
+    static void pick(Window d, int id, const std::string& item) {
+        const Window box = platform::win_GetCtlHandle(d, id);
+        for (int i = 0; i < platform::lbox_CountAll(box); ++i)
+            if (platform::lbox_GetItem(box, i) == item) return platform::lbox_SetSel(box, i);
+        ADD_FAILURE() << "no item " << item;
+    }
+    static std::vector<std::string> items(Window d, int id) {
+        const Window box = platform::win_GetCtlHandle(d, id);
+        std::vector<std::string> out;
+        for (int i = 0; i < platform::lbox_CountAll(box); ++i) out.push_back(platform::lbox_GetItem(box, i));
+        return out;
+    }
+    static std::string selected(Window d, int id) {
+        const Window box = platform::win_GetCtlHandle(d, id);
+        return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
+    }
+    static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
+    // The window recorded in the first state fact `kind`; none without one.
+    static Window recorded(const char* kind) {
+        auto fact = pagedb::database_stato().first(pagedb::Pattern::any(kind));
+        return fact ? shell::window_of(fact->args()[0]) : Window{};
+    }
 
     std::string file;
 };

@@ -31,13 +31,6 @@ constexpr int kLook = 10390, kTarget = 10591, kForm = 10589, kApply = 10584, kCa
 constexpr int kMap[] = {10368, 10369, 10065, 10117};
 constexpr int kWindow[] = {10371, 10372, 10373, 10374};
 
-// The text the page saver writes for `text`: kinds in their order, CR LF line ends.
-std::string canonical(const std::string& text) {
-    pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-    pagedb::load_text(db, text);
-    return pagedb::database_to_text(db);
-}
-
 class HotspotDialog : public DialogsFixture {
 protected:
     void SetUp() override {
@@ -45,59 +38,16 @@ protected:
         open_text(kBackground);
         set_mode("voduru");
     }
-    // Opens the page file holding exactly `text` as the saver writes it.
-    void open_canonical(const std::string& text) {
-        file = "C:\\Corsi\\pagina.pag";
-        make_file("c/Corsi/pagina.pag", QByteArray::fromStdString(canonical(text)));
-        open_page(file, "");
-        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
-        set_mode("voduru");
-    }
     Window open(const pagedb::Rct& r, const std::string& condition, const std::string& link, const std::string& look) {
         editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", editing::to_rct(r));
         shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", condition));
         EXPECT_TRUE(dialogs::dlg_coordinate_Create(page, link, look));
-        return dialog();
+        return recorded("finestra_dialogo_coord");
     }
     Window open_stored(const Coord& c) {
         pagedb::database_stato().remove_all("struttura_unica_sel");
         editing::seleziona(editing::Oggetto{page, "coordinate", c.link, c.graphic, "", editing::to_rct(c.rect), {}});
         return open(c.rect, "aggiorna", c.link, c.graphic);
-    }
-    static Window dialog() {
-        auto fact = pagedb::database_stato().first(pagedb::Pattern::any("finestra_dialogo_coord"));
-        return fact ? shell::window_of(fact->args()[0]) : Window{};
-    }
-    template <class R>
-    std::vector<R> stored(const char* kind) const {
-        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-        pagedb::load_text(db, text_of("pagina.pag"));
-        auto fact = db.first(pagedb::Pattern::any(kind));
-        return fact ? pagedb::from_list_fact<R>(*fact).value() : std::vector<R>{};
-    }
-    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-    static void pick(Window d, int id, const std::string& item) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        for (int i = 0; i < platform::lbox_CountAll(box); ++i)
-            if (platform::lbox_GetItem(box, i) == item) return platform::lbox_SetSel(box, i);
-        ADD_FAILURE() << "no item " << item;
-    }
-    static std::vector<std::string> items(Window d, int id) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        std::vector<std::string> out;
-        for (int i = 0; i < platform::lbox_CountAll(box); ++i) out.push_back(platform::lbox_GetItem(box, i));
-        return out;
-    }
-    static std::string selected(Window d, int id) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
-    }
-    static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
-    std::vector<std::string> notes() const {
-        std::vector<std::string> out;
-        for (const platform::ModalRequest& r : modals->log())
-            if (r.kind == platform::ModalKind::note) out.push_back(r.text);
-        return out;
     }
 };
 
@@ -114,7 +64,7 @@ TEST_F(HotspotDialog, ANewHotSpotOpensWithItsDefaultsAndStoresThem) {
     EXPECT_EQ(text(d, 10117), "120");
     press(d, kApply);
     EXPECT_FALSE(platform::win_Exists(d));
-    EXPECT_EQ(stored<Coord>("coordinate"), (std::vector<Coord>{{{10, 20, 110, 120}, "nessuna", "niente"}}));
+    EXPECT_EQ(stored_list<Coord>("coordinate"), (std::vector<Coord>{{{10, 20, 110, 120}, "nessuna", "niente"}}));
     EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
     EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("finestra_dialogo_coord")));
     EXPECT_EQ(snapshots().size(), 1u);
@@ -136,7 +86,6 @@ TEST_F(HotspotDialog, StoredHotSpotsAppliedUnchangedLeaveThePageFileByteForByte)
     const Coord other{{300, 300, 320, 320}, "<storia>", "inset"};
     for (const Coord& c : cases) {
         SCOPED_TRACE(c.link + " " + c.graphic);
-        fresh_case();
         const std::string list = pagedb::term_to_string(pagedb::list_fact("coordinate", std::vector<Coord>{c, other}));
         open_canonical(kBackground + list + "\n");
         const QByteArray before = raw("pagina.pag");
@@ -169,7 +118,7 @@ TEST_F(HotspotDialog, EachFieldLandsInItsPlaceOfTheTerm) {
         for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kWindow[i], std::to_string(11 + i));
         platform::ctl_SetText(d, kTarget, target);
         press(d, kApply);
-        EXPECT_EQ(stored<Coord>("coordinate"), (std::vector<Coord>{{{101, 102, 103, 104}, c.link, "raised"}}));
+        EXPECT_EQ(stored_list<Coord>("coordinate"), (std::vector<Coord>{{{101, 102, 103, 104}, c.link, "raised"}}));
     }
 }
 
@@ -304,7 +253,7 @@ TEST_F(MarkingModes, AWriteFailureLeavesTheFileAsItWasAndTheDialogOpen) {
     platform::flush_events();
     press(d, kApply);  // the next try writes
     EXPECT_FALSE(platform::win_Exists(d));
-    EXPECT_EQ(stored<CoordFiglia>("coordinate_figlia").size(), 2u);
+    EXPECT_EQ(stored_list<CoordFiglia>("coordinate_figlia").size(), 2u);
 }
 
 TEST_F(MarkingModes, CancelAndBadInputGiveThePageEditingBack) {
@@ -336,7 +285,7 @@ TEST_F(MarkingModes, AReopenedSpotIsReplacedInPlaceOfTheOldOne) {
     Window d = open({1, 2, 3, 4}, "aggiorna", "nessuna", "niente");
     platform::ctl_SetText(d, 10065, "33");
     press(d, kApply);
-    EXPECT_EQ(stored<CoordFiglia>("coordinate_figlia"), (std::vector<CoordFiglia>{{{1, 2, 33, 4}, "nessuna", "niente"}}));
+    EXPECT_EQ(stored_list<CoordFiglia>("coordinate_figlia"), (std::vector<CoordFiglia>{{{1, 2, 33, 4}, "nessuna", "niente"}}));
 }
 
 }  // namespace

@@ -27,23 +27,13 @@ class PageControlDialog : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
-        start(kBackground);
-    }
-    void start(const std::string& text) {
-        fresh_case();
-        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-        pagedb::load_text(db, text);
-        file = "C:\\Corsi\\pagina.pag";
-        make_file("c/Corsi/pagina.pag", QByteArray::fromStdString(pagedb::database_to_text(db)));
-        open_page(file, "");
-        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
-        set_mode("voduru");
+        open_canonical(kBackground);
     }
     Window open_new(const pagedb::Rct& r) {
         editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", editing::to_rct(r));
         shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", "nuovo"));
         EXPECT_TRUE(dialogs::dlg_specifiche_controlli_Create(page, "bottone", "", "", {}));
-        return dialog();
+        return recorded("finestra_dial_controlli");
     }
     Window open_stored(const Controllo& c) {
         editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", editing::to_rct(c.rect));
@@ -51,41 +41,13 @@ protected:
         pagedb::database_stato().remove_all("struttura_unica_sel");
         editing::seleziona(editing::Oggetto{page, "controllo", c.type, c.text, c.action, editing::to_rct(c.rect), c.items});
         EXPECT_TRUE(dialogs::dlg_specifiche_controlli_Create(page, c.type, c.text, c.action, c.items));
-        return dialog();
-    }
-    static Window dialog() {
-        auto fact = pagedb::database_stato().first(pagedb::Pattern::any("finestra_dial_controlli"));
-        return fact ? shell::window_of(fact->args()[0]) : Window{};
-    }
-    std::vector<Controllo> stored() const {
-        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-        pagedb::load_text(db, text_of("pagina.pag"));
-        auto fact = db.first(pagedb::Pattern::any("controlli_pagina"));
-        return fact ? pagedb::from_list_fact<Controllo>(*fact).value() : std::vector<Controllo>{};
-    }
-    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-    static void pick(Window d, int id, const std::string& item) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        for (int i = 0; i < platform::lbox_CountAll(box); ++i)
-            if (platform::lbox_GetItem(box, i) == item) return platform::lbox_SetSel(box, i);
-        ADD_FAILURE() << "no item " << item;
-    }
-    static std::vector<std::string> items(Window d, int id) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        std::vector<std::string> out;
-        for (int i = 0; i < platform::lbox_CountAll(box); ++i) out.push_back(platform::lbox_GetItem(box, i));
-        return out;
-    }
-    static std::string selected(Window d, int id) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
+        return recorded("finestra_dial_controlli");
     }
     static bool entries_shown(Window d) {
         for (int id : kEntryControls)
             if (!platform::win_IsVisible(platform::win_GetCtlHandle(d, id))) return false;
         return true;
     }
-    static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
 };
 
 TEST_F(PageControlDialog, ANewControlOpensWithItsDefaultsAndStoresThem) {
@@ -103,7 +65,7 @@ TEST_F(PageControlDialog, ANewControlOpensWithItsDefaultsAndStoresThem) {
     EXPECT_FALSE(entries_shown(d));
     press(d, 1);
     EXPECT_FALSE(platform::win_Exists(d));
-    EXPECT_EQ(stored(), (std::vector<Controllo>{{"bottone", "", "#", {10, 20, 110, 50}, {}}}));
+    EXPECT_EQ(stored_list<Controllo>("controlli_pagina"), (std::vector<Controllo>{{"bottone", "", "#", {10, 20, 110, 50}, {}}}));
     EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
     EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("finestra_dial_controlli")));
     EXPECT_EQ(snapshots().size(), 1u);
@@ -123,7 +85,7 @@ TEST_F(PageControlDialog, StoredControlsAppliedUnchangedLeaveThePageFileByteForB
     const Controllo other{"edit", "altro", "nessuna", {300, 300, 350, 320}, {}};
     for (const Controllo& c : cases) {
         SCOPED_TRACE(c.type + " " + c.action);
-        start(kBackground + pagedb::term_to_string(pagedb::list_fact("controlli_pagina", std::vector<Controllo>{c, other})) + "\n");
+        open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("controlli_pagina", std::vector<Controllo>{c, other})) + "\n");
         const QByteArray before = raw("pagina.pag");
         Window d = open_stored(c);
         ASSERT_TRUE(d);
@@ -144,7 +106,7 @@ TEST_F(PageControlDialog, EachFieldLandsInItsPlaceOfTheTerm) {
     for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kLink[i], link[i]);
     platform::ctl_SetText(d, kAction, "c:\\p.pag");
     press(d, 1);
-    EXPECT_EQ(stored(), (std::vector<Controllo>{{"edit", "Nome", "+c:\\p.pag 120 80 420 380", {11, 12, 13, 14}, {}}}));
+    EXPECT_EQ(stored_list<Controllo>("controlli_pagina"), (std::vector<Controllo>{{"edit", "Nome", "+c:\\p.pag 120 80 420 380", {11, 12, 13, 14}, {}}}));
 }
 
 TEST_F(PageControlDialog, ListEntriesAreMadeDeletedAndDroppedForOtherTypes) {
@@ -170,16 +132,16 @@ TEST_F(PageControlDialog, ListEntriesAreMadeDeletedAndDroppedForOtherTypes) {
     press(d, 10340);
     platform::ctl_SetText(d, kAction, "nessuna");
     press(d, 1);
-    EXPECT_EQ(stored().at(0).items, (std::vector<std::string>{"primo--<pag.successiva>", "secondo--#" + target}));
+    EXPECT_EQ(stored_list<Controllo>("controlli_pagina").at(0).items, (std::vector<std::string>{"primo--<pag.successiva>", "secondo--#" + target}));
     // Opened again, the entries wait hidden; another type hides them and stores none.
     platform::flush_events();
-    d = open_stored(stored().at(0));
+    d = open_stored(stored_list<Controllo>("controlli_pagina").at(0));
     EXPECT_FALSE(entries_shown(d));
     EXPECT_EQ(items(d, kEntries).size(), 2u);
     pick(d, kType, "bottone");
     EXPECT_FALSE(entries_shown(d));
     press(d, 1);
-    EXPECT_EQ(stored().at(0).items, std::vector<std::string>{});
+    EXPECT_EQ(stored_list<Controllo>("controlli_pagina").at(0).items, std::vector<std::string>{});
 }
 
 TEST_F(PageControlDialog, WindowTypesWithoutARectangleZeroTheLinkFields) {
@@ -194,7 +156,7 @@ TEST_F(PageControlDialog, WindowTypesWithoutARectangleZeroTheLinkFields) {
 
 TEST_F(PageControlDialog, BadInputGetsTheNoteAndKeepsTheStoredControl) {
     const Controllo c{"bottone", "Avanti", "<pag.successiva>", {1, 2, 100, 30}, {}};
-    start(kBackground + pagedb::term_to_string(pagedb::list_fact("controlli_pagina", std::vector<Controllo>{c})) + "\n");
+    open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("controlli_pagina", std::vector<Controllo>{c})) + "\n");
     const QByteArray before = raw("pagina.pag");
     for (int field : {10119, 10342}) {
         Window d = open_stored(c);

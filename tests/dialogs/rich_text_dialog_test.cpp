@@ -42,17 +42,7 @@ protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         make_file("c/Corsi/testo.rtf", "{\\rtf1 Leggi }");
-        start(kBackground);
-    }
-    void start(const std::string& text) {
-        fresh_case();
-        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-        pagedb::load_text(db, text);
-        file = "C:\\Corsi\\pagina.pag";
-        make_file("c/Corsi/pagina.pag", QByteArray::fromStdString(pagedb::database_to_text(db)));
-        open_page(file, "");
-        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
-        set_mode("voduru");
+        open_canonical(kBackground);
     }
     // Opens the dialog as the editing does, runs `fill` on it while it is open.
     template <class Fill>
@@ -66,34 +56,6 @@ protected:
         }
         modals->push(on_dialog(fill));
         return dialogs::dlg_file_rtf_Create(page, o.file, o.background, o.scroll_bar2, o.scroll_bar1);
-    }
-    std::vector<FileRtf> stored() const {
-        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-        pagedb::load_text(db, text_of("pagina.pag"));
-        auto fact = db.first(pagedb::Pattern::any("file_rtf"));
-        return fact ? pagedb::from_list_fact<FileRtf>(*fact).value() : std::vector<FileRtf>{};
-    }
-    static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-    static void pick(Window d, int id, const std::string& item) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        for (int i = 0; i < platform::lbox_CountAll(box); ++i)
-            if (platform::lbox_GetItem(box, i) == item) return platform::lbox_SetSel(box, i);
-        ADD_FAILURE() << "no item " << item;
-    }
-    static std::string selected(Window d, int id) {
-        const Window box = platform::win_GetCtlHandle(d, id);
-        return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
-    }
-    static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
-    static Window recorded(const char* kind) {
-        auto fact = pagedb::database_stato().first(pagedb::Pattern::any(kind));
-        return fact ? shell::window_of(fact->args()[0]) : Window{};
-    }
-    std::vector<std::string> notes() const {
-        std::vector<std::string> out;
-        for (const platform::ModalRequest& r : modals->log())
-            if (r.kind == platform::ModalKind::note) out.push_back(r.text);
-        return out;
     }
 };
 
@@ -116,7 +78,7 @@ TEST_F(RichTextDialog, ANewObjectOpensEmptyAndStoresEachFieldInItsPlace) {
         press(d, kApply);
     }));
     EXPECT_EQ(modals->log().at(1).title, "Carica l'Ipertesto");
-    EXPECT_EQ(stored(), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "C:\\Corsi\\manca.bmp", "si", "no", {1, 2, 3, 4}}}));
+    EXPECT_EQ(stored_list<FileRtf>("file_rtf"), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "C:\\Corsi\\manca.bmp", "si", "no", {1, 2, 3, 4}}}));
     EXPECT_EQ(snapshots().size(), 1u);
 }
 
@@ -130,7 +92,7 @@ TEST_F(RichTextDialog, StoredObjectsAppliedUnchangedLeaveThePageFileByteForByte)
     for (const FileRtf& c : cases) {
         SCOPED_TRACE(c.background + c.scroll_bar1 + c.scroll_bar2);
         const FileRtf other{"C:\\Corsi\\altro.rtf", "", "no", "no", {400, 400, 500, 450}};
-        start(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c, other})) + "\n");
+        open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c, other})) + "\n");
         const QByteArray before = raw("pagina.pag");
         ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) { press(d, kApply); }));
         EXPECT_EQ(raw("pagina.pag"), before);
@@ -139,7 +101,7 @@ TEST_F(RichTextDialog, StoredObjectsAppliedUnchangedLeaveThePageFileByteForByte)
 
 TEST_F(RichTextDialog, BadInputAndAMissingFileGetTheirNotes) {
     const FileRtf c{"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}};
-    start(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c})) + "\n");
+    open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c})) + "\n");
     const QByteArray before = raw("pagina.pag");
     for (std::pair<int, const char*> bad : {std::pair{kFile, "C:\\Corsi\\manca.rtf"}, std::pair{10483, "tre"}}) {
         ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) {
@@ -219,7 +181,7 @@ TEST_F(RichTextLinks, TwoPhrasesLinkedInTheEditorRunTheirActionsInReaderMode) {
         press(d, kApply);
     }));
     EXPECT_EQ(notes(), std::vector<std::string>{dialogs::testo_evidenziato("voce", "c:\\corsi\\voce.wav")});
-    ASSERT_EQ(stored(), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "", "no", "no", {10, 10, 400, 200}}}));
+    ASSERT_EQ(stored_list<FileRtf>("file_rtf"), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "", "no", "no", {10, 10, 400, 200}}}));
 
     set_mode("zureduv");
     std::vector<std::string> played;
