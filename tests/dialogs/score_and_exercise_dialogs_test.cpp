@@ -33,7 +33,7 @@ Window parent_dialog(std::array<int, 4> rect_ids, int list) {
     return w;
 }
 
-std::vector<std::string> items(Window parent, int list) {
+std::vector<std::string> items_and_selection(Window parent, int list) {
     const Window l = platform::win_GetCtlHandle(parent, list);
     std::vector<std::string> out;
     for (int i = 0; i < platform::lbox_CountAll(l); ++i) out.push_back(platform::lbox_GetItem(l, i));
@@ -79,7 +79,7 @@ protected:
 TEST_F(ScoreDialogTest, AButtonsScoredLinkGoesOnTopOfItsActionList) {
     const Window parent = parent_dialog(kButtonRect, kButtonList);
     score(parent, "c:\\es\\vero.pag", "80", "Bravo\nancora");
-    EXPECT_EQ(items(parent, kButtonList),
+    EXPECT_EQ(items_and_selection(parent, kButtonList),
               (std::vector<std::string>{"80 *c:\\es\\vero.pag 50 50 300 300;Bravo\nancora", "<storia>", "selected 0"}));
     EXPECT_TRUE(notes().empty());
 }
@@ -91,7 +91,7 @@ TEST_F(ScoreDialogTest, TheTrueAndFalseAnswersOfAFormControlMakeOnePair) {
     EXPECT_EQ(state_string("con_vero"), "80 *c:\\es\\v.pag 50 50 300 300;Bravo");
     from_control("falso");
     score(parent, "c:\\es\\f.pag", "0", "Riprova");
-    EXPECT_EQ(items(parent, kControlList),
+    EXPECT_EQ(items_and_selection(parent, kControlList),
               (std::vector<std::string>{"80 *c:\\es\\v.pag 50 50 300 300;Bravo=|0 *c:\\es\\f.pag 50 50 300 300;Riprova",
                                         "80 *c:\\es\\v.pag 50 50 300 300;Bravo", "<storia>", "selected 0"}));
     EXPECT_EQ(state_string("con_vero"), "<none>");
@@ -120,7 +120,7 @@ TEST_F(ScoreDialogTest, CasesWithoutTheirFieldsAreRefusedAndCancelForgetsTheForm
         if (c.answer) from_control(c.answer);
         score(parent, "c:\\es\\a.pag", "5", c.message, true);
         EXPECT_EQ(notes(), std::vector<std::string>{c.note});
-        EXPECT_EQ(items(parent, c.list), (std::vector<std::string>{"<storia>", "selected 0"}));
+        EXPECT_EQ(items_and_selection(parent, c.list), (std::vector<std::string>{"<storia>", "selected 0"}));
         EXPECT_EQ(state_string("vengo_da_controllo"), "<none>") << "the closed dialog forgets where it came from";
         platform::win_Destroy(parent);
     }
