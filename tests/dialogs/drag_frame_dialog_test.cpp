@@ -21,8 +21,6 @@ namespace {
 const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 constexpr platform::Colour kPage = 16777214, kRed = 255;
 
-void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-
 }  // namespace
 
 class DragFrameDialog : public DialogsFixture {
