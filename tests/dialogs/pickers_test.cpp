@@ -39,13 +39,6 @@ void select(Window d, int list, const std::string& item) {
     platform::win_SendEvent(d, platform::ev_control(list, platform::cn_SelChanged));
 }
 
-std::vector<std::string> items(Window d, int list) {
-    const Window l = platform::win_GetCtlHandle(d, list);
-    std::vector<std::string> out;
-    for (int i = 0; i < platform::lbox_CountAll(l); ++i) out.push_back(platform::lbox_GetItem(l, i));
-    return out;
-}
-
 }  // namespace
 
 TEST(LinkWindowForms, NamesAndPrefixesBothWays) {

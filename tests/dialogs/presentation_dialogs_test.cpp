@@ -19,7 +19,6 @@ namespace {
 
 const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
-void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
 bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
 
 }  // namespace

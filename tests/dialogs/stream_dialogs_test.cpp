@@ -22,8 +22,6 @@ ModalAnswer files(std::vector<std::string> names) {
     return a;
 }
 
-void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-
 bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
 
 }  // namespace
