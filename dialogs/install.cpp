@@ -9,6 +9,7 @@
 #include "dialogs/clipart_picker.h"
 #include "dialogs/drag_frame_dialog.h"
 #include "dialogs/effects_picker.h"
+#include "dialogs/drawing_defaults_dialog.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/hotspot_dialog.h"
 #include "dialogs/image_dialog.h"
@@ -21,12 +22,20 @@
 #include "dialogs/popup_text_dialog.h"
 #include "dialogs/rich_text_dialog.h"
 #include "dialogs/stream_dialogs.h"
+#include "dialogs/page_attributes_dialog.h"
+#include "dialogs/page_copies_dialog.h"
+#include "dialogs/shape_dialog.h"
+#include "dialogs/shape_preview.h"
+#include "dialogs/text_spec_dialog.h"
+#include "dialogs/text_style_dialog.h"
+#include "dialogs/timer_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
 #include "dialogs/up_pages_dialog.h"
 #include "dialogs/video_marking_dialog.h"
 #include "editing/neighbours.h"
 #include "render/hotspot_marking.h"
+#include "shell/mode_switch.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 
@@ -74,6 +83,14 @@ void install() {
     render::dlg_coordinate_Create() = [](Window parent, const std::string& link, const std::string& look) {
         dlg_coordinate_Create(parent, link, look);
     };
+    editing::neighbours().dlg_robot_Create = dlg_robot_Create;
+    editing::neighbours().dlg_forme_Create = dlg_forme_Create;
+    editing::neighbours().dlg_imer_create = dlg_imer_create;
+    editing::neighbours().dlg_configura_font_Create = dlg_configura_font_Create;
+    editing::neighbours().dlg_setup_disegni_Create = dlg_setup_disegni_Create;
+    editing::neighbours().dlg_specifiche_testo_Create = dlg_specifiche_testo_Create;
+    forme_preview_services().analizza_mem = analizza_mem;
+    shell::mode_switch_services().dlg_attributi_Create = dlg_attributi_Create;
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

@@ -7,6 +7,8 @@
 #include "dialogs/background_commands.h"
 #include "dialogs/loadable_pictures.h"
 #include "dialogs/picture_preview.h"
+#include "dialogs/colour_swatches.h"
+#include "dialogs/field_numbers.h"
 #include "pagedb/whole_number.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
@@ -71,7 +73,7 @@ std::optional<std::string> chosen_gradient(Window dialog) {
     if (!entry) return std::nullopt;
     const auto [first, second] = gradient_colours();
     return std::to_string(first) + " " + std::to_string(second) + " " + std::to_string(entry->args()[1].as_integer()) +
-           " " + platform::ctl_GetText(dialog, kGranularity);
+           " " + senza_spazi(platform::ctl_GetText(dialog, kGranularity));
 }
 
 bool dlg_gradient_eh(Window dialog, const Event& e) {
@@ -97,13 +99,16 @@ bool dlg_gradient_eh(Window dialog, const Event& e) {
         return true;
     }
     if (!is_click(e, 1)) return false;
-    if (auto text = chosen_gradient(dialog)) {
-        shell::set_single(gradients, shell::str_fact("risultato_gradient", *text));
-        gradients.remove_all("gradient");
-        gradients.remove_all("tipo_gradient");
-    } else {
+    // A missing entry or a granularity outside 2..256 gets the note; the dialog stays for another try.
+    auto text = chosen_gradient(dialog);
+    const auto granularity = intero(platform::ctl_GetText(dialog, kGranularity));
+    if (!text || !granularity || *granularity < 2 || *granularity > 256) {
         platform::dlg_Note(kNoteGradientIncompleto);
+        return true;
     }
+    shell::set_single(gradients, shell::str_fact("risultato_gradient", *text));
+    gradients.remove_all("gradient");
+    gradients.remove_all("tipo_gradient");
     platform::win_Destroy(dialog);
     return true;
 }
@@ -179,6 +184,7 @@ bool dlg_gradient_Create(Window page) {
     gradients.remove_all("risultato_gradient");
     const std::string list = platform::program_folder() + "gradiente.lst";
     if (!shell::trap([&] { pagedb::load_text(gradients, platform::read_text(list)); })) return false;
+    colori_register1();
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgGradient, page, platform::Handler(dlg_gradient_eh));
     return true;
 }
@@ -213,7 +219,10 @@ bool dlg_transizione_Create(Window page, const std::string& effect, const std::s
                         return true;
                     }
                     if (is_click(e, 2)) pagedb::database_movimenti_testo().remove_all("movimento_testo_esterno");
-                    return is_click(e, 1) && transizione_applica(dialog);
+                    if (!is_click(e, 1)) return false;
+                    // Bad input gets the note; the dialog stays for another try.
+                    if (!transizione_applica(dialog)) platform::dlg_Note(kNoteGradientIncompleto);
+                    return true;
                 }));
     return true;
 }

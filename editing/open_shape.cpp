@@ -7,6 +7,7 @@
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/term_text.h"
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -33,7 +34,8 @@ std::optional<std::string> name_of(const Names& names, int n) {
 Term colour(int c) { return Term::integer(c); }
 Term integer(int n) { return Term::integer(n); }
 
-// The shape's drawing parameters replace those of `pari_passo`; its two rectangles stay.
+// The shape's picture and drawing parameters replace those of `pari_passo`; its two rectangles
+// stay.
 void update_pari_passo(const pagedb::FormaL& p) {
     auto& state = pagedb::database_stato();
     Pattern first{"pari_passo", {Term::string("")}};
@@ -43,7 +45,7 @@ void update_pari_passo(const pagedb::FormaL& p) {
     const auto& a = old->args();
     state.add_front(Term::compound(
         "pari_passo",
-        {Term::string(""), integer(p.shape), a[2], colour(p.background_color), a[4], integer(p.background_style),
+        {Term::string(p.carried), integer(p.shape), a[2], colour(p.background_color), a[4], integer(p.background_style),
          colour(p.fill_color), integer(p.fill_style), colour(p.border_color), integer(p.border_style),
          integer(p.border_width), colour(p.inner_highlight), colour(p.inner_shadow), integer(p.inner_style),
          integer(p.inner_width), colour(p.outer_highlight), colour(p.outer_shadow), integer(p.outer_style),
@@ -55,7 +57,8 @@ void update_pari_passo(const pagedb::FormaL& p) {
 std::optional<std::pair<std::string, std::string>> catalogue_entry(int number) {
     auto& shapes = pagedb::database_forme();
     shapes.remove_all("forma");
-    if (!shell::trap([&] { pagedb::load(shapes, platform::program_folder() + "forme.lst"); })) return std::nullopt;
+    const std::string list = platform::program_folder() + "forme.lst";
+    if (!shell::trap([&] { pagedb::load_text(shapes, platform::read_text(list)); })) return std::nullopt;
     auto entry = shapes.first(Pattern{"forma", {std::nullopt, Term::integer(number), std::nullopt}});
     if (!entry) return std::nullopt;
     return std::make_pair(entry->args()[0].as_string(), entry->args()[2].as_string());

@@ -37,6 +37,7 @@ const std::vector<DialogResource>& all_dialog_resources() {
         for (DialogResource& d : composition_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : animation_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : stream_and_picker_dialogs()) dialogs.push_back(std::move(d));
+        for (DialogResource& d : style_dialogs()) dialogs.push_back(std::move(d));
         std::sort(dialogs.begin(), dialogs.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
         return dialogs;
     }();

@@ -49,13 +49,16 @@ std::vector<DialogResource> presentation_dialogs();
 // The link (10172) and score (10209) dialogs, and the background and
 // transition set-up dialogs "Gradient" (10309), "Risorse" (10228) and "Transizione" (10027).
 std::vector<DialogResource> picture_dialogs();
-// The page-sequence set-up dialog "Crea Pagine con UP" (10352).
+// The page dialogs "Crea Pagine con UP" (10352), "Moltiplica la pagina" (10574) and "Attributi" (10592).
 std::vector<DialogResource> page_dialogs();
 // The object property dialogs "Immagini" (10554) and "Pulsanti" (10366) with its "Lista" (10221).
 std::vector<DialogResource> object_dialogs();
 // The hot-spot dialog "coordinate" (10583), the page-control dialog "Specifiche controlli"
 // (10334) and the rich-text file dialog "File RTF" (10479).
 std::vector<DialogResource> map_control_rtf_dialogs();
+// The style and set-up dialogs "Forme" (10236), "Timer" (10161), "Configura Font" (10296), "SETUP
+// DISEGNI" (10430) and "Specifiche testo" (10185).
+std::vector<DialogResource> style_dialogs();
 // The new page dialog (10568) and the dialogs of the lesson and exercise composition (the layout
 // picker 10034, the lesson dialog 10122, the wizard's steps 10100, 10088, 10075, 10053, 10040 and
 // the multiple-choice "Valutazione" 10140).

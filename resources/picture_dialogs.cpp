@@ -42,6 +42,13 @@ DialogResource score_dialog() {
             }};
 }
 
+// A colour swatch of the gradient dialog (window class "custom5").
+DialogControl swatch(int id, int x, int y, int w, int h) {
+    DialogControl c = ctl(id, K::Custom, x, y, w, h);
+    c.class_name = "custom5";
+    return c;
+}
+
 DialogResource gradient_dialog() {
     return {10309, "Gradient", "Times New Roman", 8, 70, 50, 240, 148,
             {
@@ -55,6 +62,8 @@ DialogResource gradient_dialog() {
                 ctl(10321, K::GroupBox, 120, 24, 114, 86, "Scegli i colori del Gradient"),
                 ctl(10273, K::Static, 126, 36, 50, 10, "1\xB0 colore"),
                 ctl(10318, K::Static, 126, 53, 50, 10, "2\xB0 colore"),
+                swatch(10036, 180, 34, 40, 13),
+                swatch(10319, 180, 51, 40, 13),
                 ctl(10311, K::Static, 126, 70, 100, 10, "Granularit\xE0(2<G>256)"),
                 ctl(10312, K::Edit, 126, 84, 46, 12, "256"),
                 ctl(1, K::DefPushButton, 26, 124, 52, 15, "&OK"),

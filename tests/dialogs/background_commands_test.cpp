@@ -137,6 +137,20 @@ TEST_F(BackgroundCommandsTest, NotChoosingLeavesThePageFileByteForByte) {
              modals->push(platform::answer_button(0));
          },
          {dialogs::kNoteGradientIncompleto}},
+        {"granularity outside 2..256 or not a number", dialogs::kCmdGradient,
+         [this] {
+             write_page("gradiente.lst", kGradients);
+             modals->push(on_dialog([this](Window d) {
+                 for (const char* g : {"1", "257", "abc"}) {
+                     platform::ctl_SetText(d, 10312, g);
+                     modals->push(platform::answer_button(0));
+                     platform::ctl_Click(d, 1);
+                     EXPECT_TRUE(platform::win_Exists(d)) << g;
+                 }
+                 platform::ctl_Click(d, 2);
+             }));
+         },
+         {dialogs::kNoteGradientIncompleto, dialogs::kNoteGradientIncompleto, dialogs::kNoteGradientIncompleto}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

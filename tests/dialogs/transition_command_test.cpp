@@ -113,17 +113,23 @@ TEST_F(TransitionCommandTest, ARefusedApplicaAndAMissingListLeaveThePageFileAlon
     write_page("lista_movimento_testo.lst", kEffects);
     open_text(kPlain);
     const QByteArray before = raw("pagina.pag");
-    modals->push(on_dialog([](Window d) {
+    bool open_after_refusal = false;
+    modals->push(on_dialog([&](Window d) {
         platform::ctl_SetText(d, 10030, "sette");  // not a whole number
+        modals->push(platform::answer_button(0));
         platform::ctl_Click(d, 1);
+        open_after_refusal = platform::win_Exists(d);
+        if (open_after_refusal) platform::ctl_Click(d, 2);
     }));
     command(dialogs::kCmdTransizione);
+    EXPECT_TRUE(open_after_refusal) << "the note, and the dialog stays for another try";
     EXPECT_EQ(raw("pagina.pag"), before);
     platform::delete_file("C:\\Corsi\\lista_movimento_testo.lst");
     modals->push(platform::answer_button(0));
     command(dialogs::kCmdTransizione);
-    ASSERT_EQ(modals->log().size(), 2u);
-    EXPECT_EQ(modals->log()[1].text, dialogs::kNoteListaMovimenti);
+    ASSERT_EQ(modals->log().size(), 3u);
+    EXPECT_EQ(modals->log()[1].text, dialogs::kNoteGradientIncompleto);
+    EXPECT_EQ(modals->log()[2].text, dialogs::kNoteListaMovimenti);
     EXPECT_EQ(raw("pagina.pag"), before);
 }
 

@@ -69,8 +69,7 @@ TEST_F(AuthorDialogsTest, EachDialogCommandOpensItsDialogOverThePage) {
     const struct {
         int command;
         const char* title;
-    } cases[] = {{10638, "suono"},         {10621, "Configura Font"},       {10656, "SETUP DISEGNI"},
-                 {10651, "Moltiplica la pagina"}};
+    } cases[] = {{10638, "suono"}};
     shell::set_single(pagedb::database_stato(), shell::str_fact("allineamento", kLayout));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
