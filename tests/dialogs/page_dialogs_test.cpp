@@ -24,7 +24,7 @@ namespace {
 const std::string kIntro = "sfondo([colore(16777214,0,0,640,480)],[])\nanimazione_sfondo(3,6,2)\n";
 
 // The notes shown since the log held `from` requests.
-std::vector<std::string> notes(const platform::ScriptedModals& modals, std::size_t from = 0) {
+std::vector<std::string> notes_since(const platform::ScriptedModals& modals, std::size_t from = 0) {
     std::vector<std::string> out;
     for (std::size_t i = from; i < modals.log().size(); ++i)
         if (modals.log()[i].kind == platform::ModalKind::note) out.push_back(modals.log()[i].text);
@@ -100,7 +100,7 @@ TEST_F(PageDialogsTest, MultiplicationWritesTheCopiesAndTheLastNameFollowsTheNum
                                                 {101, "con il mouse"},
                                                 {102, "con toolbar automatico"},
                                                 {1, "C:\\Corsi\\pagina_3.pag"}}));
-    EXPECT_EQ(notes(*modals, from), std::vector<std::string>{dialogs::kNoteFinito});
+    EXPECT_EQ(notes_since(*modals, from), std::vector<std::string>{dialogs::kNoteFinito});
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(text_of(copy(i)), kIntro) << i;
     EXPECT_EQ(text_of("pagina_2.BAK"), "vecchia\n");
     EXPECT_FALSE(platform::file_exists("C:\\Corsi\\" + copy(4)));
@@ -122,7 +122,7 @@ TEST_F(PageDialogsTest, BadCountsGetTheNoteAndWriteNothingAndZeroWritesNothing) 
             platform::ctl_SetText(d, dialogs::kMoltiplicaNumero, c.count);
             platform::ctl_Click(d, 1);
         }, 1));
-        EXPECT_EQ(notes(*modals, from), std::vector<std::string>{c.note});
+        EXPECT_EQ(notes_since(*modals, from), std::vector<std::string>{c.note});
         EXPECT_FALSE(platform::file_exists("C:\\Corsi\\" + copy(1)));
         EXPECT_EQ(text_of("pagina.pag"), kIntro);
     }
@@ -137,7 +137,7 @@ TEST_F(PageDialogsTest, FiveCopiesWithTheAutomaticBarWalkForwardInTheReader) {
         platform::lbox_SetSel(platform::win_GetCtlHandle(d, dialogs::kMoltiplicaAvanzamento), 2);
         platform::ctl_Click(d, 1);
     }, 1));
-    EXPECT_EQ(notes(*modals, from), std::vector<std::string>{dialogs::kNoteFinito});
+    EXPECT_EQ(notes_since(*modals, from), std::vector<std::string>{dialogs::kNoteFinito});
     media::install();
     reader::install();
     set_mode("zureduv");
@@ -203,7 +203,7 @@ TEST_F(PageDialogsTest, AttributesRefuseBadSizesAndAFailedSaveLeavesTheWindow) {
             platform::ctl_SetText(d, dialogs::kAttributiLarghezza, size);
             platform::ctl_Click(d, 1);
         }, 1));
-        EXPECT_EQ(notes(*modals, from), std::vector<std::string>{dialogs::kNoteValoreEccedente});
+        EXPECT_EQ(notes_since(*modals, from), std::vector<std::string>{dialogs::kNoteValoreEccedente});
         EXPECT_EQ(text_of("pagina.pag"), text);
         EXPECT_EQ(platform::win_GetClientRect(page).right, 640);
     }
@@ -213,8 +213,8 @@ TEST_F(PageDialogsTest, AttributesRefuseBadSizesAndAFailedSaveLeavesTheWindow) {
         platform::ctl_SetText(d, dialogs::kAttributiLarghezza, "700");
         platform::ctl_Click(d, 1);
     }, 1));
-    EXPECT_EQ(notes(*modals, from).size(), 1u);
-    EXPECT_NE(notes(*modals, from)[0], dialogs::kNoteValoreEccedente) << "a failed save is told as such";
+    EXPECT_EQ(notes_since(*modals, from).size(), 1u);
+    EXPECT_NE(notes_since(*modals, from)[0], dialogs::kNoteValoreEccedente) << "a failed save is told as such";
     EXPECT_EQ(text_of("pagina.pag"), text);
     EXPECT_EQ(platform::win_GetClientRect(page).right, 640);
 }
