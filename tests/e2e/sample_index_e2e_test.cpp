@@ -1,9 +1,11 @@
 // The sample course as a newcomer first meets it: voduru started as scripts/run starts it (the
 // index named by its full path) but from another folder; in reader mode each link of the index
-// opens its page. And the index's banner scrolls on the X server.
+// opens its page. And the animations run on the X server: the index's banner scrolls, the results
+// page's text blinks.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "tests/e2e/voduru_session.h"
@@ -89,6 +91,31 @@ TEST(Animations, TheIndexBannerScrolls) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const Shot second = screenshot(d, banner);
     EXPECT_NE(first.pixels, second.pixels) << "the banner stood still for a second";
+}
+
+// The different pictures an area of the screen shows in `span`, looked at every 100 ms. A blink
+// may come back to the same look after a whole period, so one pair of screenshots could miss it.
+std::size_t looks_of(Display* d, const ScreenRect& area, std::chrono::milliseconds span) {
+    std::set<std::vector<std::uint32_t>> looks;
+    for (auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+        looks.insert(screenshot(d, area).pixels);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return looks.size();
+}
+
+TEST(Animations, TheResultsPageTextBlinks) {
+    VoduruSession s("domanda_4.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    // The results page has a grey band at its foot, as the first lesson has.
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the results page did not show";
+    ASSERT_TRUE(s.enter_reader_mode());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // "Esercizio finito !" blinks in its rectangle.
+    const ScreenRect blinking = on_screen(*origin, {40, 90, 360, 40});
+    EXPECT_GE(looks_of(s.display(), blinking, std::chrono::seconds(3)), 2u) << "the blinking text stood still";
+    if (HasFailure()) s.keep_screenshot("results_page");
 }
 
 }  // namespace
