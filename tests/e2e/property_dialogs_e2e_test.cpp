@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -21,72 +22,10 @@ constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 constexpr int kPictureWidth = 60, kPictureHeight = 40;
 
-// A 24-bit BMP of one colour.
-std::string solid_bmp(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t size = 54 + row * height;
-    std::string out(size, '\0');
-    const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out[at + i] = char((value >> (8 * i)) & 0xFF);
-    };
-    out[0] = 'B', out[1] = 'M';
-    put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, width, 4), put(22, height, 4);
-    put(26, 1, 2), put(28, 24, 2), put(34, row * height, 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) put(54 + y * row + x * 3, b | g << 8 | r << 16, 3);
-    return out;
-}
-
-// Types a name made of characters that need no Shift (lower-case letters, digits, the dot).
-void type_name(Display* d, const std::string& name) {
-    for (char c : name) key(d, static_cast<unsigned char>(c));
-}
-
-// A control of a dialog template, by the centre of its rectangle in dialog units: the layer makes
-// a dialog unit 6/4 of a pixel across and 13/8 of a pixel down.
-ScreenPoint control(const ScreenRect& dialog, int x, int y, int w, int h) {
-    return {dialog.x + (2 * x + w) * 6 / 8, dialog.y + (2 * y + h) * 13 / 16};
-}
-
-// Answers the file dialog titled `title` with a file of the page's folder, where it starts.
-bool answer_file_dialog(VoduruSession& s, const std::string& title, const std::string& name) {
-    const XWindow chooser = wait_for_window(s.display(), title);
-    if (!chooser) return false;
-    focus(s.display(), chooser);
-    type_name(s.display(), name);
-    key(s.display(), XK_Return);
-    return wait_for_no_window(s.display(), title);
-}
-
-// Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits
-// for the dialog it opens; the dialog's rectangle on the screen, or nothing.
-std::optional<ScreenRect> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,
-                                         const char* title, ScreenPoint from, ScreenPoint to) {
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Control_L, accelerator);
-    drag(s.display(), at(origin, from), at(origin, to));
-    const XWindow dialog = wait_for_window(s.display(), title);
-    if (!dialog) return std::nullopt;
-    return window_rect(s.display(), dialog);
-}
-
-// Presses a dialog's button until the dialog closes: a click that comes before a file dialog's
-// end has given the dialog back its input is lost.
-bool press_until_closed(VoduruSession& s, ScreenPoint button, const char* title) {
-    return wait_until([&] {
-        click(s.display(), button);
-        return wait_until([&] { return find_windows(s.display(), title).empty(); }, std::chrono::seconds(2));
-    });
-}
-
 // The picture button of the scenario, made through "Pulsanti" (template 10366).
 bool make_button(VoduruSession& s, ScreenPoint origin) {
-    const auto d = open_from_band(s, origin, XK_p, "Pulsanti", {100, 100}, {200, 160});
+    const auto d = open_button_with_picture(s, origin, "bottone.bmp", kMagenta, kPictureWidth - 4);
     if (!d) return false;
-    click(s.display(), control(*d, 4, 4, 40, 12));  // "File..."
-    if (!answer_file_dialog(s, "Scegli l'immagine", "bottone.bmp")) return false;
-    // The dialog takes clicks again once its preview shows the picture.
-    if (!s.wait_for_colour_run(kMagenta, kPictureWidth - 4)) return false;
     click(s.display(), control(*d, 110, 124, 30, 10));  // the "Up" state
     // "Azione": its list opened by the keyboard, the seventh entry "altra pagina" taken.
     click(s.display(), control(*d, 108, 149, 90, 12));

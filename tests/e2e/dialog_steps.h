@@ -1,0 +1,86 @@
+// Steps shared by the scenarios that fill the property dialogs by mouse and keys.
+#pragma once
+
+#include <X11/keysym.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+
+// A 24-bit BMP of one colour.
+inline std::string solid_bmp(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t size = 54 + row * height;
+    std::string out(size, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    out[0] = 'B', out[1] = 'M';
+    put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, width, 4), put(22, height, 4);
+    put(26, 1, 2), put(28, 24, 2), put(34, row * height, 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) put(54 + y * row + x * 3, b | g << 8 | r << 16, 3);
+    return out;
+}
+
+// Types a name made of characters that need no Shift (lower-case letters, digits, the dot).
+inline void type_name(Display* d, const std::string& name) {
+    for (char c : name) key(d, static_cast<unsigned char>(c));
+}
+
+// A control of a dialog template, by the centre of its rectangle in dialog units: the layer makes
+// a dialog unit 6/4 of a pixel across and 13/8 of a pixel down.
+inline ScreenPoint control(const ScreenRect& dialog, int x, int y, int w, int h) {
+    return {dialog.x + (2 * x + w) * 6 / 8, dialog.y + (2 * y + h) * 13 / 16};
+}
+
+// Answers the file dialog titled `title` with a file of the page's folder, where it starts.
+inline bool answer_file_dialog(VoduruSession& s, const std::string& title, const std::string& name) {
+    const XWindow chooser = wait_for_window(s.display(), title);
+    if (!chooser) return false;
+    focus(s.display(), chooser);
+    type_name(s.display(), name);
+    key(s.display(), XK_Return);
+    return wait_for_no_window(s.display(), title);
+}
+
+// Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits
+// for the dialog it opens; the dialog's rectangle on the screen, or nothing.
+inline std::optional<ScreenRect> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,
+                                         const char* title, ScreenPoint from, ScreenPoint to) {
+    focus(s.display(), s.task_window());
+    chord(s.display(), XK_Control_L, accelerator);
+    drag(s.display(), at(origin, from), at(origin, to));
+    const XWindow dialog = wait_for_window(s.display(), title);
+    if (!dialog) return std::nullopt;
+    return window_rect(s.display(), dialog);
+}
+
+// Presses a dialog's button until the dialog closes: a click that comes before a file dialog's
+// end has given the dialog back its input is lost.
+inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char* title) {
+    return wait_until([&] {
+        click(s.display(), button);
+        return wait_until([&] { return find_windows(s.display(), title).empty(); }, std::chrono::seconds(2));
+    });
+}
+
+// Opens "Pulsanti" (template 10366) over a rubber band and picks the button's picture with
+// "File..."; the dialog's rectangle once it takes clicks again (its preview shows a run of
+// `colour` `run` pixels long), or nothing.
+inline std::optional<ScreenRect> open_button_with_picture(VoduruSession& s, ScreenPoint origin,
+                                                         const std::string& picture, std::uint32_t colour,
+                                                         int run) {
+    const auto d = open_from_band(s, origin, XK_p, "Pulsanti", {100, 100}, {200, 160});
+    if (!d) return std::nullopt;
+    click(s.display(), control(*d, 4, 4, 40, 12));  // "File..."
+    if (!answer_file_dialog(s, "Scegli l'immagine", picture)) return std::nullopt;
+    if (!s.wait_for_colour_run(colour, run)) return std::nullopt;
+    return d;
+}
+
+}  // namespace e2e
