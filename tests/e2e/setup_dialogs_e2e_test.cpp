@@ -1,7 +1,8 @@
-// A teacher sets up lezione_1 through the dialogs of the menus: a page timer ("Produzione" >
-// "Timer", Ctrl+R, a rubber band, then a click on the page's forward button for the point the
-// timer clicks when its time is up), then a gradient background ("Sfondi" > "Gradient"). The
-// page shows both; in reader mode the timer's bar fills and the page turns to lezione_2.
+// A teacher sets up lezione_1 through the dialogs: a page timer ("Produzione" > "Timer", Ctrl+R,
+// a rubber band, then a click on the page's forward button for the point the timer clicks when
+// its time is up), a 3-D shape (the toolbar's "Forme" and a rubber band; the inner bevel
+// "raised"), then a gradient background ("Sfondi" > "Gradient"). The page shows them; in reader
+// mode the timer's bar fills and the page turns to lezione_2.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -56,12 +57,39 @@ int timer_pixels(Display* d, ScreenPoint origin, std::uint32_t colour) {
                         origin.x + kTimerTo.x - 1, origin.y + kTimerTo.y - 1);
 }
 
+// The project toolbar's "Forme" button (10868), from the task window's corner.
+constexpr ScreenPoint kShapesButton{543, 38};
+constexpr ScreenPoint kShapeFrom{195, 130}, kShapeTo{235, 290};
+
+// A shape through "Forme" (template 10236), drawn in a rubber band after the toolbar button.
+bool set_shape(VoduruSession& s, ScreenPoint origin) {
+    const ScreenRect task = window_rect(s.display(), s.task_window());
+    click(s.display(), at({task.x, task.y}, kShapesButton));
+    drag(s.display(), at(origin, kShapeFrom), at(origin, kShapeTo));
+    const XWindow dialog = wait_for_window(s.display(), "Forme");
+    if (!dialog) return false;
+    const ScreenRect d = window_rect(s.display(), dialog);
+    // The inner bevel's "Stile" list, opened by the keyboard: "raised", the third entry.
+    click(s.display(), control(d, 30, 120, 40, 40));
+    key(s.display(), XK_F4);
+    key(s.display(), XK_Home);
+    for (int i = 0; i < 2; ++i) key(s.display(), XK_Down);
+    key(s.display(), XK_Return);
+    return press_until_closed(s, control(d, 30, 194, 50, 13), "Forme");  // "&Applica"
+}
+
+// The middle of the shape's grey face, well inside its border and bevel.
+constexpr int kShapeFace = 20 * 130;
+int shape_face(Display* d, ScreenPoint origin) {
+    return count_colour(screenshot(d), 0x808080, origin.x + 205, origin.y + 145, origin.x + 225, origin.y + 275);
+}
+
 int green_on_screen(Display* d) {
     const Shot shot = screenshot(d);
     return count_colour(shot, kGreen, 0, 0, shot.width, shot.height);
 }
 
-TEST(SetupDialogs, ATimerAndAGradientSetThroughTheMenusShowAndTheTimerTurnsThePageInReaderMode) {
+TEST(SetupDialogs, ATimerAShapeAndAGradientSetThroughTheDialogsShowAndTheTimerTurnsThePageInReaderMode) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
     const auto origin = s.wait_for_page_origin();
@@ -72,6 +100,11 @@ TEST(SetupDialogs, ATimerAndAGradientSetThroughTheMenusShowAndTheTimerTurnsThePa
     ASSERT_TRUE(wait_until([&] { return read_file(page).find("timer_pagina(3000,") != std::string::npos; }))
         << read_file(page);
     EXPECT_NE(read_file(page).find("605,455,65280,"), std::string::npos) << read_file(page);
+    ASSERT_TRUE(set_shape(s, *origin)) << "the shape dialog did not close";
+    // Grey on grey, a border of 3, the inner bevel "raised" (2), in the band drawn.
+    EXPECT_NE(read_file(page).find("forma_l(\"\",2000,0,1,8421504,0,8421504,1,3,16777215,128,2,3,"), std::string::npos)
+        << read_file(page);
+    EXPECT_NE(read_file(page).find(",195,130,235,290)"), std::string::npos) << read_file(page);
     ASSERT_TRUE(set_gradient(s)) << "the gradient dialog did not close";
     EXPECT_TRUE(wait_until([&] { return read_file(page).find("immagine(\"0 255 1 256\"") != std::string::npos; }))
         << read_file(page);
@@ -79,8 +112,9 @@ TEST(SetupDialogs, ATimerAndAGradientSetThroughTheMenusShowAndTheTimerTurnsThePa
     // rectangle filled with its colour.
     EXPECT_TRUE(wait_until([&] {
         return !find_colour_run(screenshot(s.display()), kLezione1Band, 100) &&
-               timer_pixels(s.display(), *origin, kGreen) == kTimerInside;
-    })) << "the page does not show the gradient and the timer";
+               timer_pixels(s.display(), *origin, kGreen) == kTimerInside &&
+               shape_face(s.display(), *origin) == kShapeFace;
+    })) << "the page does not show the gradient, the shape and the timer";
 
     ASSERT_TRUE(s.enter_reader_mode());
     // Reader mode has no toolbar and the page moves up: the bar is counted over the whole screen
