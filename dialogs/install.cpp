@@ -21,6 +21,7 @@
 #include "dialogs/pickers.h"
 #include "dialogs/popup_text_dialog.h"
 #include "dialogs/rich_text_dialog.h"
+#include "dialogs/sound_dialog.h"
 #include "dialogs/stream_dialogs.h"
 #include "dialogs/page_attributes_dialog.h"
 #include "dialogs/page_copies_dialog.h"
@@ -29,9 +30,12 @@
 #include "dialogs/text_spec_dialog.h"
 #include "dialogs/text_style_dialog.h"
 #include "dialogs/timer_dialog.h"
+#include "dialogs/table_dialog.h"
 #include "dialogs/toolbar_dialog.h"
 #include "dialogs/transition_command.h"
+#include "dialogs/tree_dialog.h"
 #include "dialogs/up_pages_dialog.h"
+#include "dialogs/video_dialog.h"
 #include "dialogs/video_marking_dialog.h"
 #include "editing/neighbours.h"
 #include "render/hotspot_marking.h"
@@ -91,6 +95,10 @@ void install() {
     editing::neighbours().dlg_specifiche_testo_Create = dlg_specifiche_testo_Create;
     forme_preview_services().analizza_mem = analizza_mem;
     shell::mode_switch_services().dlg_attributi_Create = dlg_attributi_Create;
+    editing::neighbours().dlg_video_Create = dlg_video_Create;
+    editing::neighbours().dlg_suono_Create = dlg_suono_Create;
+    editing::neighbours().dlg_tabella_Create = dlg_tabella_Create;
+    editing::neighbours().dlg_albero_Create = dlg_albero_Create;
     shell::Services& s = shell::services();
     s.dlg_link_Create = [](Window control) { dlg_link_Create(control); };
     s.dlg_eser1_Create = dlg_eser1_Create;

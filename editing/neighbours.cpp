@@ -26,14 +26,11 @@ Neighbours standin_neighbours() {
     using S = Neighbours::S;
     using Strings = const Neighbours::Strings&;
     Neighbours n;
-    n.dlg_video_Create = n.dlg_albero_Create = opens_nothing<S, S, S>();
-    n.dlg_tabella_Create = opens_nothing<Strings>();
     n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();
     n.dlg_robot_Create = n.dlg_configura_font_Create = n.dlg_setup_disegni_Create = opens_nothing<>();
     n.dlg_senza_controlli_Create = n.dlg_toolbar_Create = opens_nothing<>();
     n.dlg_stream_di_immagini_Create = n.dlg_stream_di_pagine_Create = n.dlg_stream_paginereadchar_Create =
         opens_nothing<>();
-    n.dlg_suono_Create = plain_dialog("suono");
     n.dlg_crea_pagine_con_up_Create = plain_dialog("Crea Pagine con UP");
     n.dlg_imer_create = opens_nothing<S, S, S, S, S>();
     n.dlg_trascinamento_Create = opens_nothing<S, S, S, S, S, S>();

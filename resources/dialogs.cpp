@@ -34,6 +34,7 @@ const std::vector<DialogResource>& all_dialog_resources() {
         for (DialogResource& d : page_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : object_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : map_control_rtf_dialogs()) dialogs.push_back(std::move(d));
+        for (DialogResource& d : content_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : composition_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : animation_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : stream_and_picker_dialogs()) dialogs.push_back(std::move(d));

@@ -59,6 +59,8 @@ std::vector<DialogResource> map_control_rtf_dialogs();
 // The style and set-up dialogs "Forme" (10236), "Timer" (10161), "Configura Font" (10296), "SETUP
 // DISEGNI" (10430) and "Specifiche testo" (10185).
 std::vector<DialogResource> style_dialogs();
+// The object dialogs "video" (10401), "suono" (10408), "tabella" (10411) and "albero" (10420).
+std::vector<DialogResource> content_dialogs();
 // The new page dialog (10568) and the dialogs of the lesson and exercise composition (the layout
 // picker 10034, the lesson dialog 10122, the wizard's steps 10100, 10088, 10075, 10053, 10040 and
 // the multiple-choice "Valutazione" 10140).

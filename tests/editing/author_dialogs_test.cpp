@@ -10,6 +10,7 @@
 #include "platform/media/mci.h"
 #include "reader/install.h"
 #include "shell/mode_switch.h"
+#include "shell/setup_dialogs.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace editing_test {
@@ -31,6 +32,11 @@ protected:
         n.dlg_stream_di_pagine_Create = recorded.dlg_stream_di_pagine_Create;
         n.dlg_stream_paginereadchar_Create = recorded.dlg_stream_paginereadchar_Create;
         n.dlg_trascinamento_Create = recorded.dlg_trascinamento_Create;
+        // The page's sound dialog belongs to the dialogs library: a plain "suono" box stands for it.
+        n.dlg_suono_Create = [](Window w) {
+            shell::open_plain_dialog(w, "suono", "");
+            return true;
+        };
     }
     void TearDown() override {
         shell::mode_switch_services().azione_ipertestuale = interpreter;

@@ -1,0 +1,57 @@
+// Steps on the controls of the object dialogs.
+#include "dialogs/control_steps.h"
+
+#include "pagedb/whole_number.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "shell/error_sink.h"
+
+namespace dialogs {
+
+std::optional<std::string> file_esistente(const std::string& mask, const std::string& filter,
+                                          const std::string& title, int flags) {
+    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, flags);
+    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
+        return std::nullopt;
+    return names->name;
+}
+
+void mostra_controllo(Window dialog, int id, bool shown) {
+    platform::win_SetState(platform::win_GetCtlHandle(dialog, id), {shown ? platform::wsf_Visible : platform::wsf_Invisible});
+}
+
+void scrivi_rettangolo(Window dialog, const CampiRettangolo& fields, const pagedb::Rct& r) {
+    const int sides[] = {r.left, r.top, r.right, r.bottom};
+    for (int i = 0; i < 4; ++i) platform::ctl_SetText(dialog, fields[i], std::to_string(sides[i]));
+}
+
+std::optional<pagedb::Rct> leggi_rettangolo(Window dialog, const CampiRettangolo& fields) {
+    int sides[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto side = pagedb::whole_number(platform::ctl_GetText(dialog, fields[i]));
+        if (!side) return std::nullopt;
+        sides[i] = *side;
+    }
+    return pagedb::Rct{sides[0], sides[1], sides[2], sides[3]};
+}
+
+bool seleziona_voce(Window dialog, int id, const std::string& text) {
+    const Window list = platform::win_GetCtlHandle(dialog, id);
+    for (int i = 0, n = platform::lbox_CountAll(list); i < n; ++i) {
+        if (platform::lbox_GetItem(list, i) != text) continue;
+        platform::lbox_SetSel(list, i);
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> voce_scelta(Window dialog, int id) {
+    const Window list = platform::win_GetCtlHandle(dialog, id);
+    const int index = platform::lbox_GetSelIndex(list);
+    if (index < 0) return std::nullopt;
+    return platform::lbox_GetItem(list, index);
+}
+
+}  // namespace dialogs
