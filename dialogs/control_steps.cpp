@@ -18,6 +18,10 @@ std::optional<std::string> file_esistente(const std::string& mask, const std::st
     return names->name;
 }
 
+bool premuto(const platform::Event& e, int id) {
+    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
+}
+
 void mostra_controllo(Window dialog, int id, bool shown) {
     platform::win_SetState(platform::win_GetCtlHandle(dialog, id), {shown ? platform::wsf_Visible : platform::wsf_Invisible});
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Steps that the object dialogs share on their controls: choosing an existing file, showing and
-// hiding a control, the four coordinate fields of a rectangle, and the item chosen in a list.
+// hiding a control, a click, the four coordinate fields of a rectangle, and the item chosen in a list.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "pagedb/page_objects.h"
+#include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 
 namespace dialogs {
@@ -17,6 +18,9 @@ using platform::Window;
 // choice); nothing when the dialog is cancelled or the file does not exist.
 std::optional<std::string> file_esistente(const std::string& mask, const std::string& filter,
                                           const std::string& title, int flags);
+
+// True when the event is a click on control `id`.
+bool premuto(const platform::Event& e, int id);
 
 // Shows or hides control `id` of `dialog`.
 void mostra_controllo(Window dialog, int id, bool shown);

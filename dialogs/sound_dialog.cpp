@@ -32,10 +32,6 @@ std::string extension(const std::string& file) {
     return dot == std::string::npos ? std::string() : pagedb::fold_case(name.substr(dot + 1));
 }
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
 void choose(Window d) {
     const auto file = file_esistente(kSoundMask, "Suoni digitali", "Carica il suono", platform::fd_Multiple);
     if (!file) return;
@@ -76,10 +72,10 @@ bool dlg_suono_Create(Window page) {
 bool dlg_suono_eh(Window d, const Event& e) {
     const Chiusura c = *chiusura_di(kDlgSuono);
     if (e.kind == platform::e_create) platform::ctl_SetText(d, kFile, "");
-    else if (clicked(e, kFileButton)) choose(d);
-    else if (clicked(e, c.help_control)) ass(c.help_context);
+    else if (premuto(e, kFileButton)) choose(d);
+    else if (premuto(e, c.help_control)) ass(c.help_context);
     // Cancel (2) is left to the dialog, which closes with nothing written and no rebuild.
-    else if (clicked(e, 1)) applica(d, c.kind, [d](Window) { return store(d); });
+    else if (premuto(e, 1)) applica(d, c.kind, [d](Window) { return store(d); });
     else return false;
     return true;
 }

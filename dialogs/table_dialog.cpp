@@ -26,10 +26,7 @@ struct Apertura {
     std::vector<std::string> rows;
     pagedb::Rct rect;
 };
-Apertura& apertura() {
-    static Apertura a;
-    return a;
-}
+Apertura apertura;
 
 // True while the dialog itself changes its list or title field: the notifications of those
 // changes are not the author's and leave the buttons alone.
@@ -51,7 +48,7 @@ bool notified(const Event& e, int id, int notification) {
 }
 
 void fill(Window d) {
-    const Apertura& a = apertura();
+    const Apertura& a = apertura;
     scrivi_rettangolo(d, kSides, a.rect);
     const Window rows = platform::win_GetCtlHandle(d, kRows);
     for (const std::string& row : a.rows) platform::lbox_Add(rows, -1, row);
@@ -103,7 +100,7 @@ bool closing(Window d, const Event& e) {
 bool dlg_tabella_Create(Window page, const std::vector<std::string>& rows) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect) return false;
-    apertura() = {rows, editing::from_rct(*rect)};
+    apertura = {rows, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgTabella, page, platform::Handler(dlg_tabella_eh));
     return true;
 }

@@ -30,17 +30,10 @@ struct Apertura {
     std::string file, type, height;
     pagedb::Rct rect;
 };
-Apertura& apertura() {
-    static Apertura a;
-    return a;
-}
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
+Apertura apertura;
 
 void fill(Window d) {
-    const Apertura& a = apertura();
+    const Apertura& a = apertura;
     platform::ctl_SetText(d, 1, "&Applica");
     platform::ctl_SetText(d, kFile, a.file);
     const Window types = platform::win_GetCtlHandle(d, kType);
@@ -92,14 +85,14 @@ std::optional<int> altezza_del_font(const std::string& text) { return pagedb::wh
 bool dlg_albero_Create(Window page, const std::string& file, const std::string& type, const std::string& height) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect || !cerca_il_numero(type, tipi_di_albero()) || !altezza_del_font(height)) return false;
-    apertura() = {file, type, height, editing::from_rct(*rect)};
+    apertura = {file, type, height, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgAlbero, page, platform::Handler(dlg_albero_eh));
     return true;
 }
 
 bool dlg_albero_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) fill(d);
-    else if (clicked(e, kFileButton)) choose(d);
+    else if (premuto(e, kFileButton)) choose(d);
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgAlbero), [d](Window page) { return store(d, page); });
     return true;
 }

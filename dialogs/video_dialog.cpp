@@ -29,17 +29,10 @@ struct Apertura {
     std::string video, mark, type;
     pagedb::Rct rect;
 };
-Apertura& apertura() {
-    static Apertura a;
-    return a;
-}
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
+Apertura apertura;
 
 void fill(Window d) {
-    const Apertura& a = apertura();
+    const Apertura& a = apertura;
     platform::ctl_SetText(d, kVideo, a.video);
     platform::ctl_SetText(d, kMark, a.mark);
     scrivi_rettangolo(d, {kLeft, kTop, kRight, kBottom}, a.rect);
@@ -67,7 +60,7 @@ bool store(Window d, Window page) {
     const auto top = pagedb::whole_number(platform::ctl_GetText(d, kTop));
     if (!left || !top) return false;
     // Right and bottom are not read back: they stay those of the rectangle opened on.
-    const pagedb::Rct r{*left, *top, apertura().rect.right, apertura().rect.bottom};
+    const pagedb::Rct r{*left, *top, apertura.rect.right, apertura.rect.bottom};
     const pagedb::FileAvi1 object{*type, video, platform::ctl_GetText(d, kMark), r};
     editing::metti_lista("file_avi", editing::unisci(object, prendi_avi()));
     return true;
@@ -83,15 +76,15 @@ const std::vector<std::string>& tipi_di_video() {
 bool dlg_video_Create(Window page, const std::string& video, const std::string& mark, const std::string& type) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect || !cerca_il_numero(type, tipi_di_video())) return false;
-    apertura() = {video, mark, type, editing::from_rct(*rect)};
+    apertura = {video, mark, type, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgVideo, page, platform::Handler(dlg_video_eh));
     return true;
 }
 
 bool dlg_video_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) fill(d);
-    else if (clicked(e, kAviButton)) choose(d, kVideo, kVideoMask, "Filmati digitali", "Scegli il filmato");
-    else if (clicked(e, kMarkButton)) choose(d, kMark, "*.str", "Mappa filmato", "Carica la mappa");
+    else if (premuto(e, kAviButton)) choose(d, kVideo, kVideoMask, "Filmati digitali", "Scegli il filmato");
+    else if (premuto(e, kMarkButton)) choose(d, kMark, "*.str", "Mappa filmato", "Carica la mappa");
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgVideo), [d](Window page) { return store(d, page); });
     return true;
 }
