@@ -1,6 +1,7 @@
-// Shared control steps of the animation and mark dialogs.
+// Shared control steps of the object dialogs.
 #include "dialogs/dialog_controls.h"
 
+#include "pagedb/whole_number.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
@@ -25,6 +26,38 @@ std::optional<std::string> file_scelto(const std::string& mask, const std::strin
         return std::nullopt;
     if (cambia) shell::trap([&] { shell::camb_dir(names->name); });
     return names->name;
+}
+
+void scrivi_rettangolo(platform::Window dialog, const CampiRettangolo& fields, const pagedb::Rct& r) {
+    const int sides[] = {r.left, r.top, r.right, r.bottom};
+    for (int i = 0; i < 4; ++i) platform::ctl_SetText(dialog, fields[i], std::to_string(sides[i]));
+}
+
+std::optional<pagedb::Rct> leggi_rettangolo(platform::Window dialog, const CampiRettangolo& fields) {
+    int sides[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto side = pagedb::whole_number(platform::ctl_GetText(dialog, fields[i]));
+        if (!side) return std::nullopt;
+        sides[i] = *side;
+    }
+    return pagedb::Rct{sides[0], sides[1], sides[2], sides[3]};
+}
+
+bool seleziona_voce(platform::Window dialog, int id, const std::string& text) {
+    const platform::Window list = platform::win_GetCtlHandle(dialog, id);
+    for (int i = 0, n = platform::lbox_CountAll(list); i < n; ++i) {
+        if (platform::lbox_GetItem(list, i) != text) continue;
+        platform::lbox_SetSel(list, i);
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> voce_scelta(platform::Window dialog, int id) {
+    const platform::Window list = platform::win_GetCtlHandle(dialog, id);
+    const int index = platform::lbox_GetSelIndex(list);
+    if (index < 0) return std::nullopt;
+    return platform::lbox_GetItem(list, index);
 }
 
 }  // namespace dialogs

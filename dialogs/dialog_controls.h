@@ -1,9 +1,12 @@
 #pragma once
-// Small steps the animation and mark dialogs share on their controls: a click test, showing and
-// hiding a control, and the choice of an existing file through the file dialog.
+// Small steps the object dialogs share on their controls: a click test, showing and hiding a
+// control, the choice of an existing file through the file dialog, the four coordinate fields of
+// a rectangle, and the item chosen in a list.
+#include <array>
 #include <optional>
 #include <string>
 
+#include "pagedb/page_objects.h"
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 
@@ -20,5 +23,18 @@ void mostra(platform::Window dialog, int id, bool shown = true);
 // current folder.
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,
                                        int flags, bool cambia = true);
+
+// The ids of the left, top, right and bottom fields of a dialog.
+using CampiRettangolo = std::array<int, 4>;
+// Writes the rectangle's sides into the fields.
+void scrivi_rettangolo(platform::Window dialog, const CampiRettangolo& fields, const pagedb::Rct& r);
+// The rectangle the fields hold; nothing when a field does not read as a whole number.
+std::optional<pagedb::Rct> leggi_rettangolo(platform::Window dialog, const CampiRettangolo& fields);
+
+// Selects the first item of list or combo `id` equal to `text`; false, selecting nothing new,
+// when no item is.
+bool seleziona_voce(platform::Window dialog, int id, const std::string& text);
+// The text of the item selected in list or combo `id`; nothing when none is.
+std::optional<std::string> voce_scelta(platform::Window dialog, int id);
 
 }  // namespace dialogs

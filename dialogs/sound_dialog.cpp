@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/control_steps.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_closing.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
@@ -33,10 +33,10 @@ std::string extension(const std::string& file) {
 }
 
 void choose(Window d) {
-    const auto file = file_esistente(kSoundMask, "Suoni digitali", "Carica il suono", platform::fd_Multiple);
+    const auto file = file_scelto(kSoundMask, "Suoni digitali", "Carica il suono", platform::fd_Multiple, false);
     if (!file) return;
     platform::ctl_SetText(d, kFile, *file);
-    mostra_controllo(d, 1, true);
+    mostra(d, 1, true);
 }
 
 // Apply: a digital sound replaces the page's sounds, a MIDI file its music; false for bad input.
@@ -72,10 +72,10 @@ bool dlg_suono_Create(Window page) {
 bool dlg_suono_eh(Window d, const Event& e) {
     const Chiusura c = *chiusura_di(kDlgSuono);
     if (e.kind == platform::e_create) platform::ctl_SetText(d, kFile, "");
-    else if (premuto(e, kFileButton)) choose(d);
-    else if (premuto(e, c.help_control)) ass(c.help_context);
+    else if (clicked(e, kFileButton)) choose(d);
+    else if (clicked(e, c.help_control)) ass(c.help_context);
     // Cancel (2) is left to the dialog, which closes with nothing written and no rebuild.
-    else if (premuto(e, 1)) applica(d, c.kind, [d](Window) { return store(d); });
+    else if (clicked(e, 1)) applica(d, c.kind, [d](Window) { return store(d); });
     else return false;
     return true;
 }

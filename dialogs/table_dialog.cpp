@@ -1,7 +1,7 @@
 // The table dialog.
 #include "dialogs/table_dialog.h"
 
-#include "dialogs/control_steps.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_closing.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
@@ -9,8 +9,6 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
-#include "shell/error_sink.h"
-#include "shell/file_location.h"
 
 namespace dialogs {
 
@@ -58,14 +56,14 @@ void fill(Window d) {
 
 // "Pag...": the row "title;page file" at the end of the list.
 void add_row(Window d) {
-    const auto file = file_esistente("*.pag", "Pagina collegata", "Carica la pagina", platform::fd_Multiple);
-    if (!file || !shell::trap([&] { shell::camb_dir(*file); })) return;
+    const auto file = file_scelto("*.pag", "Pagina collegata", "Carica la pagina", platform::fd_Multiple);
+    if (!file) return;
     if (!leggi_rettangolo(d, kSides)) return;
     platform::lbox_Add(platform::win_GetCtlHandle(d, kRows), -1, platform::ctl_GetText(d, kTitle) + ";" + *file);
     platform::ctl_SetText(d, kTitle, "");
-    mostra_controllo(d, 1, true);
-    mostra_controllo(d, kPage, false);
-    mostra_controllo(d, kDelete, true);
+    mostra(d, 1, true);
+    mostra(d, kPage, false);
+    mostra(d, kDelete, true);
 }
 
 void delete_row(Window d) {
@@ -109,10 +107,10 @@ bool dlg_tabella_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) senza_notifiche([d] { fill(d); });
     else if (notified(e, kRows, platform::cn_SelChanged)) {
         if (dal_dialogo()) return true;
-        mostra_controllo(d, 1, true);
-        mostra_controllo(d, kDelete, true);
+        mostra(d, 1, true);
+        mostra(d, kDelete, true);
     } else if (notified(e, kTitle, platform::cn_Changed)) {
-        if (!dal_dialogo()) mostra_controllo(d, kPage, true);
+        if (!dal_dialogo()) mostra(d, kPage, true);
     } else if (notified(e, kPage, platform::cn_Clicked)) senza_notifiche([d] { add_row(d); });
     else if (notified(e, kDelete, platform::cn_Clicked)) senza_notifiche([d] { delete_row(d); });
     else return closing(d, e);

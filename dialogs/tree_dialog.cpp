@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dialogs/control_steps.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_closing.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
@@ -13,8 +13,6 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
-#include "shell/error_sink.h"
-#include "shell/file_location.h"
 
 namespace dialogs {
 
@@ -49,10 +47,10 @@ void fill(Window d) {
 }
 
 void choose(Window d) {
-    const auto file = file_esistente("*.alb", "Struttura ad albero", "Carica la struttura-albero", platform::fd_Multiple);
-    if (!file || !shell::trap([&] { shell::camb_dir(*file); })) return;
+    const auto file = file_scelto("*.alb", "Struttura ad albero", "Carica la struttura-albero", platform::fd_Multiple);
+    if (!file) return;
     platform::ctl_SetText(d, kFile, *file);
-    mostra_controllo(d, 1, true);
+    mostra(d, 1, true);
 }
 
 // Apply: false for bad input.
@@ -92,7 +90,7 @@ bool dlg_albero_Create(Window page, const std::string& file, const std::string& 
 
 bool dlg_albero_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) fill(d);
-    else if (premuto(e, kFileButton)) choose(d);
+    else if (clicked(e, kFileButton)) choose(d);
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgAlbero), [d](Window page) { return store(d, page); });
     return true;
 }

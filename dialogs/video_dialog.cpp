@@ -1,7 +1,7 @@
 // The video dialog.
 #include "dialogs/video_dialog.h"
 
-#include "dialogs/control_steps.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_closing.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
@@ -11,7 +11,6 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
-#include "shell/error_sink.h"
 #include "shell/file_location.h"
 
 namespace dialogs {
@@ -43,10 +42,10 @@ void fill(Window d) {
 
 // "File AVI ..." and "File Mappa": a chosen file's folder becomes current and its path fills `field`.
 void choose(Window d, int field, const std::string& mask, const std::string& filter, const std::string& title) {
-    const auto file = file_esistente(mask, filter, title, platform::fd_Multiple);
-    if (!file || !shell::trap([&] { shell::camb_dir(*file); })) return;
+    const auto file = file_scelto(mask, filter, title, platform::fd_Multiple);
+    if (!file) return;
     platform::ctl_SetText(d, field, *file);
-    mostra_controllo(d, 1, true);
+    mostra(d, 1, true);
 }
 
 // Apply: false for bad input.
@@ -83,8 +82,8 @@ bool dlg_video_Create(Window page, const std::string& video, const std::string& 
 
 bool dlg_video_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) fill(d);
-    else if (premuto(e, kAviButton)) choose(d, kVideo, kVideoMask, "Filmati digitali", "Scegli il filmato");
-    else if (premuto(e, kMarkButton)) choose(d, kMark, "*.str", "Mappa filmato", "Carica la mappa");
+    else if (clicked(e, kAviButton)) choose(d, kVideo, kVideoMask, "Filmati digitali", "Scegli il filmato");
+    else if (clicked(e, kMarkButton)) choose(d, kMark, "*.str", "Mappa filmato", "Carica la mappa");
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgVideo), [d](Window page) { return store(d, page); });
     return true;
 }

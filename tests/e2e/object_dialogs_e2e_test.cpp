@@ -1,0 +1,100 @@
+// A teacher makes a tree and a table on an empty page through their dialogs: "Albero" (then
+// "Tab") of the "Oggetti" menu by its key, a rectangle drawn with the mouse, the tree file typed
+// into the dialog's file field, the table's row from a title and a page chosen with "Pag...";
+// each shows on the page and the page file keeps it.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+// A white page with lezione_1's band at its foot, by which the page is found on the screen.
+const std::string kEmptyPage =
+    "sfondo([colore(16777215,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
+
+// A control's point of a dialog at `dialog`, from its place in dialog units (6 x 13 pixels a
+// character, a quarter and an eighth of it a unit), a few pixels into the control.
+ScreenPoint in_dialog(const ScreenRect& dialog, int x_units, int y_units) {
+    return {dialog.x + x_units * 6 / 4 + 12, dialog.y + y_units * 13 / 8 + 6};
+}
+
+// Types text made of characters that are their own unshifted keys (small letters, digits, dot).
+void type_plain(Display* d, const std::string& text) {
+    for (char c : text) key(d, static_cast<unsigned long>(c));
+}
+
+// The item `downs` below the first of the "Oggetti" menu, then a rectangle drawn from `from` to
+// `to` (page points); gives the dialog `title` that opens, or 0.
+XWindow draw_object(VoduruSession& s, ScreenPoint origin, int downs, ScreenPoint from, ScreenPoint to,
+                    const std::string& title) {
+    focus(s.display(), s.task_window());
+    chord(s.display(), XK_Alt_L, XK_g);
+    for (int i = 0; i < downs; ++i) key(s.display(), XK_Down);
+    key(s.display(), XK_Return);
+    drag(s.display(), at(origin, from), at(origin, to));
+    const XWindow dialog = wait_for_window(s.display(), title);
+    if (dialog) focus(s.display(), dialog);
+    return dialog;
+}
+
+// Pixels of the page rectangle that are not white.
+int marked_pixels(VoduruSession& s, ScreenPoint origin, ScreenPoint from, ScreenPoint to) {
+    const Shot shot = screenshot(s.display());
+    return (to.x - from.x) * (to.y - from.y) -
+           count_colour(shot, 0xFFFFFF, origin.x + from.x, origin.y + from.y, origin.x + to.x, origin.y + to.y);
+}
+
+TEST(ObjectDialogs, ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
+    VoduruSession s("vuota.pag", "", {{"vuota.pag", kEmptyPage}});
+    ASSERT_TRUE(s.close_new_page_with_return());
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the page did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const std::string page = s.folder() + "/vuota.pag";
+    const ScreenPoint tree_from{40, 40}, tree_to{300, 400}, table_from{340, 40}, table_to{620, 400};
+    s.settled_page(*origin);
+    ASSERT_EQ(marked_pixels(s, *origin, tree_from, tree_to), 0);
+    ASSERT_EQ(marked_pixels(s, *origin, table_from, table_to), 0);
+
+    // "Albero" is the seventh item: the tree file typed into its field, then "&Applica".
+    const XWindow tree = draw_object(s, *origin, 6, tree_from, tree_to, "albero");
+    ASSERT_TRUE(tree) << "no tree dialog";
+    const ScreenRect tree_box = window_rect(s.display(), tree);
+    click(s.display(), in_dialog(tree_box, 56, 6));
+    type_plain(s.display(), "corso.alb");
+    click(s.display(), in_dialog(tree_box, 30, 108));
+    ASSERT_TRUE(wait_for_no_window(s.display(), "albero"));
+    EXPECT_TRUE(wait_until([&] { return read_file(page).find("elenco_alberi([albero(\"corso.alb\",") != std::string::npos; }))
+        << read_file(page);
+    EXPECT_TRUE(wait_until([&] { return marked_pixels(s, *origin, tree_from, tree_to) > 100; })) << "no tree shows";
+
+    // "Tab" is the sixth: a title, "Pag..." with a page typed into the file dialog, "&Applica".
+    const XWindow table = draw_object(s, *origin, 5, table_from, table_to, "tabella");
+    ASSERT_TRUE(table) << "no table dialog";
+    const ScreenRect table_box = window_rect(s.display(), table);
+    click(s.display(), in_dialog(table_box, 38, 36));
+    type_plain(s.display(), "uno");
+    click(s.display(), in_dialog(table_box, 176, 36));
+    const XWindow chooser = wait_for_window(s.display(), "Carica la pagina");
+    ASSERT_TRUE(chooser) << "no file dialog";
+    focus(s.display(), chooser);
+    type_plain(s.display(), "vero.pag");
+    key(s.display(), XK_Return);
+    ASSERT_TRUE(wait_for_no_window(s.display(), "Carica la pagina"));
+    click(s.display(), in_dialog(table_box, 30, 150));
+    ASSERT_TRUE(wait_for_no_window(s.display(), "tabella"));
+    EXPECT_TRUE(wait_until([&] {
+        const std::string text = read_file(page);
+        return text.find("tabelle([tabella(") != std::string::npos && text.find("\"uno;") != std::string::npos &&
+               text.find("vero.pag\"])") != std::string::npos;
+    })) << read_file(page);
+    EXPECT_TRUE(wait_until([&] { return marked_pixels(s, *origin, table_from, table_to) > 100; })) << "no table shows";
+    EXPECT_NE(read_file(page).find("elenco_alberi([albero(\"corso.alb\","), std::string::npos) << "the tree was lost";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("object_dialogs.png");
+}
+
+}  // namespace
+}  // namespace e2e
