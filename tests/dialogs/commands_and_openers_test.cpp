@@ -112,6 +112,7 @@ TEST_F(CommandsAndOpeners, EachReachesItsOwnDialogOrModal) {
         {10626, "dialog:Risorse"},                // Immagini da risorse
         {10627, "dialog:Gradient"},               // Gradient
         {10628, "dialog:Transizione"},            // Transizione
+        {10638, "dialog:suono"},                  // Suono
         {10648, "dialog:stream di immagini"},     // Immagini con timer
         {10649, "dialog:Stream di pagine"},       // Pagine con timer
         {10650, "dialog:stream pagine:readchar"}, // Pagine con readchar
@@ -133,6 +134,7 @@ TEST_F(CommandsAndOpeners, EachReachesItsOwnDialogOrModal) {
     } bands[] = {
         {10634, "dialog:Immagini"},          {10635, "modeless:Pulsanti"},       {10643, "dialog:Pulsanti animati"},
         {10645, "modeless:Toolbar"},           {10664, "modeless:Suono marcato"},  {10670, "dialog:Allineamento"},
+        {10637, "dialog:video"},               {10639, "dialog:tabella"},          {10640, "dialog:albero"},
     };
     for (const auto& b : bands) {
         SCOPED_TRACE(b.command);
