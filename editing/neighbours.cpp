@@ -24,7 +24,6 @@ void frame_of_figure(Window w, const std::string& figure, const platform::Rct& r
 
 Neighbours standin_neighbours() {
     using S = Neighbours::S;
-    using Strings = const Neighbours::Strings&;
     Neighbours n;
     n.dlg_forme_Create = n.dlg_allineamento_Create = opens_nothing<>();
     n.dlg_robot_Create = n.dlg_configura_font_Create = n.dlg_setup_disegni_Create = opens_nothing<>();
