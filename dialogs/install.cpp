@@ -27,7 +27,7 @@
 #include "dialogs/page_copies_dialog.h"
 #include "dialogs/shape_dialog.h"
 #include "dialogs/shape_preview.h"
-#include "dialogs/text_spec_dialog.h"
+#include "dialogs/text_details_dialog.h"
 #include "dialogs/text_style_dialog.h"
 #include "dialogs/timer_dialog.h"
 #include "dialogs/table_dialog.h"

@@ -147,7 +147,7 @@ DialogResource drawing_defaults_dialog() {
             }};
 }
 
-DialogResource text_spec_dialog() {
+DialogResource text_details_dialog() {
     return {10185, "Specifiche testo", "Times New Roman", 8, 60, 40, 200, 110,
             {
                 ctl(10191, K::GroupBox, 2, 2, 196, 82),
@@ -167,7 +167,7 @@ DialogResource text_spec_dialog() {
 }  // namespace
 
 std::vector<DialogResource> style_dialogs() {
-    return {shapes_dialog(), timer_dialog(), font_dialog(), drawing_defaults_dialog(), text_spec_dialog()};
+    return {shapes_dialog(), timer_dialog(), font_dialog(), drawing_defaults_dialog(), text_details_dialog()};
 }
 
 }  // namespace resources

@@ -6,7 +6,7 @@
 
 #include "dialogs/dialog_closing.h"
 #include "dialogs/drawing_defaults_dialog.h"
-#include "dialogs/text_spec_dialog.h"
+#include "dialogs/text_details_dialog.h"
 #include "dialogs/text_style_dialog.h"
 #include "editing/install.h"
 #include "pagedb/term_text.h"
@@ -208,18 +208,18 @@ TEST_F(StyleDialogs, DrawingDefaultsRefuseABadColourAndCancelChangesNothing) {
 }
 
 TEST_F(StyleDialogs, TextExtrasStoreWhatTheControlsShowAndKeepAStoredSpecUnchanged) {
-    const auto open = [this](const std::string& spec, const std::string& link, std::function<void(Window)> fill) {
-        return run([=, this] { return dialogs::dlg_specifiche_testo_Create(page, spec, link, "0"); }, fill);
+    const auto open = [this](const std::string& details, const std::string& link, std::function<void(Window)> fill) {
+        return run([=, this] { return dialogs::dlg_specifiche_testo_Create(page, details, link, "0"); }, fill);
     };
     // Stored values opened and applied unchanged (the caller drops the "@").
-    for (const auto& [spec, stored] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [details, stored] : std::vector<std::pair<std::string, std::string>>{
              {"Lineare a D;Laser", "@Lineare a D;Laser"},
              {"spirale;C:\\Corsi\\suono.wav", "spirale;C:\\Corsi\\suono.wav"},
              {"C:\\Corsi\\rosso.bmp;Macchina da scrivere", "C:\\Corsi\\rosso.bmp;Macchina da scrivere"},
              {"", ""}}) {
-        SCOPED_TRACE(spec);
+        SCOPED_TRACE(details);
         std::string shown;
-        EXPECT_FALSE(open(spec, "#C:\\Corsi\\due.pag", [&](Window d) {
+        EXPECT_FALSE(open(details, "#C:\\Corsi\\due.pag", [&](Window d) {
             shown = selected(d, dialogs::kSpecMovimento) + "|" + selected(d, dialogs::kSpecSuono);
             platform::ctl_Click(d, 1);
         }));
@@ -232,7 +232,7 @@ TEST_F(StyleDialogs, TextExtrasStoreWhatTheControlsShowAndKeepAStoredSpecUnchang
     // Each control landing in its place, and cancelled choices going back.
     const struct {
         std::function<void(Window)> change;
-        const char* spec;
+        const char* details;
         const char* link;
         const char* colour;
     } cases[] = {
@@ -256,14 +256,14 @@ TEST_F(StyleDialogs, TextExtrasStoreWhatTheControlsShowAndKeepAStoredSpecUnchang
          }, "spirale;Laser", "#C:\\Corsi\\pagina.pag", "16777215"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.details);
         EXPECT_FALSE(open("spirale;Laser", "", [&](Window d) {
             c.change(d);
             platform::ctl_Click(d, 1);
         }));
         EXPECT_EQ(state_fact("specifiche_testo_semplice"),
                   pagedb::term_to_string(Term::compound(
-                      "specifiche_testo_semplice", {Term::string(c.spec), Term::string(c.link), Term::string(c.colour)})));
+                      "specifiche_testo_semplice", {Term::string(c.details), Term::string(c.link), Term::string(c.colour)})));
     }
     EXPECT_FALSE(dialogs::dlg_specifiche_testo_Create(page, "", "C:\\pagina.pag", "0")) << "a link without \"#\"";
     EXPECT_FALSE(dialogs::dlg_specifiche_testo_Create(page, "volo", "", "0")) << "a movement not in the list";

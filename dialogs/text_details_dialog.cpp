@@ -1,5 +1,5 @@
-// The text specification dialog.
-#include "dialogs/text_spec_dialog.h"
+// The "Specifiche testo" dialog: movement, sound, link and link colour of a plain text.
+#include "dialogs/text_details_dialog.h"
 
 #include <algorithm>
 
@@ -136,11 +136,11 @@ std::string specifica(const std::string& movement, const std::string& sound) {
     return (plain ? "" : "@") + movement + sound_part;
 }
 
-bool dlg_specifiche_testo_Create(Window box, const std::string& spec, const std::string& link_text,
+bool dlg_specifiche_testo_Create(Window box, const std::string& details, const std::string& link_text,
                                  const std::string& colour) {
-    const std::size_t semicolon = spec.find(';');
-    const std::string movement = spec.substr(0, semicolon);
-    const std::string sound = semicolon == std::string::npos ? "" : spec.substr(semicolon + 1);
+    const std::size_t semicolon = details.find(';');
+    const std::string movement = details.substr(0, semicolon);
+    const std::string sound = semicolon == std::string::npos ? "" : details.substr(semicolon + 1);
     if (!link_text.empty() && link_text[0] != '#') return false;
     Apertura a;
     a.movements = ottienilista(movement);

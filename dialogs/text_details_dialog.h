@@ -21,13 +21,13 @@ inline constexpr int kSpecColoreButton = 10189, kSpecColore = 10190;
 // The movement list for a movement: the empty item, "sfondo", the eight built-in movements and the
 // 62 of the text-movement list; a picture path (holding ":") stands first instead of the empty item.
 std::vector<std::string> ottienilista(const std::string& movement);
-// The stored specification of a movement item and a sound item.
+// The stored form of a movement item and a sound item.
 std::string specifica(const std::string& movement, const std::string& sound);
 
-// Opens the dialog over the text box with Spec (without its "@"), Link and LinkColour; false,
+// Opens the dialog over the text box with Details (without its "@"), Link and LinkColour; false,
 // opening nothing, for a link that is neither empty nor starts with "#", or a movement not in its
 // list.
-bool dlg_specifiche_testo_Create(platform::Window box, const std::string& spec, const std::string& link,
+bool dlg_specifiche_testo_Create(platform::Window box, const std::string& details, const std::string& link,
                                  const std::string& colour);
 bool dlg_specifiche_testo_eh(platform::Window dialog, const platform::Event& e);
 
