@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -37,14 +38,6 @@ std::vector<std::pair<std::string, std::string>> picture_series() {
     return files;
 }
 
-// Types a file path of letters, digits, '/', '-' and '.' (their keysyms are their codes).
-void type_name(Display* d, const std::string& name) {
-    for (char c : name) {
-        if (std::isupper(static_cast<unsigned char>(c))) chord(d, XK_Shift_L, static_cast<unsigned long>(std::tolower(c)));
-        else key(d, static_cast<unsigned long>(c));
-    }
-}
-
 // True when the area at (x, y, w, h) dialog units (1.5 and 1.625 pixels each) of the dialog
 // shows dark text.
 bool shows_text(Display* d, XWindow dialog, int x, int y, int w, int h) {
@@ -53,24 +46,6 @@ bool shows_text(Display* d, XWindow dialog, int x, int y, int w, int h) {
     int dark = 0;
     for (std::uint32_t c : shot.pixels) dark += ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
     return dark > 10;
-}
-
-// Chooses the file `name` (a full path) in the file dialog titled `title`, until `chosen` tells
-// that the program took it: the file dialog shows a moment after its window, and keys typed
-// before are lost, so the name is typed again while the dialog is still there.
-bool choose_file(Display* d, const std::string& title, const std::string& name, const std::function<bool()>& chosen) {
-    if (!wait_for_window(d, title)) return false;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        const std::vector<XWindow> shown = find_windows(d, title);
-        if (!shown.empty()) {
-            focus(d, shown.front());
-            chord(d, XK_Control_L, XK_a);
-            type_name(d, name);
-            key(d, XK_Return);
-        }
-        if (wait_until(chosen, std::chrono::seconds(8))) return wait_for_no_window(d, title);
-    }
-    return false;
 }
 
 TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {

@@ -3,9 +3,12 @@
 
 #include <X11/keysym.h>
 
+#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/voduru_session.h"
 
@@ -27,9 +30,32 @@ inline std::string solid_bmp(int width, int height, std::uint8_t r, std::uint8_t
     return out;
 }
 
-// Types a name made of characters that need no Shift (lower-case letters, digits, the dot).
+// Types a name of letters, digits, '/', '-' and '.' (their keysyms are their codes); upper-case
+// letters with Shift.
 inline void type_name(Display* d, const std::string& name) {
-    for (char c : name) key(d, static_cast<unsigned char>(c));
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c))) chord(d, XK_Shift_L, static_cast<unsigned long>(std::tolower(c)));
+        else key(d, static_cast<unsigned char>(c));
+    }
+}
+
+// Chooses `name` in the file dialog titled `title` until `chosen` holds: the file dialog shows a
+// moment after its window, and keys typed before are lost, so the name is typed again while the
+// dialog is still there.
+inline bool choose_file(Display* d, const std::string& title, const std::string& name,
+                        const std::function<bool()>& chosen) {
+    if (!wait_for_window(d, title)) return false;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const std::vector<XWindow> shown = find_windows(d, title);
+        if (!shown.empty()) {
+            focus(d, shown.front());
+            chord(d, XK_Control_L, XK_a);
+            type_name(d, name);
+            key(d, XK_Return);
+        }
+        if (wait_until(chosen, std::chrono::seconds(8))) return wait_for_no_window(d, title);
+    }
+    return false;
 }
 
 // A control of a dialog template, by the centre of its rectangle in dialog units: the layer makes

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <functional>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -30,34 +31,10 @@ std::vector<std::pair<std::string, std::string>> pictures() {
     return files;
 }
 
-void type_name(Display* d, const std::string& name) {
-    for (char c : name) {
-        if (std::isupper(static_cast<unsigned char>(c))) chord(d, XK_Shift_L, static_cast<unsigned long>(std::tolower(c)));
-        else key(d, static_cast<unsigned long>(c));
-    }
-}
-
 // The screen point of a point given in dialog units (1.5 and 1.625 pixels each) of the dialog.
 ScreenPoint in_dialog(Display* d, XWindow dialog, int x, int y) {
     const ScreenRect r = window_rect(d, dialog);
     return {r.x + x * 3 / 2, r.y + y * 13 / 8};
-}
-
-// Chooses `name` in the file dialog titled `title` until `chosen` holds; keys typed before the
-// dialog shows are lost, so the name is typed again while the dialog is still there.
-bool choose_file(Display* d, const std::string& title, const std::string& name, const std::function<bool()>& chosen) {
-    if (!wait_for_window(d, title)) return false;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        const std::vector<XWindow> shown = find_windows(d, title);
-        if (!shown.empty()) {
-            focus(d, shown.front());
-            chord(d, XK_Control_L, XK_a);
-            type_name(d, name);
-            key(d, XK_Return);
-        }
-        if (wait_until(chosen, std::chrono::seconds(8))) return wait_for_no_window(d, title);
-    }
-    return false;
 }
 
 TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
