@@ -39,6 +39,14 @@ protected:
         platform::mciSendStringA("status " + alias + " " + item, &reply, 200);
         return reply;
     }
+    // A short video is playing, or, on a machine so busy that the page took longer than the
+    // video to come up, has played to its end.
+    static bool played_or_playing(const std::string& alias) {
+        const std::string mode = status(alias, "mode");
+        if (mode == "playing") return true;
+        const std::string position = status(alias, "position"), length = status(alias, "length");
+        return mode == "stopped" && !length.empty() && std::stoi(length) > 0 && position == length;
+    }
 };
 
 TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
@@ -55,7 +63,7 @@ TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
     // and brings the buttons back, and leaves the video, opened once, playing.
     platform::flush_events();
     EXPECT_EQ(status("bello", "mode"), "playing");
-    EXPECT_EQ(status("movie1", "mode"), "playing");
+    EXPECT_TRUE(played_or_playing("movie1")) << status("movie1", "mode");
     EXPECT_EQ(pagedb::database_pagina().count("finestra_figlia_per_avi"), 1u);
     Pattern buttons{"struttura_unica", {{}, pagedb::Term::string("pulsanti")}};
     buttons.args.resize(8);
