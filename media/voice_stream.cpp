@@ -23,6 +23,7 @@
 #include "shell/text_case.h"
 #include "shell/mode_switch.h"
 #include "shell/page_window.h"
+#include "shell/program_operations.h"
 
 namespace media {
 
@@ -146,8 +147,9 @@ bool contina_produci(double time, const std::string& item) {
     return true;
 }
 
-bool show_page_item(const std::string& item) {
-    if (shell::lower_case(item).find(".pag") == std::string::npos) return false;
+bool show_page_item(const std::string& item, PageNames names) {
+    const std::string seen = names == PageNames::any_case ? shell::lower_case(item) : item;
+    if (seen.find(".pag") == std::string::npos) return false;
     auto mark = state().first(facts_where("serve_per_stream", kMarkArity, {{3, Term::string(item)}}));
     if (!mark || !state().contains(Pattern::any("esatta_posizione"))) return false;
     return contina_produci(mark->args()[2].as_real(), item);
@@ -211,8 +213,13 @@ bool disegna_parte(Window, double position) {
     return true;
 }
 
-bool produci(Window w, const std::string& item, int x, int y, const std::string&, const std::string& action) {
-    if (show_page_item(item)) return true;
+bool produci(Window w, const std::string& item, int x, int y, const std::string& text, const std::string& action) {
+    if (const auto& own = shell::program().produci) return own(w, item, x, y, text, action);
+    return produci_con(w, item, x, y, action, PageNames::any_case);
+}
+
+bool produci_con(Window w, const std::string& item, int x, int y, const std::string& action, PageNames names) {
+    if (show_page_item(item, names)) return true;
     const std::string found = risolto(item);
     auto placed = found.empty() ? std::nullopt : paint_picture(w, found, x, y, 1000, 1, 1);
     if (placed) render::registra({w, "coordinate", action, "niente", platform::win_GetText(w), *placed, {}});

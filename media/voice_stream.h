@@ -39,7 +39,13 @@ bool disegna_parte(Window w, double position);
 
 // Shows one item on the page window: a page in the zone window (when it is a mark's page and a
 // position was polled), else a picture at (x, y) registered as a "coordinate" zone with `action`.
+// A program that shows items its own way has put its step in `shell::program().produci`, which
+// this then runs.
 bool produci(Window w, const std::string& item, int x, int y, const std::string& text, const std::string& action);
+
+// How an item is told to be a page: by ".pag" in any letter case, or only as written (lower case).
+enum class PageNames { any_case, as_written };
+bool produci_con(Window w, const std::string& item, int x, int y, const std::string& action, PageNames names);
 
 // Shows again every item recorded as shown on the window (after its page was rebuilt).
 void elenco_link_avi(Window w);

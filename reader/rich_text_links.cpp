@@ -13,6 +13,7 @@
 #include "shell/handles.h"
 #include "shell/media_calls.h"
 #include "shell/page_window.h"
+#include "shell/program_operations.h"
 
 namespace reader {
 
@@ -82,7 +83,10 @@ bool messaggio_collegamento_rtf(Window, const platform::Event& e) {
     if (!platform::win_Exists(control)) return true;
     std::string text, code;
     platform::TerGetHypertext2(control, -1, -1, text, code, 0);
-    scegli_azione_per_BUF(control, code);
+    if (const auto& own = shell::program().scegli_azione_per_BUF)
+        own(control, code);
+    else
+        scegli_azione_per_BUF(control, code);
     return true;
 }
 

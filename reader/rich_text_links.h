@@ -21,7 +21,8 @@ using platform::Window;
 bool scegli_azione_per_BUF(Window control, const std::string& link);
 
 // The page window's native-message case, reader mode only: message 2726 from a rich-text box (its
-// window in lparam) runs the code of the link at the box's caret. True when it took the message.
+// window in lparam) runs the code of the link at the box's caret, through the program's own step
+// (`shell::program().scegli_azione_per_BUF`) when it has one. True when it took the message.
 bool messaggio_collegamento_rtf(Window w, const platform::Event& e);
 
 // Adds the native-message case to the page window's handler.

@@ -84,9 +84,8 @@ struct Serie {
     int number = 0;
 };
 
-// The folder, the text before the number and the number of the window's page name.
-std::optional<Serie> series_of(Window w) {
-    const std::string title = platform::win_GetText(w);
+// The folder, the text before the number and the number of the page path `title`.
+std::optional<Serie> series_of(const std::string& title) {
     const std::size_t ext = pagedb::fold_case(title).find(".pag");
     if (ext == std::string::npos) return std::nullopt;
     const auto path = trova_numero_giusto(title.substr(0, ext));
@@ -133,14 +132,20 @@ bool risposta_con_voto(Window w, const std::string& action) {
     return shell::win_finestra_principale_Create(w, *rect, *file, platform::w_Child, "altro");
 }
 
-bool domanda_successiva(Window w, const std::string&) {
-    if (!answered()) return false;
+std::optional<std::string> prepara_domanda_successiva(Window w, const std::optional<std::string>& folder) {
+    if (!answered()) return std::nullopt;
     leave_question();
-    const auto serie = series_of(w);
-    if (!serie) return false;
+    const std::string title = platform::win_GetText(w);
+    const auto serie = series_of(folder ? *folder + shell::bare_name(pagedb::fold_case(title)) : title);
+    if (!serie) return std::nullopt;
     shell::services().cancella_timer(w);
     shell::services().destroy();
-    return azione_ipertestuale(w, question_link(*serie, static_cast<long long>(serie->number) + 1));
+    return question_link(*serie, static_cast<long long>(serie->number) + 1);
+}
+
+bool domanda_successiva(Window w, const std::string&) {
+    const auto link = prepara_domanda_successiva(w);
+    return link && azione_ipertestuale(w, *link);
 }
 
 bool dom_next(Window w, const std::string& action) {
@@ -150,7 +155,7 @@ bool dom_next(Window w, const std::string& action) {
     const auto low = whole(low_token);
     const auto n = low ? whole(pagedb::fronttoken(low_token->rest)) : std::nullopt;
     if (!n) return false;
-    const auto serie = series_of(w);
+    const auto serie = series_of(platform::win_GetText(w));
     if (!serie || !ricava_random(w, *low, *n)) return false;
     const std::int64_t q = state().first(Pattern::any("numero_random"))->args()[0].as_integer();
     state().add_front(Term::compound("colleziona", {Term::integer(q)}));

@@ -6,6 +6,7 @@
 // the next number, "<dom.next Low N" to one drawn at random, both through the question-page link
 // 'ç', which shows the page only once the question on screen has been answered, and keeps the
 // score and the draws running across the questions.
+#include <optional>
 #include <string>
 
 #include "platform/gui/gui_types.h"
@@ -23,6 +24,12 @@ bool risposta_con_voto(Window w, const std::string& action);
 // question on screen is unanswered nothing happens at all, so the pupil keeps the question with
 // its answer fields. False then, and when the title has no folder or no trailing number.
 bool domanda_successiva(Window w, const std::string& action);
+// "<domanda successiva>" up to its link: with the question answered, the question's closing, then
+// the question-page link ('ç' + folder + name) to run, with the window's page timers stopped and
+// its pop-up windows gone. With `folder` (web mode: the cache folder) the page is the window
+// page's bare name, lower-cased, in that folder. Nothing when unanswered (then nothing is done)
+// and when the name has no trailing number (the question is closed all the same).
+std::optional<std::string> prepara_domanda_successiva(Window w, const std::optional<std::string>& folder = std::nullopt);
 
 // "<dom.next Low N": the question page drawn by ricava_random. While the question on screen is
 // unanswered nothing happens at all: nothing is drawn, so no question is lost from the cycle.

@@ -26,6 +26,13 @@ struct ProgramOperations {
         win_finestra_principale_Create;
     // The link step of a page object's action (see `render::azione_2`); empty: the shared step.
     std::function<bool(platform::Window, const std::string&, platform::Pnt, const platform::Rct&)> azione_2;
+    // Showing one synchronised item of a voice stream or a video (see `media::produci`); empty:
+    // the shared one.
+    std::function<bool(platform::Window, const std::string&, int, int, const std::string&, const std::string&)>
+        produci;
+    // Running the link code of a rich-text box (see `reader::scegli_azione_per_BUF`); empty: the
+    // shared one.
+    std::function<bool(platform::Window, const std::string&)> scegli_azione_per_BUF;
 };
 
 // The process-wide table of this program's operations.

@@ -14,7 +14,9 @@
 #include "zureduv/reader_sound.h"
 #include "zureduv/reader_video.h"
 #include "zureduv/result_charts.h"
+#include "zureduv/rich_text_print.h"
 #include "zureduv/slide_show.h"
+#include "zureduv/synchronised_items.h"
 #include "zureduv/web_mode.h"
 
 namespace zureduv {
@@ -25,6 +27,8 @@ void install() {
     program.carica_la_pagina = carica_la_pagina;
     program.prendi_larg = [](const std::string& file) { return std::optional<platform::Rct>(prendi_larg(file)); };
     program.win_finestra_principale_Create = win_finestra_principale_Create;
+    program.produci = produci;
+    program.scegli_azione_per_BUF = scegli_azione_per_BUF;
     shell::mode_switch_services().azione_ipertestuale = azione_ipertestuale;
     shell::services().killtimervr = killtimervr;
     shell::services().killtimervr1 = killtimervr1;

@@ -8,6 +8,7 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "reader/page_links.h"
+#include "reader/scored_answers.h"
 #include "render/exercise_marks.h"
 #include "shell/program_operations.h"
 #include "shell/error_sink.h"
@@ -133,6 +134,15 @@ bool page_link_web(Window w, const std::string& action) {
     return dopo_scaricamento(w, *server, name.substr(0, pag + 4), rewritten);
 }
 
+// "<domanda successiva>": the answered question closes first; the next question's page is then
+// shown from the cache folder, fetched from the server when the cache does not hold it.
+bool domanda_successiva_web(Window w) {
+    const auto link = reader::prepara_domanda_successiva(w, cartella_cache());
+    const auto server = server_corrente();
+    if (!link || !server) return false;
+    return dopo_scaricamento(w, *server, shell::bare_name(link->substr(1)), *link);
+}
+
 }  // namespace
 
 bool scrivi_informaz(Window w, const std::string& state, const platform::Rct& rect) {
@@ -163,6 +173,7 @@ bool azione_2(Window w, const std::string& action, platform::Pnt, const platform
 }
 
 bool pagina_vicina_web(Window w, const std::string& keyword) {
+    if (keyword == "<domanda successiva>") return domanda_successiva_web(w);
     const auto server = server_corrente();
     if (!server) return false;
     const auto link = reader::prepara_pagina_vicina_in(w, keyword, cartella_cache());

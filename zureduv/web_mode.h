@@ -30,8 +30,8 @@ bool azione_web(Window w, const std::string& action);
 // colour-guarded form). False when azione_web fails.
 bool azione_2(Window w, const std::string& action, platform::Pnt point, const platform::Rct& rect);
 
-// The numbered-page keywords in web mode: the neighbour page in the cache folder, fetched when
-// missing.
+// The numbered-page keywords and "<domanda successiva>" in web mode: the neighbour page in the
+// cache folder, fetched when missing.
 bool pagina_vicina_web(Window w, const std::string& keyword);
 
 void install_web_mode();

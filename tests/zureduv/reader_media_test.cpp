@@ -8,11 +8,16 @@
 
 #include "media/sound_objects.h"
 #include "media/video_windows.h"
+#include "media/voice_stream.h"
+#include "pagedb/tokens.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_registry.h"
 #include "platform/media/mci.h"
+#include "reader/media_keywords.h"
+#include "render/loading_steps.h"
 #include "shell/facts.h"
+#include "zureduv/action_interpreter.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/reader_sound.h"
 #include "zureduv/reader_video.h"
@@ -117,6 +122,60 @@ TEST_F(ReaderMediaTest, AVoiceStreamKeepsThePageAndLeavesItPainted) {
     EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_1.pag");
     const platform::Rct asked = platform::win_GetUpdateRect(w);
     EXPECT_TRUE(asked.right <= asked.left || asked.bottom <= asked.top) << "no repaint follows the opening";
+}
+
+// The items a voice stream shows as it plays: a picture at its point, clickable, shown again after
+// a rebuild; a page in the zone window only when its name holds ".pag" as written, so "VOCE_2.PAG"
+// is taken for a picture (and shows nothing), where the authoring program shows that page.
+TEST_F(ReaderMediaTest, StreamItemsArePagesOnlyWhenTheirNameHoldsPagInLowerCase) {
+    make_file("c/Corsi/racconto.wav");
+    page("voce_1.pag", kYellow);
+    page("voce_2.pag", kBlue);
+    save(halves(30, 20, kGreen, kGreen), "foto.bmp");
+    page("voce.pag", 16777214,
+         {R"(stream_suoni("C:\\Corsi\\racconto.wav","20 20 120 100",[elenco(0,"C:\\Corsi\\voce_1.pag",0,0,"",""),)"
+          R"(elenco(1000,"C:\\Corsi\\foto.bmp",150,100,"","<pag.successiva>"),)"
+          R"(elenco(2000,"C:\\Corsi\\VOCE_2.PAG",0,0,"",""),elenco(3000,"C:\\Corsi\\voce_2.pag",0,0,"","")]))"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    const Window w = main_window("voce.pag");
+    const auto zone = platform::win_children(w);
+    ASSERT_EQ(zone.size(), 1u);
+    const auto zone_page = [&] { return platform::win_GetText(zone[0]); };
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<inizia stream>"));
+    platform::clock_Advance(1500);
+    EXPECT_EQ(pixel(w, 155, 105), kGreen) << "the picture at its point";
+    const auto zones = registry();
+    EXPECT_NE(std::find(zones.begin(), zones.end(), "coordinate|<pag.successiva>|niente|C:\\Corsi\\voce.pag|150,100,180,120"),
+              zones.end());
+    platform::clock_Advance(1000);
+    EXPECT_EQ(zone_page(), "C:\\Corsi\\voce_1.pag") << "VOCE_2.PAG is no page to the reader";
+    platform::clock_Advance(1000);
+    EXPECT_EQ(zone_page(), "C:\\Corsi\\voce_2.pag");
+
+    platform::win_Clear(w, kRed);
+    rebuild(w);
+    EXPECT_EQ(pixel(w, 155, 105), kGreen) << "the picture shown again after a rebuild";
+
+    shell::program().produci = nullptr;  // the authoring program's step
+    EXPECT_TRUE(media::produci(w, "C:\\Corsi\\VOCE_2.PAG", 0, 0, "", ""));
+    EXPECT_EQ(pagedb::fold_case(zone_page()), "c:\\corsi\\voce_2.pag");
+}
+
+// The 10 ms timer of a marked video died with its window; the next marked video stops it by its
+// record without an error reaching the pupil, and follows its own marks.
+TEST_F(ReaderMediaTest, TheMarkTimerOfAWindowThatIsGoneIsStoppedWithoutAnError) {
+    page("video.pag", kYellow);
+    const Window gone = platform::win_Create(platform::w_TopLevel, {0, 0, 50, 50}, "vecchia", 0, {}, {1}, {});
+    reader::starttimermove(gone);
+    platform::win_Destroy(gone);
+    const Window w = main_window("video.pag");
+    EXPECT_NO_THROW(reader::starttimermove(w));
+    const auto record = pagedb::database_timermove().first(Pattern::any("timermove"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(shell::window_of(record->args()[0]), w);
+    EXPECT_EQ(pagedb::database_timermove().all(Pattern::any("timermove")).size(), 1u);
+    EXPECT_TRUE(notes().empty());
+    EXPECT_TRUE(render::killtimermove(w));
 }
 
 TEST_F(ReaderMediaTest, UncoveringOneVideoLeavesTheOtherPlayingAtItsPosition) {

@@ -16,6 +16,7 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/http/http_client.h"
+#include "render/exercise_marks.h"
 #include "tests/zureduv/web_server.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
@@ -259,6 +260,53 @@ TEST_F(WebModeTest, F6FetchesTheUrlsPageAndEachSynchronisationFetchesItAgain) {
     key(w, F(6));
     EXPECT_TRUE(zureduv::web_mode());
     EXPECT_FALSE(fetching());
+}
+
+// "<domanda successiva>" in web mode: the question page numbered one more, by the bare name of the
+// window's page in lower case, comes from the cache folder, fetched from the server when missing;
+// the answered question closes at once, the page changes when the file has arrived.
+TEST_F(WebModeTest, TheNextQuestionComesThroughTheCacheOnceTheQuestionIsAnswered) {
+    serve("corso/domanda_2.pag", page_text(kGreen));
+    page("Domanda_1.pag", kRed);
+    const Window w = main_window("Domanda_1.pag");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    const auto frames = [] { return count(pagedb::database_stato(), "quadrato_rosso_per_ese"); };
+    render::introduci_quad(w, "1|risposta", {10, 10, 60, 40});
+    ASSERT_EQ(frames(), 1u);
+
+    // Unanswered: nothing at all, so the pupil keeps the question.
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<domanda successiva>"));
+    EXPECT_FALSE(fetching());
+    EXPECT_EQ(frames(), 1u);
+    EXPECT_EQ(title(w), "C:\\Corsi\\Domanda_1.pag");
+
+    set_flag("disattiva_pulsante_esercizio", "no");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<domanda successiva>"));
+    EXPECT_EQ(frames(), 0u) << "the answered question closes at once";
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "domanda_2.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+    EXPECT_TRUE(cached("domanda_2.pag"));
+    EXPECT_EQ(flag("disattiva_pulsante_esercizio"), "si") << "the new question waits for its answer";
+
+    // A question the server does not have: the page stays and the cache is as it was.
+    const std::vector<std::string> before = files();
+    set_flag("disattiva_pulsante_esercizio", "no");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<domanda successiva>"));
+    ASSERT_TRUE(all_fetched());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(title(w), std::string(kCache) + "domanda_2.pag");
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+
+    // A question already in the cache is shown at once, without the server.
+    make_file("c/Corsi/cache/domanda_3.pag", page_text(kBlue));
+    server.reset();
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<domanda successiva>"));
+    EXPECT_FALSE(fetching());
+    platform::flush_events();
+    EXPECT_EQ(title(w), std::string(kCache) + "domanda_3.pag");
+    EXPECT_EQ(pixel(w, 5, 50), kBlue);
 }
 
 TEST_F(WebModeTest, PicturesMissingInWebModeAreFetchedAndThePageBuiltAgain) {
