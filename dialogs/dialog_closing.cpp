@@ -6,6 +6,7 @@
 
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/font.h"
@@ -66,6 +67,10 @@ void distruggi1(Window dialog, Window page_window, const std::string& kind, cons
         "setup_default_disegni", {Term::string(defaults.option1), Term::string(defaults.option2),
                                   Term::integer(defaults.colour1), Term::integer(defaults.colour2), defaults.font}));
     if (platform::win_Exists(dialog)) platform::win_Destroy(dialog);
+    // No dialog is pending any more: the repaint must not draw its band again, nor a marking.
+    shell::set_single(pagedb::database_stato(), Term::compound("rettangolo_per_dialogo", {pagedb::to_term(pagedb::Rct{})}));
+    shell::set_single(pagedb::database_stato(),
+                      Term::compound("zona_selezionata", {pagedb::to_term(pagedb::Rct{0, 0, -10, -10})}));
     if (platform::win_Exists(page_window)) platform::win_Invalidate(page_window, platform::win_GetClientRect(page_window));
 }
 

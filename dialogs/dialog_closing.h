@@ -42,8 +42,9 @@ std::optional<Chiusura> chiusura_di(int dialog_id);
 // Forgets the modeless dialog (`finestra_modeless`) and the author's rectangle
 // (`rettangolo_per_voduru`), puts the working defaults back, records `kind` as the last operation
 // (`tipo_operazione`), puts the drawing defaults `defaults` in front, sets the author mode with
-// the sub-mode "normale", destroys the dialog and repaints the whole page window, which reloads
-// its unchanged page file. Nothing is saved.
+// the sub-mode "normale", destroys the dialog, forgets the pending dialog's band
+// (`rettangolo_per_dialogo` (0, 0, 0, 0)) and the marked zone, and repaints the whole page window,
+// which reloads its unchanged page file. Nothing is saved.
 void distruggi1(Window dialog, Window page_window, const std::string& kind, const shell::DrawingDefaults& defaults);
 
 // The bad-input note, then the dialog closed as Cancel with the empty kind.

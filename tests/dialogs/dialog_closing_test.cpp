@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialog_closing.h"
+#include "editing/marking.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/help.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "shell/services.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 namespace {
@@ -72,6 +74,42 @@ TEST_F(DialogClosing, ApplySavesWithOneSnapshotAndClosesCancelAndBadInputChangeN
     EXPECT_FALSE(platform::win_Exists(d));
     EXPECT_EQ(text_of("pagina.pag"), saved);
     EXPECT_EQ(snapshots().size(), 1u);
+}
+
+// The band a dialog was opened for is drawn as a dotted frame by every repaint while the dialog
+// is pending; however the dialog ends, the repaint that follows leaves no trace of it.
+TEST_F(DialogClosing, NoBandIsLeftOnThePageHoweverTheDialogEnds) {
+    shell::services().metti_il_rettangolo = editing::metti_il_rettangolo;
+    const pagedb::Rct band{100, 50, 300, 150};
+    const platform::Colour paper = pixel(400, 300);
+    const auto marked = [&] {
+        int n = 0;
+        for (int x = band.left - 2; x <= band.right + 2; ++x)
+            for (int y : {band.top - 1, band.top, band.top + 1, band.bottom - 1, band.bottom, band.bottom + 1})
+                n += pixel(x, y) != paper;
+        for (int y = band.top; y <= band.bottom; ++y)
+            for (int x : {band.left - 1, band.left, band.left + 1, band.right - 1, band.right, band.right + 1})
+                n += pixel(x, y) != paper;
+        return n;
+    };
+    const struct {
+        const char* way;
+        std::string music;
+        int button;
+    } ways[] = {{"Applica", "uno.mid", 1}, {"Cancella", "uno.mid", 2}, {"bad input", "", 1}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        shell::set_single(pagedb::database_stato(),
+                          pagedb::Term::compound("rettangolo_per_dialogo", {pagedb::to_term(band)}));
+        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
+        ASSERT_GT(marked(), 0) << "the pending dialog's band shows";
+        const Window d = dialog(w.music);
+        if (w.music.empty()) script({platform::answer_button(0)});  // the bad-input note
+        press(d, w.button);
+        ASSERT_FALSE(platform::win_Exists(d));
+        platform::flush_events();
+        EXPECT_EQ(marked(), 0);
+    }
 }
 
 TEST_F(DialogClosing, FailedSaveKeepsFileSnapshotsAndDialogAndASecondApplyWorks) {

@@ -2,7 +2,8 @@
 // Ctrl+P and a rubber band open "Pulsanti"; "File..." picks the button's picture, the Up state's
 // "Azione" list picks "altra pagina" and the page to open, "Applica" stores the button. Ctrl+Z
 // gives back the page file as it was; in reader mode, the button opens the other page.
-// And a placed picture made through "Immagini" shows stretched over the band it was drawn in.
+// And a placed picture made through "Immagini" shows stretched over the band it was drawn in; a
+// dialog opened over a band and answered with "&Cancella" or Esc leaves no trace of the band.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,49 @@ TEST(PropertyDialogs, APlacedPictureMadeThroughItsDialogIsStretchedOverItsBand) 
         return count_colour(shot, kMagenta, o.x + 310, o.y + 110, o.x + 490, o.y + 190) == 180 * 80;
     })) << "the picture is not stretched over its band";
     EXPECT_TRUE(p.s.no_error_box());
+}
+
+// The dialogs opened over a band in two insertion modes, each ended without an object: "Immagini"
+// (modal) with "&Cancella", "Pulsanti" (modeless) with Esc. While the dialog is open its band
+// shows; once it is closed, the repaint gives back the page as it was under the band.
+TEST(PropertyDialogs, ADialogEndedWithoutAnObjectLeavesNoBandBehind) {
+    EmptyPage p;
+    ASSERT_TRUE(p.origin) << "the empty page did not show";
+    const struct {
+        unsigned long accelerator;
+        const char* title;
+        ScreenPoint from, to;
+        bool escape;
+        ScreenPoint cancel;  // in dialog units: the "&Cancella" button's rectangle
+        ScreenPoint cancel_size;
+    } ways[] = {
+        {XK_i, "Immagini", {300, 100}, {500, 200}, false, {174, 192}, {56, 15}},
+        {XK_p, "Pulsanti", {60, 250}, {200, 330}, true, {}, {}},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.title);
+        const ScreenPoint from = at(*p.origin, {w.from.x - 2, w.from.y - 2});
+        const ScreenRect area{from.x, from.y, w.to.x - w.from.x + 5, w.to.y - w.from.y + 5};
+        const std::vector<std::uint32_t> clean = screenshot(p.s.display(), area).pixels;
+        const auto d = open_from_band(p.s, *p.origin, w.accelerator, w.title, w.from, w.to);
+        ASSERT_TRUE(d) << "the dialog did not open";
+        EXPECT_TRUE(wait_until([&] { return screenshot(p.s.display(), area).pixels != clean; }))
+            << "the band does not show beside the open dialog";
+        if (w.escape) {
+            focus(p.s.display(), wait_for_window(p.s.display(), w.title));
+            key(p.s.display(), XK_Escape);
+        } else {
+            click(p.s.display(), control(*d, w.cancel.x, w.cancel.y, w.cancel_size.x, w.cancel_size.y));
+        }
+        ASSERT_TRUE(wait_for_no_window(p.s.display(), w.title)) << "the dialog did not close";
+        EXPECT_TRUE(wait_until([&] { return screenshot(p.s.display(), area).pixels == clean; }))
+            << "the band is left on the page";
+        EXPECT_TRUE(p.s.no_error_box());
+        if (HasFailure()) {
+            p.s.keep_screenshot(std::string("band_") + w.title + ".png");
+            return;
+        }
+    }
 }
 
 }  // namespace
