@@ -122,6 +122,7 @@ bool holds_both(const std::string& s) { return s.find('<') != std::string::npos 
 // A page link in web mode: its page by its bare name in the cache folder, the link's drive letter
 // kept before the cache path.
 bool page_link_web(Window w, const std::string& action) {
+    if (action.empty()) return false;
     const std::string rest = action.substr(1);
     const std::string name = rest.substr(rest.find_last_of('\\') + 1);
     const std::size_t pag = name.find(".pag");

@@ -30,8 +30,10 @@ std::string copy_course() {
     return folder;
 }
 
-ZureduvSession::ZureduvSession(bool config_vuz) : folder_(copy_course()) {
+ZureduvSession::ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare)
+    : folder_(copy_course()) {
     if (config_vuz) std::ofstream(folder_ + "/config.vuz") << "\r\n";
+    if (prepare) prepare(folder_);
     ::setenv("PELAGRIN_HOME", folder_.c_str(), 1);
     started_ = std::chrono::steady_clock::now();
     program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, folder_);
@@ -53,13 +55,17 @@ bool ZureduvSession::index_shows(ScreenPoint origin) {
 // The page window is centred in the frame's client area, which is the frame itself (the reader's
 // frames have no menu and, without a window manager, no decorations).
 std::optional<ScreenPoint> ZureduvSession::wait_for_index() {
+    return wait_for_page([&](ScreenPoint o) { return index_shows(o); });
+}
+
+std::optional<ScreenPoint> ZureduvSession::wait_for_page(const std::function<bool(ScreenPoint)>& shows) {
     std::optional<ScreenPoint> origin;
     wait_until([&] {
         const std::vector<XWindow> frames = find_windows(display(), "Pelagrin");
         if (frames.empty()) return false;
         const ScreenRect r = window_rect(display(), frames.front());
         const ScreenPoint o{r.x + r.width / 2 - kPageWidth / 2, r.y + r.height / 2 - kPageHeight / 2};
-        if (!index_shows(o)) return false;
+        if (!shows(o)) return false;
         origin = o;
         return true;
     });

@@ -3,6 +3,7 @@
 // course with the program folder's pictures, lists and resource bitmaps beside it, named by
 // PELAGRIN_HOME as a teacher names the folder of a course to run.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ std::string copy_course();
 class ZureduvSession {
 public:
     // Starts zureduv on a fresh course folder; with `config_vuz` the folder holds "config.vuz".
-    explicit ZureduvSession(bool config_vuz);
+    // `prepare` changes the folder (its path given) before the program starts.
+    explicit ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare = {});
     ~ZureduvSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
@@ -32,6 +34,8 @@ public:
 
     // The screen point of the index page's origin once the page shows in the frame.
     std::optional<ScreenPoint> wait_for_index();
+    // The screen point of the origin of a first page of 640 x 480 once `shows` it at that origin.
+    std::optional<ScreenPoint> wait_for_page(const std::function<bool(ScreenPoint)>& shows);
     // True when the index page's title shows at `origin`.
     bool index_shows(ScreenPoint origin);
     // The page's pixels at `origin` once they stop changing.

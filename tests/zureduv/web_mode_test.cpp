@@ -111,6 +111,7 @@ TEST_F(WebModeTest, F1ThenAClickFetchesAPageOnlyOnTheServerIntoTheCacheAndShowsI
     const Window w = main_window("indice.pag");
     key(w, F(1));
     ASSERT_TRUE(zureduv::web_mode());
+    EXPECT_FALSE(zureduv::azione_web(w, "")) << "an empty link (a button state with no action) is no page link";
     press(w, {160, 110});
     EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag") << "the page changes when its file has arrived";
     ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));

@@ -1,0 +1,62 @@
+// Web mode as a pupil uses it: zureduv runs a course whose index links to a page that only a
+// server has (a real HTTP server on the loopback interface); F1 switches web mode on, and a click
+// on the link fetches the page into the course's cache folder and shows it.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <fstream>
+
+#include "tests/e2e/zureduv_session.h"
+#include "tests/zureduv/web_server.h"
+
+namespace e2e {
+namespace {
+
+// Page points: the link button, and a point of the background away from it.
+constexpr ScreenPoint kLink{315, 235}, kBackground{20, 60};
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+
+std::string page_text(int colour) {
+    return "sfondo([colore(" + std::to_string(colour) + ",0,0,640,480)],[])\r\n";
+}
+
+// The index: red, with a button whose press runs `link`.
+std::string index_text(const std::string& link) {
+    std::string b = "pulsante(\"avanti1.bmp\",300,220,329,249,0,0,0,0,\"niente\",\"" + link + "\"";
+    for (int i = 0; i < 18; ++i) b += i % 5 == 3 ? ",\"niente\"" : ",\"nessuna\"";
+    return page_text(255) + "pulsanti([" + b + ")])\r\n";
+}
+
+TEST(ZureduvWebMode, F1AndAClickFetchAPageOnlyOnTheServerIntoTheCacheAndShowIt) {
+    zureduv_test::WebServer server;
+    ASSERT_TRUE(server.ready());
+    ASSERT_TRUE(QDir().mkpath(server.file("corso")));
+    const std::string served = page_text(65280);
+    {
+        QFile f(server.file("corso/seconda.pag"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(served.data(), qint64(served.size()));
+    }
+    ZureduvSession s(false, [&](const std::string& folder) {
+        std::ofstream(folder + "/indice.pag", std::ios::binary) << index_text("<" + server.url("/corso/seconda.pag") + ">");
+    });
+    const auto colour_at = [&](ScreenPoint origin, ScreenPoint p) {
+        return screenshot(s.display()).at(origin.x + p.x, origin.y + p.y);
+    };
+    const std::optional<ScreenPoint> found =
+        s.wait_for_page([&](ScreenPoint o) { return colour_at(o, kBackground) == kRed; });
+    ASSERT_TRUE(found) << "the index did not show";
+    const ScreenPoint origin = *found;
+
+    click(s.display(), at(origin, kBackground));
+    key(s.display(), XK_F1);
+    click(s.display(), at(origin, kLink));
+    ASSERT_TRUE(wait_until([&] { return colour_at(origin, kBackground) == kGreen; })) << "the page was not shown";
+    EXPECT_EQ(read_file(s.folder() + "/cache/seconda.pag"), served) << "the page is kept in the cache folder";
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+}  // namespace
+}  // namespace e2e
