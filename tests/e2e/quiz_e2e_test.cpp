@@ -1,5 +1,6 @@
-// A pupil answers the first question of the sample quiz in reader mode: types the answer into the
-// answer field, presses Return, and the feedback page opens over the question.
+// A pupil answers the sample quiz in reader mode: types the first question's answer into the
+// answer field and presses Return, or clicks the second question's check box; the feedback page
+// opens over the question.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -8,26 +9,52 @@
 namespace e2e {
 namespace {
 
-// Points of "domanda_1.pag" in page coordinates: the answer field, and a point of the feedback
-// window ("vero.pag", light green) that opens over the question.
+// Points of the quiz pages in page coordinates: the answer field of "domanda_1.pag", the check
+// box "Una stella" of "domanda_2.pag" (its rectangle's corner and a point of its box), and a point
+// of the feedback window ("vero.pag", light green) that opens over the question.
 constexpr ScreenPoint kAnswerField{140, 152};
+constexpr ScreenPoint kCheckBoxCorner{40, 140}, kCheckBox{50, 152};
+constexpr int kCheckBoxWidth = 200, kCheckBoxHeight = 25;
 constexpr ScreenPoint kFeedback{500, 200};
 constexpr std::uint32_t kRightColour = 0xCCFFCC;
 
+// The page's origin once the page shows in reader mode, or nothing.
+std::optional<ScreenPoint> in_reader_mode(VoduruSession& s) {
+    if (!s.close_new_page_with_return() || !s.wait_for_page_origin() || !s.enter_reader_mode()) return std::nullopt;
+    return s.wait_for_page_origin();
+}
+
+bool feedback_opens(VoduruSession& s, ScreenPoint origin) {
+    const ScreenPoint feedback = at(origin, kFeedback);
+    return wait_until([&] { return screenshot(s.display()).at(feedback.x, feedback.y) == kRightColour; });
+}
+
 TEST(Quiz, TypingTheRightAnswerOpensItsFeedbackPage) {
     VoduruSession s("domanda_1.pag");
-    ASSERT_TRUE(s.close_new_page_with_return() && s.wait_for_page_origin());
-    ASSERT_TRUE(s.enter_reader_mode()) << "reader mode did not start";
-    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
-    ASSERT_TRUE(origin);
+    const std::optional<ScreenPoint> origin = in_reader_mode(s);
+    ASSERT_TRUE(origin) << "reader mode did not start";
     click(s.display(), at(*origin, kAnswerField));
     for (unsigned long letter : {XK_R, XK_o, XK_m, XK_a}) key(s.display(), letter);
     key(s.display(), XK_Return);
-    const ScreenPoint feedback = at(*origin, kFeedback);
-    EXPECT_TRUE(wait_until([&] { return screenshot(s.display()).at(feedback.x, feedback.y) == kRightColour; }))
-        << "the feedback page did not open";
+    EXPECT_TRUE(feedback_opens(s, *origin)) << "the feedback page did not open";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("quiz.png");
+}
+
+// On the second question the answers are a check box and a radio button, each acting on its
+// press: a click on the check box "Una stella" opens its feedback page, and the box keeps its
+// look (its mark is not the pupil's to change).
+TEST(Quiz, ACheckBoxAnswerOpensItsFeedbackPageAndKeepsItsMark) {
+    VoduruSession s("domanda_2.pag");
+    const std::optional<ScreenPoint> origin = in_reader_mode(s);
+    ASSERT_TRUE(origin) << "reader mode did not start";
+    const ScreenPoint corner = at(*origin, kCheckBoxCorner);
+    const std::vector<std::uint32_t> box = settled_area(s.display(), corner, kCheckBoxWidth, kCheckBoxHeight);
+    click(s.display(), at(*origin, kCheckBox));
+    EXPECT_TRUE(feedback_opens(s, *origin)) << "the feedback page did not open";
+    EXPECT_EQ(settled_area(s.display(), corner, kCheckBoxWidth, kCheckBoxHeight), box) << "the check box changed its look";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("quiz_check_box.png");
 }
 
 }  // namespace

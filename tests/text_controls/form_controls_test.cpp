@@ -183,6 +183,28 @@ TEST_F(FormControls, PressesAndListChoicesRunTheirOwnActions) {
     EXPECT_EQ(actions, (std::vector<std::string>{"-pagina2.pag", "Paul--x.pag"}));
 }
 
+// A check box or radio button is an answer that acts on its press: its mark never changes, so a
+// press leaves the control's picture as it was, whoever presses it. (A mark set by the program
+// does show: the picture can tell the two apart.)
+TEST_F(FormControls, APressLeavesTheMarkOfACheckBoxOrRadioButtonAsItWas) {
+    for (const char* mode : {"zureduv", "voduru"})
+        for (const char* kind : {"quadrato", "rotondo"}) {
+            SCOPED_TRACE(std::string(mode) + " " + kind);
+            set_mode(mode);
+            reopen();
+            ASSERT_TRUE(disegna_i_controlli(w, {control(kind, "Una stella", "#vero.pag", {40, 140, 240, 165})}, 1));
+            QWidget* box = control_input::widget_of(ctl(1));
+            const QImage before = box->grab().toImage();
+            control_input::click(ctl(1));
+            EXPECT_EQ(box->grab().toImage(), before);
+            EXPECT_FALSE(platform::ctl_IsChecked(w, 1));
+            platform::ctl_SetChecked(w, 1, true);
+            EXPECT_NE(box->grab().toImage(), before) << "a mark would show";
+            shell::distruggi_controlli();
+        }
+    EXPECT_EQ(actions, (std::vector<std::string>{"#vero.pag", "#vero.pag"})) << "the reader's presses ran the action";
+}
+
 // The records of a page's controls go with the page: once the page change has closed the earlier
 // page's controls, only the new page's control has a record.
 TEST_F(FormControls, TheEarlierPagesControlsAreForgotten) {
