@@ -1,7 +1,7 @@
 // The sample course as a newcomer first meets it: voduru started as scripts/run starts it (the
 // index named by its full path) but from another folder; in reader mode each link of the index
 // opens its page. And the animations run on the X server: the index's banner scrolls, the results
-// page's text blinks.
+// page's texts blink and move in once.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -93,29 +93,50 @@ TEST(Animations, TheIndexBannerScrolls) {
     EXPECT_NE(first.pixels, second.pixels) << "the banner stood still for a second";
 }
 
-// The different pictures an area of the screen shows in `span`, looked at every 100 ms. A blink
-// may come back to the same look after a whole period, so one pair of screenshots could miss it.
-std::size_t looks_of(Display* d, const ScreenRect& area, std::chrono::milliseconds span) {
-    std::set<std::vector<std::uint32_t>> looks;
+// The pictures an area of the screen shows in `span`, looked at every 20 ms: a text animation's
+// steps last 60 to 200 ms.
+std::vector<std::vector<std::uint32_t>> looks_of(Display* d, const ScreenRect& area, std::chrono::milliseconds span) {
+    std::vector<std::vector<std::uint32_t>> looks;
     for (auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
-        looks.insert(screenshot(d, area).pixels);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<std::uint32_t> now = screenshot(d, area).pixels;
+        if (looks.empty() || looks.back() != now) looks.push_back(std::move(now));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return looks.size();
+    return looks;
 }
 
+std::size_t different(const std::vector<std::vector<std::uint32_t>>& looks) {
+    return std::set<std::vector<std::uint32_t>>(looks.begin(), looks.end()).size();
+}
+
+// The results page's texts enter once, when the page is first drawn in reader mode, one after the
+// other: "Esercizio finito !" blinks through its colours, then (once the note that there is no
+// average yet is answered) "Torna all'indice" slides in from the left. Then they stand.
 TEST(Animations, TheResultsPageTextBlinks) {
     VoduruSession s("domanda_4.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
     // The results page has a grey band at its foot, as the first lesson has.
-    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
-    ASSERT_TRUE(origin) << "the results page did not show";
+    ASSERT_TRUE(s.wait_for_page_origin()) << "the results page did not show";
     ASSERT_TRUE(s.enter_reader_mode());
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin);
     // "Esercizio finito !" blinks in its rectangle.
     const ScreenRect blinking = on_screen(*origin, {40, 90, 360, 40});
-    EXPECT_GE(looks_of(s.display(), blinking, std::chrono::seconds(3)), 2u) << "the blinking text stood still";
-    if (HasFailure()) s.keep_screenshot("results_page");
+    EXPECT_GE(different(looks_of(s.display(), blinking, std::chrono::seconds(3))), 2u) << "the blinking text stood still";
+    // "%" with no mark collected yet: the note, then the texts after it.
+    const XWindow note = wait_for_window(s.display(), "Note");
+    ASSERT_TRUE(note);
+    focus(s.display(), note);
+    key(s.display(), XK_Return);
+    // A part of the moving text's row that neither the note nor another text covers: the text
+    // passes it at several places, then stands.
+    const ScreenRect row = on_screen(*origin, {60, 300, 110, 40});
+    const auto moving = looks_of(s.display(), row, std::chrono::seconds(3));
+    EXPECT_GE(different(moving), 3u) << "the moving text did not move";
+    const auto standing = looks_of(s.display(), row, std::chrono::seconds(3));
+    EXPECT_EQ(standing.size(), 1u) << "the moving text moved again";
+    EXPECT_EQ(standing.front(), moving.back()) << "the moving text did not stand where it ended";
+    if (HasFailure()) s.keep_screenshot("results_page.png");
 }
 
 }  // namespace
