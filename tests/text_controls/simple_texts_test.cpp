@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "pagedb/databases.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/font.h"
 #include "platform/gui/picture.h"
 #include "shell/media_calls.h"
@@ -146,6 +147,29 @@ TEST_F(SimpleTextsTest, ARepaintShowsTheSamePixelsWithoutSoundOrNewRecords) {
     EXPECT_EQ(picture_of(w), first);
     EXPECT_EQ(sounds.size(), 1u);
     EXPECT_EQ(text_records(), records);
+}
+
+// A text's movement is its entrance: the first drawing of the page in reader mode moves it (the
+// movement's pauses pass), and a repaint draws it where it ended at once, in the same pixels.
+TEST_F(SimpleTextsTest, AMovingTextMovesAtItsFirstDrawingOnly) {
+    set_mode("zureduv");
+    for (const auto& [movement, pauses_ms] : {std::pair{"sinistra-destra", 600}, {"lampeggia", 1400}}) {
+        SCOPED_TRACE(movement);
+        set_flag("evita_update", "no");
+        const Window w = page_window();
+        const auto drawn = [&] {
+            platform::win_Clear(w, kWhite);
+            const std::int64_t start = platform::clock_Now();
+            EXPECT_TRUE(draw(w, {text("0 0 0 0 0 0 0", movement)}));
+            return std::pair{platform::clock_Now() - start, picture_of(w)};
+        };
+        const auto [first_ms, first] = drawn();
+        EXPECT_EQ(first_ms, pauses_ms);
+        EXPECT_EQ(flag("evita_update"), "si");
+        const auto [repaint_ms, repainted] = drawn();
+        EXPECT_EQ(repaint_ms, 0);
+        EXPECT_EQ(repainted, first);
+    }
 }
 
 TEST_F(SimpleTextsTest, TheRegistryRecordCarriesTheTextWithItsColourInFull) {
