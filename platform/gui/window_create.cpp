@@ -28,9 +28,23 @@ void default_processing(Window w, const Event& e) {
     dialog_default(w, e);
 }
 
+// A child window that its top-level window holds as the focus hands the focus to its parent, as
+// the window system leaves the focus with the window that stays: without it Qt gives the focus,
+// on the frame's next activation, to the first window of the frame that takes it, which may be
+// another page, and makes that page the active one.
+void hand_focus_to_parent(const WinRec& rec) {
+    if (rec.frame->isWindow() || qobject_cast<QMdiSubWindow*>(rec.frame.data())) return;
+    QWidget* focus = rec.frame->window()->focusWidget();
+    if (!focus || (focus != rec.frame && !rec.frame->isAncestorOf(focus))) return;
+    const WinRec* parent = win_find(rec.parent);
+    if (!parent || parent->destroying || !parent->canvas || parent->canvas->window() != rec.frame->window()) return;
+    parent->canvas->setFocus(Qt::OtherFocusReason);
+}
+
 // Widgets go from the event loop: the window may be destroyed from one of its own Qt events.
 void release_widgets(WinRec& rec) {
     if (!rec.frame) return;
+    hand_focus_to_parent(rec);
     rec.frame->hide();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
         sub->mdiArea()->removeSubWindow(sub);

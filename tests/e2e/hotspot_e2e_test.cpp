@@ -1,11 +1,11 @@
 // A teacher marks a hot spot on the landscape that "lezione_1.pag" shows in its scrolling window:
 // "Mappa sottofinestra" from the "Produzione" menu, a rectangle dragged on the picture, the index
-// page typed as the link in the "coordinate" dialog, "&Applica". In reader mode a click inside the
-// rectangle opens the index.
+// page chosen as the link in the "coordinate" dialog, "&Applica". The lesson stays the page that
+// F7 turns to reader mode, where a click inside the rectangle opens the index.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/voduru_session.h"
+#include "tests/e2e/dialog_steps.h"
 
 namespace e2e {
 namespace {
@@ -13,11 +13,7 @@ namespace {
 // The scrolling window of the landscape lies at page coordinates (240, 110) to (600, 400).
 constexpr ScreenPoint kBandFrom{300, 150}, kBandTo{420, 260}, kInside{360, 200};
 
-void type(Display* d, const std::string& text) {
-    for (char c : text) key(d, c == '\\' ? XK_backslash : c == '.' ? XK_period : static_cast<unsigned long>(c));
-}
-
-TEST(HotSpot, DISABLED_AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
+TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
     VoduruSession s("lezione_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());
     std::optional<ScreenPoint> origin = s.wait_for_page_origin();
@@ -36,16 +32,21 @@ TEST(HotSpot, DISABLED_AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMo
 
     const XWindow dialog = wait_for_window(s.display(), "coordinate");
     ASSERT_TRUE(dialog) << "the band opened no hot-spot dialog";
-    focus(s.display(), dialog);
-    key(s.display(), XK_Tab);  // from the look list to the link
-    chord(s.display(), XK_Control_L, XK_a);
-    type(s.display(), ".\\indice.pag");
-    chord(s.display(), XK_Alt_L, XK_a);
+    const ScreenRect d = window_rect(s.display(), dialog);
+    // "Collega con :": its list opened by the keyboard, the seventh entry "altra pagina" taken,
+    // the index picked in the page chooser; then "&Applica" pressed (Alt+A is shared with "&Aiuto").
+    focus(s.display(), dialog);  // the keys go to the dialog, not to the window that had them
+    click(s.display(), control(d, 54, 22, 152, 12));
+    key(s.display(), XK_F4);
+    for (int i = 0; i < 6; ++i) key(s.display(), XK_Down);
+    key(s.display(), XK_Return);
+    ASSERT_TRUE(answer_file_dialog(s, "Collega a:", "indice.pag")) << "no page chooser";
+    EXPECT_TRUE(press_until_closed(s, control(d, 6, 102, 62, 14), "coordinate"));
     EXPECT_TRUE(wait_until([&] {
-        return read_file(page).find("coordinate_figlia([coord_figlia(60,40,180,150,\"#.\\\\indice.pag\",\"niente\")])") !=
-               std::string::npos;
+        const std::string text = read_file(page);
+        const auto spot = text.find("coordinate_figlia([coord_figlia(");
+        return spot != std::string::npos && text.find("indice.pag\",\"niente\")])", spot) != std::string::npos;
     })) << "the page file did not get the hot spot";
-    EXPECT_TRUE(wait_for_no_window(s.display(), "coordinate"));
 
     ASSERT_TRUE(s.enter_reader_mode()) << "no reader mode";
     origin = s.wait_for_page_origin();

@@ -1,11 +1,11 @@
 // A teacher makes a tree and a table on an empty page through their dialogs: "Albero" (then
 // "Tab") of the "Oggetti" menu by its key, a rectangle drawn with the mouse, the tree file typed
 // into the dialog's file field, the table's row from a title and a page chosen with "Pag...";
-// each shows on the page and the page file keeps it.
+// each shows on the page and the page file keeps it; in reader mode the table shows its page.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/voduru_session.h"
+#include "tests/e2e/dialog_steps.h"
 
 namespace e2e {
 namespace {
@@ -13,6 +13,9 @@ namespace {
 // A white page with lezione_1's band at its foot, by which the page is found on the screen.
 const std::string kEmptyPage =
     "sfondo([colore(16777215,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
+
+// The background of "vero.pag", the page of the table's tab.
+constexpr std::uint32_t kVeroGreen = 0xCCFFCC;
 
 // A control's point of a dialog at `dialog`, from its place in dialog units (6 x 13 pixels a
 // character, a quarter and an eighth of it a unit), a few pixels into the control.
@@ -46,10 +49,7 @@ int marked_pixels(VoduruSession& s, ScreenPoint origin, ScreenPoint from, Screen
            count_colour(shot, 0xFFFFFF, origin.x + from.x, origin.y + from.y, origin.x + to.x, origin.y + to.y);
 }
 
-// Disabled: since the hot-spot and set-up dialogs joined the program, the table made here keeps
-// its tab but shows its page white (the tree and both stored objects are fine); it runs again once
-// that is found.
-TEST(ObjectDialogs, DISABLED_ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
+TEST(ObjectDialogs, ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
     VoduruSession s("vuota.pag", "", {{"vuota.pag", kEmptyPage}});
     ASSERT_TRUE(s.close_new_page_with_return());
     const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
@@ -80,21 +80,26 @@ TEST(ObjectDialogs, DISABLED_ATreeAndATableMadeThroughTheirDialogsShowOnThePage)
     click(s.display(), in_dialog(table_box, 38, 36));
     type_plain(s.display(), "uno");
     click(s.display(), in_dialog(table_box, 176, 36));
-    const XWindow chooser = wait_for_window(s.display(), "Carica la pagina");
-    ASSERT_TRUE(chooser) << "no file dialog";
-    focus(s.display(), chooser);
-    type_plain(s.display(), "vero.pag");
-    key(s.display(), XK_Return);
-    ASSERT_TRUE(wait_for_no_window(s.display(), "Carica la pagina"));
-    click(s.display(), in_dialog(table_box, 30, 150));
-    ASSERT_TRUE(wait_for_no_window(s.display(), "tabella"));
+    ASSERT_TRUE(answer_file_dialog(s, "Carica la pagina", "vero.pag")) << "no file dialog";
+    ASSERT_TRUE(press_until_closed(s, in_dialog(table_box, 30, 150), "tabella"));
     EXPECT_TRUE(wait_until([&] {
         const std::string text = read_file(page);
         return text.find("tabelle([tabella(") != std::string::npos && text.find("\"uno;") != std::string::npos &&
                text.find("vero.pag\"])") != std::string::npos;
     })) << read_file(page);
     EXPECT_TRUE(wait_until([&] { return marked_pixels(s, *origin, table_from, table_to) > 100; })) << "no table shows";
+    EXPECT_TRUE(wait_until([&] {
+        return marked_pixels(s, *origin, {table_from.x, table_from.y - 16}, {table_from.x + 40, table_from.y - 1}) > 10;
+    })) << "the table has no tab";
     EXPECT_NE(read_file(page).find("elenco_alberi([albero(\"corso.alb\","), std::string::npos) << "the tree was lost";
+
+    // In reader mode the table shows its tab's page, the light green "vero.pag", inside its panel.
+    ASSERT_TRUE(s.enter_reader_mode()) << "no reader mode";
+    EXPECT_TRUE(wait_until([&] {
+        const Shot shot = screenshot(s.display());
+        const ScreenPoint a = at(*origin, table_from), b = at(*origin, table_to);
+        return count_colour(shot, kVeroGreen, a.x, a.y, b.x, b.y) > 5000;
+    })) << "the table does not show its page";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("object_dialogs.png");
 }

@@ -12,6 +12,7 @@
 
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
@@ -74,8 +75,8 @@ protected:
         });
     }
 
-    Window page() {
-        const Window w = make(win_Create(w_TopLevel, {0, 0, 300, 200}, "pagina", kPageMenu, task, {9}, logger("page")));
+    Window page(const std::string& name = "page") {
+        const Window w = make(win_Create(w_TopLevel, {0, 0, 300, 200}, "pagina", kPageMenu, task, {9}, logger(name)));
         win_BringToTop(w);
         return w;
     }
@@ -127,6 +128,38 @@ TEST_F(FrameTest, OnlyADocumentWindowsGoingRebuildsTheMenuBar) {
     win_Destroy(p);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shown);
+}
+
+// A page's child window that holds the focus goes with a rebuild of the page, once while the
+// frame is active and once while a dialog is: the page stays the active one, so the next command
+// key still reaches it and not an older page.
+TEST_F(FrameTest, AFocusedChildWindowsGoingLeavesItsPageActive) {
+    const Window older = page("older");
+    const Window shown = page("shown");
+    QWidget* frame = win_rec(task).frame;
+    for (const bool dialog_active : {false, true}) {
+        SCOPED_TRACE(dialog_active ? "a dialog active" : "the frame active");
+        const Window child = win_Create(w_Child, {10, 10, 60, 60}, "", 0, shown, {}, {});
+        frame->activateWindow();
+        win_SetFocus(child);
+        QApplication::processEvents();
+        ASSERT_EQ(win_GetFocus(), child);
+        const Window dialog = dialog_active ? make(win_CreateDynDialog(w_ModelessDialog, {"d", {0, 0, 80, 40}, {}}, shown, {}))
+                                            : Window{};
+        if (dialog_active) {
+            win_rec(dialog).frame->activateWindow();
+            QApplication::processEvents();
+            ASSERT_FALSE(frame->isActiveWindow());
+        }
+        win_Destroy(child);
+        if (dialog_active) win_Destroy(dialog);
+        flush_events();
+        frame->activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(win_GetActiveWindow(), shown) << (win_GetActiveWindow() == older ? "the older page" : "another window");
+    }
+    EXPECT_TRUE(accel_Translate(k_F1 + 6, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"shown 10630"}));
 }
 
 TEST_F(FrameTest, TaskWindowTakesTheClientSizeItIsGiven) {
