@@ -1,25 +1,105 @@
-// Loading a page file of 10,000 objects of mixed kinds into the page database, against two bare
-// scans of the same bytes for line ends: memchr (the physical floor, vector instructions) and a
-// byte-at-a-time loop (the floor of any reader that looks at every byte once).
+// Loading a page file of mixed objects (10,000 and 100,000) into the page database, against a DOM
+// parse of the same content written as JSON by RapidJSON and by simdjson (each arm built when its
+// library is installed), and against two bare scans of the page's bytes for line ends: memchr (the
+// physical floor, vector instructions) and a byte-at-a-time loop (the floor of any reader that
+// looks at every byte once). Every arm times the parse alone: emptying the page database or
+// freeing the JSON document is not part of it. bench/ratios.py turns the repeated, interleaved
+// runs into ratios against the JSON parsers with their spread.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "bench/mixed_page.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_text.h"
 
+#ifdef PELAGRIN_HAVE_RAPIDJSON
+#include <rapidjson/document.h>
+#endif
+#ifdef PELAGRIN_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
+
 namespace {
 
 using namespace pagedb;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kObjects = 10000;
+const std::string& page(int objects) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(objects);
+    if (it == texts.end()) it = texts.emplace(objects, bench::mixed_page_text(objects)).first;
+    return it->second;
+}
 
-const std::string& page() {
-    static const std::string text = bench::mixed_page_text(kObjects);
-    return text;
+// The JSON form of a term: a compound is an object of one member, its functor, whose value is the
+// array of its arguments (a bare name without arguments is a string); a list is an array; a
+// string or char is a string; a binary is the array of its byte values; numbers and handles are
+// numbers. The page is the array of its facts.
+// The term writer's string form is JSON's too: in double quotes, with line feed, carriage
+// return, double quote and backslash escaped.
+void write_json_string(std::string& out, const std::string& s) { write_term(out, Term::string(s)); }
+
+void write_json_items(std::string& out, const std::vector<Term>& items);
+
+void write_json(std::string& out, const Term& t) {
+    switch (t.kind()) {
+    case Term::Kind::Integer: out += std::to_string(t.as_integer()); break;
+    case Term::Kind::Real: out += std::to_string(t.as_real()); break;
+    case Term::Kind::String: write_json_string(out, t.as_string()); break;
+    case Term::Kind::Char: write_json_string(out, std::string(1, t.as_char())); break;
+    case Term::Kind::Handle: out += std::to_string(t.as_handle()); break;
+    case Term::Kind::Binary: {
+        out += '[';
+        const std::string& bytes = t.as_binary();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i) out += ',';
+            out += std::to_string(static_cast<unsigned char>(bytes[i]));
+        }
+        out += ']';
+        break;
+    }
+    case Term::Kind::List: write_json_items(out, t.items()); break;
+    case Term::Kind::Compound:
+        if (t.args().empty()) {
+            write_json_string(out, t.functor());
+            break;
+        }
+        out += "{";
+        write_json_string(out, t.functor());
+        out += ":";
+        write_json_items(out, t.args());
+        out += "}";
+        break;
+    }
+}
+
+void write_json_items(std::string& out, const std::vector<Term>& items) {
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        write_json(out, items[i]);
+    }
+    out += ']';
+}
+
+const std::string& page_json(int objects) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(objects);
+    if (it != texts.end()) return it->second;
+    Database& db = database_pagina();
+    db.clear();
+    load_text(db, page(objects));
+    std::vector<Term> facts;
+    for (int number = 1; number <= db.kind_count(); ++number)
+        db.for_each(number, [&](const Term& fact) { facts.push_back(fact); });
+    db.clear();
+    std::string json;
+    write_json_items(json, facts);
+    return texts.emplace(objects, std::move(json)).first->second;
 }
 
 std::size_t count_line_ends_memchr(const std::string& text) {
@@ -53,42 +133,79 @@ using Scan = std::size_t (*)(const std::string&);
 
 template <Scan scan>
 void BM_Scan(benchmark::State& state) {
-    const std::string& text = page();
+    const std::string& text = page(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(scan(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-// Seconds per scan, measured over enough repetitions to be steady.
-double scan_seconds(Scan scan, int repetitions) {
-    const std::string& text = page();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repetitions; ++i) benchmark::DoNotOptimize(scan(text));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void BM_LoadPage(benchmark::State& state) {
-    const std::string& text = page();
+    const std::string& text = page(static_cast<int>(state.range(0)));
     Database& db = database_pagina();
-    double load_seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();  // emptying the previous page is not part of the load
         db.clear();
-        state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         load_text(db, text);
-        load_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds_since(start));
     }
-    double per_load = load_seconds / static_cast<double>(state.iterations());
+    db.clear();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["page_bytes"] = static_cast<double>(text.size());
-    // How many times slower the load is than each bare scan of the same bytes.
-    state.counters["x_memchr"] = per_load / scan_seconds(count_line_ends_memchr, 2000);
-    state.counters["x_byte_loop"] = per_load / scan_seconds(count_line_ends_bytes, 200);
 }
 
-BENCHMARK(BM_Scan<count_line_ends_memchr>)->Name("BM_ScanLineEnds_memchr");
-BENCHMARK(BM_Scan<count_line_ends_bytes>)->Name("BM_ScanLineEnds_byte_loop");
-BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
+#ifdef PELAGRIN_HAVE_RAPIDJSON
+// A fresh document per parse, as a program reading a page would have; its freeing is not timed.
+void BM_RapidJson(benchmark::State& state) {
+    const std::string& json = page_json(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        rapidjson::Document document;
+        auto start = Clock::now();
+        document.Parse(json.data(), json.size());
+        state.SetIterationTime(seconds_since(start));
+        if (document.HasParseError()) state.SkipWithError("RapidJSON could not parse the page");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+}
+#endif
+
+#ifdef PELAGRIN_HAVE_SIMDJSON
+// One parser for every parse, as simdjson is meant to be used: it keeps its buffers, made and
+// first filled by a parse before the timed ones (the first touch of its buffers costs more than
+// a parse of a large page).
+void BM_Simdjson(benchmark::State& state) {
+    const std::string& json = page_json(static_cast<int>(state.range(0)));
+    const simdjson::padded_string padded(json);
+    simdjson::dom::parser parser;
+    if (simdjson::dom::element root; parser.parse(padded).get(root))
+        state.SkipWithError("simdjson could not parse the page");
+    for (auto _ : state) {
+        auto start = Clock::now();
+        simdjson::dom::element root;
+        auto error = parser.parse(padded).get(root);
+        state.SetIterationTime(seconds_since(start));
+        if (error) state.SkipWithError("simdjson could not parse the page");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+}
+#endif
+
+void page_sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(100000); }
+
+BENCHMARK(BM_Scan<count_line_ends_memchr>)->Name("BM_ScanLineEnds_memchr")->Apply(page_sizes);
+BENCHMARK(BM_Scan<count_line_ends_bytes>)->Name("BM_ScanLineEnds_byte_loop")->Apply(page_sizes);
+BENCHMARK(BM_LoadPage)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+#ifdef PELAGRIN_HAVE_RAPIDJSON
+BENCHMARK(BM_RapidJson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+#ifdef PELAGRIN_HAVE_SIMDJSON
+BENCHMARK(BM_Simdjson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

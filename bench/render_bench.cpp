@@ -133,6 +133,8 @@ struct Setup {
         platform::write_text(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
         pagedb::rimetti_tutto(Term::binary(""));
         shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
+        // Every page is updated in author mode, whichever benchmark runs first.
+        shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "voduru"));
         render::install();
     }
 };
@@ -197,7 +199,6 @@ void BM_BarePaint(benchmark::State& state) {
 // The drawings page updated as a page window does it (read, build, paint, register in author mode).
 void BM_DrawingsUpdate(benchmark::State& state) {
     setup();
-    shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "voduru"));
     const platform::Window w =
         platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, kDrawingsFile, 0, {}, {11}, {});
     for (auto _ : state) {

@@ -1,14 +1,17 @@
 // Updating a page of 500 simple texts (mixed faces, sizes, styles, alignments and angles) the way
 // a page window does it (read the page file, build the page, draw every text as rotated 3-D text
 // into the window's backing image), in author mode (every text registered again) and as a
-// reader-mode repaint, against the bare cost of drawing the same texts, turned by their angles,
-// into a QImage with QPainter from prepared fonts; BM_TextPageAgainstBare takes the two in turn
-// and reports their ratio with its spread.
+// reader-mode repaint, against the bare cost of drawing the same texts in the same fonts,
+// rectangles, angles and style layers into a QImage with QPainter from prepared fonts and lines;
+// BM_TextPageAgainstBare takes the two in turn and reports their ratio with its spread.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStaticText>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +22,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/font.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
@@ -93,40 +97,96 @@ void BM_TextPageUpdate(benchmark::State& state) {
 
 QColor qcolour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-// The bare paint: the same texts, turned by their angles, into a QImage from prepared fonts.
+// One text of the bare paint, prepared once: its font (the page's font record, unsmoothed as
+// the page draws it), its laid-out line and the outline of its letters.
+struct BareText {
+    QFont font;
+    QStaticText line;
+    QPointF at;  // where the line starts, from the rectangle's centre
+    QRectF box;  // the rectangle about its centre
+    QPointF centre;
+    QPainterPath outline;
+};
+
+// The shadow and highlight colours and depths of every text's style string.
+const QColor kShadow = qcolour(8421504), kHighlight = qcolour(16777215);
+constexpr int kDepth = 2;
+
+// The edge width of the inset and raised styles (1 to 4 and 8 to 11); 0 for the others.
+int edge_width(int style) {
+    switch (style) {
+    case 1: case 3: case 8: case 10: return 1;
+    case 2: case 4: return 2;
+    case 9: case 11: return 3;
+    default: return 0;
+    }
+}
+bool inset(int style) { return style == 1 || style == 2 || style == 8 || style == 9; }
+
+// The bare paint: the same texts in the same fonts, rectangles, alignments and angles, each drawn
+// in the layers of its style (edges, shadow, block shadow, outline, mask), straight with QPainter
+// from fonts, lines and outlines prepared beforehand, as the page keeps its laid-out texts.
 class BarePaint {
 public:
     explicit BarePaint(const std::vector<bench::TextSpec>& specs) : specs_(specs), target_(kWidth, kHeight, QImage::Format_RGB32) {
-        for (const bench::TextSpec& t : specs) {
-            QFont f(t.face);
-            f.setPixelSize((t.points * 96 + 36) / 72);
-            f.setBold(t.weight == 700);
-            f.setItalic(t.italic);
-            fonts_.push_back(f);
-        }
+        for (const bench::TextSpec& t : specs) texts_.push_back(prepare(t));
     }
 
     void paint() {
         QPainter p(&target_);
-        for (std::size_t i = 0; i < specs_.size(); ++i) {
-            const pagedb::TestoSem& t = specs_[i].text;
-            const QRectF r(t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top);
-            p.save();
-            p.translate(r.center());
-            p.rotate(-specs_[i].angle);
-            p.setFont(fonts_[i]);
-            p.setPen(qcolour(t.color));
-            const int align = specs_[i].align == 16 ? Qt::AlignHCenter : specs_[i].align == 32 ? Qt::AlignRight : Qt::AlignLeft;
-            p.drawText(r.translated(-r.center()), align | Qt::AlignTop, QString::fromStdString(t.text));
-            p.restore();
-        }
+        for (std::size_t i = 0; i < specs_.size(); ++i) paint_text(p, specs_[i], texts_[i]);
         p.end();
         benchmark::DoNotOptimize(target_.constBits());
     }
 
 private:
+    static BareText prepare(const bench::TextSpec& spec) {
+        const pagedb::TestoSem& t = spec.text;
+        BareText b;
+        b.font = platform::qfont_from_bytes(platform::FontBytes(t.font.bytes.begin(), t.font.bytes.end()));
+        b.font.setStyleStrategy(QFont::NoAntialias);
+        const QRectF r(t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top);
+        b.centre = r.center();
+        b.box = QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        b.line = QStaticText(QString::fromStdString(t.text));
+        b.line.setTextFormat(Qt::PlainText);
+        b.line.prepare(QTransform(), b.font);
+        const qreal width = b.line.size().width();
+        b.at = QPointF(spec.align == 32 ? b.box.right() - width
+                       : spec.align == 16 ? b.box.left() + (b.box.width() - width) / 2
+                                          : b.box.left(),
+                       b.box.top());
+        b.outline.addText(b.at + QPointF(0, QFontMetricsF(b.font).ascent()), b.font, QString::fromStdString(t.text));
+        return b;
+    }
+
+    static void layer(QPainter& p, const BareText& b, QPointF offset) { p.drawStaticText(b.at + offset, b.line); }
+
+    static void paint_text(QPainter& p, const bench::TextSpec& spec, const BareText& b) {
+        p.save();
+        p.setFont(b.font);
+        p.translate(b.centre);
+        if (spec.angle) p.rotate(-spec.angle);
+        if (const int d = edge_width(spec.style)) {
+            p.setPen(inset(spec.style) ? kShadow : kHighlight);
+            layer(p, b, QPointF(-d, -d));
+            p.setPen(inset(spec.style) ? kHighlight : kShadow);
+            layer(p, b, QPointF(d, d));
+        }
+        p.setPen(kShadow);
+        if (spec.style == 5) layer(p, b, QPointF(kDepth, kDepth));
+        if (spec.style == 6)
+            for (int k = kDepth; k >= 1; --k) layer(p, b, QPointF(k, k));
+        const QColor colour = qcolour(spec.text.color);
+        if (spec.style == 15) p.fillRect(b.box, colour);
+        p.setPen(spec.style == 15 ? kHighlight : colour);
+        if (spec.style == 7) p.strokePath(b.outline, QPen(colour, 1));
+        else layer(p, b, QPointF(0, 0));
+        p.restore();
+    }
+
     const std::vector<bench::TextSpec>& specs_;
-    std::vector<QFont> fonts_;
+    std::vector<BareText> texts_;
     QImage target_;
 };
 
