@@ -1,7 +1,6 @@
 #include "shell/resource_registration.h"
 
 #include <QDir>
-#include <QImage>
 #include <algorithm>
 #include <array>
 
@@ -36,19 +35,20 @@ int resource_number(const QString& file_name) {
     return ok ? id : 0;
 }
 
+// Registers the pictures by their files: each is decoded the first time it is asked for, so
+// that the program's frame shows without waiting for pictures it has not used yet.
 void register_pictures(const QDir& dir) {
     for (const QString& name : dir.entryList({"*.bmp"}, QDir::Files)) {
         const int id = resource_number(name);
-        const QImage image(dir.filePath(name));
-        if (!id || image.isNull()) continue;
-        platform::res_RegisterBitmap(id, image);
-        if (std::find(kIcons.begin(), kIcons.end(), id) != kIcons.end()) platform::res_RegisterIcon(id, image);
+        if (!id) continue;
+        const std::string file = dir.filePath(name).toStdString();
+        platform::res_RegisterBitmapFile(id, file);
+        if (std::find(kIcons.begin(), kIcons.end(), id) != kIcons.end()) platform::res_RegisterIconFile(id, file);
     }
     for (const QString& name : dir.entryList({"*.png"}, QDir::Files)) {
-        const resources::CursorDesc* cursor = resources::cursor_resource(resource_number(name));
-        const QImage image(dir.filePath(name));
-        if (cursor && !image.isNull())
-            platform::res_RegisterCursor(cursor->id, image, platform::Pnt{cursor->hot_x, cursor->hot_y});
+        if (const resources::CursorDesc* cursor = resources::cursor_resource(resource_number(name)))
+            platform::res_RegisterCursorFile(cursor->id, dir.filePath(name).toStdString(),
+                                             platform::Pnt{cursor->hot_x, cursor->hot_y});
     }
 }
 

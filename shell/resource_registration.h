@@ -15,7 +15,8 @@ namespace shell {
 
 // Registers every dialog resource, every menu resource, accelerator table 9001 and the pictures of `resource_folder`
 // (a host folder): each "<id>.bmp" as a bitmap (the icons 10710, 10711 and 9012 also as
-// icons) and each cursor "<id>.png" with its hot spot. Registering again replaces.
+// icons) and each cursor "<id>.png" with its hot spot, each decoded the first time it is asked
+// for (a file that cannot be decoded counts as absent). Registering again replaces.
 void register_resources(const std::string& resource_folder);
 
 // register_resources with the resource folder of the program folder.

@@ -64,6 +64,12 @@ void res_RegisterDialog(int id, DialogDesc dialog);
 void res_RegisterBitmap(int id, const QImage& image);
 void res_RegisterCursor(int id, const QImage& image, Pnt hot_spot);
 void res_RegisterIcon(int id, const QImage& image);
+// The same from picture files (host paths), decoded the first time the resource is asked for:
+// a program registers its whole resource folder at start-up and shows few of its pictures then.
+// A file that cannot be decoded counts as never registered.
+void res_RegisterBitmapFile(int id, const std::string& host_path);
+void res_RegisterCursorFile(int id, const std::string& host_path, Pnt hot_spot);
+void res_RegisterIconFile(int id, const std::string& host_path);
 
 // The registered resources; each raises RunError(kErrResourceNotFound) for an unknown id.
 const MenuDesc& res_Menu(int id);

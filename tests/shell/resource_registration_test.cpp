@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
+#include "pagedb/run_error.h"
 #include "platform/gui/accel.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/resources.h"
@@ -64,6 +67,30 @@ TEST_F(Registered, PicturesIconsAndCursorsAreThere) {
     EXPECT_TRUE(res_HasIcon(10711));
     EXPECT_FALSE(res_HasIcon(10724));
     EXPECT_TRUE(res_HasCursor(10816));
+}
+
+// Pictures are registered by their files and decoded when first asked for: a file that cannot be
+// decoded counts as absent, and one removed before its first use is absent too.
+TEST_F(Registered, PicturesAreDecodedWhenFirstAskedFor) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder + "/10710.bmp"));  // an icon too
+    ASSERT_TRUE(picture.save(folder + "/4711.bmp"));
+    ASSERT_TRUE(picture.save(folder + "/4712.bmp"));
+    QFile broken(folder + "/4713.bmp");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("BM not a picture") > 0);
+    broken.close();
+    shell::register_resources(folder.toStdString());
+    ASSERT_TRUE(QFile::remove(folder + "/4712.bmp"));
+    EXPECT_EQ(res_Bitmap(4711).size(), QSize(3, 2));
+    EXPECT_EQ(res_Bitmap(4711).pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(res_IconImage(10710).size(), QSize(3, 2));
+    EXPECT_FALSE(res_HasBitmap(4712));
+    EXPECT_FALSE(res_HasBitmap(4713));
+    EXPECT_THROW(res_Bitmap(4713), pagedb::RunError);
+    EXPECT_TRUE(res_HasCursor(10816)) << "the cursors of the first registration stay";
 }
 
 TEST_F(Registered, StartToolbarItemsKeepTheirPicturesAndOrder) {
