@@ -1,8 +1,6 @@
 // The "sequencer" device: a MIDI file rendered with FluidSynth block by block while a decoding
 // player plays it as a wave file, so positions and lengths come from a real player as for any
 // sound, and neither the time to start nor the memory grows with the file's length.
-#include <fluidsynth.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
@@ -14,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/media/fluidsynth_calls.h"
 #include "platform/media/media_device.h"
 #include "platform/media/midi.h"
 #include "platform/media/midi_timing.h"
@@ -31,34 +30,26 @@ constexpr std::int64_t kMaxFrames = std::int64_t(kMidiSampleRate) * 60 * 30;  //
 
 // The synthesiser's objects, freed in the reverse order of making.
 struct Synth {
-    fluid_settings_t* settings = new_fluid_settings();
+    const FluidSynthCalls& f;
+    fluid_settings_t* settings = f.new_settings();
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
-    Synth() {
-        fluid_settings_setnum(settings, "synth.sample-rate", kMidiSampleRate);
-        fluid_settings_setstr(settings, "player.timing-source", "sample");
-        fluid_settings_setint(settings, "synth.lock-memory", 0);
-        fluid_settings_setnum(settings, "synth.gain", kGain);
-        synth = new_fluid_synth(settings);
-        player = new_fluid_player(synth);
+    explicit Synth(const FluidSynthCalls& calls) : f(calls) {
+        f.settings_setnum(settings, "synth.sample-rate", kMidiSampleRate);
+        f.settings_setstr(settings, "player.timing-source", "sample");
+        f.settings_setint(settings, "synth.lock-memory", 0);
+        f.settings_setnum(settings, "synth.gain", kGain);
+        synth = f.new_synth(settings);
+        player = f.new_player(synth);
     }
     ~Synth() {
-        delete_fluid_player(player);
-        delete_fluid_synth(synth);
-        delete_fluid_settings(settings);
+        f.delete_player(player);
+        f.delete_synth(synth);
+        f.delete_settings(settings);
     }
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
 };
-
-void quiet_fluidsynth() {
-    static const bool done = [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
-        return true;
-    }();
-    (void)done;
-}
 
 void put_le(QByteArray& b, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
@@ -92,18 +83,18 @@ std::atomic<std::int64_t>& blocks_rendered() {
 class MidiSynth {
 public:
     static std::unique_ptr<MidiSynth> open(const std::string& host_file) {
-        quiet_fluidsynth();
+        const FluidSynthCalls* f = fluidsynth();
         const std::string font = midi_SoundFont();
-        if (font.empty() || !fluid_is_midifile(host_file.c_str())) return nullptr;
+        if (!f || font.empty() || !f->is_midifile(host_file.c_str())) return nullptr;
         QFile file(QString::fromStdString(host_file));
         if (!file.open(QIODevice::ReadOnly)) return nullptr;
         const QByteArray bytes = file.readAll();
         auto timing = MidiTiming::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         if (!timing) return nullptr;
-        auto synth = std::unique_ptr<MidiSynth>(new MidiSynth(*timing));
+        auto synth = std::unique_ptr<MidiSynth>(new MidiSynth(*f, *timing));
         Synth& s = synth->s_;
-        if (fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) return nullptr;
-        if (fluid_player_add(s.player, host_file.c_str()) != FLUID_OK || fluid_player_play(s.player) != FLUID_OK)
+        if (f->synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) return nullptr;
+        if (f->player_add(s.player, host_file.c_str()) != FLUID_OK || f->player_play(s.player) != FLUID_OK)
             return nullptr;
         return synth;
     }
@@ -113,13 +104,13 @@ public:
     // Frames [at, at + count) as 16-bit stereo samples into `out`.
     void render(std::int64_t at, std::int16_t* out, int count) {
         if (at != next_) seek(at);
-        fluid_synth_write_s16(s_.synth, count, out, 0, kChannels, out, 1, kChannels);
+        s_.f.synth_write_s16(s_.synth, count, out, 0, kChannels, out, 1, kChannels);
         next_ = at + count;
         ++blocks_rendered();
     }
 
 private:
-    explicit MidiSynth(const MidiTiming& timing) : timing_(timing) {
+    MidiSynth(const FluidSynthCalls& f, const MidiTiming& timing) : s_(f), timing_(timing) {
         const double music_ms = timing.ms_at(timing.last_tick());
         const double music_frames = std::min(music_ms * kMidiSampleRate / 1000.0, double(kMaxFrames));
         frames_ = std::int64_t(std::ceil(music_frames)) + kReleaseFrames;
@@ -127,13 +118,13 @@ private:
 
     // The player goes to the tick at that frame's time, its sounding notes cut.
     void seek(std::int64_t frame) {
-        if (fluid_player_get_status(s_.player) != FLUID_PLAYER_PLAYING) {
-            fluid_player_stop(s_.player);
-            fluid_player_play(s_.player);
+        if (s_.f.player_get_status(s_.player) != FLUID_PLAYER_PLAYING) {
+            s_.f.player_stop(s_.player);
+            s_.f.player_play(s_.player);
         }
-        fluid_synth_all_sounds_off(s_.synth, -1);
+        s_.f.synth_all_sounds_off(s_.synth, -1);
         const std::int64_t tick = std::min(timing_.tick_at(double(frame) * 1000.0 / kMidiSampleRate), timing_.last_tick());
-        fluid_player_seek(s_.player, int(std::min<std::int64_t>(tick, std::numeric_limits<int>::max())));
+        s_.f.player_seek(s_.player, int(std::min<std::int64_t>(tick, std::numeric_limits<int>::max())));
     }
 
     Synth s_;
