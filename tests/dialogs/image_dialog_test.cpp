@@ -20,14 +20,14 @@ using platform::ModalAnswer;
 using platform::Window;
 
 constexpr int kModes = 10390, kEffect = 10557, kDelay = 10565, kGrain = 10566;
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+const std::string kImageBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 class ImageDialog : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         picture_file("foto.bmp", Qt::red);  // 8 x 8
-        open_text(kBackground);
+        open_text(kImageBackground);
         set_mode("voduru");
     }
     static void rectangle(const pagedb::Rct& r) {
@@ -91,7 +91,7 @@ TEST_F(ImageDialog, StoredPicturesComeBackUnchangedAndEachEditLandsInItsArgument
     for (const pagedb::Immagine& c : cases) {
         SCOPED_TRACE(c.mode);
         fresh_case();
-        const std::string text = kBackground + "immagini_assolute([" + pagedb::term_to_string(pagedb::to_term(c)) + "])\n";
+        const std::string text = kImageBackground + "immagini_assolute([" + pagedb::term_to_string(pagedb::to_term(c)) + "])\n";
         open_text(text);
         set_mode("voduru");
         ASSERT_TRUE(open_stored(c, on_dialog([&](Window d) { press(d, 1); })));

@@ -18,9 +18,9 @@ using platform::ModalAnswer;
 using platform::ModalRequest;
 using platform::Window;
 
-constexpr int kDir = 10001, kFolder = 10002, kSoundButton = 10005, kSound = 10006, kEffect = 10012, kArrows = 10020;
-constexpr int kLoop = 10024, kTitle = 10022, kApply = 1;
-const std::string kDefaults = ",$3a libro,$44,$52,$6no,$710,$8timer,$9Titolo o commento in alto,$10Subtitolo o commento in basso";
+constexpr int kDir = 10001, kFolder = 10002, kSoundButton = 10005, kSound = 10006, kShowEffect = 10012, kArrows = 10020;
+constexpr int kLoop = 10024, kShowTitle = 10022, kApply = 1;
+const std::string kShowDefaults = ",$3a libro,$44,$52,$6no,$710,$8timer,$9Titolo o commento in alto,$10Subtitolo o commento in basso";
 
 class SlideShowTest : public PageCommands {
 protected:
@@ -82,7 +82,7 @@ TEST_F(SlideShowTest, AFolderOfPicturesGivesTheLineAtTheTopOfTheList) {
     run(
         [&](Window dialog) {
             EXPECT_FALSE(apply_shown(dialog));
-            EXPECT_EQ(platform::lbox_GetItem(platform::win_GetCtlHandle(dialog, kEffect), 0), "a libro");
+            EXPECT_EQ(platform::lbox_GetItem(platform::win_GetCtlHandle(dialog, kShowEffect), 0), "a libro");
             platform::ctl_Click(dialog, kDir);
             EXPECT_EQ(platform::ctl_GetText(dialog, kFolder), "C:\\Corsi\\foto");
             EXPECT_TRUE(apply_shown(dialog));
@@ -92,7 +92,7 @@ TEST_F(SlideShowTest, AFolderOfPicturesGivesTheLineAtTheTopOfTheList) {
             EXPECT_FALSE(platform::win_Exists(dialog));
         },
         {platform::answer_text("C:\\Corsi\\foto")});
-    EXPECT_EQ(lines(), (std::vector<std::string>{"<auto>$1C:\\Corsi\\foto,$2" + kDefaults, "<storia>"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"<auto>$1C:\\Corsi\\foto,$2" + kShowDefaults, "<storia>"}));
     EXPECT_EQ(platform::lbox_GetSelIndex(actions), 0);
     EXPECT_EQ(platform::current_folder(), "C:\\Corsi\\foto");
     EXPECT_EQ(modals->log()[1].initial, "C:\\Corsi") << "the folder choice starts at the current folder";
@@ -105,9 +105,9 @@ TEST_F(SlideShowTest, TheChoicesGoIntoTheirFields) {
             platform::ctl_SetText(dialog, kFolder, "D:\\altre");  // edited by hand after the choice
             platform::ctl_Click(dialog, kSoundButton);
             platform::ctl_Click(dialog, kArrows);
-            choose(dialog, kEffect, "zoom circolare");
+            choose(dialog, kShowEffect, "zoom circolare");
             choose(dialog, kLoop, "si");
-            platform::ctl_SetText(dialog, kTitle, "Il mare");
+            platform::ctl_SetText(dialog, kShowTitle, "Il mare");
             platform::ctl_Click(dialog, kApply);
         },
         {platform::answer_text("C:\\Corsi\\foto"), platform::answer_text("C:\\Corsi\\suono.wav")});
@@ -119,7 +119,7 @@ TEST_F(SlideShowTest, TheChoicesGoIntoTheirFields) {
         platform::ctl_SetText(dialog, kFolder, "C:\\Corsi\\foto");
         platform::ctl_Click(dialog, kApply);
     });
-    EXPECT_EQ(lines().front(), "<auto>$1C:\\Corsi\\foto,$2" + kDefaults);
+    EXPECT_EQ(lines().front(), "<auto>$1C:\\Corsi\\foto,$2" + kShowDefaults);
     EXPECT_EQ(lines().size(), 3u) << "older lines stay below";
 }
 
@@ -161,7 +161,7 @@ TEST_F(SlideShowTest, ACommaOrADollarInAValueIsRefusedAndTheDialogStays) {
     const struct {
         int field;
         const char* value;
-    } cases[] = {{kTitle, "Mare, monti"}, {kSound, "C:\\$2.wav"}, {kFolder, "C:\\a,b"}};
+    } cases[] = {{kShowTitle, "Mare, monti"}, {kSound, "C:\\$2.wav"}, {kFolder, "C:\\a,b"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         run(

@@ -18,7 +18,7 @@ using page_saving_test::PageSaving;
 using pagedb::Pattern;
 using platform::Window;
 
-constexpr int kList = 10195, kPage = 10196, kLeft = 10200, kTop = 10065, kPreview = 10199, kPickPage = 10208;
+constexpr int kList = 10195, kToolbarPage = 10196, kToolbarLeft = 10200, kToolbarTop = 10065, kPreview = 10199, kPickPage = 10208;
 constexpr platform::Colour kRed = 255, kBlue = 16711680;
 const std::string kPageFile = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
@@ -107,7 +107,7 @@ TEST_F(ToolbarDialogTest, ApplyWritesTheToolbarIntoThePageFileAndAgainReplacesIt
     const Window dialog = open_dialog();
     modals->push(platform::answer_text("C:\\Corsi\\collegata.pag"));
     platform::ctl_Click(dialog, kPickPage);
-    EXPECT_EQ(platform::ctl_GetText(dialog, kPage), "C:\\Corsi\\collegata.pag");
+    EXPECT_EQ(platform::ctl_GetText(dialog, kToolbarPage), "C:\\Corsi\\collegata.pag");
     EXPECT_EQ(modals->log().back().title, "Collega la pagina");
     press(0, {5, 6});
     press(1, {300, 200});
@@ -146,8 +146,8 @@ TEST_F(ToolbarDialogTest, InputThatMakesNoToolbarGetsANoteAndLeavesThePageAlone)
         SCOPED_TRACE(c.what);
         const Window dialog = open_dialog();
         platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kList), c.item);
-        platform::ctl_SetText(dialog, kLeft, c.left);
-        platform::ctl_SetText(dialog, kTop, c.top);
+        platform::ctl_SetText(dialog, kToolbarLeft, c.left);
+        platform::ctl_SetText(dialog, kToolbarTop, c.top);
         modals->push(platform::answer_button(0));
         platform::ctl_Click(dialog, 1);
         EXPECT_EQ(modals->log().back().kind, platform::ModalKind::note);
@@ -168,7 +168,7 @@ TEST_F(ToolbarDialogTest, CancelAndTheCloseBoxCloseWithoutSaving) {
     press(0, {5, 6});
     modals->push(platform::answer_cancel());
     platform::ctl_Click(dialog, kPickPage);
-    EXPECT_EQ(platform::ctl_GetText(dialog, kPage), "") << "a cancelled file choice changes nothing";
+    EXPECT_EQ(platform::ctl_GetText(dialog, kToolbarPage), "") << "a cancelled file choice changes nothing";
     platform::ctl_Click(dialog, 2);
     EXPECT_FALSE(platform::win_Exists(dialog));
     EXPECT_EQ(text_of("pagina.pag"), kPageFile);

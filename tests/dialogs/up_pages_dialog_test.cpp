@@ -21,7 +21,7 @@ const std::string kIntro =
     "coordinate([coord(1,2,3,4,\"<storia>\",\"segno.bmp\")])\n";
 
 // What the dialog showed when it opened, and whether it was still open after the fill pressed OK.
-struct Seen {
+struct UpPagesSeen {
     std::string delay, name;
     bool open_after_ok = false;
 };
@@ -38,9 +38,9 @@ protected:
     }
     // Command 10662 with the dialog answered: the delay typed (unless empty) and the name, then OK, then
     // "&Cancella" if it is still open.
-    Seen create(const std::string& delay, const std::optional<std::string>& name = {}, bool press_ok = true,
+    UpPagesSeen create(const std::string& delay, const std::optional<std::string>& name = {}, bool press_ok = true,
                 bool note_on_ok = false) {
-        auto seen = std::make_shared<Seen>();
+        auto seen = std::make_shared<UpPagesSeen>();
         modals->push(on_dialog([=](Window d) {
             seen->delay = platform::ctl_GetText(d, dialogs::kCreaPagineRitardo);
             seen->name = platform::ctl_GetText(d, dialogs::kCreaPagineNome);
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(UpPagesDialogTest, OkSavesTheRunsFirstPageUnderTheGenericName) {
-    const Seen seen = create("");
+    const UpPagesSeen seen = create("");
     EXPECT_EQ(seen.delay, "10");
     EXPECT_EQ(seen.name, "C:\\Corsi\\pagina_1.pag");
     EXPECT_FALSE(seen.open_after_ok);
@@ -127,7 +127,7 @@ TEST_F(UpPagesDialogTest, RefusedInputOrAFailedSaveChangesNothing) {
                           Case{"no name", "10", "", false}, Case{"the write fails", "10", {}, true}}) {
         SCOPED_TRACE(c.name);
         if (c.fail_write) platform::fail_next_write_after(0);
-        const Seen seen = create(c.delay, c.file, true, c.fail_write);
+        const UpPagesSeen seen = create(c.delay, c.file, true, c.fail_write);
         EXPECT_TRUE(seen.open_after_ok);
         EXPECT_EQ(title(), "C:\\Corsi\\pagina.pag");
         EXPECT_FALSE(exists("pagina_1.pag"));

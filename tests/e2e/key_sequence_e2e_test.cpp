@@ -14,13 +14,6 @@ namespace {
 // The background colours of serie.pag and of its three sequence pages, as the screen shows them.
 constexpr std::uint32_t kSerie = 0xDCDCDC, kSerie1 = 0xC8C8F0, kSerie2 = 0xF0F0C8, kSerie3 = 0xF0C8F0;
 
-std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) { return s.wait_for_colour_run(colour, 600); }
-
-// True once the page at `origin` shows the background `colour` in its middle.
-bool shows(VoduruSession& s, ScreenPoint origin, std::uint32_t colour) {
-    return s.wait_for_colour_at(at(origin, {300, 200}), colour);
-}
-
 TEST(KeySequence, ArrowKeysStepThePagesOfTheSequence) {
     VoduruSession s("serie.pag");
     ASSERT_TRUE(s.close_new_page_with_return());

@@ -18,9 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The colours of the sample pages on the screen: the page background (every row above 60 is
-// background only), and the two pages of the voice stream.
-constexpr std::uint32_t kPageWhite = 0xFEFFFF, kVoce1 = 0xCCFFCC, kVoce2 = 0xCCCCFF;
+// The colours of the two pages of the voice stream on the screen (every row above 60 of the page
+// is background only, kPageWhite).
+constexpr std::uint32_t kVoce1 = 0xCCFFCC, kVoce2 = 0xCCCCFF;
 // Page points of "multimedia.pag": inside the voice stream's zone, the button that starts the
 // stream, the video (400,60)-(560,180) with its colour bars (yellow and cyan at a bar's middle),
 // and the video's corner of moving noise.
@@ -44,7 +44,7 @@ std::vector<std::uint32_t> noise(Display* d, ScreenPoint origin) {
         .pixels;
 }
 
-bool shows(VoduruSession& s, ScreenPoint p, std::uint32_t colour) { return s.wait_for_colour_at(p, colour); }
+bool shows_at(VoduruSession& s, ScreenPoint p, std::uint32_t colour) { return s.wait_for_colour_at(p, colour); }
 
 // Closes "Nuova pagina" and enters reader mode; true when the author's menus went away.
 bool enter_reader_mode(VoduruSession& s) {
@@ -92,9 +92,9 @@ TEST(Media, TheVideoPlaysAndTheVoiceStreamFollowsItsSound) {
     EXPECT_TRUE(video_plays(s, *origin, 3, std::chrono::seconds(3), false)) << "the video did not play at once";
 
     const ScreenPoint zone = at(*origin, kZone);
-    ASSERT_TRUE(shows(s, zone, kVoce1)) << "the voice stream's zone does not show its first page";
+    ASSERT_TRUE(shows_at(s, zone, kVoce1)) << "the voice stream's zone does not show its first page";
     click(s.display(), at(*origin, kStreamButton));
-    EXPECT_TRUE(shows(s, zone, kVoce2)) << "the voice stream did not reach its second page";
+    EXPECT_TRUE(shows_at(s, zone, kVoce2)) << "the voice stream did not reach its second page";
 
     EXPECT_TRUE(video_plays(s, *origin, 4, kPatience, true)) << "a click did not play the video again";
     EXPECT_TRUE(s.no_error_box());
@@ -108,7 +108,7 @@ TEST(Media, TheTimedPageStreamShowsItsPagesInTurn) {
     const std::optional<ScreenPoint> origin =
         reader_page(s, kVoce1, 290, [](const Shot& shot, ScreenPoint o) { return shot.at(o.x + 150, o.y + 215) == kVoce1; });
     ASSERT_TRUE(origin) << "the first page of the stream did not show";
-    EXPECT_TRUE(shows(s, at(*origin, {150, 110}), kVoce2)) << "the second page did not follow";
+    EXPECT_TRUE(shows_at(s, at(*origin, {150, 110}), kVoce2)) << "the second page did not follow";
     EXPECT_TRUE(wait_until([&] { return bars_show(screenshot(s.display()), *origin); }))
         << "the last page, with its video, did not follow";
     EXPECT_TRUE(s.no_error_box());

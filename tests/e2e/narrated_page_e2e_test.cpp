@@ -11,10 +11,10 @@ namespace e2e {
 namespace {
 
 // The page's background, and the two pages of the voice stream (from the sample course).
-constexpr std::uint32_t kPageWhite = 0xFEFFFF, kVoce1 = 0xCCFFCC, kVoce2 = 0xCCCCFF;
+constexpr std::uint32_t kVoicePage1 = 0xCCFFCC, kVoicePage2 = 0xCCCCFF;
 // Page points: inside the zone, the button that starts the stream, and the box of the animated
 // buttons.
-constexpr ScreenPoint kZone{190, 170}, kStreamButton{74, 314};
+constexpr ScreenPoint kStreamZone{190, 170}, kStartButton{74, 314};
 constexpr int kButtonsLeft = 420, kButtonsTop = 60, kButtonsWidth = 160, kButtonsHeight = 60;
 
 const char* const kNarratedPage =
@@ -42,12 +42,12 @@ TEST(NarratedPage, ShowsEachMarksPageWhileItsButtonsKeepMoving) {
     ASSERT_TRUE(s.close_new_page_with_return() && s.enter_reader_mode()) << "reader mode did not start";
     const std::optional<ScreenPoint> origin = s.wait_for_colour_run(kPageWhite, 600);
     ASSERT_TRUE(origin) << "the narrated page did not show";
-    const ScreenPoint zone = at(*origin, kZone);
-    ASSERT_TRUE(s.wait_for_colour_at(zone, kVoce1)) << "the zone does not show the first mark's page";
+    const ScreenPoint zone = at(*origin, kStreamZone);
+    ASSERT_TRUE(s.wait_for_colour_at(zone, kVoicePage1)) << "the zone does not show the first mark's page";
     EXPECT_TRUE(buttons_move(s, *origin, 3)) << "the buttons do not move";
 
-    click(s.display(), at(*origin, kStreamButton));
-    EXPECT_TRUE(s.wait_for_colour_at(zone, kVoce2)) << "the zone did not turn to the second mark's page";
+    click(s.display(), at(*origin, kStartButton));
+    EXPECT_TRUE(s.wait_for_colour_at(zone, kVoicePage2)) << "the zone did not turn to the second mark's page";
     EXPECT_TRUE(buttons_move(s, *origin, 3)) << "the buttons stopped when the second mark's page showed";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("narrated_page.png");

@@ -16,13 +16,6 @@ constexpr std::uint32_t kBarra1 = 0xC8F0C8, kBarra2 = 0xC8DCFA;
 // Inside the forward slot and the back slot of the bar (10, 460, 100, 480), and beside them.
 constexpr ScreenPoint kForwardSlot{20, 470}, kBackSlot{42, 470}, kBeside{80, 470};
 
-std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) { return s.wait_for_colour_run(colour, 600); }
-
-// True once the page at `origin` shows the background `colour` in its middle.
-bool shows(VoduruSession& s, ScreenPoint origin, std::uint32_t colour) {
-    return s.wait_for_colour_at(at(origin, {300, 200}), colour);
-}
-
 TEST(NavigationBar, TheArrowsLeadForwardAndBackInReaderMode) {
     VoduruSession s("barra_1.pag");
     ASSERT_TRUE(s.close_new_page_with_return());

@@ -9,8 +9,7 @@
 namespace e2e {
 namespace {
 
-// The panorama fills the page's rows 0 to 459; the page background shows below it.
-constexpr std::uint32_t kPageWhite = 0xFEFFFF;
+// The panorama fills the page's rows 0 to 459; the page background (kPageWhite) shows below it.
 constexpr int kPanoramaBottom = 460;
 
 std::optional<ScreenPoint> band(VoduruSession& s) { return find_colour_run(screenshot(s.display()), kPageWhite, 600); }

@@ -22,7 +22,8 @@ inline constexpr ScreenPoint kForwardButton{605, 455};
 inline constexpr ScreenPoint kBackButton{565, 455};
 inline constexpr ScreenPoint kLezione2Sun{470, 170};
 inline constexpr std::uint32_t kSunColour = 0xFAD71E;
-inline constexpr int kPageWidth = 640, kPageHeight = 480;
+// The background of the sample pages that keep the default white, as the screen shows it.
+inline constexpr std::uint32_t kPageWhite = 0xFEFFFF;
 
 class VoduruSession {
 public:
@@ -75,5 +76,15 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };
+
+// The origin of the page whose background `colour` shows as a run of 600 pixels, once it shows.
+inline std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) {
+    return s.wait_for_colour_run(colour, 600);
+}
+
+// True once the page at `origin` shows the background `colour` in its middle.
+inline bool shows(VoduruSession& s, ScreenPoint origin, std::uint32_t colour) {
+    return s.wait_for_colour_at(at(origin, {300, 200}), colour);
+}
 
 }  // namespace e2e

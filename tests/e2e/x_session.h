@@ -41,6 +41,9 @@ struct ScreenPoint {
 // The screen point of page point `p` on a page whose origin lies at `origin`.
 inline ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.x, origin.y + p.y}; }
 
+// The size of a page, in screen pixels.
+inline constexpr int kPageWidth = 640, kPageHeight = 480;
+
 // A picture of the whole screen, 0xRRGGBB per pixel.
 struct Shot {
     int width = 0;

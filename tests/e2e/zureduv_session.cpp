@@ -11,8 +11,6 @@ namespace e2e {
 
 namespace {
 
-constexpr int kPageWidth = 640, kPageHeight = 480;
-
 // The program under test: the one built beside the tests, or PELAGRIN_E2E_ZUREDUV.
 std::string zureduv_path() {
     const char* other = std::getenv("PELAGRIN_E2E_ZUREDUV");

@@ -18,6 +18,9 @@
 
 namespace media_test {
 
+// Colours as the pages give them (0xBBGGRR).
+inline constexpr platform::Colour kRed = 255, kGreen = 65280, kBlue = 16711680, kWhite = 16777215, kBlack = 0;
+
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::Window;

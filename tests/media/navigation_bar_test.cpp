@@ -12,7 +12,7 @@
 namespace media_test {
 namespace {
 
-constexpr platform::Colour kWhite = 16777215, kGrey = 8421504, kBlack = 0;
+constexpr platform::Colour kGrey = 8421504;
 // Inside the forward and back arrows of the bar (10, 460, 100, 480), and between them.
 constexpr platform::Pnt kInForward{18, 469}, kInBack{44, 469}, kBetween{32, 469};
 

@@ -16,7 +16,7 @@ namespace {
 
 using platform::Rct;
 
-constexpr platform::Colour kRed = 255, kGrey = 12632256;
+constexpr platform::Colour kLightGrey = 12632256;
 constexpr const char* kPage = "C:\\Corsi\\pagina.pag";
 
 class PictureMovementTest : public MediaFixture {
@@ -36,7 +36,7 @@ protected:
     }
     Window grey_window() {
         const Window w = page_window(kPage);
-        platform::win_Clear(w, kGrey);
+        platform::win_Clear(w, kLightGrey);
         return w;
     }
     static bool paint(Window w, const std::string& mode) {

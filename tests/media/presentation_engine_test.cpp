@@ -15,8 +15,6 @@
 namespace media_test {
 namespace {
 
-constexpr platform::Colour kRed = 255;
-
 class EngineTest : public MediaFixture {
 protected:
     // A page window whose clauses after the engine log the mouse presses and releases.

@@ -17,8 +17,6 @@
 namespace media_test {
 namespace {
 
-constexpr platform::Colour kGreen = 65280, kBlue = 16711680, kWhite = 16777215;
-
 class VideoMarksTest : public MediaFixture {
 protected:
     void SetUp() override {

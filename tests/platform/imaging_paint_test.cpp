@@ -11,15 +11,15 @@ using namespace platform;
 
 namespace {
 
-constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr QRgb kRgbRed = 0xFF0000, kRgbGreen = 0x00FF00, kRgbBlue = 0x0000FF, kRgbBlack = 0x000000, kRgbWhite = 0xFFFFFF;
 
 // A 2 x 2 picture: red, green on top; blue, black below.
 QImage quarters() {
     QImage image(2, 2, QImage::Format_RGB32);
-    image.setPixel(0, 0, kRed);
-    image.setPixel(1, 0, kGreen);
-    image.setPixel(0, 1, kBlue);
-    image.setPixel(1, 1, kBlack);
+    image.setPixel(0, 0, kRgbRed);
+    image.setPixel(1, 0, kRgbGreen);
+    image.setPixel(0, 1, kRgbBlue);
+    image.setPixel(1, 1, kRgbBlack);
     return image;
 }
 
@@ -53,9 +53,9 @@ TEST_F(ImagingTest, PaintsTheSourceScaledIntoTheDestination) {
         int x, y;
         QRgb colour;
     };
-    for (const Case& c : {Case{10, 20, kRed}, Case{19, 29, kRed}, Case{20, 20, kGreen}, Case{29, 20, kGreen},
-                          Case{10, 39, kBlue}, Case{29, 39, kBlack}, Case{9, 20, kWhite}, Case{30, 39, kWhite},
-                          Case{10, 40, kWhite}}) {
+    for (const Case& c : {Case{10, 20, kRgbRed}, Case{19, 29, kRgbRed}, Case{20, 20, kRgbGreen}, Case{29, 20, kRgbGreen},
+                          Case{10, 39, kRgbBlue}, Case{29, 39, kRgbBlack}, Case{9, 20, kRgbWhite}, Case{30, 39, kRgbWhite},
+                          Case{10, 40, kRgbWhite}}) {
         EXPECT_EQ(rgb(out, c.x, c.y), c.colour) << c.x << "," << c.y;
     }
 }
@@ -65,9 +65,9 @@ TEST_F(ImagingTest, DestinationClipAndSourcePartLimitThePaint) {
     const Rct clip{0, 0, 15, 15};
     paint(w, bitmap_of(quarters()), Rct{0, 0, 20, 20}, kEffectNone, 0, &clip);
     QImage out = pixels(w);
-    EXPECT_EQ(rgb(out, 14, 0), kGreen);
-    EXPECT_EQ(rgb(out, 15, 0), kWhite);
-    EXPECT_EQ(rgb(out, 0, 15), kWhite);
+    EXPECT_EQ(rgb(out, 14, 0), kRgbGreen);
+    EXPECT_EQ(rgb(out, 15, 0), kRgbWhite);
+    EXPECT_EQ(rgb(out, 0, 15), kRgbWhite);
 
     // Only the right column of the picture, stretched over the whole destination.
     const BitmapHandle b = bitmap_of(quarters());
@@ -75,21 +75,21 @@ TEST_F(ImagingTest, DestinationClipAndSourcePartLimitThePaint) {
     L_EfxPaintBitmap(GetDC(w), b, right, right, Rct{20, 20, 40, 40}, Rct{20, 20, 40, 40}, kEffectNone, 1, 1, 1, 1, 0,
                      kTransparentWhite, 0, 0, kRopSourceCopy);
     out = pixels(w);
-    EXPECT_EQ(rgb(out, 20, 20), kGreen);
-    EXPECT_EQ(rgb(out, 20, 39), kBlack);
+    EXPECT_EQ(rgb(out, 20, 20), kRgbGreen);
+    EXPECT_EQ(rgb(out, 20, 39), kRgbBlack);
 }
 
 TEST_F(ImagingTest, WhiteIsTransparentOnlyWhenAsked) {
-    QImage picture = filled(2, 1, kWhite);
-    picture.setPixel(1, 0, kBlue);
+    QImage picture = filled(2, 1, kRgbWhite);
+    picture.setPixel(1, 0, kRgbBlue);
     for (int transparent : {0, 1}) {
         SCOPED_TRACE(transparent);
         const Window w = top(20, 20);
         win_Clear(w, vpi_ComposeRGB(255, 0, 0));
         paint(w, bitmap_of(picture), Rct{0, 0, 20, 20}, kEffectNone, transparent);
         const QImage out = pixels(w);
-        EXPECT_EQ(rgb(out, 5, 5), transparent ? kRed : kWhite);
-        EXPECT_EQ(rgb(out, 15, 5), kBlue);
+        EXPECT_EQ(rgb(out, 5, 5), transparent ? kRgbRed : kRgbWhite);
+        EXPECT_EQ(rgb(out, 15, 5), kRgbBlue);
     }
 }
 
@@ -129,9 +129,9 @@ protected:
     }
 
     static QImage picture() {
-        QImage image = filled(40, 40, kGreen);
+        QImage image = filled(40, 40, kRgbGreen);
         for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) image.setPixel(x, y, kWhite);
+            for (int x = 0; x < 20; ++x) image.setPixel(x, y, kRgbWhite);
         return image;
     }
 
@@ -197,7 +197,7 @@ TEST_F(TransitionTest, ATickThatClosesTheWindowWaitsForTheTransitionsEnd) {
     timer_Set(w, 10);
     paint(w, bitmap_of(picture()), dest, 5, 0, nullptr, 1, 20);
     ASSERT_TRUE(win_Exists(w));
-    EXPECT_EQ(rgb(pixels(w), 60, 45), kGreen);
+    EXPECT_EQ(rgb(pixels(w), 60, 45), kRgbGreen);
     flush_events();
     EXPECT_FALSE(win_Exists(w));
 }

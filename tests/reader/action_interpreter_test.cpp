@@ -15,7 +15,6 @@ using render_test::kBlue;
 using render_test::kGreen;
 using render_test::kRed;
 
-constexpr const char* kPag1 = "C:\\Corsi\\pag1.pag";
 const std::string kScore = R"(accumulatore("nome",2,15))";
 
 class ActionTableTest : public ReaderFixture {

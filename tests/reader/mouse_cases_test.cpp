@@ -20,7 +20,6 @@ using platform::Pnt;
 using render_test::kBlue;
 using render_test::kRed;
 
-constexpr const char* kPag1 = "C:\\Corsi\\pag1.pag";
 constexpr const char* kPag2 = "C:\\Corsi\\pag2.pag";
 
 class MouseCasesTest : public ReaderFixture {

@@ -19,6 +19,9 @@
 
 namespace reader_test {
 
+// The page file most reader tests open.
+inline constexpr const char* kPag1 = "C:\\Corsi\\pag1.pag";
+
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::Colour;

@@ -14,7 +14,7 @@ using render_test::kGreen;
 using render_test::kRed;
 using render_test::kWhite;
 
-constexpr Colour kPage = 16777214;
+constexpr Colour kPageColour = 16777214;
 
 class RolloverExitTest : public ReaderFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
                                  "\"niente\",\"nessuna\",\"\",\"\",\"\"," +            // release
                                  "\"niente\",\"a mouse movein 10 20 60 50\",\"\",\"\",\"\"," +  // pointer in
                                  "\"niente\",\"nessuna\",\"\",\"\",\"\"";              // pointer out
-        page("tasto.pag", kPage,
+        page("tasto.pag", kPageColour,
              {"pulsanti([pulsante(\"C:\\\\Corsi\\\\tasto.bmp\",120,100,140,120,0,0,0,0," + sets + ")])"});
         w = page_window_of("C:\\Corsi\\tasto.pag");
     }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(RolloverExitTest, LeavingTheButtonPutsBackWhatTheRollOverAreaShowed) {
-    ASSERT_EQ(pixel(w, 30, 30), kPage);
+    ASSERT_EQ(pixel(w, 30, 30), kPageColour);
     move({130, 110});
     EXPECT_EQ(fact_text(pagedb::database_stato(), "prima_volta_di_pulsante_collegato"),
               "prima_volta_di_pulsante_collegato(\"falso\")");
@@ -45,7 +45,7 @@ TEST_F(RolloverExitTest, LeavingTheButtonPutsBackWhatTheRollOverAreaShowed) {
     platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, kRed});
     platform::draw_Rect(w, {10, 20, 60, 50});
     move({180, 140});
-    EXPECT_EQ(pixel(w, 30, 30), kPage);
+    EXPECT_EQ(pixel(w, 30, 30), kPageColour);
     EXPECT_EQ(pixel(w, 130, 110), kBlue);
     EXPECT_FALSE(pagedb::database_stato().contains(Pattern::any("questa_pittura_per_collegato")));
     EXPECT_EQ(fact_text(pagedb::database_stato(), "prima_volta_di_pulsante_collegato"),

@@ -15,7 +15,7 @@ namespace {
 using platform::Pnt;
 using platform::Rct;
 
-constexpr const char* kImage = "C:\\Corsi\\sotto.bmp";
+constexpr const char* kSottoFile = "C:\\Corsi\\sotto.bmp";
 
 class ScrollImageMouseTest : public RenderFixture {
 protected:
@@ -23,8 +23,8 @@ protected:
         RenderFixture::SetUp();
         set_mode("zureduv");
         page = page_window();
-        render::metti_pittura({kImage, 1, picture(100, 200), {10, 10, 110, 70}, {0, 0, 100, 60}, 100, 200});
-        render::win_scroll_img_Create(page, {10, 10, 110, 70}, kImage, "verticale");
+        render::metti_pittura({kSottoFile, 1, picture(100, 200), {10, 10, 110, 70}, {0, 0, 100, 60}, 100, 200});
+        render::win_scroll_img_Create(page, {10, 10, 110, 70}, kSottoFile, "verticale");
         w = shell::window_of(pagedb::database_pagina().first(Pattern::any("finestra_figlia_img"))->args()[0]);
         platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
         shell::mode_switch_services().azione_ipertestuale = [this](Window on, const std::string& link) {

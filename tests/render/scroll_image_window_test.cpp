@@ -20,7 +20,7 @@ namespace {
 
 using platform::Rct;
 
-constexpr const char* kImage = "C:\\Corsi\\immagine.bmp";
+constexpr const char* kImmagineFile = "C:\\Corsi\\immagine.bmp";
 const Rct kPlace{10, 10, 110, 70};
 
 class ScrollImageTest : public RenderFixture {
@@ -31,8 +31,8 @@ protected:
     }
     // The window over kPlace showing a picture of width x height.
     Window make(int width, int height, const std::string& mode = "due") {
-        render::metti_pittura({kImage, 1, picture(width, height), kPlace, {0, 0, 100, 60}, width, height});
-        if (!render::win_scroll_img_Create(page, kPlace, kImage, mode)) return {};
+        render::metti_pittura({kImmagineFile, 1, picture(width, height), kPlace, {0, 0, 100, 60}, width, height});
+        if (!render::win_scroll_img_Create(page, kPlace, kImmagineFile, mode)) return {};
         return shell::window_of(pagedb::database_pagina().first(Pattern::any("finestra_figlia_img"))->args()[0]);
     }
     static void scroll(Window w, platform::EventKind kind, int code) {
@@ -68,7 +68,7 @@ TEST_F(ScrollImageTest, RangesComeFromThePictureSizeInWholeLines) {
         EXPECT_EQ(platform::win_GetScrollRange(w, platform::sb_Vert).max, c.vmax) << c.taller;
         EXPECT_EQ(platform::win_ScrollBarShown(w, platform::sb_Horz), c.hmax > 0);
         EXPECT_EQ(platform::win_ScrollBarShown(w, platform::sb_Vert), c.vmax > 0);
-        EXPECT_EQ(platform::win_GetText(w), kImage);
+        EXPECT_EQ(platform::win_GetText(w), kImmagineFile);
         platform::win_Destroy(w);
     }
 }
@@ -109,8 +109,8 @@ TEST_F(ScrollImageTest, DroppedPictureRecordsFreeTheirPictures) {
     };
     for (const auto& [name, drop] : droppers) {
         const platform::Picture kept = picture(20, 20);
-        render::metti_pittura({kImage, 1, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
-        render::metti_pittura({kImage, 2, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
+        render::metti_pittura({kImmagineFile, 1, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
+        render::metti_pittura({kImmagineFile, 2, picture(20, 20), kPlace, {0, 0, 100, 60}, 20, 20});
         const auto records = facts(pagedb::database_pagina(), "pittura");
         drop();
         EXPECT_TRUE(facts(pagedb::database_pagina(), "pittura").empty()) << name;
@@ -124,7 +124,7 @@ TEST_F(ScrollImageTest, OnlyTheFiveModesMakeAWindow) {
     for (const char* mode : {"panorama", "niente", "due", "orizzontale", "verticale"}) EXPECT_TRUE(make(50, 40, mode));
     EXPECT_EQ(facts(pagedb::database_pagina(), "finestra_figlia_img").size(), 5u);
     for (const char* mode : {"Panorama", "finestra", ""})
-        EXPECT_FALSE(render::win_scroll_img_Create(page, kPlace, kImage, mode));
+        EXPECT_FALSE(render::win_scroll_img_Create(page, kPlace, kImmagineFile, mode));
     EXPECT_EQ(facts(pagedb::database_pagina(), "finestra_figlia_img").size(), 5u);
 }
 
@@ -191,7 +191,7 @@ TEST_F(ScrollImageTest, MapsAreReadWithoutDoublingThePageFacts) {
 TEST_F(ScrollImageTest, MissingPageFileLeavesAWorkingWindowWithoutSpots) {
     const Window w = make(135, 80, "niente");
     ASSERT_TRUE(w);
-    EXPECT_FALSE(render::carica_le_coordinate_figlia(w, kImage));
+    EXPECT_FALSE(render::carica_le_coordinate_figlia(w, kImmagineFile));
     EXPECT_TRUE(facts(pagedb::database_stato(), "coordinate_immagini_intere").empty());
     scroll(w, platform::e_hscroll, platform::sc_LineDown);
     EXPECT_EQ(platform::win_GetScrollPos(w, platform::sb_Horz), 10);

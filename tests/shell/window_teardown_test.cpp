@@ -21,7 +21,7 @@ using page_commands_test::kPageText;
 using pagedb::Pattern;
 using pagedb::Term;
 
-const std::string kFileA = "C:\\Corsi\\a.pag";
+const std::string kTeardownFile = "C:\\Corsi\\a.pag";
 
 Term rct(int l, int t, int r, int b) { return pagedb::to_term(pagedb::Rct{l, t, r, b}); }
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         PageSaving::SetUp();
         write_page("a.pag", kPageText);
-        open_page(kFileA, kPageText);
+        open_page(kTeardownFile, kPageText);
     }
 
     Window child() { return platform::win_Create(platform::w_Child, {0, 0, 20, 20}, "", 0, page, {1}, {}); }
@@ -157,7 +157,7 @@ TEST_F(Teardown, CloseRequestByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        if (!platform::win_Exists(page)) open_page(kFileA, kPageText);
+        if (!platform::win_Exists(page)) open_page(kTeardownFile, kPageText);
         task_commands.clear();
         sounds.clear();
         auto& state = pagedb::database_stato();

@@ -29,7 +29,7 @@ using render_test::kRed;
 using render_test::kWhite;
 using render_test::kYellow;
 
-constexpr Colour kBlack = 0;
+using render_test::kBlack;
 constexpr platform::Rct kBox{20, 20, 180, 120};
 
 pagedb::Font bold_font(int points) {

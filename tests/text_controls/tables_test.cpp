@@ -7,6 +7,7 @@
 #include "render/registry.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
+#include "tests/render/picture_page_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "text_controls/tables.h"
 
@@ -16,7 +17,7 @@ using text_controls::disegna_controllo_tabella;
 
 namespace {
 
-constexpr platform::Colour kWhite = 0xFFFFFF, kBlack = 0, kLightGrey = 0xC0C0C0;
+constexpr platform::Colour kLightGrey = 0xC0C0C0;
 
 pagedb::Tabella table(Rct r, std::vector<std::string> rows) {
     return {{r.left, r.top, r.right, r.bottom}, std::move(rows)};

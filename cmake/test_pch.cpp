@@ -1,0 +1,1 @@
+// The one source of the shared precompiled-header build of the test programs: it holds no code.
