@@ -16,7 +16,6 @@ using platform::Rct;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 const char* const kModes[] = {"sinistra",      "destra",        "alto", "basso",
                               "centrato vert", "centrato oriz", "centro verticale e orizzontale"};
 

@@ -32,12 +32,12 @@ namespace {
 
 using dialogs_test::chosen;
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using dialogs_test::on_dialog;
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::Window;
 
-const std::string kAnimationBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 constexpr int kTick = 200;
 
 class AnimationDialogs : public DialogsFixture {
@@ -48,7 +48,7 @@ protected:
         media::install();
         platform::media_UseClockDevices(true, 2000);
         make_folder("c/Corsi/serie");
-        open_text(kAnimationBackground);
+        open_text(kBackground);
         set_mode("voduru");
     }
     void TearDown() override {
@@ -59,7 +59,7 @@ protected:
     void next_case() {
         fresh_case();
         media::install();
-        open_text(kAnimationBackground);
+        open_text(kBackground);
         set_mode("voduru");
     }
 
@@ -202,7 +202,7 @@ TEST_F(AnimationDialogs, MarkedSoundsAndMarkFilesReadBackEveryPathUnchanged) {
         make_folder(host_of(c.folder));
         ASSERT_TRUE(platform::write_wave(host(host_of(std::string(c.folder) + "/a b.wav")).toStdString(),
                                          std::vector<std::int16_t>(8 * 4000, 0), 1, 8000));
-        for (const char* p : {"uno.pag", "due 2.pag"}) make_file(host_of(std::string(c.folder) + "/" + p), QByteArray::fromStdString(kAnimationBackground));
+        for (const char* p : {"uno.pag", "due 2.pag"}) make_file(host_of(std::string(c.folder) + "/" + p), QByteArray::fromStdString(kBackground));
         make_file(host_of(std::string(c.folder) + "/foto.bmp"));
         make_file(host_of(std::string(c.folder) + "/film.avi"));
         const std::string sound = folder + "a b.wav", first = folder + "uno.pag", second = folder + "due 2.pag";
@@ -368,7 +368,7 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
 
     // A marked sound's position typed into letters adds no second page mark.
     platform::flush_events();
-    make_file("c/Corsi/a.pag", QByteArray::fromStdString(kAnimationBackground));
+    make_file("c/Corsi/a.pag", QByteArray::fromStdString(kBackground));
     rectangle({0, 0, 10, 10});
     ASSERT_TRUE(dialogs::dlg_suono_marcato_create(page));
     const Window d = shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_modeless"))->args()[0]);

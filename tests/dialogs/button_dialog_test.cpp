@@ -17,12 +17,12 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using pagedb::ButtonState;
 using pagedb::Pulsante;
 using platform::ModalAnswer;
 using platform::Window;
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 const std::vector<std::string> kDefaults{"0", "0", "0", "0", "niente", "nessuna", "mano", "", "",
                                          "niente", "nessuna", "mano", "", "", "inset", "nessuna", "mano", "", "",
                                          "niente", "nessuna", "freccia", "", ""};

@@ -30,7 +30,6 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 // True when `dialog` holds every control of the template titled `title`.
 bool built_from_template(Window dialog, const std::string& title) {
@@ -59,8 +58,6 @@ public:
     }
     std::vector<std::string> seen;
 };
-
-}  // namespace
 
 class CommandsAndOpeners : public DialogsFixture {
 protected:
@@ -166,3 +163,5 @@ TEST_F(CommandsAndOpeners, TheDragFrameIsItsOwnModelessDialog) {
     EXPECT_TRUE(built_from_template(d, "Trascinamento"));
     platform::win_Destroy(d);
 }
+
+}  // namespace

@@ -15,16 +15,16 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using pagedb::Pattern;
 using platform::Window;
 
-const std::string kPage = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 class DialogClosing : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
-        open_text(kPage);
+        open_text(kBackground);
         set_mode("voduru");
         pagedb::database_ripristino().add_front(
             pagedb::Term::compound("ripristina", {pagedb::Term::string("C:\\Corsi\\altra.pag"), pagedb::Term::string("x"),

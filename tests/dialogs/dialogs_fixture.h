@@ -26,6 +26,10 @@ using platform::ModalAnswer;
 using platform::ModalRequest;
 using platform::Window;
 
+// A page of a white background only, as the program writes it.
+inline const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+constexpr platform::Colour kRed = 255;
+
 // The colours and pictures of a page's background.
 struct Background {
     std::vector<pagedb::Colore> colours;
@@ -136,6 +140,7 @@ protected:
         return platform::lbox_GetItem(box, platform::lbox_GetSelIndex(box));
     }
     static std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
+    static bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
     // The window recorded in the first state fact `kind`; none without one.
     static Window recorded(const char* kind) {
         auto fact = pagedb::database_stato().first(pagedb::Pattern::any(kind));
@@ -149,6 +154,14 @@ protected:
 inline ModalAnswer chosen(int index, std::string text) {
     ModalAnswer a = platform::answer_text(std::move(text));
     a.index = index;
+    return a;
+}
+
+// The answer of the colour chooser that picks `c`.
+inline ModalAnswer colour(platform::Colour c) {
+    ModalAnswer a;
+    a.ok = true;
+    a.colour = c;
     return a;
 }
 

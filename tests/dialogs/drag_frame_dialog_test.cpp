@@ -18,8 +18,7 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
-constexpr platform::Colour kPage = 16777214, kRed = 255;
+constexpr platform::Colour kPage = 16777214;
 
 }  // namespace
 

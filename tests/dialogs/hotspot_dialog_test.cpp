@@ -18,12 +18,12 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using pagedb::Coord;
 using pagedb::CoordFiglia;
 using pagedb::CoordVr;
 using platform::Window;
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 // A text object whose text holds the map line's head, before the real map line.
 const std::string kTrap = "testo_semplice([testo_sem(\"\",\"\",\"0\",\"x\\ncoordinate_figlia([coord_figlia(1,1,2,2,\\\"a\\\",\\\"b\\\")])\",0,0,90,30,\"lampeggia\",$[F4],255)])\n";
 

@@ -15,19 +15,19 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using dialogs_test::on_dialog;
 using platform::ModalAnswer;
 using platform::Window;
 
-constexpr int kModes = 10390, kEffect = 10557, kDelay = 10565, kGrain = 10566;
-const std::string kImageBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+constexpr int kModeList = 10390, kEffect = 10557, kDelay = 10565, kGrain = 10566;
 
 class ImageDialog : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         picture_file("foto.bmp", Qt::red);  // 8 x 8
-        open_text(kImageBackground);
+        open_text(kBackground);
         set_mode("voduru");
     }
     static void rectangle(const pagedb::Rct& r) {
@@ -54,7 +54,7 @@ protected:
     static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
     static void pick_mode(Window d, const std::string& mode) {
         const auto& modes = dialogs::modi_di_visualizzazione();
-        platform::lbox_SetSel(platform::win_GetCtlHandle(d, kModes),
+        platform::lbox_SetSel(platform::win_GetCtlHandle(d, kModeList),
                               int(std::find(modes.begin(), modes.end(), mode) - modes.begin()));
     }
 };
@@ -66,7 +66,7 @@ TEST_F(ImageDialog, NewPictureThroughFileOpensEmptyAndStoresItsOwnSizeForSemplic
     modals->push(on_dialog([&](Window d) {
         for (int id : {dialogs::kPictureField, kEffect, kDelay, kGrain, 10368, 10117, dialogs::kPreviewWidth})
             opened.push_back(platform::ctl_GetText(d, id));
-        opened.push_back(platform::ctl_GetText(d, kModes));
+        opened.push_back(platform::ctl_GetText(d, kModeList));
         press(d, 10005);  // File..
         platform::flush_events();  // the preview paints and reports the size
         EXPECT_EQ(platform::ctl_GetText(d, dialogs::kPreviewWidth), "8");
@@ -91,7 +91,7 @@ TEST_F(ImageDialog, StoredPicturesComeBackUnchangedAndEachEditLandsInItsArgument
     for (const pagedb::Immagine& c : cases) {
         SCOPED_TRACE(c.mode);
         fresh_case();
-        const std::string text = kImageBackground + "immagini_assolute([" + pagedb::term_to_string(pagedb::to_term(c)) + "])\n";
+        const std::string text = kBackground + "immagini_assolute([" + pagedb::term_to_string(pagedb::to_term(c)) + "])\n";
         open_text(text);
         set_mode("voduru");
         ASSERT_TRUE(open_stored(c, on_dialog([&](Window d) { press(d, 1); })));

@@ -15,7 +15,7 @@ using namespace dialogs_test;
 
 namespace {
 
-constexpr int kTarget = 10173, kLeft = 10174, kTop = 10175, kRight = 10176, kBottom = 10177, kType = 10180,
+constexpr int kLinkTarget = 10173, kLinkLeft = 10174, kLinkTop = 10175, kLinkRight = 10176, kLinkBottom = 10177, kLinkType = 10180,
               kScore = 10182, kPicker = 10005;
 
 struct Input {
@@ -41,11 +41,11 @@ protected:
         return dialog;
     }
     void fill(const Input& in) {
-        const std::pair<int, const std::string*> fields[] = {{kTarget, &in.target}, {kLeft, &in.left}, {kTop, &in.top},
-                                                             {kRight, &in.right},   {kBottom, &in.bottom}, {kScore, &in.score}};
+        const std::pair<int, const std::string*> fields[] = {{kLinkTarget, &in.target}, {kLinkLeft, &in.left}, {kLinkTop, &in.top},
+                                                             {kLinkRight, &in.right},   {kLinkBottom, &in.bottom}, {kScore, &in.score}};
         for (const auto& [id, text] : fields) platform::ctl_SetText(dialog, id, *text);
         modals->push(platform::answer_button(0));  // the window-type reminder, if it comes
-        platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kType), in.type);
+        platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kLinkType), in.type);
     }
     // The code of the link whose phrase starts the control's text; "" when there is none.
     std::string written_code() {
@@ -121,13 +121,13 @@ TEST_F(LinkDialogTest, OpeningStateRadiosAndTheScoreFieldsFollowTheChoices) {
     platform::ctl_Click(dialog, 10184);
     EXPECT_EQ(platform::ctl_GetText(dialog, kPicker), "Comando");
     modals->push(platform::answer_button(0));
-    platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kType), 1);
+    platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kLinkType), 1);
     EXPECT_TRUE(platform::win_IsEnabled(platform::win_GetCtlHandle(dialog, kScore)));
     EXPECT_EQ(notes(), std::vector<std::string>{dialogs::kNoteCoordinate});
     // The command list gives its item as listed.
     modals->push(platform::answer_button(2));
     platform::ctl_Click(dialog, kPicker);
-    EXPECT_EQ(platform::ctl_GetText(dialog, kTarget), "Indice");
+    EXPECT_EQ(platform::ctl_GetText(dialog, kLinkTarget), "Indice");
     EXPECT_EQ(modals->log().back().title, "Scegli un comando:");
 }
 
@@ -149,13 +149,13 @@ TEST_F(LinkDialogTest, AChosenPageFillsTheEdgesFromItsSizeWithoutTouchingItsAttr
         const std::string target = write_page("bersaglio.pag", c.page_text);
         QFile::setPermissions(host("c/Corsi/bersaglio.pag"), QFileDevice::ReadOwner);
         open();
-        platform::ctl_SetText(dialog, kLeft, c.left);
-        platform::ctl_SetText(dialog, kTop, "20");
+        platform::ctl_SetText(dialog, kLinkLeft, c.left);
+        platform::ctl_SetText(dialog, kLinkTop, "20");
         modals->push(platform::answer_text(target));
         platform::ctl_Click(dialog, kPicker);
-        EXPECT_EQ(platform::ctl_GetText(dialog, kTarget), target);
-        EXPECT_EQ(platform::ctl_GetText(dialog, kRight), c.right);
-        EXPECT_EQ(platform::ctl_GetText(dialog, kBottom), c.bottom);
+        EXPECT_EQ(platform::ctl_GetText(dialog, kLinkTarget), target);
+        EXPECT_EQ(platform::ctl_GetText(dialog, kLinkRight), c.right);
+        EXPECT_EQ(platform::ctl_GetText(dialog, kLinkBottom), c.bottom);
         EXPECT_TRUE(platform::is_read_only(target));
         QFile::setPermissions(host("c/Corsi/bersaglio.pag"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         platform::ctl_Click(dialog, 2);
@@ -166,8 +166,8 @@ TEST_F(LinkDialogTest, PressesOnThePagePickTheCornersOnlyWhileTheDialogIsOpen) {
     open();
     platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {40, 50}, platform::mb_Left));
     platform::win_SendEvent(page, platform::ev_mouse(platform::e_mousedown, {400, 300}, platform::mb_Right));
-    EXPECT_EQ(platform::ctl_GetText(dialog, kLeft) + " " + platform::ctl_GetText(dialog, kTop) + " " +
-                  platform::ctl_GetText(dialog, kRight) + " " + platform::ctl_GetText(dialog, kBottom),
+    EXPECT_EQ(platform::ctl_GetText(dialog, kLinkLeft) + " " + platform::ctl_GetText(dialog, kLinkTop) + " " +
+                  platform::ctl_GetText(dialog, kLinkRight) + " " + platform::ctl_GetText(dialog, kLinkBottom),
               "40 50 400 300");
     platform::win_Destroy(dialog);  // closed by the window system, not by a button
     EXPECT_EQ(state_string("voduru_zureduv1"), "normale");

@@ -68,7 +68,6 @@ protected:
     }
 
     static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
-    static bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
     static std::string field(Window d, int id) { return platform::ctl_GetText(d, id); }
     // The items of a list or combo, in the order it shows them.
     static std::vector<std::string> items(Window d, int id) {

@@ -14,10 +14,10 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using pagedb::Controllo;
 using platform::Window;
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 constexpr int kType = 10346, kText = 10336, kAction = 10351, kWindowType = 10344, kEntries = 10338;
 constexpr int kRect[] = {10117, 10118, 10119, 10345};
 constexpr int kLink[] = {10341, 10342, 10065, 10343};

@@ -21,7 +21,6 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 platform::ControlDesc field(int id, int kind = platform::ctl_Edit) {
     platform::ControlDesc c;

@@ -17,9 +17,7 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
-bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
 
 }  // namespace
 

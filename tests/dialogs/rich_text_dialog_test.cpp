@@ -28,14 +28,14 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::kBackground;
 using dialogs_test::on_dialog;
 using pagedb::FileRtf;
 using platform::Window;
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
-constexpr int kApply = 10480, kFile = 10486, kBackgroundField = 10488, kVertical = 10492, kHorizontal = 10493,
+constexpr int kRichTextApply = 10480, kFile = 10486, kBackgroundField = 10488, kVertical = 10492, kHorizontal = 10493,
               kEdit = 10489;
-constexpr int kRect[] = {10482, 10484, 10483, 10485};  // left, top, right, bottom
+constexpr int kRichTextRect[] = {10482, 10484, 10483, 10485};  // left, top, right, bottom
 
 class RichTextDialog : public DialogsFixture {
 protected:
@@ -72,10 +72,10 @@ TEST_F(RichTextDialog, ANewObjectOpensEmptyAndStoresEachFieldInItsPlace) {
         modals->push(dialogs_test::chosen(0, "C:\\Corsi\\testo.rtf"));
         press(d, 10005);
         const char* values[] = {"1", "2", "3", "4"};
-        for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRect[i], values[i]);
+        for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRichTextRect[i], values[i]);
         platform::ctl_SetText(d, kBackgroundField, "C:\\Corsi\\manca.bmp");
         pick(d, kHorizontal, "si");
-        press(d, kApply);
+        press(d, kRichTextApply);
     }));
     EXPECT_EQ(modals->log().at(1).title, "Carica l'Ipertesto");
     EXPECT_EQ(stored_list<FileRtf>("file_rtf"), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "C:\\Corsi\\manca.bmp", "si", "no", {1, 2, 3, 4}}}));
@@ -94,7 +94,7 @@ TEST_F(RichTextDialog, StoredObjectsAppliedUnchangedLeaveThePageFileByteForByte)
         const FileRtf other{"C:\\Corsi\\altro.rtf", "", "no", "no", {400, 400, 500, 450}};
         open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c, other})) + "\n");
         const QByteArray before = raw("pagina.pag");
-        ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) { press(d, kApply); }));
+        ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) { press(d, kRichTextApply); }));
         EXPECT_EQ(raw("pagina.pag"), before);
     }
 }
@@ -107,7 +107,7 @@ TEST_F(RichTextDialog, BadInputAndAMissingFileGetTheirNotes) {
         ASSERT_TRUE(open(c.rect, "aggiorna", c, [&](Window d) {
             platform::ctl_SetText(d, bad.first, bad.second);
             modals->push(platform::answer_button(0));
-            press(d, kApply);
+            press(d, kRichTextApply);
         }));
         EXPECT_EQ(notes().back(), dialogs::kNoteDatiNonCompleti);
         EXPECT_EQ(raw("pagina.pag"), before);
@@ -178,7 +178,7 @@ TEST_F(RichTextLinks, TwoPhrasesLinkedInTheEditorRunTheirActionsInReaderMode) {
 
         platform::flush_events();
         key(editor, Qt::Key_S);
-        press(d, kApply);
+        press(d, kRichTextApply);
     }));
     EXPECT_EQ(notes(), std::vector<std::string>{dialogs::testo_evidenziato("voce", "c:\\corsi\\voce.wav")});
     ASSERT_EQ(stored_list<FileRtf>("file_rtf"), (std::vector<FileRtf>{{"C:\\Corsi\\testo.rtf", "", "no", "no", {10, 10, 400, 200}}}));

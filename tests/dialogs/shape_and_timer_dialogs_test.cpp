@@ -22,7 +22,6 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kPage = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 // The start-up shape in the rectangle (10, 20, 110, 90).
 pagedb::FormaL start_shape() {
@@ -101,10 +100,8 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(DialogPage, ANewShapeOpensWithTheStartDefaultsAndStoresTheStartShape) {
-    start(kPage);
+    start(kBackground);
     std::vector<std::string> opened;
     EXPECT_FALSE(new_shape([&](Window d) {
         opened.push_back(platform::ctl_IsChecked(d, 10237) ? "Rettangoli" : "?");
@@ -160,7 +157,7 @@ TEST_F(DialogPage, EachShapeControlLandsInItsField) {
         SCOPED_TRACE(c.name);
         fresh_case();
         editing::install();
-        start(kPage);
+        start(kBackground);
         EXPECT_FALSE(new_shape(c.change));
         F expected = start_shape();
         c.expect(expected);
@@ -169,14 +166,14 @@ TEST_F(DialogPage, EachShapeControlLandsInItsField) {
 }
 
 TEST_F(DialogPage, BadShapeNumbersGetTheNoteAndChangeNothing) {
-    start(kPage);
+    start(kBackground);
     for (int id : {dialogs::kBorderWidth, dialogs::kInnerWidth, dialogs::kOuterWidth, dialogs::kShadowX, dialogs::kShadowY,
                    dialogs::kShapeLeft, dialogs::kShapeTop, dialogs::kShapeRight, dialogs::kShapeBottom}) {
         SCOPED_TRACE(id);
         const std::size_t from = modals->log().size();
         EXPECT_FALSE(new_shape([id](Window d) { platform::ctl_SetText(d, id, "3x"); }, true));
         EXPECT_EQ(notes(from), std::vector<std::string>{dialogs::kNoteDatiNonCompleti});
-        EXPECT_EQ(text_of("pagina.pag"), kPage);
+        EXPECT_EQ(text_of("pagina.pag"), kBackground);
         EXPECT_TRUE(snapshots().empty());
     }
 }
@@ -192,7 +189,7 @@ TEST_F(DialogPage, AStoredShapeAppliedUnchangedKeepsThePageFile) {
         SCOPED_TRACE(line);
         fresh_case();
         editing::install();
-        start(kPage + line + "\n");
+        start(kBackground + line + "\n");
         const QByteArray before = raw("pagina.pag");
         const auto shape = stored<pagedb::FormaL>("forme_l").at(0);
         const editing::Oggetto o{page, "forme", "", "", pagedb::term_to_string(pagedb::to_term(shape)),
@@ -208,7 +205,7 @@ TEST_F(DialogPage, AStoredShapeAppliedUnchangedKeepsThePageFile) {
 // A picture for an image style: a cancelled choice goes back to the style before; a chosen one
 // is stored with the shape when the fill lets it show.
 TEST_F(DialogPage, ThePictureOfAnImageStyleIsChosenOrTheChoiceGoesBack) {
-    start(kPage);
+    start(kBackground);
     std::string after_cancel;
     EXPECT_FALSE(new_shape([&](Window d) {
         modals->push(platform::answer_cancel());
@@ -231,7 +228,7 @@ TEST_F(DialogPage, ThePictureOfAnImageStyleIsChosenOrTheChoiceGoesBack) {
 }
 
 TEST_F(DialogPage, ACatalogueWithoutTheDefaultShapeOpensNothing) {
-    start(kPage);
+    start(kBackground);
     make_file("c/Corsi/forme.lst", "forma(\"rettangoli\",2001,\"arrotondato\")\r\n");
     rectangle({10, 20, 110, 90});
     EXPECT_FALSE(dialogs::dlg_forme_Create(page));
@@ -241,7 +238,7 @@ TEST_F(DialogPage, ACatalogueWithoutTheDefaultShapeOpensNothing) {
 }
 
 TEST_F(DialogPage, ANewTimerStoresItsFieldsAndReplacesTheOldTimer) {
-    start(kPage + "timer_pagina(5000,1,2,3,4,5,6,7,8)\n");
+    start(kBackground + "timer_pagina(5000,1,2,3,4,5,6,7,8)\n");
     rectangle({10, 20, 110, 40});
     condition("nuovo");
     ASSERT_TRUE(dialogs::dlg_imer_create(page, "15000", "", "", "64", "3"));
@@ -278,7 +275,7 @@ TEST_F(DialogPage, ANewTimerStoresItsFieldsAndReplacesTheOldTimer) {
 
 TEST_F(DialogPage, EachTimerFieldLandsInItsArgumentAndBadNumbersChangeNothing) {
     const std::string line = "timer_pagina(15000,10,20,110,40,300,200,64,3)";
-    start(kPage + line + "\n");
+    start(kBackground + line + "\n");
     const QByteArray before = raw("pagina.pag");
     // Each case: the field, the text typed, and the stored timer (none: refused with the note).
     const struct {
@@ -303,7 +300,7 @@ TEST_F(DialogPage, EachTimerFieldLandsInItsArgumentAndBadNumbersChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.text);
-        write_page("pagina.pag", kPage + line + "\n");
+        write_page("pagina.pag", kBackground + line + "\n");
         platform::win_Invalidate(page, platform::win_GetClientRect(page));
         platform::flush_events();
         const std::size_t from = modals->log().size();
@@ -330,7 +327,7 @@ TEST_F(DialogPage, EachTimerFieldLandsInItsArgumentAndBadNumbersChangeNothing) {
 }
 
 TEST_F(DialogPage, CancelOrTheCloseBoxEndsThePointPicking) {
-    start(kPage);
+    start(kBackground);
     for (bool close_box : {false, true}) {
         SCOPED_TRACE(close_box);
         rectangle({10, 20, 110, 40});
@@ -343,6 +340,8 @@ TEST_F(DialogPage, CancelOrTheCloseBoxEndsThePointPicking) {
         EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
         EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("finestra_dial_timer_pag")));
         EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("finestra_modeless")));
-        EXPECT_EQ(text_of("pagina.pag"), kPage);
+        EXPECT_EQ(text_of("pagina.pag"), kBackground);
     }
 }
+
+}  // namespace

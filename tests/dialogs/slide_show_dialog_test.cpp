@@ -19,7 +19,7 @@ using platform::ModalRequest;
 using platform::Window;
 
 constexpr int kDir = 10001, kFolder = 10002, kSoundButton = 10005, kSound = 10006, kShowEffect = 10012, kArrows = 10020;
-constexpr int kLoop = 10024, kShowTitle = 10022, kApply = 1;
+constexpr int kLoop = 10024, kShowTitle = 10022, kShowApply = 1;
 const std::string kShowDefaults = ",$3a libro,$44,$52,$6no,$710,$8timer,$9Titolo o commento in alto,$10Subtitolo o commento in basso";
 
 class SlideShowTest : public PageCommands {
@@ -68,7 +68,7 @@ protected:
             out.push_back(std::to_string(f.args()[0].as_integer()) + " " + f.args()[1].as_string());
         return out;
     }
-    static bool apply_shown(Window dialog) { return platform::win_IsVisible(platform::win_GetCtlHandle(dialog, kApply)); }
+    static bool apply_shown(Window dialog) { return platform::win_IsVisible(platform::win_GetCtlHandle(dialog, kShowApply)); }
     static void choose(Window dialog, int id, const std::string& item) {
         const Window list = platform::win_GetCtlHandle(dialog, id);
         for (int i = 0; i < platform::lbox_CountAll(list); ++i)
@@ -88,7 +88,7 @@ TEST_F(SlideShowTest, AFolderOfPicturesGivesTheLineAtTheTopOfTheList) {
             EXPECT_TRUE(apply_shown(dialog));
             EXPECT_EQ(pictures(), (std::vector<std::string>{"1 a.bmp", "2 b.jpg"}));
             EXPECT_EQ(state_string("abilitamus"), "si");
-            platform::ctl_Click(dialog, kApply);
+            platform::ctl_Click(dialog, kShowApply);
             EXPECT_FALSE(platform::win_Exists(dialog));
         },
         {platform::answer_text("C:\\Corsi\\foto")});
@@ -108,7 +108,7 @@ TEST_F(SlideShowTest, TheChoicesGoIntoTheirFields) {
             choose(dialog, kShowEffect, "zoom circolare");
             choose(dialog, kLoop, "si");
             platform::ctl_SetText(dialog, kShowTitle, "Il mare");
-            platform::ctl_Click(dialog, kApply);
+            platform::ctl_Click(dialog, kShowApply);
         },
         {platform::answer_text("C:\\Corsi\\foto"), platform::answer_text("C:\\Corsi\\suono.wav")});
     EXPECT_EQ(lines().front(), "<auto>$1D:\\altre,$2C:\\Corsi\\suono.wav,$3zoom circolare,$44,$52,$6si,$710,"
@@ -117,7 +117,7 @@ TEST_F(SlideShowTest, TheChoicesGoIntoTheirFields) {
     // The next opening advances by the timer again, whatever the last one chose.
     run([&](Window dialog) {
         platform::ctl_SetText(dialog, kFolder, "C:\\Corsi\\foto");
-        platform::ctl_Click(dialog, kApply);
+        platform::ctl_Click(dialog, kShowApply);
     });
     EXPECT_EQ(lines().front(), "<auto>$1C:\\Corsi\\foto,$2" + kShowDefaults);
     EXPECT_EQ(lines().size(), 3u) << "older lines stay below";
@@ -168,7 +168,7 @@ TEST_F(SlideShowTest, ACommaOrADollarInAValueIsRefusedAndTheDialogStays) {
             [&](Window dialog) {
                 platform::ctl_SetText(dialog, kFolder, "C:\\Corsi\\foto");
                 platform::ctl_SetText(dialog, c.field, c.value);
-                platform::ctl_Click(dialog, kApply);
+                platform::ctl_Click(dialog, kShowApply);
                 EXPECT_TRUE(platform::win_Exists(dialog));
                 EXPECT_EQ(modals->log().back().kind, platform::ModalKind::note);
             },

@@ -12,7 +12,7 @@ using pagedb::Midi;
 using pagedb::Suono;
 using platform::Window;
 
-constexpr int kFile = 10410;
+constexpr int kSoundFile = 10410;
 
 TEST(CercaTutto, TellsADigitalSoundAndAMidiFileByTheExtension) {
     const struct {
@@ -52,7 +52,7 @@ protected:
     // Opens the dialog, chooses `file` through "File sonori ..." and applies.
     void apply_file(const std::string& file) {
         modals->push(on_dialog([&](Window d) {
-            EXPECT_EQ(field(d, kFile), "");
+            EXPECT_EQ(field(d, kSoundFile), "");
             EXPECT_FALSE(shown(d, 1));
             press(d, 10409);
             EXPECT_TRUE(shown(d, 1));
@@ -94,7 +94,7 @@ TEST_F(SoundDialog, BadInputGetsTheNoteAndCancelLeavesThePageAlone) {
         const std::string before = text_of("pagina.pag");
         modals->push(on_dialog([&](Window d) {
             press(d, 10409);
-            platform::ctl_SetText(d, kFile, c.typed);
+            platform::ctl_SetText(d, kSoundFile, c.typed);
             press(d, 1);
         }));
         script({chosen(0, "C:\\Corsi\\suoni\\voce.WAV"), platform::answer_button(0)});

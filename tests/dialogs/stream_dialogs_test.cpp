@@ -14,7 +14,6 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kBackground = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
 ModalAnswer files(std::vector<std::string> names) {
     ModalAnswer a = platform::answer_text(names.front());
@@ -22,7 +21,6 @@ ModalAnswer files(std::vector<std::string> names) {
     return a;
 }
 
-bool shown(Window d, int id) { return platform::win_IsVisible(platform::win_GetCtlHandle(d, id)); }
 
 }  // namespace
 

@@ -17,21 +17,14 @@ using namespace dialogs_test;
 
 namespace {
 
-const std::string kPage = "sfondo([colore(16777214,0,0,640,480)],[])\n";
 
-platform::ModalAnswer colour(platform::Colour c) {
-    platform::ModalAnswer a;
-    a.ok = true;
-    a.colour = c;
-    return a;
-}
 
 class StyleDialogs : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         editing::install();
-        open_text(kPage);
+        open_text(kBackground);
         shell::set_task_defaults();
         set_mode("voduru");
         picture_file("rosso.bmp", Qt::red);
@@ -75,8 +68,6 @@ protected:
         return n;
     }
 };
-
-}  // namespace
 
 TEST_F(StyleDialogs, TextStyleOpensOnTheStartStyleAndEachFieldLandsInItsPlace) {
     std::vector<std::string> opened;
@@ -179,7 +170,7 @@ TEST_F(StyleDialogs, DrawingDefaultsOpenOnTheStoredOnesAndEachFieldLandsInItsPla
         }));
         EXPECT_EQ(defaults(), c.expected);
     }
-    EXPECT_EQ(text_of("pagina.pag"), kPage) << "nothing is saved";
+    EXPECT_EQ(text_of("pagina.pag"), kBackground) << "nothing is saved";
 }
 
 TEST_F(StyleDialogs, DrawingDefaultsRefuseABadColourAndCancelChangesNothing) {
@@ -268,3 +259,5 @@ TEST_F(StyleDialogs, TextExtrasStoreWhatTheControlsShowAndKeepAStoredSpecUnchang
     EXPECT_FALSE(dialogs::dlg_specifiche_testo_Create(page, "", "C:\\pagina.pag", "0")) << "a link without \"#\"";
     EXPECT_FALSE(dialogs::dlg_specifiche_testo_Create(page, "volo", "", "0")) << "a movement not in the list";
 }
+
+}  // namespace

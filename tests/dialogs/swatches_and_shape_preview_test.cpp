@@ -15,6 +15,7 @@
 namespace {
 
 using dialogs_test::DialogsFixture;
+using dialogs_test::colour;
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::ModalAnswer;
@@ -38,12 +39,6 @@ Term colours(const char* record, const std::vector<int>& values) {
     return Term::compound(record, std::move(args));
 }
 
-ModalAnswer colour(platform::Colour c) {
-    ModalAnswer a;
-    a.ok = true;
-    a.colour = c;
-    return a;
-}
 
 class Swatches : public DialogsFixture {
 protected:

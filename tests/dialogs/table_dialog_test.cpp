@@ -11,7 +11,7 @@ using dialogs_test::on_dialog;
 using pagedb::Tabella;
 using platform::Window;
 
-constexpr int kLeft = 10065, kTop = 10412, kRight = 10413, kBottom = 10414, kRows = 10415, kTitle = 10417;
+constexpr int kLeft = 10065, kTop = 10412, kRight = 10413, kBottom = 10414, kRows = 10415, kTableTitle = 10417;
 constexpr int kPag = 10418, kDelete = 10419;
 const platform::ModalAnswer kUno = chosen(0, "C:\\Corsi\\uno.pag");
 
@@ -35,7 +35,7 @@ protected:
     static std::vector<bool> buttons(Window d) { return {shown(d, 1), shown(d, kPag), shown(d, kDelete)}; }
     // Types a title and adds its page through "Pag..." (the file answer must be queued).
     static void add_row(Window d, const std::string& title) {
-        platform::ctl_SetText(d, kTitle, title);
+        platform::ctl_SetText(d, kTableTitle, title);
         press(d, kPag);
     }
 };
@@ -47,14 +47,14 @@ TEST_F(TableDialog, RowsAreBuiltInOrderAndTheButtonsFollowTheAuthor) {
     modals->push(on_dialog([&](Window d) {
         seen.push_back(buttons(d));  // fresh: all hidden
         EXPECT_EQ(field(d, kLeft) + " " + field(d, kTop) + " " + field(d, kRight) + " " + field(d, kBottom), "20 30 220 330");
-        platform::ctl_SetText(d, kTitle, "Uno");
+        platform::ctl_SetText(d, kTableTitle, "Uno");
         seen.push_back(buttons(d));  // a typed title shows "Pag..."
         press(d, kPag);
         seen.push_back(buttons(d));  // a row added hides it and shows Apply and delete
-        EXPECT_EQ(field(d, kTitle), "");
+        EXPECT_EQ(field(d, kTableTitle), "");
         add_row(d, "Due;bis");
         add_row(d, "x");
-        platform::ctl_SetText(d, kTitle, "");  // typed and erased: the row starts with ';'
+        platform::ctl_SetText(d, kTableTitle, "");  // typed and erased: the row starts with ';'
         press(d, kPag);
         pick(d, kRows, "x;C:\\Corsi\\uno.pag");
         press(d, kDelete);
@@ -146,7 +146,7 @@ TEST_F(TableDialog, PagAddsNoRowForACancelledOrMissingFileOrABadCoordinate) {
         platform::ctl_SetText(d, kTop, "");
         add_row(d, "c");  // a coordinate that is not a whole number
         EXPECT_TRUE(items(d, kRows).empty());
-        EXPECT_EQ(field(d, kTitle), "c");
+        EXPECT_EQ(field(d, kTableTitle), "c");
         press(d, kDelete);  // no row selected: nothing happens
         press(d, 2);
     }));

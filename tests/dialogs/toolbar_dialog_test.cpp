@@ -10,17 +10,19 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
+#include "tests/dialogs/dialogs_fixture.h"
 #include "tests/shell/page_saving_fixture.h"
 
 namespace {
 
+using dialogs_test::kBackground;
+using dialogs_test::kRed;
 using page_saving_test::PageSaving;
 using pagedb::Pattern;
 using platform::Window;
 
 constexpr int kList = 10195, kToolbarPage = 10196, kToolbarLeft = 10200, kToolbarTop = 10065, kPreview = 10199, kPickPage = 10208;
-constexpr platform::Colour kRed = 255, kBlue = 16711680;
-const std::string kPageFile = "sfondo([colore(16777214,0,0,640,480)],[])\n";
+constexpr platform::Colour kBlue = 16711680;
 
 class ToolbarDialogTest : public PageSaving {
 protected:
@@ -31,7 +33,7 @@ protected:
         picture("toolbar/pavanti.bmp", 30, 20, Qt::blue);
         make_file("c/Corsi/toolbar/leggimi.txt", "non una figura");
         make_file("c/Corsi/collegata.pag", "x");
-        open_page(write_page("pagina.pag", kPageFile), kPageFile);
+        open_page(write_page("pagina.pag", kBackground), kBackground);
         set_mode("voduru");
         dragged({40, 50, 90, 80});
     }
@@ -152,7 +154,7 @@ TEST_F(ToolbarDialogTest, InputThatMakesNoToolbarGetsANoteAndLeavesThePageAlone)
         platform::ctl_Click(dialog, 1);
         EXPECT_EQ(modals->log().back().kind, platform::ModalKind::note);
         EXPECT_TRUE(platform::win_Exists(dialog)) << "the dialog stays open";
-        EXPECT_EQ(text_of("pagina.pag"), kPageFile);
+        EXPECT_EQ(text_of("pagina.pag"), kBackground);
         EXPECT_EQ(state_string("voduru_zureduv1"), "toolbar");
         platform::win_Destroy(dialog);
     }
@@ -171,7 +173,7 @@ TEST_F(ToolbarDialogTest, CancelAndTheCloseBoxCloseWithoutSaving) {
     EXPECT_EQ(platform::ctl_GetText(dialog, kToolbarPage), "") << "a cancelled file choice changes nothing";
     platform::ctl_Click(dialog, 2);
     EXPECT_FALSE(platform::win_Exists(dialog));
-    EXPECT_EQ(text_of("pagina.pag"), kPageFile);
+    EXPECT_EQ(text_of("pagina.pag"), kBackground);
     EXPECT_EQ(toolbars(), "");
     EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
     EXPECT_FALSE(pagedb::database_pagina().contains(Pattern::any("rettangolo_per_voduru")));

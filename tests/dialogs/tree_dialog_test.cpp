@@ -12,7 +12,7 @@ using dialogs_test::on_dialog;
 using pagedb::Albero;
 using platform::Window;
 
-constexpr int kFile = 10065, kType = 10422, kHeight = 10429, kLeft = 10117, kTop = 10424, kRight = 10425, kBottom = 10426;
+constexpr int kTreeFile = 10065, kTreeType = 10422, kHeight = 10429, kTreeLeft = 10117, kTreeTop = 10424, kTreeRight = 10425, kTreeBottom = 10426;
 
 class TreeDialog : public dialogs_test::ObjectDialog {
 protected:
@@ -37,16 +37,16 @@ TEST_F(TreeDialog, NewTreeOpensOnTheDefaultsInSortedListsAndTakesItsFile) {
     start();
     for_new({10, 20, 210, 420});
     modals->push(on_dialog([&](Window d) {
-        EXPECT_EQ(field(d, kFile), "");
+        EXPECT_EQ(field(d, kTreeFile), "");
         EXPECT_EQ(field(d, 1), "&Applica");
-        EXPECT_EQ(items(d, kType), (std::vector<std::string>{"alto", "basso", "destra", "sinistra"}));
+        EXPECT_EQ(items(d, kTreeType), (std::vector<std::string>{"alto", "basso", "destra", "sinistra"}));
         EXPECT_EQ(items(d, kHeight),
                   (std::vector<std::string>{"10", "12", "14", "16", "18", "22", "24", "28", "36", "48", "72", "8"}));
-        EXPECT_EQ(field(d, kType) + " " + field(d, kHeight), "alto 8");
-        EXPECT_EQ(field(d, kLeft) + " " + field(d, kTop) + " " + field(d, kRight) + " " + field(d, kBottom), "10 20 210 420");
+        EXPECT_EQ(field(d, kTreeType) + " " + field(d, kHeight), "alto 8");
+        EXPECT_EQ(field(d, kTreeLeft) + " " + field(d, kTreeTop) + " " + field(d, kTreeRight) + " " + field(d, kTreeBottom), "10 20 210 420");
         press(d, 10421);
         EXPECT_EQ(platform::current_folder(), "C:\\Corsi\\alberi");
-        pick(d, kType, "destra");
+        pick(d, kTreeType, "destra");
         pick(d, kHeight, "14");
         press(d, 1);
     }));
@@ -71,21 +71,21 @@ TEST_F(TreeDialog, StoredTreesComeBackByteForByteAndEachFieldLandsInItsArgument)
         void (*expect)(Albero&);
     };
     const Edit edits[] = {
-        {"file", kFile, "C:\\Corsi\\alberi\\corso.alb", [](Albero& a) { a.file = "C:\\Corsi\\alberi\\corso.alb"; }},
-        {"type", kType, "destra", [](Albero& a) { a.type = "destra"; }},
+        {"file", kTreeFile, "C:\\Corsi\\alberi\\corso.alb", [](Albero& a) { a.file = "C:\\Corsi\\alberi\\corso.alb"; }},
+        {"type", kTreeType, "destra", [](Albero& a) { a.type = "destra"; }},
         {"listed height", kHeight, "36", [](Albero& a) { a.font_height = 36; }},
         {"typed height", kHeight, "13", [](Albero& a) { a.font_height = 13; }},
-        {"left", kLeft, "1", [](Albero& a) { a.rect.left = 1; }},
-        {"top", kTop, "2", [](Albero& a) { a.rect.top = 2; }},
-        {"right", kRight, "3", [](Albero& a) { a.rect.right = 3; }},
-        {"bottom", kBottom, "4", [](Albero& a) { a.rect.bottom = 4; }},
+        {"left", kTreeLeft, "1", [](Albero& a) { a.rect.left = 1; }},
+        {"top", kTreeTop, "2", [](Albero& a) { a.rect.top = 2; }},
+        {"right", kTreeRight, "3", [](Albero& a) { a.rect.right = 3; }},
+        {"bottom", kTreeBottom, "4", [](Albero& a) { a.rect.bottom = 4; }},
     };
     for (const Albero& c : cases) {
         SCOPED_TRACE(c.type);
         start(line_of({c, other}));
         const std::string before = text_of("pagina.pag");
         ASSERT_TRUE(open_stored(c, on_dialog([&](Window d) {
-            EXPECT_EQ(field(d, kType), c.type);
+            EXPECT_EQ(field(d, kTreeType), c.type);
             EXPECT_EQ(field(d, kHeight), std::to_string(c.font_height));
             press(d, 1);
         })));
@@ -96,7 +96,7 @@ TEST_F(TreeDialog, StoredTreesComeBackByteForByteAndEachFieldLandsInItsArgument)
             Albero expected = c;
             e.expect(expected);
             ASSERT_TRUE(open_stored(c, on_dialog([&](Window d) {
-                if (e.field == kType || (e.field == kHeight && e.text == std::string("36"))) pick(d, e.field, e.text);
+                if (e.field == kTreeType || (e.field == kHeight && e.text == std::string("36"))) pick(d, e.field, e.text);
                 else platform::ctl_SetText(d, e.field, e.text);
                 press(d, 1);
             })));
@@ -111,11 +111,11 @@ TEST_F(TreeDialog, BadInputGetsTheNoteAndLeavesThePageFile) {
         const char* what;
         int field;
         const char* text;
-    } cases[] = {{"no file", kFile, ""},
-                 {"missing file", kFile, "C:\\Corsi\\manca.alb"},
+    } cases[] = {{"no file", kTreeFile, ""},
+                 {"missing file", kTreeFile, "C:\\Corsi\\manca.alb"},
                  {"height", kHeight, "dodici"},
                  {"empty height", kHeight, ""},
-                 {"coordinate", kBottom, "4x"}};
+                 {"coordinate", kTreeBottom, "4x"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         start(line_of({tree}));

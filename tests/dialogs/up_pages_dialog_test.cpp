@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCrea = 10662, kStop = 10663;
 
-const std::string kIntro =
+const std::string kTimedPage =
     "sfondo([colore(16777214,0,0,640,480)],[])\n"
     "timer_pagina(5000,10,10,30,100,50,60,255,5)\n"
     "coordinate([coord(1,2,3,4,\"<storia>\",\"segno.bmp\")])\n";
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         editing::install();
-        open_text(kIntro);
+        open_text(kTimedPage);
         platform::flush_events();
     }
     // Command 10662 with the dialog answered: the delay typed (unless empty) and the name, then OK, then
@@ -69,7 +69,7 @@ TEST_F(UpPagesDialogTest, OkSavesTheRunsFirstPageUnderTheGenericName) {
     EXPECT_EQ(seen.name, "C:\\Corsi\\pagina_1.pag");
     EXPECT_FALSE(seen.open_after_ok);
     EXPECT_EQ(title(), "C:\\Corsi\\pagina_1.pag");
-    EXPECT_EQ(text_of("pagina.pag"), kIntro) << "the page shown before keeps its content";
+    EXPECT_EQ(text_of("pagina.pag"), kTimedPage) << "the page shown before keeps its content";
     const std::string saved = text_of("pagina_1.pag");
     EXPECT_NE(saved.find("sfondo([colore(16777214,0,0,640,480)],[])\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("timer_pagina(10,-100,-100,-80,-80,-5,-5,64,3)"), std::string::npos) << saved;

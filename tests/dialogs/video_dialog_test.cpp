@@ -12,7 +12,7 @@ using dialogs_test::on_dialog;
 using pagedb::FileAvi1;
 using platform::Window;
 
-constexpr int kVideo = 10065, kMark = 10117, kLeft = 10118, kTop = 10119, kRight = 10404, kBottom = 10405, kType = 10406;
+constexpr int kVideo = 10065, kMark = 10117, kVideoLeft = 10118, kVideoTop = 10119, kVideoRight = 10404, kVideoBottom = 10405, kVideoType = 10406;
 
 class VideoDialog : public dialogs_test::ObjectDialog {
 protected:
@@ -39,15 +39,15 @@ TEST_F(VideoDialog, NewVideoOpensEmptyAndTakesItsFilesTypeAndCorner) {
     for_new({10, 20, 330, 260});
     std::vector<std::string> opened;
     modals->push(on_dialog([&](Window d) {
-        for (int id : {kVideo, kMark, kLeft, kTop, kRight, kBottom, kType}) opened.push_back(field(d, id));
-        EXPECT_EQ(items(d, kType), dialogs::tipi_di_video());
+        for (int id : {kVideo, kMark, kVideoLeft, kVideoTop, kVideoRight, kVideoBottom, kVideoType}) opened.push_back(field(d, id));
+        EXPECT_EQ(items(d, kVideoType), dialogs::tipi_di_video());
         press(d, 10402);
         EXPECT_EQ(platform::current_folder(), "C:\\Corsi\\film");
         press(d, 10403);
-        pick(d, kType, "automatico");
-        platform::ctl_SetText(d, kLeft, "15");
-        platform::ctl_SetText(d, kTop, "25");
-        platform::ctl_SetText(d, kRight, "999");  // shown only: the edges stay the rectangle's
+        pick(d, kVideoType, "automatico");
+        platform::ctl_SetText(d, kVideoLeft, "15");
+        platform::ctl_SetText(d, kVideoTop, "25");
+        platform::ctl_SetText(d, kVideoRight, "999");  // shown only: the edges stay the rectangle's
         press(d, 1);
     }));
     modals->push(chosen(0, "C:\\Corsi\\film\\lezione.avi"));
@@ -76,9 +76,9 @@ TEST_F(VideoDialog, StoredVideosComeBackByteForByteAndEachFieldLandsInItsArgumen
     };
     const Edit edits[] = {
         {"mark", kMark, "", [](FileAvi1& v) { v.mark = ""; }},
-        {"left", kLeft, "3", [](FileAvi1& v) { v.rect.left = 3; }},
-        {"top", kTop, "4", [](FileAvi1& v) { v.rect.top = 4; }},
-        {"type", kType, "automatico", [](FileAvi1& v) { v.type = "automatico"; }},
+        {"left", kVideoLeft, "3", [](FileAvi1& v) { v.rect.left = 3; }},
+        {"top", kVideoTop, "4", [](FileAvi1& v) { v.rect.top = 4; }},
+        {"type", kVideoType, "automatico", [](FileAvi1& v) { v.type = "automatico"; }},
     };
     for (const FileAvi1& c : cases) {
         SCOPED_TRACE(c.type);
@@ -92,7 +92,7 @@ TEST_F(VideoDialog, StoredVideosComeBackByteForByteAndEachFieldLandsInItsArgumen
             FileAvi1 expected = c;
             e.expect(expected);
             ASSERT_TRUE(open_stored(c, on_dialog([&](Window d) {
-                if (e.field == kType) pick(d, kType, e.text);
+                if (e.field == kVideoType) pick(d, kVideoType, e.text);
                 else platform::ctl_SetText(d, e.field, e.text);
                 press(d, 1);
             })));
@@ -109,8 +109,8 @@ TEST_F(VideoDialog, BadInputGetsTheNoteAndLeavesThePageFile) {
         const char* text;
     } cases[] = {{"no video", kVideo, ""},
                  {"missing video", kVideo, "C:\\Corsi\\manca.avi"},
-                 {"left", kLeft, "dieci"},
-                 {"top", kTop, "2.5"}};
+                 {"left", kVideoLeft, "dieci"},
+                 {"top", kVideoTop, "2.5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         start(line_of({video}));

@@ -14,6 +14,12 @@
 
 namespace e2e {
 
+// An empty page with lezione_1's grey band at its foot (by which the page is found on screen), and
+// the size of the picture the button scenarios give their button.
+inline constexpr const char* kEmptyPage =
+    "sfondo([colore(16777214,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
+inline constexpr int kPictureWidth = 60, kPictureHeight = 40;
+
 // A 24-bit BMP of one colour.
 inline std::string solid_bmp(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     const int row = (width * 3 + 3) / 4 * 4;

@@ -13,15 +13,15 @@
 namespace e2e {
 namespace {
 
-// Page points: the index's link to the exercise, the answer field of the first question, the
+// Page points: the index's link to the exercise (whose first question is "domanda_1.pag"), the
 // "Domanda successiva" button, the choices of the second and third questions, and the result
 // page's chart links.
-constexpr ScreenPoint kExercise{60, 180}, kAnswerField{140, 152}, kNext{130, 395};
+constexpr ScreenPoint kExercise{60, 180}, kNext{130, 395};
 constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDante{80, 162};
-constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kFeedback{500, 200}, kListBlank{200, 222};
+constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
 // The chart window's place on the page.
 constexpr int kChartLeft = 60, kChartTop = 30, kChartRight = 600, kChartBottom = 470;
-constexpr std::uint32_t kRight = 0xCCFFCC, kWrong = 0xFFCCCC, kGreen = 0x00FF00, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRight = 0xCCFFCC, kWrong = 0xFFCCCC, kWhite = 0xFFFFFF;
 
 struct Bar {
     std::uint32_t colour;

@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 // The scrolling window of the landscape lies at page coordinates (240, 110) to (600, 400).
-constexpr ScreenPoint kBandFrom{300, 150}, kBandTo{420, 260}, kInside{360, 200};
+constexpr ScreenPoint kSpotBandFrom{300, 150}, kSpotBandTo{420, 260}, kInside{360, 200};
 
 TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
     VoduruSession s("lezione_1.pag");
@@ -28,7 +28,7 @@ TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
     for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
     for (int i = 0; i < 6; ++i) key(s.display(), XK_Down);
     key(s.display(), XK_Return);
-    drag(s.display(), at(*origin, kBandFrom), at(*origin, kBandTo));
+    drag(s.display(), at(*origin, kSpotBandFrom), at(*origin, kSpotBandTo));
 
     const XWindow dialog = wait_for_window(s.display(), "coordinate");
     ASSERT_TRUE(dialog) << "the band opened no hot-spot dialog";

@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 // A white page with lezione_1's band at its foot, by which the page is found on the screen.
-const std::string kEmptyPage =
+const std::string kWhiteBandPage =
     "sfondo([colore(16777215,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
 
 // The background of "vero.pag", the page of the table's tab.
@@ -50,7 +50,7 @@ int marked_pixels(VoduruSession& s, ScreenPoint origin, ScreenPoint from, Screen
 }
 
 TEST(ObjectDialogs, ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
-    VoduruSession s("vuota.pag", "", {{"vuota.pag", kEmptyPage}});
+    VoduruSession s("vuota.pag", "", {{"vuota.pag", kWhiteBandPage}});
     ASSERT_TRUE(s.close_new_page_with_return());
     const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
     ASSERT_TRUE(origin) << "the page did not show";

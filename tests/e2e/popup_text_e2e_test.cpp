@@ -14,10 +14,6 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kEmptyPage = "sfondo([colore(16777214,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
-constexpr std::uint32_t kMagenta = 0xFF00FF, kGreen = 0x00FF00;
-constexpr int kPictureWidth = 60, kPictureHeight = 40;
-
 // Fills the pop-up text dialog (template 10216): the text, a green background, "&Accetta".
 bool fill_popup_text(VoduruSession& s) {
     const XWindow dialog = wait_for_window(s.display(), "Testo");

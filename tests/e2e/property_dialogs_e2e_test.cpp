@@ -15,13 +15,8 @@
 namespace e2e {
 namespace {
 
-// An empty page with lezione_1's grey band at its foot (by which the page is found on screen),
-// and the page the button opens, all green.
-constexpr const char* kEmptyPage = "sfondo([colore(16777214,0,0,640,480),colore(14737632,0,430,640,480)],[])\r\n";
+// The page the button opens, all green.
 constexpr const char* kTargetPage = "sfondo([colore(65280,0,0,640,480)],[])\r\n";
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr std::uint32_t kMagenta = 0xFF00FF;
-constexpr int kPictureWidth = 60, kPictureHeight = 40;
 
 // The picture button of the scenario, made through "Pulsanti" (template 10366).
 bool make_button(VoduruSession& s, ScreenPoint origin) {

@@ -9,13 +9,11 @@
 namespace e2e {
 namespace {
 
-// Points of the quiz pages in page coordinates: the answer field of "domanda_1.pag", the check
-// box "Una stella" of "domanda_2.pag" (its rectangle's corner and a point of its box), and a point
-// of the feedback window ("vero.pag", light green) that opens over the question.
-constexpr ScreenPoint kAnswerField{140, 152};
+// Points of "domanda_2.pag" in page coordinates: the check box "Una stella" (its rectangle's
+// corner and a point of its box).
 constexpr ScreenPoint kCheckBoxCorner{40, 140}, kCheckBox{50, 152};
 constexpr int kCheckBoxWidth = 200, kCheckBoxHeight = 25;
-constexpr ScreenPoint kFeedback{500, 200};
+// The colour of the feedback window for a right answer ("vero.pag", light green).
 constexpr std::uint32_t kRightColour = 0xCCFFCC;
 
 // The page's origin once the page shows in reader mode, or nothing.

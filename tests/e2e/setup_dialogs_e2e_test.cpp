@@ -13,7 +13,6 @@
 namespace e2e {
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00FF00;
 // The timer's rectangle, in page coordinates, left of lezione_1's tree.
 constexpr ScreenPoint kTimerFrom{6, 120}, kTimerTo{34, 300};
 constexpr int kTimerInside = (28 - 2) * (180 - 2);

@@ -9,7 +9,7 @@ namespace e2e {
 namespace {
 
 constexpr std::uint32_t kBackground = 0xE6E6E6;  // the page's colour
-constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
+constexpr std::uint32_t kBlue = 0x0000FF, kBlack = 0x000000;
 constexpr std::uint32_t kLight = 0xFFFFFF, kShadow = 0x808080, kFace = 0xC0C0C0;
 
 struct Box {

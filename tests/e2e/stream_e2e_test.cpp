@@ -15,13 +15,13 @@
 namespace e2e {
 namespace {
 
-constexpr std::uint32_t kColours[] = {0xFF00FF, 0x00FFFF};  // colours no sample page uses
+constexpr std::uint32_t kStreamColours[] = {0xFF00FF, 0x00FFFF};  // colours no sample page uses
 
 std::vector<std::pair<std::string, std::string>> pictures() {
     std::vector<std::pair<std::string, std::string>> files;
     for (int n = 0; n < 2; ++n) {
         QImage image(120, 90, QImage::Format_RGB32);
-        image.fill(QColor::fromRgb(kColours[n]));
+        image.fill(QColor::fromRgb(kStreamColours[n]));
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -77,7 +77,7 @@ TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
     })) << read_file(page);
 
     ASSERT_TRUE(s.enter_reader_mode());
-    for (std::uint32_t colour : kColours)
+    for (std::uint32_t colour : kStreamColours)
         EXPECT_TRUE(wait_until([&] {
             const Shot shot = screenshot(s.display());
             return count_colour(shot, colour, 0, 0, shot.width, shot.height) > 1000;

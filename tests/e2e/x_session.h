@@ -44,6 +44,14 @@ inline ScreenPoint at(ScreenPoint origin, ScreenPoint p) { return {origin.x + p.
 // The size of a page, in screen pixels.
 inline constexpr int kPageWidth = 640, kPageHeight = 480;
 
+// Pure colours of the scenarios' pages and pictures, as the screen shows them (0xRRGGBB).
+inline constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kMagenta = 0xFF00FF;
+
+// Points of the sample's first question ("domanda_1.pag"), in page coordinates: the answer field,
+// and a point of the feedback window that opens over the question.
+inline constexpr ScreenPoint kAnswerField{140, 152};
+inline constexpr ScreenPoint kFeedback{500, 200};
+
 // A picture of the whole screen, 0xRRGGBB per pixel.
 struct Shot {
     int width = 0;

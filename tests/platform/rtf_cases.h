@@ -91,8 +91,8 @@ inline const std::vector<RtfCase>& rtf_cases() {
 4e47}y})",
          "x#y",
          [](const Document& d) {
-             const Picture& p = *d.paragraphs.at(0).spans.at(1).picture;
-             EXPECT_EQ(p.kind, Picture::Kind::png);
+             const platform::rtf::Picture& p = *d.paragraphs.at(0).spans.at(1).picture;
+             EXPECT_EQ(p.kind, platform::rtf::Picture::Kind::png);
              EXPECT_EQ(p.data, "\x89PNG");
              EXPECT_EQ(p.goal_width, 30);
              EXPECT_EQ(p.height, 1);

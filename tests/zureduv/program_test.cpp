@@ -15,8 +15,6 @@ namespace {
 
 using ProgramTest = ZureduvFixture;
 
-constexpr int F(int n) { return platform::k_F1 + n - 1; }
-
 void send_char(Window w, int key) {
     platform::win_SendEvent(w, platform::ev_key(platform::e_char, key));
     platform::flush_events();

@@ -30,7 +30,6 @@ namespace {
 using platform::Colour;
 using render_test::kBlack;
 
-constexpr int F(int n) { return platform::k_F1 + n - 1; }
 constexpr const char* kCache = "C:\\Corsi\\cache\\";
 
 class WebModeTest : public ZureduvFixture {

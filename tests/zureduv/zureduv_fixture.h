@@ -25,6 +25,9 @@ using pagedb::Term;
 using platform::Window;
 using render_test::kBlue, render_test::kGreen, render_test::kRed, render_test::kYellow;
 
+// The key code of function key F<n>.
+constexpr int F(int n) { return platform::k_F1 + n - 1; }
+
 class ZureduvFixture : public reader_test::ReaderFixture {
 protected:
     void SetUp() override {
