@@ -15,8 +15,7 @@ namespace e2e {
 namespace {
 
 // Page points: the link button, and a point of the background away from it.
-constexpr ScreenPoint kLink{315, 235}, kBackground{20, 60};
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+constexpr ScreenPoint kLink{315, 235}, kOffLink{20, 60};
 
 std::string page_text(int colour) {
     return "sfondo([colore(" + std::to_string(colour) + ",0,0,640,480)],[])\r\n";
@@ -46,14 +45,14 @@ TEST(ZureduvWebMode, F1AndAClickFetchAPageOnlyOnTheServerIntoTheCacheAndShowIt) 
         return screenshot(s.display()).at(origin.x + p.x, origin.y + p.y);
     };
     const std::optional<ScreenPoint> found =
-        s.wait_for_page([&](ScreenPoint o) { return colour_at(o, kBackground) == kRed; });
+        s.wait_for_page([&](ScreenPoint o) { return colour_at(o, kOffLink) == kRed; });
     ASSERT_TRUE(found) << "the index did not show";
     const ScreenPoint origin = *found;
 
-    click(s.display(), at(origin, kBackground));
+    click(s.display(), at(origin, kOffLink));
     key(s.display(), XK_F1);
     click(s.display(), at(origin, kLink));
-    ASSERT_TRUE(wait_until([&] { return colour_at(origin, kBackground) == kGreen; })) << "the page was not shown";
+    ASSERT_TRUE(wait_until([&] { return colour_at(origin, kOffLink) == kGreen; })) << "the page was not shown";
     EXPECT_EQ(read_file(s.folder() + "/cache/seconda.pag"), served) << "the page is kept in the cache folder";
     EXPECT_TRUE(no_error_box(s.display()));
 }
