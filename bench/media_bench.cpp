@@ -11,18 +11,22 @@
 //    cost when the sequencer rendered everything first. Peak memory is the process's high-water
 //    mark, reset before each run.
 //  - Animation: one tick of a page's animated button of a 60-frame file against drawing one
-//    decoded frame of it.
+//    decoded frame of it (the same frame each time, or the frames in turn as the ticks draw
+//    theirs), apart and in turn (BM_AnimationTickAgainstDraw gives the ratio).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/offscreen_main.h"
+#include "bench/quantile.h"
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
 #include "media/voice_stream.h"
@@ -203,15 +207,14 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// A 60-frame file of 320 x 240 frames (about 16 MB as a file, as the issue's) and a reader-mode
-// window.
+// A 60-frame file of 320 x 240 frames (about 16 MB as a file, as the issue's), its frames as
+// pictures of their own (not the ones the button keeps), and a reader-mode window.
 struct Animation {
     platform::Window w;
     pagedb::PulsantiAnimati button{"C:\\animazione.ani", 10, 10, "", ""};
-    platform::Picture frame;
+    std::vector<platform::Picture> frames;
     Animation() {
         folder();
-        std::vector<platform::Picture> frames;
         for (int i = 0; i < 60; ++i) {
             QImage image(320, 240, QImage::Format_RGB32);
             for (int y = 0; y < 240; ++y)
@@ -219,8 +222,6 @@ struct Animation {
             frames.push_back(platform::pict_FromImage(image));
         }
         media::write_animation(folder().dir.filePath("animazione.ani").toStdString(), frames);
-        frame = frames[0];
-        for (std::size_t i = 1; i < frames.size(); ++i) platform::pict_Destroy(frames[i]);
         w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
         shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
     }
@@ -231,22 +232,67 @@ Animation& animation() {
     return a;
 }
 
+// One tick of the button: the page's counter moves on and the button draws its next frame. The
+// first tick, which reads and decodes the file for the page, is taken before the timing: the
+// ticks that follow are what a shown page pays every 200 ms.
+void animation_tick(Animation& a) {
+    static std::int64_t tick = 0;
+    shell::set_single(pagedb::database_pagina(),
+                      pagedb::Term::compound("dammi_il_numero_per_pulsanti_animati", {pagedb::Term::integer(++tick)}));
+    benchmark::DoNotOptimize(media::disegna_pulsanti_animati(a.w, {a.button}, 1));
+}
+
 void BM_AnimationTick(benchmark::State& state) {
     Animation& a = animation();
-    std::int64_t tick = 0;
-    for (auto _ : state) {
-        shell::set_single(pagedb::database_pagina(),
-                          pagedb::Term::compound("dammi_il_numero_per_pulsanti_animati", {pagedb::Term::integer(++tick)}));
-        benchmark::DoNotOptimize(media::disegna_pulsanti_animati(a.w, {a.button}, 1));
-    }
+    animation_tick(a);
+    for (auto _ : state) animation_tick(a);
 }
 BENCHMARK(BM_AnimationTick);
 
+// Drawing the same decoded frame again and again: its pixels stay in the processor's caches.
 void BM_DrawOneDecodedFrame(benchmark::State& state) {
     Animation& a = animation();
-    for (auto _ : state) platform::pict_Draw(a.w, a.frame, platform::Pnt{10, 10});
+    for (auto _ : state) platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
 }
 BENCHMARK(BM_DrawOneDecodedFrame);
+
+// Drawing the decoded frames in turn, as ticks do: each frame's pixels are read from memory.
+void draw_next_frame(Animation& a) {
+    static std::size_t next = 0;
+    platform::pict_Draw(a.w, a.frames[next++ % a.frames.size()], platform::Pnt{10, 10});
+}
+
+void BM_DrawDecodedFramesInTurn(benchmark::State& state) {
+    Animation& a = animation();
+    for (auto _ : state) draw_next_frame(a);
+}
+BENCHMARK(BM_DrawDecodedFramesInTurn);
+
+// The tick against drawing one decoded frame, the two taken in turn within each iteration so that
+// both see the same machine: the counters give the median ratio of the pairs and the 10th and
+// 90th percentiles as its spread. Argument 0: the same frame drawn every time; 1: the frames
+// drawn in turn, as the ticks draw theirs (the frames the button keeps are others).
+void BM_AnimationTickAgainstDraw(benchmark::State& state) {
+    Animation& a = animation();
+    animation_tick(a);
+    const bool in_turn = state.range(0) == 1;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        animation_tick(a);
+        const auto middle = Clock::now();
+        if (in_turn) draw_next_frame(a);
+        else platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
+        const auto end = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(middle - start).count() /
+                         std::chrono::duration<double>(end - middle).count());
+    }
+    state.counters["x_draw_median"] = bench::quantile(ratios, 0.5);
+    state.counters["x_draw_p10"] = bench::quantile(ratios, 0.1);
+    state.counters["x_draw_p90"] = bench::quantile(ratios, 0.9);
+}
+BENCHMARK(BM_AnimationTickAgainstDraw)->ArgName("in_turn")->DenseRange(0, 1);
 
 }  // namespace
 

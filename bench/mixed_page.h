@@ -1,7 +1,8 @@
 #pragma once
 // The generated page of the benchmarks: a page file of `objects` objects of mixed kinds (buttons,
 // texts with fonts, pictures, drawings, 3-D shapes, form controls and hot spots in equal shares)
-// on a plain background, in the text the program writes.
+// on a plain background of `width` x `height` (800 x 600 unless given), in the text the program
+// writes.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,13 +15,16 @@ namespace bench {
 
 using namespace pagedb;
 
-inline Rct rect_of(int i) { return Rct{i % 800, i % 600, i % 800 + 120, i % 600 + 40}; }
+inline Rct rect_of(int i, int width = 800, int height = 600) {
+    return Rct{i % width, i % height, i % width + 120, i % height + 40};
+}
 
 inline std::string name_of(const char* stem, int i) {
     return "C:\\corso\\" + std::string(stem) + std::to_string(i) + ".bmp";
 }
 
-inline std::string mixed_page_text(int objects) {
+inline std::string mixed_page_text(int objects, int width = 800, int height = 600) {
+    const auto rect_of = [&](int i) { return bench::rect_of(i, width, height); };
     std::vector<Pulsante> buttons;
     std::vector<TestoSem> texts;
     std::vector<Immagine> pictures;
@@ -57,7 +61,7 @@ inline std::string mixed_page_text(int objects) {
     }
     Database& db = database_pagina();
     db.clear();
-    db.add_end(Term::compound("sfondo", {Term::list({to_term(Colore{16777214, {0, 0, 800, 600}})}), Term::list({})}));
+    db.add_end(Term::compound("sfondo", {Term::list({to_term(Colore{16777214, {0, 0, width, height}})}), Term::list({})}));
     db.add_end(list_fact("pulsanti", buttons));
     db.add_end(list_fact("testo_semplice", texts));
     db.add_end(list_fact("immagini_assolute", pictures));

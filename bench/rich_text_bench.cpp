@@ -2,15 +2,19 @@
 // whole document out), for documents of several shapes, against loading the same characters as
 // plain text into the same box. Shapes: one paragraph of alternating bold and plain runs, one
 // paragraph of small pictures between words, long paragraphs of one run each, and many short
-// paragraphs.
+// paragraphs. BM_RichAgainstPlain loads both in turn and gives their ratio with its spread.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "bench/offscreen_main.h"
+#include "bench/quantile.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/window.h"
@@ -95,6 +99,36 @@ BENCHMARK(BM_LoadIntoBox)
     ->ArgsProduct({{kRuns, kPictures, kLongParagraphs, kShortParagraphs}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2);
+
+// The document of the shape against its characters as plain text, the two loaded in turn within
+// each iteration so that both see the same machine: the counters give the median ratio of the
+// pairs and the 10th and 90th percentiles as its spread.
+void BM_RichAgainstPlain(benchmark::State& state) {
+    Setup& s = setup();
+    const Documents d = documents(Shape(state.range(0)));
+    platform::write_bytes("C:\\rich.txt", d.rtf);
+    platform::write_bytes("C:\\plain.txt", d.plain);
+    QTextDocument* document = platform::ter_widget(s.box).text_document();
+    const auto load = [&](const char* file) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!platform::ReadTerFile(s.box, file)) state.SkipWithError("the document was not read");
+        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double rich = load("C:\\rich.txt");
+        ratios.push_back(rich / load("C:\\plain.txt"));
+    }
+    state.counters["x_plain_median"] = bench::quantile(ratios, 0.5);
+    state.counters["x_plain_p10"] = bench::quantile(ratios, 0.1);
+    state.counters["x_plain_p90"] = bench::quantile(ratios, 0.9);
+}
+BENCHMARK(BM_RichAgainstPlain)
+    ->ArgName("shape")
+    ->DenseRange(kRuns, kShortParagraphs)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

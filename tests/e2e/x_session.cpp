@@ -303,11 +303,12 @@ Shot screenshot(Display* d) {
     return screenshot(d, {0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))});
 }
 
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+                std::chrono::milliseconds poll) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(poll);
     }
     return condition();
 }

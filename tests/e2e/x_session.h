@@ -163,7 +163,8 @@ long resident_kb(pid_t pid);
 // True when no error box ("Errore") is shown.
 bool no_error_box(Display* d);
 
-// Polls `condition` until it holds or `limit` passes; true when it held.
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
+// Polls `condition` every `poll` until it holds or `limit` passes; true when it held.
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience,
+                std::chrono::milliseconds poll = std::chrono::milliseconds(50));
 
 }  // namespace e2e

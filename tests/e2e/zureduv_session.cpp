@@ -44,19 +44,21 @@ ZureduvSession::~ZureduvSession() {
     std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(folder_ + "/program.log") << "\n";
 }
 
+// Only the title's area is taken from the screen: a start-up is timed by polling this.
 bool ZureduvSession::index_shows(ScreenPoint origin) {
-    const Shot shot = screenshot(display());
-    return count_colour(shot, kIndexTitleRgb, origin.x + kIndexTitleLeft, origin.y + kIndexTitleTop,
-                        origin.x + kIndexTitleRight, origin.y + kIndexTitleBottom) > 0;
+    const Shot shot = screenshot(display(), {origin.x + kIndexTitleLeft, origin.y + kIndexTitleTop,
+                                             kIndexTitleRight - kIndexTitleLeft, kIndexTitleBottom - kIndexTitleTop});
+    return count_colour(shot, kIndexTitleRgb, 0, 0, shot.width, shot.height) > 0;
 }
 
 // The page window is centred in the frame's client area, which is the frame itself (the reader's
 // frames have no menu and, without a window manager, no decorations).
-std::optional<ScreenPoint> ZureduvSession::wait_for_index() {
-    return wait_for_page([&](ScreenPoint o) { return index_shows(o); });
+std::optional<ScreenPoint> ZureduvSession::wait_for_index(std::chrono::milliseconds poll) {
+    return wait_for_page([&](ScreenPoint o) { return index_shows(o); }, poll);
 }
 
-std::optional<ScreenPoint> ZureduvSession::wait_for_page(const std::function<bool(ScreenPoint)>& shows) {
+std::optional<ScreenPoint> ZureduvSession::wait_for_page(const std::function<bool(ScreenPoint)>& shows,
+                                                         std::chrono::milliseconds poll) {
     std::optional<ScreenPoint> origin;
     wait_until([&] {
         const std::vector<XWindow> frames = find_windows(display(), "Pelagrin");
@@ -66,7 +68,7 @@ std::optional<ScreenPoint> ZureduvSession::wait_for_page(const std::function<boo
         if (!shows(o)) return false;
         origin = o;
         return true;
-    });
+    }, kPatience, poll);
     return origin;
 }
 

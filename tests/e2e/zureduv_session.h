@@ -32,10 +32,12 @@ public:
     // When the program was started (after its folder was made).
     std::chrono::steady_clock::time_point started() const { return started_; }
 
-    // The screen point of the index page's origin once the page shows in the frame.
-    std::optional<ScreenPoint> wait_for_index();
+    // The screen point of the index page's origin once the page shows in the frame, looked for
+    // every `poll`.
+    std::optional<ScreenPoint> wait_for_index(std::chrono::milliseconds poll = std::chrono::milliseconds(50));
     // The screen point of the origin of a first page of 640 x 480 once `shows` it at that origin.
-    std::optional<ScreenPoint> wait_for_page(const std::function<bool(ScreenPoint)>& shows);
+    std::optional<ScreenPoint> wait_for_page(const std::function<bool(ScreenPoint)>& shows,
+                                             std::chrono::milliseconds poll = std::chrono::milliseconds(50));
     // True when the index page's title shows at `origin`.
     bool index_shows(ScreenPoint origin);
     // The page's pixels at `origin` once they stop changing.

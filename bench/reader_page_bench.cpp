@@ -1,0 +1,241 @@
+// Loading and showing a page of 200 objects of mixed kinds in a reader's main page window: in the
+// reader program (zureduv) against the authoring program in reader mode (voduru), on the same page
+// file with the same pictures.
+//
+// Each program fills process-wide tables of operations at start-up, so each runs in a worker
+// process of its own, set up as its entry sets it up: its task window opens the page as its first
+// page (voduru then enters reader mode with F7). The benchmark process asks a worker for one
+// update of its page window (the page is read from its file, built and painted, as on every
+// repaint) and gets the time the worker measured. BM_ReaderPage times one program;
+// BM_ZureduvAgainstVoduru asks both in turn in each iteration (the first to go alternates) and
+// reports the median ratio of the pairs with its 10th and 90th percentiles. Modals the programs
+// would show are answered with a cancel and written to the error output; those of the updates are
+// counted ("modals", expected 0).
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/mixed_page.h"
+#include "bench/quantile.h"
+#include "dialogs/install.h"
+#include "editing/install.h"
+#include "media/install.h"
+#include "pagedb/databases.h"
+#include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/modal.h"
+#include "platform/gui/window.h"
+#include "platform/host/drives.h"
+#include "platform/host/paths.h"
+#include "reader/install.h"
+#include "render/install.h"
+#include "shell/command_line.h"
+#include "shell/handles.h"
+#include "shell/program_operations.h"
+#include "shell/resource_registration.h"
+#include "shell/shell_install.h"
+#include "shell/task_window.h"
+#include "text_controls/install.h"
+#include "zureduv/frame.h"
+#include "zureduv/install.h"
+
+namespace {
+
+constexpr int kObjects = 200;
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kEnterReader = 10630;  // F7 on a page window
+
+enum Program { kVoduru, kZureduv };
+
+// Answers every modal with a cancel and counts them.
+class CountedModals : public platform::ModalProvider {
+public:
+    platform::ModalAnswer run(const platform::ModalRequest& request) override {
+        ++count;
+        std::fprintf(stderr, "modal: %s: %s\n", request.title.c_str(), request.text.c_str());
+        return {};
+    }
+    int count = 0;
+};
+
+// The course folder: the page as "indice.pag" and every picture it names, in "corso" on drive C,
+// which is also the program folder.
+void make_course(const QString& root) {
+    platform::set_drive_root('C', root);
+    QDir(root).mkpath("corso");
+    const QString course = root + "/corso/";
+    platform::set_program_folder_host(course);
+    std::ofstream(QString(course + "indice.pag").toStdString(), std::ios::binary)
+        << bench::mixed_page_text(kObjects, kWidth, kHeight);
+    QImage picture(120, 40, QImage::Format_RGB32);
+    for (int i = 0; i < kObjects; ++i) {
+        picture.fill(qRgb(i % 256, 128, 255 - i % 256));
+        for (const char* stem : {"pulsante", "giu", "su", "immagine"})
+            picture.save(course + stem + QString::number(i) + ".bmp", "BMP");
+    }
+}
+
+// The program's tables, filled as its entry fills them, and its task window with the first page.
+platform::Window start_voduru() {
+    shell::program() = shell::shared_program();
+    render::install();
+    text_controls::install();
+    reader::install();
+    media::install();
+    editing::install();
+    dialogs::install();
+    shell::set_command_line(platform::program_folder() + "indice.pag");
+    shell::register_program_resources();
+    shell::install_shell();
+    using namespace platform;
+    return task_Create({wsf_TitleBar, wsf_Minimize, wsf_Maximize, wsf_Maximized, wsf_Close}, Handler(shell::task_win_eh),
+                       10695, "Pelagrin");
+}
+
+platform::Window start_zureduv() {
+    render::install();
+    text_controls::install();
+    reader::install();
+    media::install();
+    zureduv::install();
+    shell::register_program_resources();
+    using namespace platform;
+    return task_Create({wsf_Maximized}, Handler(zureduv::task_win_eh), 0, "Pelagrin");
+}
+
+// The main page window once the first page shows; voduru's is put in reader mode.
+platform::Window first_page(Program program) {
+    platform::clock_Advance(10);  // the task timer opens the first page
+    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
+    if (!fact) throw std::runtime_error("no first page window");
+    const platform::Window page = shell::window_of(fact->args()[0]);
+    if (program == kVoduru) platform::win_SendEvent(page, platform::ev_menu(kEnterReader));
+    return page;
+}
+
+// The worker: sets the program up, then for each byte read updates its page window once and
+// writes the time it took (nanoseconds, a double) and the modals counted so far.
+[[noreturn]] void serve(Program program, int in, int out) {
+    platform::app_Ensure();
+    platform::clock_UseVirtual(true);
+    QTemporaryDir dir;
+    make_course(dir.path());
+    auto modals = std::make_shared<CountedModals>();
+    platform::set_modal_provider(modals);
+    if (program == kVoduru) start_voduru();
+    else start_zureduv();
+    const platform::Window page = first_page(program);
+    modals->count = 0;  // voduru's start asks "Nuova pagina"; only the updates' modals count
+    const platform::Event update = platform::ev_update(platform::win_GetClientRect(page));
+    char command = 0;
+    while (::read(in, &command, 1) == 1) {
+        const auto start = std::chrono::steady_clock::now();
+        platform::win_SendEvent(page, update);
+        const double reply[2] = {std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count(),
+                                 double(modals->count)};
+        if (::write(out, reply, sizeof reply) != sizeof reply) break;
+    }
+    std::_Exit(0);
+}
+
+class Worker {
+public:
+    explicit Worker(Program program) {
+        int to[2], from[2];
+        if (::pipe(to) != 0 || ::pipe(from) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(to[1]);
+            ::close(from[0]);
+            serve(program, to[0], from[1]);
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        to_ = to[1];
+        from_ = from[0];
+    }
+    ~Worker() {
+        ::close(to_);
+        ::close(from_);
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    // One update of the page: its time in seconds.
+    double update() {
+        double reply[2] = {};
+        if (::write(to_, "u", 1) != 1 || ::read(from_, reply, sizeof reply) != sizeof reply)
+            throw std::runtime_error("the worker stopped");
+        modals = int(reply[1]);
+        return reply[0] / 1e9;
+    }
+    int modals = 0;
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+};
+
+// The workers start before the benchmarks run (before this process starts Qt, which a fork must
+// not copy) and live until the end.
+Worker& worker(Program program) {
+    static Worker voduru(kVoduru), zureduv(kZureduv);
+    return program == kVoduru ? voduru : zureduv;
+}
+
+// Argument 0: voduru in reader mode; 1: zureduv.
+void BM_ReaderPage(benchmark::State& state) {
+    Worker& w = worker(Program(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(w.update());
+    state.counters["objects"] = kObjects;
+    state.counters["modals"] = w.modals;
+}
+BENCHMARK(BM_ReaderPage)->ArgName("zureduv")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ZureduvAgainstVoduru(benchmark::State& state) {
+    Worker& voduru = worker(kVoduru);
+    Worker& zureduv = worker(kZureduv);
+    std::vector<double> ratios;
+    bool zureduv_first = false;
+    for (auto _ : state) {
+        zureduv_first = !zureduv_first;
+        const double z = zureduv_first ? zureduv.update() : 0;
+        const double v = voduru.update();
+        const double ratio = (zureduv_first ? z : zureduv.update()) / v;
+        ratios.push_back(ratio);
+        state.SetIterationTime(v);
+    }
+    state.counters["x_voduru_median"] = bench::quantile(ratios, 0.5);
+    state.counters["x_voduru_p10"] = bench::quantile(ratios, 0.1);
+    state.counters["x_voduru_p90"] = bench::quantile(ratios, 0.9);
+    state.counters["modals"] = voduru.modals + zureduv.modals;
+}
+BENCHMARK(BM_ZureduvAgainstVoduru)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    worker(kVoduru);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
