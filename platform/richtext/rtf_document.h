@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::rtf {
@@ -87,5 +88,8 @@ struct Document {
 // Appends a span to the paragraph, merging it into the last span when both are text of the
 // same format, so that equal documents have equal span lists.
 void append_span(Paragraph& paragraph, Span span);
+// The same for text in a format, without making a span when it merges (a reader adds its text a
+// character at a time).
+void append_text(Paragraph& paragraph, const CharFormat& format, std::string_view text);
 
 }  // namespace platform::rtf

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/faces.h"
 
@@ -101,16 +103,35 @@ QTextImageFormat image_format(const Picture& p, const CharFormat& f, const Docum
     return q;
 }
 
-void insert_span(QTextCursor& c, const Span& s, const Document& doc, QTextDocument& target) {
+// The Qt formats of the character formats met last while a document is filled: a paragraph of
+// many runs switches among a few formats, each made once.
+class CharFormats {
+public:
+    explicit CharFormats(const Document& doc) : doc_(doc) {}
+    QTextCharFormat operator()(const CharFormat& f) {
+        for (const auto& [kept, q] : made_)
+            if (kept == f) return q;
+        if (made_.size() == kMost) made_.clear();
+        made_.emplace_back(f, char_format(f, doc_));
+        return made_.back().second;
+    }
+
+private:
+    static constexpr std::size_t kMost = 16;
+    const Document& doc_;
+    std::vector<std::pair<CharFormat, QTextCharFormat>> made_;
+};
+
+void insert_span(QTextCursor& c, const Span& s, CharFormats& formats, const Document& doc, QTextDocument& target) {
     if (s.picture) {
         c.insertImage(image_format(*s.picture, s.format, doc, target));
     } else if (s.format.hidden) {
-        QTextCharFormat q = char_format(s.format, doc);
+        QTextCharFormat q = formats(s.format);
         q.setObjectType(kHiddenObject);
         q.setProperty(kHiddenText, QString::fromStdString(s.text));
         c.insertText(QString(QChar::ObjectReplacementCharacter), q);
     } else {
-        c.insertText(QString::fromStdString(s.text), char_format(s.format, doc));
+        c.insertText(QString::fromStdString(s.text), formats(s.format));
     }
 }
 
@@ -247,12 +268,13 @@ void fill_text_document(QTextDocument& target, const Document& doc) {
     target.setUndoRedoEnabled(false);
     QTextCursor c(&target);
     c.beginEditBlock();
+    CharFormats formats(doc);
     bool first = true;
     for (const Paragraph& p : doc.paragraphs) {
         if (first) c.setBlockFormat(block_format(p));
         else c.insertBlock(block_format(p), QTextCharFormat());
         first = false;
-        for (const Span& s : p.spans) insert_span(c, s, doc, target);
+        for (const Span& s : p.spans) insert_span(c, s, formats, doc, target);
     }
     c.endEditBlock();
     target.setUndoRedoEnabled(undo);

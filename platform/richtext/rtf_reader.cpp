@@ -277,7 +277,7 @@ private:
         if (!is_text_char(c)) return;
         std::string text;
         append_utf8(text, c);
-        append_span(current_, Span{st_.chr, std::move(text), std::nullopt});
+        append_text(current_, st_.chr, text);
     }
 
     // A byte of text, in the destination of the group.
@@ -449,7 +449,7 @@ Document plain_text_document(std::string_view bytes) {
         } else if (is_text_char(cp1252_char(static_cast<unsigned char>(c)))) {
             std::string text;
             append_utf8(text, cp1252_char(static_cast<unsigned char>(c)));
-            append_span(paragraph, Span{CharFormat{}, std::move(text), std::nullopt});
+            append_text(paragraph, CharFormat{}, text);
         }
     }
     doc.paragraphs.push_back(std::move(paragraph));

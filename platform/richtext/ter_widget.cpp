@@ -53,7 +53,13 @@ TerWidget::TerWidget(Window w, int style, QWidget* parent) : QTextEdit(parent), 
 
 void TerWidget::set_document(const rtf::Document& doc) {
     tables_ = rtf::tables_of(doc);
+    // A vertical scroll bar shown only as needed is shown while the box is filled: a document
+    // taller than the box would otherwise be laid out twice, once before the bar appears and once
+    // at the narrower width it leaves. A short document hides it again and is laid out again, cheaply.
+    const Qt::ScrollBarPolicy vertical = verticalScrollBarPolicy();
+    if (vertical == Qt::ScrollBarAsNeeded) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rtf::fill_text_document(*text_document(), doc);
+    setVerticalScrollBarPolicy(vertical);
     if (page_) show_page(0);
 }
 
