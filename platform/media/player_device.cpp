@@ -65,7 +65,13 @@ void PlayerDevice::make_player(bool video) {
 }
 
 PlayerDevice::~PlayerDevice() {
+    QObject::disconnect(player_.get(), nullptr, nullptr, nullptr);
+    if (sink_) QObject::disconnect(sink_.get(), nullptr, nullptr, nullptr);
     player_->stop();
+    // The media is unloaded while the player is whole: destroyed with it, Qt's GStreamer player
+    // takes its decoder's pads away during its own destruction and their signal can reach the
+    // half-destroyed player (a crash seen now and then when a played MIDI sequence was closed).
+    player_->setSource(QUrl());
     player_.reset();  // before the sink and the output it draws on
 }
 
