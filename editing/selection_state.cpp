@@ -56,9 +56,13 @@ Presa premuto_per_trascina() {
 }
 
 void set_premuto_per_trascina(const Presa& p) {
+    const auto fits = [](std::int64_t v) {
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    };
+    const Presa noted = fits(p.dx) && fits(p.dy) ? p : Presa{};
     shell::set_single(pagedb::database_pagina(),
-                      Term::compound("premuto_per_trascina", {Term::string(p.grabbed ? "vero" : "falso"),
-                                                              Term::integer(p.dx), Term::integer(p.dy)}));
+                      Term::compound("premuto_per_trascina", {Term::string(noted.grabbed ? "vero" : "falso"),
+                                                              Term::integer(noted.dx), Term::integer(noted.dy)}));
 }
 
 std::optional<std::string> tipo_operazione() { return str_value(pagedb::database_pagina(), "tipo_operazione"); }

@@ -33,7 +33,9 @@ void set_rct_fact(pagedb::Database& db, const std::string& kind, const Rct& r);
 // A single-valued fact holding one string: its value, or nothing.
 std::optional<std::string> str_value(const pagedb::Database& db, const std::string& kind);
 
-// The grab: ("vero", dx, dy) while an object is grabbed.
+// The grab: ("vero", dx, dy) while an object is grabbed. The fact holds ints: a grab whose offset
+// does not fit in one (a rectangle reaching the end of the coordinate range) is not noted, since
+// the frame could not follow the pointer exactly; the object stays selected for the arrow keys.
 struct Presa {
     bool grabbed = false;
     std::int64_t dx = 0, dy = 0;  // wide: a point of the window less the edge of any page rectangle

@@ -17,8 +17,18 @@ namespace platform {
 
 namespace {
 
+// A picture's pixels and where they lie in it. A capture holds only the part of its rectangle
+// that lies in the window (the rest of the picture is empty and draws nothing), so a rectangle that
+// reaches far out of the window costs no memory; the offset puts the held pixels back in place.
+// Offset and size are wide: a rectangle may span the whole int range.
+struct Held {
+    QImage image;
+    std::int64_t dx = 0, dy = 0;      // of the held pixels in the picture
+    std::int64_t width = 0, height = 0;  // of the whole picture
+};
+
 struct Pictures {
-    std::map<std::uint32_t, QImage> images;
+    std::map<std::uint32_t, Held> held;
     std::uint32_t next_id = 1;
 };
 
@@ -27,11 +37,42 @@ Pictures& pictures() {
     return p;
 }
 
-QImage& image_of(Picture p) {
-    auto it = pictures().images.find(p.id);
-    if (it == pictures().images.end())
+Held& held_of(Picture p) {
+    auto it = pictures().held.find(p.id);
+    if (it == pictures().held.end())
         raise_gui_error(kErrInvalidHandle, "picture " + std::to_string(p.id) + " does not exist");
     return it->second;
+}
+
+Picture hold(Held h) {
+    Pictures& ps = pictures();
+    const Picture p{ps.next_id++};
+    if (!h.image.isNull()) h.image = h.image.convertToFormat(QImage::Format_RGB32);
+    ps.held.emplace(p.id, std::move(h));
+    return p;
+}
+
+// Edges of a rectangle in wide arithmetic; right and bottom lie just outside it.
+struct Edges {
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+Edges edges_of(const Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+Edges common(const Edges& a, const Edges& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// A window coordinate kept far enough from the ends of the int range that a Qt rectangle built
+// on it cannot overflow; what lies that far out is off every surface anyway.
+int on_screen(long double v) {
+    constexpr long double kFar = std::numeric_limits<int>::max() / 2;
+    return int(std::clamp<long double>(std::round(v), -kFar, kFar));
+}
+
+QRect qrect_of(const Edges& e) {
+    return QRect(QPoint(on_screen(e.left), on_screen(e.top)), QPoint(on_screen(e.right) - 1, on_screen(e.bottom) - 1));
 }
 
 // Draws `image` into `dst` of the window with draw mode `mode`, keeping the window's own mode.
@@ -45,12 +86,7 @@ void blit_with_mode(Window w, const QImage& image, const QRect& dst, int mode) {
 
 }  // namespace
 
-Picture pict_FromImage(const QImage& image) {
-    Pictures& ps = pictures();
-    const Picture p{ps.next_id++};
-    ps.images.emplace(p.id, image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32));
-    return p;
-}
+Picture pict_FromImage(const QImage& image) { return hold(Held{image, 0, 0, image.width(), image.height()}); }
 
 Picture pict_Load(const std::string& host_path) {
     const QString path = from_cp1252(host_path);
@@ -63,62 +99,82 @@ Picture pict_Load(const std::string& host_path) {
 Picture pict_Empty() { return pict_FromImage(QImage()); }
 
 void pict_Destroy(Picture p) {
-    image_of(p);
-    pictures().images.erase(p.id);
+    held_of(p);
+    pictures().held.erase(p.id);
 }
 
-bool pict_Exists(Picture p) { return pictures().images.count(p.id) > 0; }
+bool pict_Exists(Picture p) { return pictures().held.count(p.id) > 0; }
 
 PictSize pict_GetSize(Picture p) {
-    const QImage& img = image_of(p);
-    return PictSize{img.width(), img.height()};
+    const Held& h = held_of(p);
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    return PictSize{int(std::min(h.width, kMost)), int(std::min(h.height, kMost))};
 }
 
 void pict_Draw(Window w, Picture p, Pnt at, int mode) {
-    const QImage& img = image_of(p);
-    blit_with_mode(w, img, QRect(QPoint(at.x, at.y), img.size()), mode);
+    const Held& h = held_of(p);
+    if (h.image.isNull()) return;
+    const std::int64_t left = at.x + h.dx, top = at.y + h.dy;
+    blit_with_mode(w, h.image, qrect_of({left, top, left + h.image.width(), top + h.image.height()}), mode);
 }
 
 namespace {
 
 // The part of `dst` that the picture pixels `part` of `src` land on when the whole of `src` is
 // stretched over the whole of `dst`, in wide arithmetic so that no size overflows.
-QRect landing(const QRect& part, const Rct& src, const Rct& dst) {
-    const long double sx = (static_cast<long double>(dst.right) - dst.left) / (static_cast<long double>(src.right) - src.left);
-    const long double sy = (static_cast<long double>(dst.bottom) - dst.top) / (static_cast<long double>(src.bottom) - src.top);
-    const auto at = [](long double v) {
-        constexpr long double kFar = std::numeric_limits<int>::max() / 2;
-        return int(std::clamp<long double>(std::round(v), -kFar, kFar));
-    };
-    const int left = at(dst.left + (part.left() - src.left) * sx), top = at(dst.top + (part.top() - src.top) * sy);
-    const int right = at(dst.left + (part.right() + 1 - src.left) * sx);
-    const int bottom = at(dst.top + (part.bottom() + 1 - src.top) * sy);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+QRect landing(const Edges& part, const Edges& src, const Edges& dst) {
+    const long double sx = static_cast<long double>(dst.right - dst.left) / (src.right - src.left);
+    const long double sy = static_cast<long double>(dst.bottom - dst.top) / (src.bottom - src.top);
+    return QRect(QPoint(on_screen(dst.left + (part.left - src.left) * sx), on_screen(dst.top + (part.top - src.top) * sy)),
+                 QPoint(on_screen(dst.left + (part.right - src.left) * sx) - 1,
+                        on_screen(dst.top + (part.bottom - src.top) * sy) - 1));
 }
+
+// Where the held pixels lie in the picture.
+Edges held_area(const Held& h) { return {h.dx, h.dy, h.dx + h.image.width(), h.dy + h.image.height()}; }
 
 }  // namespace
 
 void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode) {
-    const QImage& img = image_of(p);
-    const QRect part = QRect(src.left, src.top, src.width(), src.height()) & img.rect();
-    if (part.isEmpty() || dst.empty()) return;
-    // Source pixels outside the picture draw nothing; the rest keep their place in `dst`.
-    const QRect target = part == QRect(src.left, src.top, src.width(), src.height())
-                             ? QRect(dst.left, dst.top, dst.width(), dst.height())
-                             : landing(part, src, dst);
+    const Held& h = held_of(p);
+    const Edges from = edges_of(src), to = edges_of(dst);
+    const Edges part = common(from, held_area(h));
+    if (part.empty() || to.empty()) return;
+    // Source pixels outside the held ones draw nothing; the rest keep their place in `dst`.
+    const QRect target = part.left == from.left && part.top == from.top && part.right == from.right &&
+                                 part.bottom == from.bottom
+                             ? qrect_of(to)
+                             : landing(part, from, to);
     if (target.isEmpty()) return;
-    blit_with_mode(w, part == img.rect() ? img : img.copy(part), target, mode);
+    const QRect pixels(QPoint(int(part.left - h.dx), int(part.top - h.dy)),
+                       QPoint(int(part.right - h.dx) - 1, int(part.bottom - h.dy) - 1));
+    blit_with_mode(w, pixels == h.image.rect() ? h.image : h.image.copy(pixels), target, mode);
 }
 
+// Only the part of `r` inside the window is copied; the picture keeps the size of `r`.
 Picture pict_GetFromWin(Window w, const Rct& r) {
     const QImage& img = win_rec(w).surface.image();
-    return pict_FromImage(img.copy(QRect(r.left, r.top, r.width(), r.height())));
+    const Edges asked = edges_of(r);
+    const Edges inside = common(asked, {0, 0, img.width(), img.height()});
+    Held h{QImage(), 0, 0, std::max<std::int64_t>(asked.right - asked.left, 0),
+           std::max<std::int64_t>(asked.bottom - asked.top, 0)};
+    if (!inside.empty()) {
+        h.image = img.copy(qrect_of(inside));
+        h.dx = inside.left - asked.left;
+        h.dy = inside.top - asked.top;
+    }
+    return hold(std::move(h));
 }
 
+// A size that does not fit in a window coordinate is refused.
 Window pict_Open(const Rct& r) {
+    const Edges e = edges_of(r);
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    if (e.right - e.left > kMost || e.bottom - e.top > kMost)
+        raise_gui_error(kErrInvalidParameter, "a picture window cannot be that large");
     auto rec = std::make_unique<WinRec>();
     rec->type = w_Picture;
-    rec->surface.resize(QSize(r.width(), r.height()));
+    rec->surface.resize(QSize(int(std::max<std::int64_t>(e.right - e.left, 0)), int(std::max<std::int64_t>(e.bottom - e.top, 0))));
     return win_register(std::move(rec));
 }
 
@@ -130,6 +186,6 @@ Picture pict_Close(Window w) {
     return pict_FromImage(image);
 }
 
-const QImage& pict_Image(Picture p) { return image_of(p); }
+const QImage& pict_Image(Picture p) { return held_of(p).image; }
 
 }  // namespace platform

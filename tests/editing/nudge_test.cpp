@@ -75,9 +75,7 @@ TEST_F(Nudge, NothingMovesWithoutASelectionInAuthorModeOrForAKindThatCannotMove)
 
 // An edge at the end of the coordinate range cannot move past it: the key is refused like any bad
 // rectangle, and the object stays where it is, selectable and movable the other way.
-// Disabled: the layer still computes the height of such a rectangle with an int overflow (see the
-// issue note); the editing side refuses the key already.
-TEST_F(Nudge, DISABLED_AnEdgeAtTheEndOfTheRangeIsNotMovedPastIt) {
+TEST_F(Nudge, AnEdgeAtTheEndOfTheRangeIsNotMovedPastIt) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
     struct Case {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
@@ -113,4 +114,56 @@ TEST_F(PictureTest, EmptyPictureDrawsNothing) {
     EXPECT_EQ(pict_GetSize(p).width, 0);
     EXPECT_EQ(win_GetPixel(w, {0, 0}), 0xFFFFFFu);
     pict_Destroy(p);
+}
+
+// A capture holds only the part of its rectangle inside the window, however far the rectangle
+// reaches (to the ends of the int range), keeps the rectangle's size, and drawn back at the
+// rectangle's corner, whole or stretched from (0, 0) over it, covers exactly the window part it
+// came from (stretched only while the rectangle's size fits in an int).
+TEST_F(PictureTest, ACaptureReachingOutOfTheWindowHoldsOnlyTheWindowPartAndGoesBackInPlace) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        Rct r;
+        PictSize size;
+        QSize held;
+        Pnt inside, outside;  // a window pixel the capture covers, and one it does not
+        bool stretches;
+    };
+    const Case cases[] = {
+        {{-5, -5, 10, 10}, {15, 15}, {10, 10}, {9, 9}, {10, 10}, true},
+        {{15, 5, kMax, 8}, {kMax - 15, 3}, {5, 3}, {17, 7}, {14, 7}, true},
+        {{kMin, 12, kMax, kMax}, {kMax, kMax - 12}, {20, 8}, {0, 12}, {0, 11}, false},
+    };
+    const Window w = top(20, 20);
+    for (const Case& c : cases) {
+        for (bool stretched : {false, true}) {
+            if (stretched && !c.stretches) continue;
+            SCOPED_TRACE(testing::Message() << c.r.left << "," << c.r.top << " stretched " << stretched);
+            win_SetPen(w, {1, ps_Hollow, 0});
+            win_SetBrush(w, {pat_Solid, 0x00FF00});
+            draw_Rect(w, {0, 0, 20, 20});
+            ASSERT_EQ(win_GetPixel(w, c.inside), 0x00FF00u);
+            const Picture p = pict_GetFromWin(w, c.r);
+            EXPECT_EQ(pict_GetSize(p).width, c.size.width);
+            EXPECT_EQ(pict_GetSize(p).height, c.size.height);
+            EXPECT_EQ(pict_Image(p).size(), c.held);
+            win_SetBrush(w, {pat_Solid, 0xFFFFFF});
+            draw_Rect(w, {0, 0, 20, 20});
+            if (stretched) pict_Draw(w, p, c.r, {0, 0, c.size.width, c.size.height});
+            else pict_Draw(w, p, Pnt{c.r.left, c.r.top});
+            EXPECT_EQ(win_GetPixel(w, c.inside), 0x00FF00u);
+            EXPECT_EQ(win_GetPixel(w, c.outside), 0xFFFFFFu);
+            pict_Destroy(p);
+        }
+    }
+}
+
+TEST_F(PictureTest, APictureWindowLargerThanTheCoordinateRangeIsRefused) {
+    try {
+        pict_Open({std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 10});
+        ADD_FAILURE() << "opened";
+    } catch (const pagedb::RunError& e) {
+        EXPECT_EQ(e.code(), kErrInvalidParameter);
+    }
 }
