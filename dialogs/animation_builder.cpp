@@ -168,7 +168,7 @@ bool dlg_animazioni_eh(Window d, const platform::Event& e) {
             mostra(d, kSoundLabel);
             mostra(d, kSoundOption);
         }
-    } else if (clicked(e, 2)) annulla(d, chiusura_di(kDlgAnimazioni)->kind);
+    } else if (chiede_annulla(e)) annulla(d, chiusura_di(kDlgAnimazioni)->kind);
     else if (clicked(e, 1)) crea(d);
     else return false;
     return true;

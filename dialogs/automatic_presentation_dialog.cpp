@@ -99,7 +99,7 @@ bool on_event(Window d, const Event& e, Righe& righe, const editing::Rct& band) 
     } else {
         // Records left in memory by an earlier try never reach the page.
         if (clicked(e, 1)) pagedb::database_pagina().remove_all("per_il_momento");
-        return clicked(e, 3) || clausole_di_chiusura(d, e, Chiusura{"automatico", 0, 0},
+        return clicked(e, 3) || clausole_di_chiusura(d, e, *chiusura_di(kDlgSenzaControlli),
                                                      [&righe](Window) { return costruiscibene(righe); });
     }
     return true;

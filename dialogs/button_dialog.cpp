@@ -288,7 +288,8 @@ bool dlg_immagini_eh(Window d, const Event& e) {
         follow_picture_field(d);
         return false;
     }
-    if (e.kind != platform::e_control || busy()) return false;
+    // The close box goes on to the closing clauses, where it cancels.
+    if ((e.kind != platform::e_control && e.kind != platform::e_closerequest) || busy()) return false;
     for (int i = 0; i < 4; ++i)
         if (clicked(e, kStateRadios[i])) {
             switch_state(d, stati_mouse()[i]);

@@ -18,7 +18,8 @@
 namespace dialogs {
 
 std::optional<Chiusura> chiusura_di(int dialog_id) {
-    // Kind (the insertion mode Apply and Cancel leave), help context and help button.
+    // Kind (the insertion mode Apply and Cancel leave), help context, help button and whether the
+    // close box cancels (the timed streams and the automatic presentation only close).
     static const std::map<int, Chiusura> table{
         {10479, {"rtf", 1, 10481}},
         {10533, {"animazioni", 1}},
@@ -34,18 +35,18 @@ std::optional<Chiusura> chiusura_di(int dialog_id) {
         {10526, {"pulsanti animati", 15}},
         {10592, {"attributi", 16}},
         {10322, {"", 18}},
-        {10457, {"stream immagini", 19}},
-        {10470, {"stream pagine_readchar", 20, 10464}},
+        {10457, {"stream immagini", 19, 3, false}},
+        {10470, {"stream pagine_readchar", 20, 10464, false}},
         {10574, {"", 21}},
         {10494, {"suonomarcato", 23}},
         {10547, {"marcaavi", 24}},
         {10583, {"coordinate", 25, 10585}},
         {10161, {"timer pagina", 26}},
-        {10463, {"stream pagine", 27, 10464}},
+        {10463, {"stream pagine", 27, 10464, false}},
         {10296, {"", 28}},
         {10568, {"", 29}},
         {10520, {"", 0}},
-        {10451, {"automatico", 0}},
+        {10451, {"automatico", 0, 3, false}},
         {10152, {"allineamento", 0}},
         {10113, {"trascinamento", 0}},
         {10352, {"", 0}},
@@ -119,12 +120,21 @@ void annulla(Window dialog, const std::string& kind) {
     distruggi1(dialog, platform::win_GetParent(dialog), kind, ritrova_spec1());
 }
 
+bool chiede_annulla(const platform::Event& e, int cancel) {
+    return e.kind == platform::e_closerequest ||
+           (e.kind == platform::e_control && e.notification == platform::cn_Clicked && e.id == cancel);
+}
+
 bool clausole_di_chiusura(Window dialog, const platform::Event& e, const Chiusura& c,
                           const std::function<bool(Window page)>& build) {
+    if (e.kind == platform::e_closerequest && !c.close_box_cancels) return false;  // the layer closes it
+    if (chiede_annulla(e)) {
+        annulla(dialog, c.kind);
+        return true;
+    }
     if (e.kind != platform::e_control || e.notification != platform::cn_Clicked) return false;
     if (e.id == c.help_control) ass(c.help_context);
     else if (e.id == 1) applica(dialog, c.kind, build);
-    else if (e.id == 2) annulla(dialog, c.kind);
     else return false;
     return true;
 }

@@ -9,6 +9,8 @@
 // - Bad input: `mess1` shows the one bad-input note, then closes as Cancel does; `mess` without
 //   the note.
 // - Help: `ass` opens the program's help at the dialog's context; the dialog stays open.
+// - The close box: as Cancel, so the pending dialog's band and the dialog's sub-mode are
+//   forgotten; the few dialogs whose close box only closes them say so in their `Chiusura`.
 // After Apply or Cancel the insertion mode `tipo_operazione` is the dialog's kind, so the next
 // rubber band on the page opens the same kind of dialog for a new object.
 #include <functional>
@@ -33,6 +35,9 @@ struct Chiusura {
     std::string kind;
     int help_context = 0;
     int help_control = 3;
+    // The close box ends the dialog as Cancel does; when false it only closes the dialog and
+    // leaves the page and the editing state as they are.
+    bool close_box_cancels = true;
 };
 
 // The closing data of the object and set-up dialogs, by dialog resource number; nothing for a
@@ -74,7 +79,11 @@ void applica(Window dialog, const std::string& kind, const std::function<bool(Wi
 // The Cancel clause: `distruggi1` with the dialog's parent and the current drawing defaults.
 void annulla(Window dialog, const std::string& kind);
 
-// The Help, Apply (1) and Cancel (2) clauses of a dialog handler; false for any other event.
+// True for the Cancel button (control `cancel`) and for the close box.
+bool chiede_annulla(const platform::Event& e, int cancel = 2);
+
+// The Help, Apply (1) and Cancel (2 or the close box) clauses of a dialog handler; false for any
+// other event (and for the close box of a dialog whose close box only closes it).
 bool clausole_di_chiusura(Window dialog, const platform::Event& e, const Chiusura& c,
                           const std::function<bool(Window page)>& build);
 

@@ -275,6 +275,7 @@ bool dlg_coordinate_eh(Window d, const Event& e) {
         fill(d);
         return true;
     }
+    if (e.kind == platform::e_closerequest && !busy()) return cancel(d);  // the close box cancels
     if (e.kind != platform::e_control || busy()) return false;
     if (clicked(e, kHelp)) ass(chiusura_di(kDlgCoordinate)->help_context);
     else if (selected(e, kLook)) return look_chosen(d);

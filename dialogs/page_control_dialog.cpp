@@ -189,7 +189,8 @@ bool dlg_specifiche_controlli_eh(Window d, const Event& e) {
         fill(d);
         return true;
     }
-    if (e.kind != platform::e_control || busy()) return false;
+    // The close box goes on to the Cancel clause.
+    if ((e.kind != platform::e_control && e.kind != platform::e_closerequest) || busy()) return false;
     if (event_of(e, kType) && (selection(d, kType) == 0 || e.notification == platform::cn_SelChanged))
         show_entries(d, selection(d, kType) == 0);
     else if (event_of(e, kCampi.selector)) window_type_touched(d);
@@ -197,7 +198,7 @@ bool dlg_specifiche_controlli_eh(Window d, const Event& e) {
     else if (clicked(e, kDeleteEntry)) delete_entry(d);
     else if (selected(e, kAction)) return action_chosen(d);
     else if (clicked(e, 1)) apply(d);
-    else if (clicked(e, 2)) {
+    else if (chiede_annulla(e)) {
         pagedb::database_stato().remove_all("finestra_dial_controlli");
         annulla(d, "controllo");
     } else return clausole_di_chiusura(d, e, *chiusura_di(kDlgControlli), [](Window) { return false; });

@@ -169,7 +169,7 @@ bool dlg_file_rtf_eh(Window d, const Event& e) {
         choose(d, kBackground, "*.bmp", "IMMAGINI", "Carica l'Immagine per lo sfondo");
     else if (clicked(e, kEdit)) edit(d);
     else if (clicked(e, kApply)) applica(d, "rtf", [d](Window page) { return store(d, page); });
-    else if (clicked(e, 2)) annulla(d, "rtf");
+    else if (chiede_annulla(e)) annulla(d, "rtf");
     else return false;
     return true;
 }

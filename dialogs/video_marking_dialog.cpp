@@ -133,7 +133,7 @@ bool dlg_marca_avi_eh(Window d, const platform::Event& e) {
         const Window list = platform::win_GetCtlHandle(d, kMarks);
         if (const int i = platform::lbox_GetSelIndex(list); i >= 0) platform::lbox_Delete(list, i);
     } else if (clicked(e, kPhrase)) apri_segno(d, "avi", dlg_frase_Create);
-    else if (clicked(e, 2)) {
+    else if (chiede_annulla(e)) {
         shell::mciSendStringA("close all");
         annulla(d, chiusura_di(kDlgMarcaAvi)->kind);
     } else if (clicked(e, 1)) applica_segni(d);

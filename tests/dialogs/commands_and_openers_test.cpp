@@ -164,4 +164,30 @@ TEST_F(CommandsAndOpeners, TheDragFrameIsItsOwnModelessDialog) {
     platform::win_Destroy(d);
 }
 
+// The close box of a dialog opened over a rubber band ends it as Cancel: the band the repaint
+// draws while the dialog is pending is forgotten, and the insertion mode stays for the next band.
+TEST_F(CommandsAndOpeners, TheCloseBoxOfABandsDialogForgetsTheBand) {
+    struct CloseBox : platform::ModalProvider {
+        platform::ModalAnswer run(const platform::ModalRequest& r) override {
+            if (r.kind == platform::ModalKind::dialog)
+                platform::win_SendEvent(r.dialog, platform::ev_plain(platform::e_closerequest));
+            return platform::answer_cancel();
+        }
+    };
+    platform::set_modal_provider(std::make_shared<CloseBox>());
+    const platform::Rct band{40, 30, 200, 150};
+    for (const char* mode : {"immagini", "pulsanti", "pulsanti animati", "suonomarcato", "allineamento", "video",
+                             "tabella", "albero", "coordinate", "timer pagina", "controllo"}) {
+        SCOPED_TRACE(mode);
+        editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", band);
+        ASSERT_TRUE(editing::diversifica(page, mode));
+        if (const Window d = recorded("finestra_modeless"); d != Window{})
+            platform::win_SendEvent(d, platform::ev_plain(platform::e_closerequest));
+        EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("finestra_modeless")));
+        EXPECT_EQ(editing::rct_fact(pagedb::database_stato(), "rettangolo_per_dialogo"), platform::Rct{});
+        EXPECT_EQ(editing::tipo_operazione(), mode);
+        platform::flush_events();
+    }
+}
+
 }  // namespace

@@ -3,11 +3,16 @@
 // fails changes nothing and keeps the dialog open; and the small shared routines.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWindow>
+
 #include "dialogs/dialog_closing.h"
 #include "editing/marking.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/help.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "platform/host/files.h"
 #include "shell/services.h"
 #include "tests/dialogs/dialogs_fixture.h"
@@ -44,6 +49,13 @@ protected:
             }));
     }
     static void press(Window d, int id) { platform::win_SendEvent(d, platform::ev_control(id, platform::cn_Clicked)); }
+    // The close box, as the window manager asks it: a close event on the dialog's native window.
+    static void close_box(Window d) {
+        QWindow* native = platform::win_rec(d).frame->windowHandle();
+        ASSERT_NE(native, nullptr);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(native, &close);
+    }
     static std::string mode() { return state_string("tipo_operazione"); }
 };
 
@@ -77,7 +89,8 @@ TEST_F(DialogClosing, ApplySavesWithOneSnapshotAndClosesCancelAndBadInputChangeN
 }
 
 // The band a dialog was opened for is drawn as a dotted frame by every repaint while the dialog
-// is pending; however the dialog ends, the repaint that follows leaves no trace of it.
+// is pending; however the dialog ends (the close box ends it as Cancel), the repaint that follows
+// leaves no trace of it.
 TEST_F(DialogClosing, NoBandIsLeftOnThePageHoweverTheDialogEnds) {
     shell::services().metti_il_rettangolo = editing::metti_il_rettangolo;
     const pagedb::Rct band{100, 50, 300, 150};
@@ -95,8 +108,8 @@ TEST_F(DialogClosing, NoBandIsLeftOnThePageHoweverTheDialogEnds) {
     const struct {
         const char* way;
         std::string music;
-        int button;
-    } ways[] = {{"Applica", "uno.mid", 1}, {"Cancella", "uno.mid", 2}, {"bad input", "", 1}};
+        int button;  // 0: the close box
+    } ways[] = {{"Applica", "uno.mid", 1}, {"Cancella", "uno.mid", 2}, {"bad input", "", 1}, {"close box", "uno.mid", 0}};
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
         shell::set_single(pagedb::database_stato(),
@@ -105,10 +118,15 @@ TEST_F(DialogClosing, NoBandIsLeftOnThePageHoweverTheDialogEnds) {
         ASSERT_GT(marked(), 0) << "the pending dialog's band shows";
         const Window d = dialog(w.music);
         if (w.music.empty()) script({platform::answer_button(0)});  // the bad-input note
-        press(d, w.button);
+        if (w.button) press(d, w.button);
+        else close_box(d);
         ASSERT_FALSE(platform::win_Exists(d));
         platform::flush_events();
         EXPECT_EQ(marked(), 0);
+        if (!w.button) {
+            EXPECT_TRUE(pagedb::database_pagina().contains(Pattern{"tipo_operazione", {pagedb::Term::string("pulsanti")}}))
+                << "the insertion mode stays for the next band";
+        }
     }
 }
 
