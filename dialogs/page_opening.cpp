@@ -1,12 +1,12 @@
 #include "dialogs/page_opening.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/command_line.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/task_window.h"
@@ -20,7 +20,7 @@ constexpr int kComposedWidth = 640, kComposedHeight = 480;
 }  // namespace
 
 bool apri_pagina_nuova(platform::Window task, const std::string& file, int width, int height) {
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     shell::metti_toolbar(task);
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(task), width, height);
     pagedb::database_pagina().remove_all("sfondo");

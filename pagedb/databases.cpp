@@ -415,9 +415,29 @@ PAGEDB_STORE(database_pagina_caricata, "pagina_caricata(string)", "testo_caricat
 
 #undef PAGEDB_STORE
 
+namespace {
+
+// The roles of the kinds a program declared after the 170, in declaration order.
+std::vector<unsigned>& added_kind_roles() {
+    static std::vector<unsigned> roles;
+    return roles;
+}
+
+}  // namespace
+
+void declare_page_kind(std::string_view signature, unsigned roles) {
+    Database& db = database_pagina();
+    const int before = db.kind_count();
+    db.declare_kind(signature);
+    if (db.kind_count() > before) added_kind_roles().push_back(roles);
+}
+
 unsigned page_kind_roles(int number) {
-    if (number < 1 || number > static_cast<int>(std::size(kPageKinds))) return 0;
-    return kPageKinds[number - 1].roles;
+    constexpr int kFixed = static_cast<int>(std::size(kPageKinds));
+    if (number >= 1 && number <= kFixed) return kPageKinds[number - 1].roles;
+    const std::vector<unsigned>& added = added_kind_roles();
+    if (number > kFixed && number <= kFixed + static_cast<int>(added.size())) return added[number - kFixed - 1];
+    return 0;
 }
 
 bool is_content_kind(int number) { return (page_kind_roles(number) & kContent) != 0; }

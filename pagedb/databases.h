@@ -6,7 +6,8 @@
 namespace pagedb {
 
 // The page database: 170 kinds, 41 of them the page's content (the kinds a page file holds),
-// the others working facts of the editor and player.
+// the others working facts of the editor and player, and the kinds a program declares of its own
+// at start-up (`declare_page_kind`).
 Database& database_pagina();
 // The state database; never saved.
 Database& database_stato();
@@ -38,8 +39,11 @@ Database& database_pagina_caricata();
 // before a save (A: cancella_tutto_bene, B: ancora, S: the saving step, W: window teardown).
 enum PageRole : unsigned { kContent = 1u, kA = 2u, kB = 4u, kS = 8u, kW = 16u };
 
-// Roles of page kind number `number` (1..170), as a mask of PageRole.
+// Roles of page kind number `number`, as a mask of PageRole.
 unsigned page_kind_roles(int number);
+// Declares a page kind of this program's own after the 170 (a signature "name(type,...)" over
+// declared domains) with its roles; a kind already declared is left as it is.
+void declare_page_kind(std::string_view signature, unsigned roles);
 bool is_content_kind(int number);
 
 // Empties every store above. For tests; the program never needs it.

@@ -31,6 +31,13 @@ int Database::declared_number(std::string_view kind) const {
     return number;
 }
 
+void Database::declare_kind(std::string_view signature) {
+    Functor kind = parse_signature(signature);
+    if (kind_number(kind.name) != 0) return;
+    kinds_->add(std::move(kind));
+    facts_.emplace_back();
+}
+
 std::size_t Database::checked_index(const Term& fact) const {
     if (!fact.is(Term::Kind::Compound)) throw std::invalid_argument("a fact must be a compound term");
     if (!conforms(fact, *kinds_))

@@ -46,6 +46,9 @@ public:
     // Every operation below that takes a kind name treats an undeclared name the same way:
     // it is a programming error, not a failed look-up.
     int declared_number(std::string_view kind) const;
+    // Declares one more kind after the others, from its signature ("name(type,...)"); its kind
+    // number is the new last one. A name already declared changes nothing.
+    void declare_kind(std::string_view signature);
 
     // Put a copy of the fact before (add_front) or after (add_end) all facts of its kind.
     // The fact must be a compound of a declared kind with arguments of the declared types;

@@ -30,8 +30,9 @@ void cancella_tutto_bene() { run_reset(table_cancella_tutto_bene()); }
 void ancora() { run_reset(table_ancora()); }
 void rimetti_tutto(const Term& font) { run_reset(table_rimetti_tutto(font)); }
 void rimetti_tutto1(const Term& window) { run_reset(table_rimetti_tutto1(window)); }
-void cancella_il_cancellabile() {
-    run_reset(table_cancella_il_cancellabile());
+void cancella_il_cancellabile() { cancella_il_cancellabile(table_cancella_il_cancellabile()); }
+void cancella_il_cancellabile(const ResetTable& kinds) {
+    run_reset(kinds);
     forget_loaded_page();
 }
 

@@ -3,6 +3,7 @@
 // `voduru_zureduv`: "voduru" (author), "zureduv" (reader) or one of the two marking modes; a page
 // save removes it (cancella_tutto_bene) and sets it again (rimetti_tutto), so between the two
 // steps no guard holds. None of the resets can fail.
+#include "pagedb/reset_tables.h"
 #include "pagedb/term.h"
 
 namespace pagedb {
@@ -24,6 +25,8 @@ void rimetti_tutto1(const Term& window);
 // Before a page load: removes the page content and the content-bound working facts that the
 // loader itself leaves. The page database then holds no page file's page (`pagina_caricata` "").
 void cancella_il_cancellabile();
+// The same with a program's own list of the kinds to remove.
+void cancella_il_cancellabile(const ResetTable& kinds);
 // Removes every page-content kind of the page database, so that a load that follows adds the
 // file's facts to nothing and a repaint never doubles them; `pagina_caricata` becomes "".
 void cancella_tutto_il_contenuto();

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "reader/clean_up.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "shell/page_loading.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 
@@ -131,7 +131,7 @@ bool int_uscita_figlia(Window w) {
 bool uscita_finestra(Window w, bool mci) {
     clear_page_media();
     page().remove_all("animazione_mia");
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     cancella_pittura();
     if (mci) {
         close_all_media();
@@ -146,7 +146,7 @@ bool uscita_toolbar(Window w) {
     auto second = first_window(page(), "finestra_secondaria");
     if (!second) return false;
     clear_page_media();
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     shell::set_single(state(), Term::compound("numero_per_argomento", {Term::integer(1)}));
     close_all_media();
     return destroy_window(*second) && destroy_window(w);

@@ -2,7 +2,6 @@
 #include "reader/new_window_links.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "pagedb/tokens.h"
 #include "reader/action_interpreter.h"
 #include "reader/clean_up.h"
@@ -11,6 +10,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/media_calls.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
@@ -110,7 +110,7 @@ bool collegamento_semplice(Window w, const std::string& action) {
     if (ext == std::string::npos || action.size() <= ext + 4) return false;
     const auto rect = dammi_il_rettangolo(action.substr(std::min(ext + 5, action.size())));
     if (!rect) return false;
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     chiudi_finestra_tabella();
     const auto file = existing_page(action.substr(0, ext + 4));
     if (!file) return false;

@@ -2,7 +2,6 @@
 #include "reader/page_links.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/event.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
@@ -13,6 +12,7 @@
 #include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "shell/page_loading.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
 #include "reader/clean_up.h"
@@ -76,7 +76,7 @@ void reset_exercise() {
 // and its next build is a first one. False, with the content already gone, when the page is not
 // found.
 bool light_change(Window w, const std::string& rest) {
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     const auto file = linked_file(rest);
     if (!file) return false;
     platform::win_SetText(w, *file);
@@ -90,7 +90,7 @@ bool light_change(Window w, const std::string& rest) {
 // The full page change after the title is set: everything of the old page goes.
 bool reset_for_new_page(Window w, const std::string& file) {
     shell::set_single(state(), shell::str_fact("fermo_a", "0"));
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     if (!shell::trap([&] { shell::camb_dir(file); })) return false;
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
     cancella_pittura();

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "pagedb/tokens.h"
 #include "platform/gui/window.h"
 #include "reader/action_interpreter.h"
@@ -17,6 +16,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/media_calls.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
@@ -168,7 +168,7 @@ bool dom_next(Window w, const std::string& action) {
 bool pagina_domanda(Window w, const std::string& rest) {
     if (!answered()) return false;
     set(state(), "fermo_a", "0");
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
     cancella_pittura();
     const auto file = existing_page(rest);

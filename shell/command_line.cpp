@@ -4,7 +4,6 @@
 
 #include "pagedb/databases.h"
 #include "pagedb/run_error.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
@@ -13,6 +12,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 
@@ -109,7 +109,7 @@ bool continua_timer_task(platform::Window task, const std::string& page_file) {
     services().registra_la_directory(page_file);
     enter_page_folder(page_file);
     const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), kPageWidth, kPageHeight);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     return win_finestra_principale_Create(task, rect, page_file, platform::w_TopLevel, "prima");
 }
 

@@ -4,7 +4,6 @@
 #include "shell/linked_page_window.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/draw.h"
@@ -43,7 +42,7 @@ bool show_linked_page(Window w, const Event& e) {
     if (e.kind != platform::e_update) return false;
     platform::win_Clear(w, kWhite);
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     carica_la_pagina(w, platform::win_GetText(w));
     return true;
 }
@@ -101,7 +100,7 @@ bool pick_another_page(Window w, const Event& e) {
     const auto file = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri la pagina", 0);
     if (!file || !platform::file_exists(file->name)) return false;
     const Window parent = platform::win_GetParent(w);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     platform::win_SetText(w, file->name);
     platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
     services().ammazza();

@@ -45,6 +45,10 @@ bool holds_page_of(const std::string& file);
 // each calls the one its program's entry installed. The comments say what the shared ones,
 // in `shell::shared`, do; the reader program installs its own variants.
 
+// Before a page is built: removes the previous page's content from the page database (the shared
+// list is `pagedb::cancella_il_cancellabile`'s) and forgets which page it held.
+void cancella_il_cancellabile();
+
 // Reads the page file into the page database. True when the file was read and holds an `sfondo`
 // fact (which becomes `sfondo_f` of the file), and when the file does not exist (a few kinds are
 // then emptied and the rest is kept); false when it exists but cannot be read, or holds no

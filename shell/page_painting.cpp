@@ -3,7 +3,6 @@
 #include "shell/page_painting.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
@@ -41,7 +40,7 @@ bool author_update(Window w, const Event& e) {
     services().elimina_ptt();
     if (!first_update()) return false;
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     pages_allowed();
     carica_la_pagina(w, platform::win_GetText(w));
     services().metti_il_rettangolo(w);
@@ -68,7 +67,7 @@ std::optional<Transition> page_transition() {
 bool reader_update_with_transition(Window w, const Event& e) {
     if (!reader_update_applies(e)) return false;
     const std::string title = platform::win_GetText(w);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     if (!trap([&] { load_page_file(title); })) return false;
     services().se_temporanea(title);
     const auto transition = page_transition();
@@ -96,7 +95,7 @@ bool reader_update_with_transition(Window w, const Event& e) {
 bool reader_update(Window w, const Event& e) {
     if (!reader_update_applies(e)) return false;
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     pages_allowed();
     services().killtimervr1(w);
     services().killtimervr(w);

@@ -16,6 +16,7 @@
 #include "shell/page_file_clauses.h"
 #include "shell/page_file_commands.h"
 #include "shell/page_file_steps.h"
+#include "shell/page_loading.h"
 #include "shell/page_saving.h"
 #include "shell/save_failure.h"
 #include "shell/services.h"
@@ -90,7 +91,7 @@ bool salva_pagina_come(Window w) {
         nota_salvataggio_fallito(*file, error);
         return false;
     }
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     platform::win_Invalidate(w);
     platform::win_SetText(w, *file);
     restore_working_facts(w, *kept);

@@ -2,7 +2,6 @@
 // windows (cancellare_ole), the page window itself with the task window's start state (no_no).
 #include "pagedb/databases.h"
 #include "pagedb/page_names.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
@@ -10,6 +9,7 @@
 #include "shell/facts.h"
 #include "shell/media_calls.h"
 #include "shell/mode_switch.h"
+#include "shell/page_loading.h"
 #include "shell/services.h"
 #include "shell/task_window.h"
 #include "shell/window_teardown.h"
@@ -62,7 +62,7 @@ bool no_no(Window page) {
     distruggi_controlli();
     pagedb::distruggi_figure();
     services().destroy();
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     // A page window that is already gone has no parent either: both steps fail alike.
     Window task;
     if (!trap([&] {

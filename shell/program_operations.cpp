@@ -1,6 +1,7 @@
 // The per-program table, with the shared operations as its first content.
 #include "shell/program_operations.h"
 
+#include "pagedb/state_resets.h"
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
@@ -10,6 +11,7 @@ namespace shell {
 ProgramOperations shared_program() {
     ProgramOperations ops;
     ops.tentativi = shared::tentativi;
+    ops.cancella_il_cancellabile = [] { pagedb::cancella_il_cancellabile(); };
     ops.carica_il_file = shared::carica_il_file;
     ops.carica_la_pagina = shared::carica_la_pagina;
     ops.prendi_larg = shared::prendi_larg;
@@ -23,6 +25,8 @@ ProgramOperations& program() {
 }
 
 std::optional<std::string> tentativi(const std::string& name) { return program().tentativi(name); }
+
+void cancella_il_cancellabile() { program().cancella_il_cancellabile(); }
 
 bool carica_il_file(const std::string& page_file) { return program().carica_il_file(page_file); }
 

@@ -15,6 +15,8 @@ namespace shell {
 struct ProgramOperations {
     // Finding a file that a page names (see `shell::shared::tentativi`).
     std::function<std::optional<std::string>(const std::string&)> tentativi;
+    // Emptying the page content before a page is built (see `pagedb::cancella_il_cancellabile`).
+    std::function<void()> cancella_il_cancellabile;
     // Reading a page file into the page database (see `shell::shared::carica_il_file`).
     std::function<bool(const std::string&)> carica_il_file;
     // Building the page of a file in a window (see `shell::shared::carica_la_pagina`).

@@ -1,7 +1,6 @@
 // "Apri" of the task window: opens a page file chosen in the file dialog in a page window sized
 // to the page and centred in the frame.
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/menu.h"
@@ -59,7 +58,7 @@ bool on_apri(Window task, const Event& e) {
     const std::optional<platform::Rct> size = prendi_larg(*file);
     if (!size) return false;
     const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), size->width(), size->height());
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     forget_object_registry();
     services().se_temporanea(*file);
     set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(*file)));

@@ -6,6 +6,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
+#include "text_controls/text_rules.h"
 #include "text_controls/text_style.h"
 
 namespace text_controls {
@@ -17,6 +18,11 @@ bool in(int step, int last) { return step >= 1 && step <= last; }
 constexpr const char* kListFile = "lista_movimento_testo.lst";
 
 }  // namespace
+
+TextRules& text_rules() {
+    static TextRules rules;
+    return rules;
+}
 
 std::optional<Pnt> numero_spirale(int step, int width, int height) {
     switch (step) {
@@ -65,7 +71,7 @@ std::optional<platform::Colour> numero_lampeggia(int step) {
 MovimentoEsterno ricava_i_parametri(const std::string& movement) {
     const std::string name = pulisci_ancora_stringa(movement);
     pagedb::Database& list = pagedb::database_movimenti_testo();
-    MovimentoEsterno found;
+    MovimentoEsterno found = text_rules().missing_movement;
     const bool read = shell::trap([&] {
         const std::string file = platform::program_folder() + kListFile;
         if (!platform::file_exists(file)) return;

@@ -34,7 +34,8 @@ struct MovimentoEsterno {
 // a ";" and what follows are ignored): the first line of the program folder's
 // "lista_movimento_testo.lst" with that name. The file is read anew for every look-up and
 // nothing of it stays loaded; a missing file, a name it does not hold, and a file that cannot be
-// read to its end all give effect 2000, delay 4, grain 1.
+// read to its end all give the program's values for a missing movement (`text_rules()`; the
+// authoring program's are effect 2000, delay 4, grain 1).
 MovimentoEsterno ricava_i_parametri(const std::string& movement);
 
 }  // namespace text_controls

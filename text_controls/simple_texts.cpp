@@ -12,6 +12,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "text_controls/text_rules.h"
 #include "text_controls/text_style.h"
 #include "text_controls/text_writers.h"
 
@@ -60,11 +61,14 @@ void forget_texts_of(Window w) {
 enum class Disegno { autore, prima_volta, ancora };
 
 bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& styling, Disegno how) {
+    const TextRules& rules = text_rules();
     const Scrittura s = scrittura(w, t, styling, how == Disegno::autore);
-    if (how != Disegno::ancora) registra_testo(w, t);
+    if (how != Disegno::ancora || rules.register_every_walk) registra_testo(w, t);
     if (how == Disegno::prima_volta) esegui_suono_se_presente(t.movement);
-    const auto drawn = shell::trap([&] { return how == Disegno::ancora ? operazione_scrittura_2(s) : operazione_scrittura(s); });
-    return drawn;
+    const auto quietly = [&] { return shell::trap([&] { return operazione_scrittura_2(s); }); };
+    if (how == Disegno::ancora) return quietly();
+    if (shell::trap([&] { return operazione_scrittura(s); })) return true;
+    return how == Disegno::prima_volta && rules.quiet_fallback && quietly();
 }
 
 }  // namespace

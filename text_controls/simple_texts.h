@@ -19,8 +19,9 @@ using platform::Window;
 // window's earlier text records replaced) and drawn still, and `evita_update` becomes "no".
 // Reader mode with `evita_update` not "si": each text is registered, its sound played and its
 // first drawing made, and `evita_update` becomes "si". Reader mode with "si", or the off-screen
-// picture window of a page transition: each text is drawn again still, nothing registered or
-// played, `evita_update` left alone. False, at the text where it happens (those before it stay
+// picture window of a page transition: each text is drawn again still, nothing registered (unless
+// the program's `text_rules()` register every walk) or played, `evita_update` left alone. With the
+// program's quiet fallback, a reader-mode first drawing that fails is made by the quiet writer. False, at the text where it happens (those before it stay
 // drawn), for a text of another page, an invalid style string or a writer that fails; false
 // with nothing drawn in any other mode.
 bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std::vector<pagedb::TestoSemP>& texts);

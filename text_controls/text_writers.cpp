@@ -10,12 +10,14 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "platform/host/files.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/effect_paint.h"
 #include "platform/imaging/rotated_text.h"
 #include "shell/error_sink.h"
 #include "text_controls/movement_tables.h"
 #include "text_controls/text_animations.h"
+#include "text_controls/text_rules.h"
 
 namespace text_controls {
 
@@ -132,6 +134,7 @@ bool operazione_scrittura(const Scrittura& s) {
         draw_still(s, s.text);
         return true;
     }
+    if (text_rules().fill_needs_file && !shell::trap([&] { return platform::file_exists(s.movement); })) return false;
     draw_filled(s, s.text);
     return true;
 }

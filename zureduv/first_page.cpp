@@ -1,7 +1,6 @@
 #include "zureduv/first_page.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/host/paths.h"
@@ -10,6 +9,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "zureduv/page_loading.h"
 
@@ -60,7 +60,7 @@ void continua_timer_task(Window frame) {
     const std::string path = platform::program_folder() + "indice.pag";
     const platform::Rct size = prendi_larg(path);
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(frame), size.right, size.bottom);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     first_page_state();
     shell::mciSendStringA("close all");
     shell::win_finestra_principale_Create(frame, rect, path, platform::w_TopLevel, "prima");

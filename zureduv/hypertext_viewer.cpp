@@ -1,6 +1,7 @@
 #include "zureduv/hypertext_viewer.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/types.h"
 #include "zureduv/reader_state.h"
 
 namespace zureduv {
@@ -11,6 +12,15 @@ namespace {
 bool viewer_open() { return database_lettore().contains(pagedb::Pattern::any("finestra_ipertestuale_uno")); }
 
 }  // namespace
+
+void declare_hypertext_kinds() {
+    static const bool declared = [] {
+        pagedb::declare_domain("ipertesto", {"ipertesto(integer,string,integer,integer,integer,integer)"});
+        pagedb::declare_page_kind("ipertesti([ipertesto])", pagedb::kContent);
+        return true;
+    }();
+    (void)declared;
+}
 
 bool azione_ipertesto(const std::string& action) {
     return action == "<indice ipertesto>" || action == "<avanti ipertesto>" || action == "<indietro ipertesto>" ||

@@ -1,7 +1,6 @@
 #include "zureduv/keys.h"
 
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "shell/command_line.h"
@@ -9,6 +8,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/page_loading.h"
 #include "zureduv/page_loading.h"
 #include "zureduv/page_windows.h"
 #include "zureduv/reader_services.h"
@@ -56,7 +56,7 @@ bool apri_pagina(Window page, Window frame) {
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(frame), size.right, size.bottom);
     shell::trap([&] { shell::camb_dir(*file); });
     platform::win_SetText(page, *file);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     auto& state = pagedb::database_stato();
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state.remove_all(kind);
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_di_update", "prima"));

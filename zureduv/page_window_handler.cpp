@@ -117,7 +117,7 @@ ClauseGroups& groups() {
 std::vector<platform::Clause>& reader_page_clauses(ReaderGroup group) { return groups()[int(group)]; }
 
 bool reload_page(Window w, const platform::Rct& update_rect) {
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     forget_entries(w);
     // The page's picture buttons are painted while the page may be left by its links.
     shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
@@ -125,7 +125,7 @@ bool reload_page(Window w, const platform::Rct& update_rect) {
     const bool transition = paint_with_transition(w, title);
     if (!transition) {
         platform::win_SetDrawMode(w, platform::dm_CopyPen);
-        pagedb::cancella_il_cancellabile();
+        shell::cancella_il_cancellabile();
     }
     shell::carica_la_pagina(w, title);
     platform::win_ValidateRect(w, transition ? platform::win_GetClientRect(w) : update_rect);

@@ -1,11 +1,11 @@
 #include "zureduv/page_windows.h"
 
-#include "pagedb/state_resets.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
+#include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "zureduv/page_window_handler.h"
 
@@ -43,7 +43,7 @@ bool win_finestra_principale_Create(Window parent, platform::Rct rect, const std
         auto chosen = chiedi_pagina();
         if (!chosen) return false;
         shell::trap([&] { shell::camb_dir(*chosen); });
-        pagedb::cancella_il_cancellabile();
+        shell::cancella_il_cancellabile();
         page = *chosen;
     }
     return shell::make_page_window(parent, rect, page, window_type, kind, reader_form());

@@ -7,7 +7,6 @@
 #include "media/slide_show_setup.h"
 #include "media/sound_objects.h"
 #include "pagedb/databases.h"
-#include "pagedb/state_resets.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
@@ -26,6 +25,7 @@
 #include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/mode_switch.h"
+#include "shell/page_loading.h"
 #include "shell/text_case.h"
 #include "zureduv/page_window_handler.h"
 #include "zureduv/reader_services.h"
@@ -114,7 +114,7 @@ void forget_show() {
 }
 
 void clear_page() {
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
 }
 
@@ -136,7 +136,7 @@ void fine(Window w, bool by_timer) {
     if (by_timer) platform::mciSendStringA("close all");
     cancella_tim(w);
     forget_show();
-    if (by_timer) pagedb::cancella_il_cancellabile();
+    if (by_timer) shell::cancella_il_cancellabile();
     shell::mode_switch_services().azione_ipertestuale(w, "#" + platform::win_GetText(w));
 }
 
@@ -180,7 +180,7 @@ bool update(Window w, const platform::Event& e) {
     const auto name = n ? picture_name(*n) : std::nullopt;
     if (!name) return false;
     const auto file = shell::tentativi(string_of(store(), "nome_directory") + *name);
-    pagedb::cancella_il_cancellabile();
+    shell::cancella_il_cancellabile();
     if (!file || !shell::trap([&] { return platform::file_exists(*file); })) return false;
     paint_picture(w, *file);
     platform::win_ValidateRect(w, platform::win_GetClientRect(w));

@@ -12,6 +12,7 @@
 #include "shell/handles.h"
 #include "shell/program_operations.h"
 #include "tests/reader/reader_fixture.h"
+#include "text_controls/text_rules.h"
 #include "zureduv/first_page.h"
 #include "zureduv/install.h"
 #include "zureduv/keys.h"
@@ -43,6 +44,7 @@ protected:
     void TearDown() override {
         ReaderFixture::TearDown();
         shell::program() = shell::shared_program();
+        text_controls::text_rules() = {};
     }
 
     // The main page window of the reader showing `page` (a file of C:\Corsi), of 200 x 150.

@@ -1,0 +1,56 @@
+// The reader's page checks: the transition of a page about to be painted, and the note of a link
+// whose page is missing.
+#include <gtest/gtest.h>
+
+#include "pagedb/term_text.h"
+#include "tests/zureduv/zureduv_fixture.h"
+#include "zureduv/action_interpreter.h"
+#include "zureduv/page_checks.h"
+
+namespace zureduv_test {
+namespace {
+
+class PageChecksTest : public ZureduvFixture {};
+
+TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
+    page("dissolvenza.pag", 16777214, {"animazione_sfondo(2012,30,8)"});
+    page("nessuna.pag", 16777214, {"animazione_sfondo(1000,0,0)"});
+    page("senza.pag");
+    write_page("rotta.pag", {"sfondo([colore(16777214,0,0,200,150)],[])", "rotto("});
+    struct Case {
+        const char* file;
+        std::optional<int> effect;
+    };
+    for (const Case& c : {Case{"dissolvenza.pag", 2012}, Case{"nessuna.pag", 1000}, Case{"senza.pag", std::nullopt},
+                          Case{"manca.pag", std::nullopt}, Case{"rotta.pag", std::nullopt}}) {
+        SCOPED_TRACE(c.file);
+        pagedb::database_pagina().remove_all("animazione_sfondo");
+        const auto t = zureduv::consulta_bene(std::string("C:\\Corsi\\") + c.file);
+        EXPECT_EQ(t ? std::optional<int>(t->effect) : std::nullopt, c.effect);
+    }
+    // A transition already in the page database is taken without reading the file.
+    pagedb::load_text(pagedb::database_pagina(), "animazione_sfondo(2007,20,4)\n");
+    const auto held = zureduv::consulta_bene("C:\\Corsi\\nessuna.pag");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->effect, 2007);
+    EXPECT_EQ(held->delay, 20);
+    EXPECT_EQ(held->grain, 4);
+}
+
+TEST_F(PageChecksTest, ALinkToAMissingPageShowsTheNoteAndKeepsThePage) {
+    page("uno.pag");
+    const Window w = main_window("uno.pag");
+    for (const char* link : {"#C:\\Corsi\\manca.pag", "-C:\\Corsi\\manca.pag"}) {
+        SCOPED_TRACE(link);
+        modals = std::make_shared<platform::ScriptedModals>();
+        platform::set_modal_provider(modals);
+        zureduv::azione_ipertestuale(w, link);
+        platform::flush_events();
+        EXPECT_EQ(notes(), std::vector<std::string>{"Attenzione ! Non \xE8 presente alcun collegamento"});
+        EXPECT_EQ(title(w), "C:\\Corsi\\uno.pag");
+    }
+    EXPECT_FALSE(zureduv::se_esiste_si(""));
+}
+
+}  // namespace
+}  // namespace zureduv_test
