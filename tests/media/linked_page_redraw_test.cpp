@@ -10,6 +10,7 @@
 namespace media_test {
 namespace {
 
+using platform::Window;
 using render_test::kGrey;
 using render_test::kRed;
 
