@@ -44,12 +44,15 @@ TEST_F(PageChecksTest, ALinkToAMissingPageShowsTheNoteAndKeepsThePage) {
         SCOPED_TRACE(link);
         modals = std::make_shared<platform::ScriptedModals>();
         platform::set_modal_provider(modals);
+        modals->push(platform::answer_button(0));
         zureduv::azione_ipertestuale(w, link);
         platform::flush_events();
         EXPECT_EQ(notes(), std::vector<std::string>{"Attenzione ! Non \xE8 presente alcun collegamento"});
         EXPECT_EQ(title(w), "C:\\Corsi\\uno.pag");
     }
+    modals->push(platform::answer_button(0));
     EXPECT_FALSE(zureduv::se_esiste_si(""));
+    EXPECT_EQ(notes().size(), 2u);
 }
 
 }  // namespace
