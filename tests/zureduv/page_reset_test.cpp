@@ -41,8 +41,11 @@ TEST_F(PageResetTest, TheResetLeavesTheKindsTheNextReadReplacesAndRemovesTheRest
     page("seconda.pag", 255);
     ASSERT_TRUE(shell::carica_il_file("C:\\Corsi\\seconda.pag"));
     EXPECT_EQ(fact_text(pagedb::database_pagina(), "sfondo"), "sfondo([colore(255,0,0,200,150)],[])");
-    for (const char* kind : kKept)
-        if (std::string(kind) != "sfondo") EXPECT_EQ(in_page(kind), 0u) << kind;
+    for (const char* kind : kKept) {
+        if (std::string(kind) != "sfondo") {
+            EXPECT_EQ(in_page(kind), 0u) << kind;
+        }
+    }
 }
 
 TEST_F(PageResetTest, AMissingPageShowsNothingOfThePageBefore) {
