@@ -76,12 +76,16 @@ bool task_win_eh(Window frame, const Event& e) {
     return false;
 }
 
+platform::StyleFlags prepara_frame() {
+    using namespace platform;
+    vpi_SetMultipleDocuments(false);
+    return marker_exists("config.vuz") ? StyleFlags{wsf_DlgBorder, wsf_TitleBar} : StyleFlags{wsf_Maximized};
+}
+
 int avvio_programma() {
     platform::app_Ensure();
     shell::register_program_resources();
-    using namespace platform;
-    const StyleFlags flags = marker_exists("config.vuz") ? StyleFlags{wsf_DlgBorder, wsf_TitleBar} : StyleFlags{wsf_Maximized};
-    return vpi_Init(flags, Handler(task_win_eh), 0, "Pelagrin", "Pelagrin");
+    return platform::vpi_Init(prepara_frame(), platform::Handler(task_win_eh), 0, "Pelagrin", "Pelagrin");
 }
 
 }  // namespace zureduv

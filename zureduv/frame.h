@@ -11,6 +11,10 @@ namespace zureduv {
 // Starts the frame "Pelagrin" and runs until it is destroyed.
 int avvio_programma();
 
+// Turns multiple-document mode off (the frame paints its own client area, behind the page
+// windows) and gives the frame's style flags by "config.vuz".
+platform::StyleFlags prepara_frame();
+
 // The frame's handler: create, update, the task timer's tick, the keys and size.
 bool task_win_eh(platform::Window frame, const platform::Event& e);
 

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTranslator>
 #include <set>
@@ -34,6 +36,35 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 namespace platform {
 
 namespace {
+
+bool& multiple_documents() {
+    static bool on = true;
+    return on;
+}
+
+// The client area of the task window. In multiple-document mode it is the document area, grey,
+// in front of whatever the task window paints (as a multiple-document frame's client window
+// covers the frame). Otherwise the task window paints it itself, and the document windows
+// stand in front of that painting.
+class TaskArea : public QMdiArea {
+public:
+    TaskArea(Window task, QWidget* parent) : QMdiArea(parent), task_(task), documents_(multiple_documents()) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const WinRec* rec = win_find(task_);
+        if (documents_ || !rec) {
+            QMdiArea::paintEvent(e);
+            return;
+        }
+        QPainter p(viewport());
+        p.drawImage(e->rect(), rec->surface.image(), e->rect());
+    }
+
+private:
+    Window task_;
+    bool documents_;
+};
 
 std::set<std::string>& missing_dlls() {
     static std::set<std::string> names;
@@ -74,7 +105,7 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     set_task_window(w);
     WinRec& task = win_rec(w);
     auto* main = new QMainWindow;
-    auto* area = new QMdiArea(main);
+    auto* area = new TaskArea(w, main);
     main->setCentralWidget(area);
     main->setWindowTitle(from_cp1252(title));
     main->resize(800, 600);
@@ -88,6 +119,10 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     task.surface.resize(area->viewport()->size());
     accel_AttachToTaskWindow();
     if (menu_id) menu_Set(w, menu_id);
+    // A maximised frame without a title bar is a pop-up that covers the whole screen; it is put
+    // there before it shows, as no window manager need be there to maximise it.
+    if (has_flag(flags, wsf_Maximized) && !has_flag(flags, wsf_TitleBar))
+        main->setGeometry(QGuiApplication::primaryScreen()->geometry());
     win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w)) show_frame(*live, flags);
     return w;
@@ -103,6 +138,8 @@ int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::s
 }
 
 Window vpi_GetTaskWin() { return task_window(); }
+
+void vpi_SetMultipleDocuments(bool on) { multiple_documents() = on; }
 
 Rct vpi_GetScreenRect() {
     app_Ensure();

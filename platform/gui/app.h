@@ -19,6 +19,10 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
 int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::string& app_name,
              const std::string& title);
 Window vpi_GetTaskWin();
+// Multiple-document mode (on unless turned off), read when the task window is made. On, the task
+// window's client area is the grey document area and what the task window paints there never
+// shows; off, the task window's painting shows in its client area behind the document windows.
+void vpi_SetMultipleDocuments(bool on);
 // The screen rectangle.
 Rct vpi_GetScreenRect();
 

@@ -1,6 +1,7 @@
 // Web mode as a pupil uses it: zureduv runs a course whose index links to a page that only a
 // server has (a real HTTP server on the loopback interface); F1 switches web mode on, and a click
-// on the link fetches the page into the course's cache folder and shows it.
+// on the link fetches the page into the course's cache folder and shows it. The frame's status
+// line tells the web mode on the screen.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -49,8 +50,14 @@ TEST(ZureduvWebMode, F1AndAClickFetchAPageOnlyOnTheServerIntoTheCacheAndShowIt) 
     ASSERT_TRUE(found) << "the index did not show";
     const ScreenPoint origin = *found;
 
+    const Shot local = s.status_line();
+    EXPECT_GT(ZureduvSession::red_in(local), 20) << "\"Risorse locali\" shows";
     click(s.display(), at(origin, kOffLink));
     key(s.display(), XK_F1);
+    EXPECT_TRUE(wait_until([&] {
+        const Shot web = s.status_line();
+        return web.pixels != local.pixels && ZureduvSession::red_in(web) > 20;
+    })) << "the status line did not turn to \"Navigazione WEB abilitata\"";
     click(s.display(), at(origin, kLink));
     ASSERT_TRUE(wait_until([&] { return colour_at(origin, kOffLink) == kGreen; })) << "the page was not shown";
     EXPECT_EQ(read_file(s.folder() + "/cache/seconda.pag"), served) << "the page is kept in the cache folder";

@@ -60,8 +60,25 @@ void walk_the_course(ZureduvSession& s) {
     EXPECT_TRUE(no_error_box(s.display()));
 }
 
+// Without "config.vuz" the frame covers the screen, black around the page, with the status line
+// "Risorse locali" in red at its top left.
+void expect_black_frame_with_status_line(ZureduvSession& s) {
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index page did not show";
+    const Shot shot = screenshot(s.display());
+    const ScreenRect frame = s.frame_rect();
+    EXPECT_EQ(frame.x, 0);
+    EXPECT_EQ(frame.y, 0);
+    EXPECT_EQ(frame.width, shot.width);
+    EXPECT_EQ(frame.height, shot.height);
+    EXPECT_EQ(count_colour(shot, 0x000000, 0, 20, origin->x, shot.height), origin->x * (shot.height - 20))
+        << "the frame is black left of the page";
+    EXPECT_GT(ZureduvSession::red_in(s.status_line()), 20) << "the status line shows";
+}
+
 TEST(Zureduv, TheCourseWalksThroughEveryLessonAndBackWithoutConfigVuz) {
     ZureduvSession s(false);
+    expect_black_frame_with_status_line(s);
     walk_the_course(s);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,15 +62,30 @@ std::optional<ScreenPoint> ZureduvSession::wait_for_page(const std::function<boo
                                                          std::chrono::milliseconds poll) {
     std::optional<ScreenPoint> origin;
     wait_until([&] {
-        const std::vector<XWindow> frames = find_windows(display(), "Pelagrin");
-        if (frames.empty()) return false;
-        const ScreenRect r = window_rect(display(), frames.front());
+        const ScreenRect r = frame_rect();
+        if (r.width == 0) return false;
         const ScreenPoint o{r.x + r.width / 2 - kPageWidth / 2, r.y + r.height / 2 - kPageHeight / 2};
         if (!shows(o)) return false;
         origin = o;
         return true;
     }, kPatience, poll);
     return origin;
+}
+
+ScreenRect ZureduvSession::frame_rect() {
+    const std::vector<XWindow> frames = find_windows(display(), "Pelagrin");
+    return frames.empty() ? ScreenRect{} : window_rect(display(), frames.front());
+}
+
+Shot ZureduvSession::status_line() {
+    const ScreenRect frame = frame_rect();
+    return screenshot(display(), ScreenRect{frame.x, frame.y, 300, 15});
+}
+
+int ZureduvSession::red_in(const Shot& status_line) {
+    return int(std::count_if(status_line.pixels.begin(), status_line.pixels.end(), [](std::uint32_t rgb) {
+        return (rgb >> 16 & 0xFF) >= 0x80 && (rgb >> 8 & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
+    }));
 }
 
 std::vector<std::uint32_t> ZureduvSession::settled_page(ScreenPoint origin) {

@@ -40,6 +40,12 @@ public:
                                              std::chrono::milliseconds poll = std::chrono::milliseconds(50));
     // True when the index page's title shows at `origin`.
     bool index_shows(ScreenPoint origin);
+    // The frame's rectangle on the screen (the first window "Pelagrin").
+    ScreenRect frame_rect();
+    // The pixels of the frame's web-mode status line: the top left 300 x 15 of its client area.
+    Shot status_line();
+    // The red pixels of the status line (its text, smoothed edges included).
+    static int red_in(const Shot& status_line);
     // The page's pixels at `origin` once they stop changing.
     std::vector<std::uint32_t> settled_page(ScreenPoint origin);
     void keep_screenshot(const std::string& name);

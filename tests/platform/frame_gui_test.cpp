@@ -13,6 +13,7 @@
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
@@ -207,4 +208,41 @@ TEST_F(GuiTest, KeysLoadedBeforeTheFrameExistsGetOneShortcutEach) {
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"Ctrl+T", "F7"}));
     EXPECT_EQ(accel_Command('T', ss_Ctrl), 10636);
+}
+
+// What the task window paints shows on the screen only when multiple-document mode is off: then
+// it lies behind the document windows; in the mode the grey document area covers it.
+TEST_F(GuiTest, TheTaskWindowsPaintingShowsBehindItsDocumentWindowsOnlyWithoutMultipleDocuments) {
+    const auto clear_to = [](Colour c) {
+        return Handler([c](Window w, const Event& e) {
+            if (e.kind != e_update) return false;
+            win_Clear(w, c);
+            return true;
+        });
+    };
+    for (const bool documents : {true, false}) {
+        SCOPED_TRACE(documents ? "multiple documents" : "one document");
+        vpi_SetMultipleDocuments(documents);
+        const Window task = make(task_Create({wsf_TitleBar}, clear_to(0), 0, "Pelagrin"));
+        vpi_SetMultipleDocuments(true);
+        win_Move(task, {0, 0, 400, 300});
+        const Window doc = make(win_Create(w_TopLevel, {20, 40, 120, 140}, "pagina", 0, task, {1}, clear_to(255)));
+        QApplication::processEvents();
+        flush_events();
+        EXPECT_EQ(win_GetPixel(task, {5, 5}), 0u) << "the backing image holds the painting either way";
+        const QImage shown = win_rec(task).canvas->grab().toImage();
+        EXPECT_EQ(shown.pixel(5, 5) == qRgb(0, 0, 0), !documents);
+        EXPECT_EQ(shown.pixel(300, 250) == qRgb(0, 0, 0), !documents);
+        EXPECT_EQ(shown.pixel(70, 90), qRgb(255, 0, 0)) << "the document window stands in front";
+        win_Destroy(doc);
+        win_Destroy(task);
+    }
+}
+
+// A maximised frame without a title bar covers the screen, window manager or not.
+TEST_F(GuiTest, AMaximisedFrameWithoutATitleBarCoversTheScreen) {
+    const Window task = make(task_Create({wsf_Maximized}, Handler(), 0, "Pelagrin"));
+    QApplication::processEvents();
+    const Rct screen = vpi_GetScreenRect();
+    EXPECT_EQ(win_GetClientRect(task), (Rct{0, 0, screen.width(), screen.height()}));
 }

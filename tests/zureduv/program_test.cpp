@@ -1,14 +1,22 @@
 // The reader's start, page windows, page build and page window keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+
+#include "platform/gui/app.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "shell/page_loading.h"
 #include "shell/services.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
+#include "zureduv/frame.h"
 #include "zureduv/page_loading.h"
+#include "zureduv/web_mode.h"
 
 namespace zureduv_test {
 namespace {
@@ -39,6 +47,45 @@ TEST_F(ProgramTest, TheFirstTickOpensTheIndexPageCentredInReaderModeOnce) {
     EXPECT_EQ(title(*main), "C:\\Corsi\\indice.pag");
     EXPECT_EQ(platform::win_GetOuterRect(*main), (platform::Rct{100, 50, 900, 650}));
     EXPECT_EQ(pixel(*main, 400, 300), kRed) << "the first update builds the page";
+}
+
+// The red pixels of the status line's rectangle as the screen shows the frame's client area (the
+// text's smoothed edges included).
+std::vector<bool> status_line_on_screen(Window frame) {
+    QApplication::processEvents();
+    platform::flush_events();
+    const QImage shown = platform::win_rec(frame).canvas->grab().toImage();
+    std::vector<bool> red;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QRgb c = shown.pixel(x, y);
+            red.push_back(qRed(c) >= 0x80 && qGreen(c) < 0x40 && qBlue(c) < 0x40);
+        }
+    return red;
+}
+
+// Without "config.vuz" the frame covers the screen, black, with the web-mode status line: on the
+// screen behind the page windows, not only in the frame's backing image.
+TEST_F(ProgramTest, TheFrameWithoutConfigVuzShowsBlackWithTheStatusLineOnTheScreen) {
+    zureduv::reader_services().scrivi_informaz = [](Window w, const std::string& state, const platform::Rct& r) {
+        zureduv::scrivi_informaz(w, state, r);
+    };
+    const Window frame =
+        keep(platform::task_Create(zureduv::prepara_frame(), platform::Handler(zureduv::task_win_eh), 0, "Pelagrin"));
+    platform::vpi_SetMultipleDocuments(true);
+    const std::vector<bool> local = status_line_on_screen(frame);
+    const platform::Rct screen = platform::vpi_GetScreenRect();
+    EXPECT_EQ(platform::win_GetClientRect(frame), (platform::Rct{0, 0, screen.width(), screen.height()}));
+    const QImage shown = platform::win_rec(frame).canvas->grab().toImage();
+    EXPECT_EQ(shown.pixel(screen.width() - 5, screen.height() - 5), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(305, 5), qRgb(0, 0, 0));
+    EXPECT_GT(std::count(local.begin(), local.end(), true), 20) << "\"Risorse locali\" in red";
+
+    send_char(frame, F(1));
+    const std::vector<bool> web = status_line_on_screen(frame);
+    EXPECT_TRUE(zureduv::web_mode());
+    EXPECT_GT(std::count(web.begin(), web.end(), true), 20);
+    EXPECT_NE(web, local) << "\"Navigazione WEB abilitata\" shows in its place";
 }
 
 TEST_F(ProgramTest, AMissingFirstPageAsksForOneAndCancelMakesNoWindow) {
