@@ -150,7 +150,7 @@ TEST_F(StateResets, RemovalResetsEmptyTheirKindsAndTouchNothingElse) {
     } cases[] = {
         {"cancella_tutto_bene", cancella_tutto_bene, kinds_of(table_cancella_tutto_bene()), 97},
         {"ancora", ancora, kinds_of(table_ancora()), 46},
-        {"cancella_il_cancellabile", cancella_il_cancellabile, kinds_of(table_cancella_il_cancellabile()), 28},
+        {"cancella_il_cancellabile", [] { cancella_il_cancellabile(); }, kinds_of(table_cancella_il_cancellabile()), 28},
         {"cancella_tutto_il_contenuto", cancella_tutto_il_contenuto, content, 41},
     };
     for (const auto& c : cases) {
