@@ -11,8 +11,6 @@ namespace media_test {
 namespace {
 
 using platform::Window;
-using render_test::kGrey;
-using render_test::kRed;
 
 class LinkedPageRedrawTest : public render_test::PicturePageTest {
 protected:
@@ -25,14 +23,14 @@ protected:
 };
 
 TEST_F(LinkedPageRedrawTest, TheLinkedPageMapsAndPicturesAreDrawnInTheWindow) {
-    save(halves(20, 20, kRed, kRed), "quadro.bmp");
+    save(halves(20, 20, render_test::kRed, render_test::kRed), "quadro.bmp");
     write_page("collegata.pag", {"sfondo([colore(16777214,0,0,200,150)],[])",
                                  R"(coordinate([coord(10,10,50,50,"#C:\\Corsi\\altra.pag","")]))",
                                  R"(coordinate_vr([coord_vr(60,10,90,40,"#C:\\Corsi\\vista.pag")]))",
                                  R"(immagini_assolute([immagine("C:\\Corsi\\quadro.bmp","semplice","1000 1 1",100,10,120,30)]))"});
     const Window w = page_window();
     media::esegui_link(w, "C:\\Corsi\\collegata.pag");
-    EXPECT_EQ(pixel(w, 110, 20), kRed);
+    EXPECT_EQ(pixel(w, 110, 20), render_test::kRed);
     const auto entries = registry();
     EXPECT_NE(std::find(entries.begin(), entries.end(), "coordinate|#C:\\Corsi\\altra.pag||C:\\Corsi\\pagina.pag|10,10,50,50"),
               entries.end());
@@ -46,7 +44,7 @@ TEST_F(LinkedPageRedrawTest, AnEmptyOrMissingPageDrawsNothing) {
         media::esegui_link(w, file);
         EXPECT_TRUE(registry().empty());
         EXPECT_EQ(in_page("coordinate_virtuali"), 0u);
-        EXPECT_EQ(pixel(w, 110, 20), kGrey);
+        EXPECT_EQ(pixel(w, 110, 20), render_test::kGrey);
     }
 }
 
