@@ -11,20 +11,20 @@
 
 namespace bench {
 
-struct TextSpec {
+struct BenchText {
     pagedb::TestoSem text;
     int style, align, angle, points, weight;
     bool italic;
     const char* face;
 };
 
-inline std::vector<TextSpec> text_specs(int count) {
+inline std::vector<BenchText> bench_texts(int count) {
     static const char* const kFaces[] = {"Times New Roman", "Arial", "Courier New", "Verdana"};
     static const int kStyles[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15};
     static const int kAngles[] = {0, 0, 0, 15, -30, 90, 0, 45};
-    std::vector<TextSpec> out;
+    std::vector<BenchText> out;
     for (int i = 0; i < count; ++i) {
-        TextSpec s{{}, kStyles[i % 13], (i % 3) * 16, kAngles[i % 8], 10 + (i % 5) * 4, i % 2 ? 700 : 400, i % 7 == 0,
+        BenchText s{{}, kStyles[i % 13], (i % 3) * 16, kAngles[i % 8], 10 + (i % 5) * 4, i % 2 ? 700 : 400, i % 7 == 0,
                    kFaces[i % 4]};
         pagedb::Font font{std::string(60, '\0')};
         const int height = -(s.points * 96 + 36) / 72, weight = s.weight;
@@ -41,9 +41,9 @@ inline std::vector<TextSpec> text_specs(int count) {
     return out;
 }
 
-inline std::string text_page_text(const std::vector<TextSpec>& specs) {
+inline std::string text_page_text(const std::vector<BenchText>& items) {
     std::vector<pagedb::TestoSem> texts;
-    for (const TextSpec& s : specs) texts.push_back(s.text);
+    for (const BenchText& s : items) texts.push_back(s.text);
     pagedb::Database& db = pagedb::database_pagina();
     db.clear();
     db.add_end(pagedb::Term::compound(

@@ -41,14 +41,14 @@ const char* const kPage = "C:\\testi.pag";
 
 struct Setup {
     QTemporaryDir dir;
-    std::vector<bench::TextSpec> specs = bench::text_specs(kTexts);
+    std::vector<bench::BenchText> items = bench::bench_texts(kTexts);
 
     Setup() {
         platform::app_Ensure();
         platform::clock_UseVirtual(true);
         platform::set_drive_root('C', dir.path());
         platform::set_program_folder_host(dir.path());
-        platform::write_text(kPage, bench::text_page_text(specs));
+        platform::write_text(kPage, bench::text_page_text(items));
         pagedb::rimetti_tutto(Term::binary(""));
         render::install();
         text_controls::install();
@@ -128,20 +128,20 @@ bool inset(int style) { return style == 1 || style == 2 || style == 8 || style =
 // from fonts, lines and outlines prepared beforehand, as the page keeps its laid-out texts.
 class BarePaint {
 public:
-    explicit BarePaint(const std::vector<bench::TextSpec>& specs) : specs_(specs), target_(kWidth, kHeight, QImage::Format_RGB32) {
-        for (const bench::TextSpec& t : specs) texts_.push_back(prepare(t));
+    explicit BarePaint(const std::vector<bench::BenchText>& items) : items_(items), target_(kWidth, kHeight, QImage::Format_RGB32) {
+        for (const bench::BenchText& t : items) texts_.push_back(prepare(t));
     }
 
     void paint() {
         QPainter p(&target_);
-        for (std::size_t i = 0; i < specs_.size(); ++i) paint_text(p, specs_[i], texts_[i]);
+        for (std::size_t i = 0; i < items_.size(); ++i) paint_text(p, items_[i], texts_[i]);
         p.end();
         benchmark::DoNotOptimize(target_.constBits());
     }
 
 private:
-    static BareText prepare(const bench::TextSpec& spec) {
-        const pagedb::TestoSem& t = spec.text;
+    static BareText prepare(const bench::BenchText& item) {
+        const pagedb::TestoSem& t = item.text;
         BareText b;
         b.font = platform::qfont_from_bytes(platform::FontBytes(t.font.bytes.begin(), t.font.bytes.end()));
         b.font.setStyleStrategy(QFont::NoAntialias);
@@ -152,8 +152,8 @@ private:
         b.line.setTextFormat(Qt::PlainText);
         b.line.prepare(QTransform(), b.font);
         const qreal width = b.line.size().width();
-        b.at = QPointF(spec.align == 32 ? b.box.right() - width
-                       : spec.align == 16 ? b.box.left() + (b.box.width() - width) / 2
+        b.at = QPointF(item.align == 32 ? b.box.right() - width
+                       : item.align == 16 ? b.box.left() + (b.box.width() - width) / 2
                                           : b.box.left(),
                        b.box.top());
         b.outline.addText(b.at + QPointF(0, QFontMetricsF(b.font).ascent()), b.font, QString::fromStdString(t.text));
@@ -162,36 +162,36 @@ private:
 
     static void layer(QPainter& p, const BareText& b, QPointF offset) { p.drawStaticText(b.at + offset, b.line); }
 
-    static void paint_text(QPainter& p, const bench::TextSpec& spec, const BareText& b) {
+    static void paint_text(QPainter& p, const bench::BenchText& item, const BareText& b) {
         p.save();
         p.setFont(b.font);
         p.translate(b.centre);
-        if (spec.angle) p.rotate(-spec.angle);
-        if (const int d = edge_width(spec.style)) {
-            p.setPen(inset(spec.style) ? kShadow : kHighlight);
+        if (item.angle) p.rotate(-item.angle);
+        if (const int d = edge_width(item.style)) {
+            p.setPen(inset(item.style) ? kShadow : kHighlight);
             layer(p, b, QPointF(-d, -d));
-            p.setPen(inset(spec.style) ? kHighlight : kShadow);
+            p.setPen(inset(item.style) ? kHighlight : kShadow);
             layer(p, b, QPointF(d, d));
         }
         p.setPen(kShadow);
-        if (spec.style == 5) layer(p, b, QPointF(kDepth, kDepth));
-        if (spec.style == 6)
+        if (item.style == 5) layer(p, b, QPointF(kDepth, kDepth));
+        if (item.style == 6)
             for (int k = kDepth; k >= 1; --k) layer(p, b, QPointF(k, k));
-        const QColor colour = qcolour(spec.text.color);
-        if (spec.style == 15) p.fillRect(b.box, colour);
-        p.setPen(spec.style == 15 ? kHighlight : colour);
-        if (spec.style == 7) p.strokePath(b.outline, QPen(colour, 1));
+        const QColor colour = qcolour(item.text.color);
+        if (item.style == 15) p.fillRect(b.box, colour);
+        p.setPen(item.style == 15 ? kHighlight : colour);
+        if (item.style == 7) p.strokePath(b.outline, QPen(colour, 1));
         else layer(p, b, QPointF(0, 0));
         p.restore();
     }
 
-    const std::vector<bench::TextSpec>& specs_;
+    const std::vector<bench::BenchText>& items_;
     std::vector<BareText> texts_;
     QImage target_;
 };
 
 void BM_BareTextPaint(benchmark::State& state) {
-    BarePaint bare(setup().specs);
+    BarePaint bare(setup().items);
     for (auto _ : state) bare.paint();
 }
 
@@ -206,7 +206,7 @@ double quantile(std::vector<double> values, double share) {
 // 90th percentiles as its spread. Argument as BM_TextPageUpdate.
 void BM_TextPageAgainstBare(benchmark::State& state) {
     TextPageWindow page(state.range(0) == 1);
-    BarePaint bare(setup().specs);
+    BarePaint bare(setup().items);
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
     for (auto _ : state) {
