@@ -4,11 +4,16 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,13 +91,9 @@ QByteArray bmp_file(const std::string& dib) {
     return file;
 }
 
-QTextImageFormat image_format(const Picture& p, const CharFormat& f, const Document& doc, QTextDocument& target) {
-    static int serial = 0;
-    const QString name = QStringLiteral("rtfpict:%1").arg(++serial);
-    const QByteArray bytes = p.kind == Picture::Kind::dib ? bmp_file(p.data) : QByteArray(p.data.data(), qsizetype(p.data.size()));
-    target.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+QTextImageFormat image_format(const Picture& p, const QString& name, const QTextCharFormat& base) {
     QTextImageFormat q;
-    q.merge(char_format(f, doc));
+    q.merge(base);
     q.setName(name);
     q.setProperty(kPictureKind, int(p.kind));
     q.setProperty(kPictureSizes, QVariant::fromValue(QList<int>{p.width, p.height, p.goal_width, p.goal_height, p.scale_x, p.scale_y}));
@@ -102,6 +103,68 @@ QTextImageFormat image_format(const Picture& p, const CharFormat& f, const Docum
     }
     return q;
 }
+
+// The resource that holds a picture's bytes as the document holds them, beside the decoded
+// picture registered under the picture's own name.
+QUrl bytes_url(const QString& name) { return QUrl(QStringLiteral("rtfbytes:") + name); }
+
+// The pictures of a document being filled. Documents repeat small pictures (bullets, icons), so
+// each distinct picture (same kind and bytes) is decoded and registered once, under one name
+// that all its places share: under that name the decoded pixmap, which Qt's layout measures
+// and draws without decoding again, and under its bytes name the bytes, which the writer
+// writes. A picture Qt cannot decode gets Qt's own stand-in, which Qt would load every time.
+// The image format made last is kept for the next place of the same picture in the same format.
+class Pictures {
+public:
+    explicit Pictures(QTextDocument& target) : target_(target) {}
+
+    QTextImageFormat format(const Picture& p, const CharFormat& f, const QTextCharFormat& base) {
+        const QString& picture = name(p);
+        const Sizes sizes{p.width, p.height, p.goal_width, p.goal_height, p.scale_x, p.scale_y};
+        if (!last_ || last_->name != picture || last_->format != f || last_->sizes != sizes)
+            last_ = Made{picture, f, sizes, image_format(p, picture, base)};
+        return last_->made;
+    }
+
+private:
+    struct Key {
+        Picture::Kind kind;
+        std::string_view bytes;  // the filled document's own, which outlives the filling
+        bool operator==(const Key&) const = default;
+    };
+    using Sizes = std::array<int, 6>;
+    struct Made {
+        QString name;
+        CharFormat format;
+        Sizes sizes;
+        QTextImageFormat made;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const { return std::hash<std::string_view>{}(k.bytes) ^ std::size_t(k.kind); }
+    };
+
+    const QString& name(const Picture& p) {
+        auto [at, added] = names_.try_emplace(Key{p.kind, p.data});
+        if (added) at->second = add(p);
+        return at->second;
+    }
+
+    QString add(const Picture& p) {
+        static int serial = 0;
+        const QString name = QStringLiteral("rtfpict:%1").arg(++serial);
+        const QByteArray held(p.data.data(), qsizetype(p.data.size()));
+        QPixmap decoded;
+        decoded.loadFromData(p.kind == Picture::Kind::dib ? bmp_file(p.data) : held);
+        if (decoded.isNull()) decoded.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+        target_.addResource(QTextDocument::ImageResource, QUrl(name), decoded);
+        target_.addResource(QTextDocument::UserResource, bytes_url(name), held);
+        return name;
+    }
+
+    QTextDocument& target_;
+    std::unordered_map<Key, QString, Hash> names_;
+    std::optional<Made> last_;
+};
 
 // The Qt formats of the character formats met last while a document is filled: a paragraph of
 // many runs switches among a few formats, each made once.
@@ -122,9 +185,9 @@ private:
     std::vector<std::pair<CharFormat, QTextCharFormat>> made_;
 };
 
-void insert_span(QTextCursor& c, const Span& s, CharFormats& formats, const Document& doc, QTextDocument& target) {
+void insert_span(QTextCursor& c, const Span& s, CharFormats& formats, Pictures& pictures) {
     if (s.picture) {
-        c.insertImage(image_format(*s.picture, s.format, doc, target));
+        c.insertImage(pictures.format(*s.picture, s.format, formats(s.format)));
     } else if (s.format.hidden) {
         QTextCharFormat q = formats(s.format);
         q.setObjectType(kHiddenObject);
@@ -212,16 +275,16 @@ Picture picture_of(const QTextImageFormat& q, const QTextDocument& source) {
         p.width = sizes[0], p.height = sizes[1], p.goal_width = sizes[2], p.goal_height = sizes[3];
         p.scale_x = sizes[4], p.scale_y = sizes[5];
     }
-    const QVariant data = source.resource(QTextDocument::ImageResource, QUrl(q.name()));
+    const QVariant held = source.resource(QTextDocument::UserResource, bytes_url(q.name()));
+    const QVariant shown = source.resource(QTextDocument::ImageResource, QUrl(q.name()));
     QByteArray bytes;
-    if (data.typeId() == QMetaType::QByteArray) {
-        bytes = data.toByteArray();
-        if (p.kind == Picture::Kind::dib) bytes = bytes.mid(14);
-    } else if (data.canConvert<QImage>()) {
+    if (held.typeId() == QMetaType::QByteArray) {
+        bytes = held.toByteArray();
+    } else if (shown.canConvert<QImage>()) {
         // A picture put in by the program: kept as PNG.
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const QImage image = data.value<QImage>();
+        const QImage image = shown.value<QImage>();
         image.save(&buffer, "PNG");
         p = Picture{Picture::Kind::png, {}, image.width(), image.height(), 0, 0, 100, 100};
     }
@@ -269,12 +332,13 @@ void fill_text_document(QTextDocument& target, const Document& doc) {
     QTextCursor c(&target);
     c.beginEditBlock();
     CharFormats formats(doc);
+    Pictures pictures(target);
     bool first = true;
     for (const Paragraph& p : doc.paragraphs) {
         if (first) c.setBlockFormat(block_format(p));
         else c.insertBlock(block_format(p), QTextCharFormat());
         first = false;
-        for (const Span& s : p.spans) insert_span(c, s, formats, doc, target);
+        for (const Span& s : p.spans) insert_span(c, s, formats, pictures);
     }
     c.endEditBlock();
     target.setUndoRedoEnabled(undo);

@@ -88,7 +88,7 @@ public:
             if (c == '{') open_group();
             else if (c == '}') close_group();
             else if (c == '\\') control();
-            else if (c != '\r' && c != '\n') byte(static_cast<unsigned char>(c));
+            else if (c != '\r' && c != '\n') plain_bytes();
         }
         if (!ended_) end_document();
         return std::move(doc_);
@@ -277,6 +277,26 @@ private:
         if (!is_text_char(c)) return;
         std::string text;
         append_utf8(text, c);
+        append_text(current_, st_.chr, text);
+    }
+
+    // The byte just read and the bytes after it up to the next group or control word. A run of
+    // text or of a picture's hex digits, where no fallback character is to be skipped, is taken
+    // whole: those runs are most of a document's bytes. Line ends in them are dropped as the
+    // reader drops them everywhere.
+    void plain_bytes() {
+        const bool run = skip_chars_ == 0 && !skipping() && (st_.dest == Dest::text || st_.dest == Dest::picture);
+        if (!run) return byte(static_cast<unsigned char>(in_[pos_ - 1]));
+        const std::size_t end = std::min(in_.find_first_of("{}\\", pos_), in_.size());
+        const std::string_view bytes = in_.substr(pos_ - 1, end - pos_ + 1);
+        pos_ = end;
+        if (st_.dest == Dest::picture) {
+            for (const char c : bytes) picture_hex(static_cast<unsigned char>(c));
+            return;
+        }
+        std::string text;
+        for (const char c : bytes)
+            if (const std::uint32_t u = cp1252_char(static_cast<unsigned char>(c)); is_text_char(u)) append_utf8(text, u);
         append_text(current_, st_.chr, text);
     }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -126,6 +127,57 @@ TEST_F(RichText, LoadingIsOneChangeOfTheDocument) {
     ASSERT_TRUE(ReadTerFile(w, "C:\\doc.rtf"));
     EXPECT_LT(changes, 10) << "a few changes (emptying, the default font, the filling), not one a run";
     EXPECT_EQ(ter_widget(w).text_document()->characterCount(), 2000 / 2 * (8 + 10) + 200 + 1);
+}
+
+// A picture as RTF: its kind's word, its bytes in hex, its size on screen in twips.
+std::string rtf_picture(const char* kind, const QByteArray& bytes, int goal) {
+    const std::string size = std::to_string(goal);
+    return std::string(R"({\pict\)") + kind + R"(\picw2\pich2\picwgoal)" + size + R"(\pichgoal)" + size + " " +
+           bytes.toHex().toStdString() + "}";
+}
+
+// Pixels of exactly this colour in what the box shows.
+int shown_pixels(Window w, QColor colour) {
+    const QImage shown = ter_widget(w).viewport()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) count += shown.pixelColor(x, y) == colour;
+    return count;
+}
+
+// Pictures show in the box, and a picture that appears twice (the same bytes, at two sizes)
+// is one picture for the box: deleting one of its places leaves the other shown, and the saved
+// document has each remaining picture where it stands, at its own size.
+TEST_F(RichText, RepeatedPicturesShowAndAreSavedWhereTheyStand) {
+    // 2 x 2 pixels of 24-bit red (blue, green, red bytes; rows padded to 4 bytes).
+    const QByteArray red = QByteArray::fromHex("280000000200000002000000010018000000000010000000000000000000000000000000"
+                                               "00000000" "0000ff0000ff0000" "0000ff0000ff0000");
+    QImage plane(2, 2, QImage::Format_RGB32);
+    plane.fill(Qt::green);
+    QByteArray green;
+    QBuffer buffer(&green);
+    buffer.open(QIODevice::WriteOnly);
+    plane.save(&buffer, "PNG");
+    const std::string big_red = rtf_picture("dibitmap0", red, 300), small_red = rtf_picture("dibitmap0", red, 150);
+    const std::string png = rtf_picture("pngblip", green, 300);
+    const std::string doc = R"({\rtf1 a)" + big_red + small_red + "b" + png + "c}";
+    const Window w = with_document(doc);
+    EXPECT_EQ(ter_GetRtf(w), rtf::write_rtf(rtf::read_rtf(doc)));
+    EXPECT_GE(shown_pixels(w, Qt::red), 20 * 20 + 10 * 10 - 40) << "both red pictures show";
+    EXPECT_GE(shown_pixels(w, Qt::green), 20 * 20 - 40);
+
+    QTextCursor c = ter_widget(w).textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    ter_widget(w).setTextCursor(c);
+    ASSERT_TRUE(TerDeleteBlock(w, true));
+    const int red_left = shown_pixels(w, Qt::red);
+    EXPECT_GE(red_left, 10 * 10 - 20) << "the small red picture still shows";
+    EXPECT_LE(red_left, 11 * 11);
+    ASSERT_TRUE(SaveTerFile(w, "C:\\copia.rtf"));
+    const Window again = control();
+    ASSERT_TRUE(ReadTerFile(again, "C:\\copia.rtf"));
+    EXPECT_EQ(ter_GetRtf(again), rtf::write_rtf(rtf::read_rtf(R"({\rtf1 a)" + small_red + "b" + png + "c}")));
 }
 
 TEST_F(RichText, ShowsOnePageAtATime) {
