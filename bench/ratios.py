@@ -25,6 +25,16 @@ def times(report, name):
     return [b["real_time"] for b in runs], runs[0]["time_unit"]
 
 
+def split_pair(report, pair):
+    """The two run names of NUMERATOR:DENOMINATOR; names may hold colons themselves
+    (BM_Load/shape:1/plain:0), so the pair is cut at the colon that leaves two run names."""
+    names = {b["run_name"] for b in report["benchmarks"]}
+    cuts = [i for i, c in enumerate(pair) if c == ":" and pair[:i] in names and pair[i + 1:] in names]
+    if len(cuts) != 1:
+        sys.exit(f"{pair} is not two run names of the report joined by a colon")
+    return pair[:cuts[0]], pair[cuts[0] + 1:]
+
+
 def spread(values):
     m = statistics.median(values)
     return f"{100 * (min(values) - m) / m:+.0f}%/{100 * (max(values) - m) / m:+.0f}%"
@@ -36,7 +46,7 @@ def main():
     with open(sys.argv[1]) as f:
         report = json.load(f)
     for pair in sys.argv[2:]:
-        top, bottom = pair.split(":")
+        top, bottom = split_pair(report, pair)
         a, unit = times(report, top)
         b, _ = times(report, bottom)
         rounds = [x / y for x, y in zip(a, b)]
