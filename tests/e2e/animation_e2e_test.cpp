@@ -56,12 +56,8 @@ TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
 
     // "&Sfondi", then right along the menu bar to "Pr&oduzione", whose third item is the command.
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
-    key(s.display(), XK_Down);
-    key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_s,
+                          {XK_Right, XK_Right, XK_Right, XK_Right, XK_Right, XK_Down, XK_Down}));
     const XWindow builder = wait_for_window(s.display(), "animazioni");
     ASSERT_NE(builder, 0u);
     focus(s.display(), builder);
@@ -85,12 +81,7 @@ TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {
 
     // "&Sfondi", right to "O&ggetti", its last item "Pulsanti animati", then a rubber band.
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    key(s.display(), XK_Right);
-    key(s.display(), XK_Right);
-    key(s.display(), XK_Up);
-    key(s.display(), XK_Return);
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_s, {XK_Right, XK_Right, XK_Up}));
     drag(s.display(), at(*origin, kBandFrom), at(*origin, kBandTo));
     const XWindow dialog = wait_for_window(s.display(), "Pulsanti animati");
     ASSERT_NE(dialog, 0u);

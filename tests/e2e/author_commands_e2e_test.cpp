@@ -30,9 +30,7 @@ TEST(AuthorCommands, ButtonsMenuAddsTheForwardButtonAtTheTopLeft) {
         return count;
     };
 
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_u);
-    key(s.display(), XK_Return);
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_u, {}));
 
     EXPECT_TRUE(wait_until([&] { return read_file(page).find(button) != std::string::npos; }))
         << "the page file did not get the button";

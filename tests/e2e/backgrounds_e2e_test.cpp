@@ -18,10 +18,8 @@ int band_pixels(Display* d, ScreenPoint origin) {
 // Opens item `downs` below the first of the "Sfondi" menu, waits for its dialog `title` and
 // presses Return there; true when the dialog closed.
 bool confirm_sfondi_item(VoduruSession& s, int downs, const std::string& title) {
-    if (const XWindow task = s.task_window()) focus(s.display(), task);
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < downs; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    if (!walk_menu(s.display(), s.task_window(), XK_s, std::vector<unsigned long>(std::size_t(downs), XK_Down)))
+        return false;
     const XWindow dialog = wait_for_window(s.display(), title);
     if (!dialog) return false;
     focus(s.display(), dialog);
@@ -74,10 +72,8 @@ TEST(Backgrounds, TheTransitionDialogStoresTheEffectChosenByItsKeys) {
     const std::string page = s.folder() + "/barra_1.pag";
     ASSERT_EQ(read_file(page).find("animazione_sfondo("), std::string::npos);
 
-    if (const XWindow task = s.task_window()) focus(s.display(), task);
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 4; ++i) key(s.display(), XK_Down);  // "Transizione", below the separator
-    key(s.display(), XK_Return);
+    // "Transizione", below the separator.
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_s, {XK_Down, XK_Down, XK_Down, XK_Down}));
     const XWindow dialog = wait_for_window(s.display(), "Transizione");
     ASSERT_NE(dialog, 0u);
     focus(s.display(), dialog);

@@ -72,12 +72,7 @@ inline ScreenPoint control(const ScreenRect& dialog, int x, int y, int w, int h)
 
 // Answers the file dialog titled `title` with a file of the page's folder, where it starts.
 inline bool answer_file_dialog(VoduruSession& s, const std::string& title, const std::string& name) {
-    const XWindow chooser = wait_for_window(s.display(), title);
-    if (!chooser) return false;
-    focus(s.display(), chooser);
-    type_name(s.display(), name);
-    key(s.display(), XK_Return);
-    return wait_for_no_window(s.display(), title);
+    return choose_file(s.display(), title, name, [&] { return find_windows(s.display(), title).empty(); });
 }
 
 // Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits

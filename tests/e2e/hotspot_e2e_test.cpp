@@ -12,6 +12,28 @@ namespace {
 
 // The scrolling window of the landscape lies at page coordinates (240, 110) to (600, 400).
 constexpr ScreenPoint kSpotBandFrom{300, 150}, kSpotBandTo{420, 260}, kInside{360, 200};
+constexpr const char* kLandscapeInPlace = "\"paesaggio.bmp\",\"finestra\",\"\",240,110,600,400)";
+
+// "&Sfondi", right along the menu bar to "Pr&oduzione", then down to "Mappa sottofinestra" (the
+// greyed items are passed over), and a band dragged on the picture; the hot-spot dialog it opens,
+// or 0. A band that brings no dialog is drawn again after a new walk; should the drag have come
+// outside the marking mode, it moved the picture (and saved the page), so the picture is dragged
+// back first, for the spot and the later click to find it where they expect.
+XWindow mark_spot(VoduruSession& s, ScreenPoint origin, const std::string& page) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!wait_until([&] { return read_file(page).find(kLandscapeInPlace) != std::string::npos; }) ||
+            !walk_menu(s.display(), s.task_window(), XK_s,
+                       {XK_Right, XK_Right, XK_Right, XK_Right, XK_Right, XK_Down, XK_Down, XK_Down, XK_Down,
+                        XK_Down, XK_Down}))
+            return 0;
+        drag(s.display(), at(origin, kSpotBandFrom), at(origin, kSpotBandTo));
+        if (wait_until([&] { return !find_windows(s.display(), "coordinate").empty(); }, std::chrono::seconds(30)))
+            return find_windows(s.display(), "coordinate").front();
+        if (read_file(page).find(kLandscapeInPlace) == std::string::npos)
+            drag(s.display(), at(origin, kSpotBandTo), at(origin, kSpotBandFrom));
+    }
+    return 0;
+}
 
 TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
     VoduruSession s("lezione_1.pag");
@@ -21,16 +43,7 @@ TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
     const std::string page = s.folder() + "/lezione_1.pag";
 
-    // "&Sfondi", right along the menu bar to "Pr&oduzione", then down to "Mappa sottofinestra"
-    // (the greyed items are passed over).
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
-    for (int i = 0; i < 6; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
-    drag(s.display(), at(*origin, kSpotBandFrom), at(*origin, kSpotBandTo));
-
-    const XWindow dialog = wait_for_window(s.display(), "coordinate");
+    const XWindow dialog = mark_spot(s, *origin, page);
     ASSERT_TRUE(dialog) << "the band opened no hot-spot dialog";
     const ScreenRect d = window_rect(s.display(), dialog);
     // "Collega con :": its list opened by the keyboard, the seventh entry "altra pagina" taken,

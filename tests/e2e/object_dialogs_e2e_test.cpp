@@ -32,10 +32,8 @@ void type_plain(Display* d, const std::string& text) {
 // `to` (page points); gives the dialog `title` that opens, or 0.
 XWindow draw_object(VoduruSession& s, ScreenPoint origin, int downs, ScreenPoint from, ScreenPoint to,
                     const std::string& title) {
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_g);
-    for (int i = 0; i < downs; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    if (!walk_menu(s.display(), s.task_window(), XK_g, std::vector<unsigned long>(std::size_t(downs), XK_Down)))
+        return 0;
     drag(s.display(), at(origin, from), at(origin, to));
     const XWindow dialog = wait_for_window(s.display(), title);
     if (dialog) focus(s.display(), dialog);

@@ -40,10 +40,7 @@ bool set_timer(VoduruSession& s, ScreenPoint origin) {
 
 // "Sfondi" > "Gradient" (the fourth item), its first gradient taken by Return.
 bool set_gradient(VoduruSession& s) {
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 3; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    if (!walk_menu(s.display(), s.task_window(), XK_s, {XK_Down, XK_Down, XK_Down})) return false;
     const XWindow dialog = wait_for_window(s.display(), "Gradient");
     if (!dialog) return false;
     focus(s.display(), dialog);

@@ -45,11 +45,8 @@ TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
     const std::string page = s.folder() + "/lezione_1.pag";
 
     // "&Sfondi", right to "&Presentazione" ("Con toolbar" lit), then up from its foot.
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 3; ++i) key(s.display(), XK_Right);
-    for (int i = 0; i < 4; ++i) key(s.display(), XK_Up);
-    key(s.display(), XK_Return);
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_s,
+                          {XK_Right, XK_Right, XK_Right, XK_Up, XK_Up, XK_Up, XK_Up}));
     const XWindow dialog = wait_for_window(s.display(), "stream di immagini");
     if (!dialog) s.keep_screenshot("no_stream_dialog.png");
     ASSERT_NE(dialog, 0u);

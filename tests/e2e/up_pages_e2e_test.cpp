@@ -19,11 +19,8 @@ TEST(UpPages, TheDialogAndARightDragMakeTheFirstPagesOfARun) {
     const std::string original = read_file(s.folder() + "/lezione_1.pag");
 
     // "&Sfondi", then right along the menu bar to "Pr&oduzione", whose fourth item is the command.
-    focus(s.display(), s.task_window());
-    chord(s.display(), XK_Alt_L, XK_s);
-    for (int i = 0; i < 5; ++i) key(s.display(), XK_Right);
-    for (int i = 0; i < 3; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    ASSERT_TRUE(walk_menu(s.display(), s.task_window(), XK_s,
+                          {XK_Right, XK_Right, XK_Right, XK_Right, XK_Right, XK_Down, XK_Down, XK_Down}));
     const XWindow dialog = wait_for_window(s.display(), "Crea Pagine con UP");
     if (!dialog) s.keep_screenshot("no_up_pages_dialog.png");
     ASSERT_NE(dialog, 0u);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace e2e {
 
@@ -175,7 +177,10 @@ std::string copy_sample() {
     return pattern;
 }
 
-std::vector<XWindow> find_windows(Display* d, const std::string& title) {
+namespace {
+
+// Top-level windows that are shown and that `keep` takes.
+std::vector<XWindow> shown_top_level(Display* d, const std::function<bool(XWindow, const XWindowAttributes&)>& keep) {
     XWindow root = 0, parent = 0;
     XWindow* children = nullptr;
     unsigned int count = 0;
@@ -183,11 +188,22 @@ std::vector<XWindow> find_windows(Display* d, const std::string& title) {
     if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        if (window_title(d, children[i]).find(title) != std::string::npos) found.push_back(children[i]);
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && keep(children[i], a))
+            found.push_back(children[i]);
     }
     if (children) XFree(children);
     return found;
+}
+
+}  // namespace
+
+std::vector<XWindow> find_windows(Display* d, const std::string& title) {
+    return shown_top_level(
+        d, [&](XWindow w, const XWindowAttributes&) { return window_title(d, w).find(title) != std::string::npos; });
+}
+
+std::vector<XWindow> popup_windows(Display* d) {
+    return shown_top_level(d, [](XWindow, const XWindowAttributes& a) { return a.override_redirect != 0; });
 }
 
 XWindow wait_for_window(Display* d, const std::string& title) {
@@ -241,6 +257,58 @@ void chord(Display* d, unsigned long modifier, unsigned long keysym) {
     key_down(d, modifier);
     key(d, keysym);
     key_up(d, modifier);
+}
+
+namespace {
+
+// Presses Escape until no popup shows (a menu two levels deep takes two).
+bool close_popups(Display* d) {
+    for (int i = 0; i < 4 && !popup_windows(d).empty(); ++i) {
+        key(d, XK_Escape);
+        wait_until([&] { return popup_windows(d).empty(); }, std::chrono::seconds(2));
+    }
+    return popup_windows(d).empty();
+}
+
+// One walk: each key goes once the popup it is meant for shows, since a popup holds the pointer
+// and the keyboard while it is open, and Return's item runs only once its popup is gone. Popups
+// shown before the walk (a tip) are not the menu's.
+bool walk_once(Display* d, XWindow window, unsigned long letter, const std::vector<unsigned long>& keys) {
+    constexpr std::chrono::seconds kStep{20};
+    const std::vector<XWindow> earlier = popup_windows(d);
+    const auto menus = [&] {
+        std::vector<XWindow> now = popup_windows(d);
+        std::erase_if(now, [&](XWindow w) { return std::find(earlier.begin(), earlier.end(), w) != earlier.end(); });
+        return now;
+    };
+    std::vector<XWindow> shown;
+    const auto menu_other_than = [&](const std::vector<XWindow>& before) {
+        return wait_until([&] {
+            shown = menus();
+            return !shown.empty() && shown != before;
+        }, kStep);
+    };
+    focus(d, window);
+    chord(d, XK_Alt_L, letter);
+    if (!menu_other_than({})) return false;
+    for (unsigned long k : keys) {
+        const std::vector<XWindow> before = shown;
+        key(d, k);
+        // Left and Right close the open popup and open their neighbour's.
+        if ((k == XK_Left || k == XK_Right) && !menu_other_than(before)) return false;
+    }
+    key(d, XK_Return);
+    return wait_until([&] { return menus().empty(); }, kStep);
+}
+
+}  // namespace
+
+bool walk_menu(Display* d, XWindow window, unsigned long letter, const std::vector<unsigned long>& keys) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (walk_once(d, window, letter, keys)) return true;
+        close_popups(d);
+    }
+    return false;
 }
 
 std::string read_file(const std::string& path) {

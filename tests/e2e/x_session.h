@@ -123,6 +123,9 @@ std::string read_file(const std::string& path);
 
 // Top-level windows that are shown and whose title contains `title`.
 std::vector<XWindow> find_windows(Display* d, const std::string& title);
+// Top-level windows that are shown and that no window manager would place: a program's menu
+// popups, drop-down lists and tips.
+std::vector<XWindow> popup_windows(Display* d);
 // Waits until a window with that title shows; fails the test when none comes in time.
 XWindow wait_for_window(Display* d, const std::string& title);
 // Waits until no window with that title shows; false when one still does in time.
@@ -142,6 +145,12 @@ void key_up(Display* d, unsigned long keysym);
 // `keysym` pressed while `modifier` (a Control or Alt key) is held.
 void chord(Display* d, unsigned long modifier, unsigned long keysym);
 void click(Display* d, ScreenPoint p);
+// Walks the menu bar of `window` by keys as a user does: Alt with `letter` opens a menu, `keys`
+// (arrows) move along the bar and down the open menu, Return takes the item. Each key waits for
+// the popup it is meant for: a key or click sent before the popup shows, or before it has gone,
+// goes elsewhere. A walk cut short is closed with Escape and made again. True once Return's popup
+// has gone.
+bool walk_menu(Display* d, XWindow window, unsigned long letter, const std::vector<unsigned long>& keys);
 void move_pointer(Display* d, ScreenPoint p);
 // Presses the button (1 left, 3 right) at `from`, moves to `to` in small steps as a hand does,
 // and releases.
