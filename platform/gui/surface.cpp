@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/font.h"
+#include "platform/gui/pixel_rows.h"
 #include "platform/gui/raster_op.h"
 
 namespace platform {
@@ -145,20 +146,22 @@ bool Surface::fill_plain_rect(const QRect& r) {
         !drawable().contains(r) || image_.format() != QImage::Format_RGB32)
         return false;
     const QRgb pen = to_qcolor(s.pen.colour).rgb(), brush = to_qcolor(s.brush.colour).rgb();
-    fill(r.adjusted(1, 1, -1, -1), brush);
-    fill(QRect(r.left(), r.top(), r.width(), 1), pen);
-    fill(QRect(r.left(), r.bottom(), r.width(), 1), pen);
-    fill(QRect(r.left(), r.top(), 1, r.height()), pen);
-    fill(QRect(r.right(), r.top(), 1, r.height()), pen);
+    // One pass down the rows: the top and bottom edges whole, each row between them as an edge
+    // pixel, the inside and an edge pixel.
+    uchar* const bits = image_.bits();
+    const qsizetype line = image_.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * line) + r.left(); };
+    const int width = r.width();
+    fill_row(row(r.top()), width, pen);
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        QRgb* const at = row(y);
+        at[0] = pen;
+        fill_row(at + 1, width - 2, brush);
+        at[width - 1] = pen;
+    }
+    fill_row(row(r.bottom()), width, pen);
     mark_changed(r);
     return true;
-}
-
-void Surface::fill(const QRect& area, QRgb colour) {
-    uchar* bits = image_.bits();
-    const qsizetype line = image_.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * line) + area.left(), area.width(), colour);
 }
 
 QImage scaled_part(const QImage& source, const QRectF& target, const QRect& area) {
@@ -195,7 +198,7 @@ void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
     for (int y = 0; y < height; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(from + (part.top() + y) * from_line) + part.left();
         auto* dst = reinterpret_cast<QRgb*>(to + (at.y() + y) * to_line) + at.x();
-        std::transform(src, src + width, dst, [](QRgb v) { return v | 0xFF000000u; });
+        copy_row_opaque(dst, src, width);
     }
 }
 

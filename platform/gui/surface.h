@@ -117,8 +117,6 @@ private:
     void combine(const QImage& layer, QPoint at);
     // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
     void copy_opaque(const QImage& source, const QRect& part, QPoint at);
-    // Sets the pixels of `area`, a part of the image, to `colour`.
-    void fill(const QRect& area, QRgb colour);
 
     QImage image_;
     mutable std::unique_ptr<QPainter> shapes_;  // open on image_ between shapes, or null

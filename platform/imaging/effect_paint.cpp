@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/gui/clock.h"
+#include "platform/gui/pixel_rows.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window.h"
 #include "platform/imaging/bitmap_image.h"
@@ -85,14 +86,8 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
 // One row of a plain paint: `in` over `out`, keeping `old` (or what `out` holds, without a
 // transition) where the new picture has the transparent colour.
 void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool transparent, QRgb key) {
-    if (!transparent) {
-        std::transform(in, in + width, out, [](QRgb v) { return v | 0xFF000000u; });
-        return;
-    }
-    // Written as selections without branches, so that the compiler can do whole runs at once.
-    const auto pick = [key](QRgb v, QRgb kept) { return (v & 0xFFFFFFu) != key ? v | 0xFF000000u : kept; };
-    if (old) std::transform(in, in + width, old, out, pick);
-    else std::transform(in, in + width, out, out, pick);
+    if (!transparent) copy_row_opaque(out, in, width);
+    else copy_row_keyed(out, in, old ? old : out, width, key);
 }
 
 // Writes the new picture over `area` of the target. Where it has the transparent colour the
@@ -100,8 +95,10 @@ void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool trans
 void paint_plain(QImage& target, const PaintJob& job) {
     const QRect area = job.area & target.rect();
     const bool restore = !job.before.isNull();
+    uchar* const bits = target.bits();  // detached once, not once a row
+    const qsizetype line = target.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+        auto* out = reinterpret_cast<QRgb*>(bits + y * line) + area.left();
         const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.frame_at.y())) +
                          (area.left() - job.frame_at.x());
         const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +

@@ -47,6 +47,22 @@ TEST_F(GuiTest, RectangleIsOutlinedByThePenAndFilledByTheBrushInsideItsCorners) 
     EXPECT_EQ(count_colour(w, {10, 10, 20, 20}, kWhite, true).second, 0);
 }
 
+TEST_F(GuiTest, PlainRectangleOfAnySizeHasItsOutlineAndInsideExactly) {
+    for (const Rct r : {Rct{3, 4, 5, 6}, Rct{3, 4, 6, 7}, Rct{1, 2, 10, 9}, Rct{0, 5, 41, 8}, Rct{2, 0, 40, 30}}) {
+        SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        const Window w = top(44, 32);
+        win_SetPen(w, {1, ps_Solid, kBlue});
+        win_SetBrush(w, {pat_Solid, kRed});
+        draw_Rect(w, r);
+        const Rct inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+        const int area = (r.right - r.left) * (r.bottom - r.top);
+        const int inner = (inside.right - inside.left) * (inside.bottom - inside.top);
+        EXPECT_EQ(count_colour(w, r, kBlue), std::make_pair(area - inner, 0));
+        EXPECT_EQ(count_colour(w, inside, kRed), std::make_pair(inner, 0));
+        EXPECT_EQ(count_colour(w, r, kWhite).first, 0);
+    }
+}
+
 TEST_F(GuiTest, PolygonFillsByTheEvenOddRule) {
     const Window w = top(100, 100);
     win_SetPen(w, {1, ps_Hollow, 0});

@@ -1,0 +1,55 @@
+// The row loops of the backing images against a plain loop over single pixels, at every width up
+// to past two runs of thirty-two pixels, where their runs of eight and the last overlapping run
+// meet.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gui/pixel_rows.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb kKey = 0xFFFFFF, kGuard = 0x5A5A5A5A;
+constexpr int kGuards = 8;
+
+// The pixels of a picture row: alpha bytes of every kind, every third pixel the key colour.
+std::vector<QRgb> picture_row(int width) {
+    std::vector<QRgb> row;
+    for (int x = 0; x < width; ++x) row.push_back(x % 3 == 1 ? (QRgb(x) << 24) | kKey : QRgb(x * 0x01030507u));
+    return row;
+}
+
+// A row of `width` pixels of `value` with guard pixels on both sides.
+std::vector<QRgb> guarded(int width, QRgb value) {
+    std::vector<QRgb> row(std::size_t(width + 2 * kGuards), kGuard);
+    std::fill_n(row.begin() + kGuards, width, value);
+    return row;
+}
+
+}  // namespace
+
+TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
+    for (int width = 0; width <= 72; ++width) {
+        SCOPED_TRACE(width);
+        const std::vector<QRgb> in = picture_row(width);
+        std::vector<QRgb> opaque = guarded(width, 0), kept = guarded(width, 0x123456), over_kept = kept,
+                          filled = guarded(width, 0);
+        std::vector<QRgb> want_opaque = opaque, want_kept = kept;
+        for (int x = 0; x < width; ++x) {
+            want_opaque[kGuards + x] = in[x] | 0xFF000000u;
+            if (x % 3 != 1) want_kept[kGuards + x] = in[x] | 0xFF000000u;
+        }
+        fill_row(filled.data() + kGuards, width, 0xFF102030u);
+        copy_row_opaque(opaque.data() + kGuards, in.data(), width);
+        const std::vector<QRgb> old(kept.begin() + kGuards, kept.end() - kGuards);
+        std::vector<QRgb> apart = guarded(width, 0);
+        copy_row_keyed(apart.data() + kGuards, in.data(), old.data(), width, kKey);
+        copy_row_keyed(over_kept.data() + kGuards, in.data(), over_kept.data() + kGuards, width, kKey);
+        EXPECT_EQ(filled, guarded(width, 0xFF102030u));
+        EXPECT_EQ(opaque, want_opaque);
+        EXPECT_EQ(apart, want_kept) << "kept pixels taken from their own row";
+        EXPECT_EQ(over_kept, want_kept) << "kept pixels left where they are";
+    }
+}
