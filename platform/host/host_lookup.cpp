@@ -50,6 +50,13 @@ HostKind host_kind(const QString& path) {
 }
 
 HostLookup lookup_host(const QString& root, const QStringList& parts) {
+    // A name spelt as on the host is found with one test of the whole path (a repaint looks up
+    // its page and pictures every time); the walk below, one test per part, gives the same path.
+    if (!parts.isEmpty() && !parts.contains(QString())) {
+        const QString exact = child(root, parts.join(u'/'));
+        struct stat info {};
+        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {exact, true};
+    }
     QString path = root;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString exact = child(path, parts[i]);
