@@ -45,9 +45,21 @@ QFont unsmoothed(const FontBytes& font) {
     return f;
 }
 
+template <class T>
+void append_bytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The fields of fixed size first, the font record's length before it, the text last: no two
+// layouts share a key. (Written as bytes: printing the numbers cost more than the look-up.)
 std::string key_of(const FontBytes& font, const std::string& text, QSizeF size, int align) {
-    std::string key(font.begin(), font.end());
-    key += std::to_string(size.width()) + 'x' + std::to_string(size.height()) + '/' + std::to_string(align) + '/';
+    std::string key;
+    key.reserve(2 * sizeof(qreal) + sizeof align + sizeof(std::size_t) + font.size() + text.size());
+    append_bytes(key, size.width());
+    append_bytes(key, size.height());
+    append_bytes(key, align);
+    append_bytes(key, font.size());
+    key.append(font.begin(), font.end());
     key += text;
     return key;
 }
