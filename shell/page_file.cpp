@@ -63,7 +63,8 @@ bool read_with_background(const std::string& page_file) {
     if (!background) return false;
     auto& state = pagedb::database_stato();
     state.remove_all("sfondo_f");
-    state.add_front(Term::compound("sfondo_f", {Term::string(page_file), background->args()[0], background->args()[1]}));
+    auto& lists = background->args();  // a copy of its own: moved on, not copied again
+    state.add_front(Term::compound("sfondo_f", {Term::string(page_file), std::move(lists[0]), std::move(lists[1])}));
     return true;
 }
 

@@ -31,12 +31,16 @@ std::optional<T> arg(const Term& fact, std::size_t i) {
 }
 
 // The step rule: each fact of the kind in store order until `try_fact` succeeds for one. True
-// when one did.
+// when one did. The facts are read where they are stored, not copied (a list of hundreds of
+// objects would be copied on every repaint).
 template <class Try>
 bool step_rule(const char* kind, Try&& try_fact) {
-    for (const Term& fact : page().all(Pattern::any(kind)))
-        if (try_fact(fact)) return true;
-    return false;
+    bool done = false;
+    page().for_each(Pattern::any(kind), [&](const Term& fact) {
+        done = try_fact(fact);
+        return !done;
+    });
+    return done;
 }
 
 // A step whose fact is one list of records, handed to the builder with `extra` arguments after it.
@@ -159,10 +163,13 @@ void carica_il_testo_semplice(Window w) {
 
 void carica_lo_sfondo(Window w, const std::string& page_file) {
     if (page_file.empty() || !carica_il_file(page_file)) return;
-    auto recorded = pagedb::database_stato().first(Pattern{"sfondo_f", {Term::string(page_file), {}, {}}});
-    if (!recorded) return;
-    auto colours = arg<std::vector<pagedb::Colore>>(*recorded, 1);
-    auto images = arg<std::vector<pagedb::Immagine>>(*recorded, 2);
+    std::optional<std::vector<pagedb::Colore>> colours;
+    std::optional<std::vector<pagedb::Immagine>> images;
+    pagedb::database_stato().for_each(Pattern{"sfondo_f", {Term::string(page_file), {}, {}}}, [&](const Term& recorded) {
+        colours = arg<std::vector<pagedb::Colore>>(recorded, 1);
+        images = arg<std::vector<pagedb::Immagine>>(recorded, 2);
+        return false;  // the first record only
+    });
     if (colours && images && services().crea_sfondo_colori(w, page_file, *colours))
         services().crea_sfondo_immagini(w, page_file, *images);
 }
