@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 // GCC and Clang build a function once per named target and pick one when the program loads.
 // Every call inside is built into it (flatten), so that the whole loop is built for the target.
@@ -40,28 +41,37 @@ void by_eights(int width, Op eight) {
     if (x < width) eight(width - kEight);
 }
 
-}  // namespace
-
-PIXEL_ROW_TARGETS void fill_row(QRgb* out, int width, QRgb colour) {
-    if (width < kEight) {
-        std::fill_n(out, std::max(width, 0), colour);
-        return;
-    }
-    const Eight colours = Eight{} + colour;
-    by_eights(width, [&](int x) { store(out + x, colours); });
+// The row of `line` bytes after `row`.
+template <class Pixel>
+Pixel* next_row(Pixel* row, qsizetype line) {
+    using Byte = std::conditional_t<std::is_const_v<Pixel>, const char, char>;
+    return reinterpret_cast<Pixel*>(reinterpret_cast<Byte*>(row) + line);
 }
 
-PIXEL_ROW_TARGETS void copy_row_opaque(QRgb* out, const QRgb* in, int width) {
-    if (width < kEight) {
-        std::transform(in, in + std::max(width, 0), out, [](QRgb v) { return v | kOpaque; });
-        return;
+}  // namespace
+
+PIXEL_ROW_TARGETS void fill_rows(QRgb* out, qsizetype line, int width, int height, QRgb colour) {
+    const Eight colours = Eight{} + colour;
+    for (int y = 0; y < height; ++y, out = next_row(out, line)) {
+        if (width < kEight) std::fill_n(out, std::max(width, 0), colour);
+        else by_eights(width, [&](int x) { store(out + x, colours); });
     }
-    by_eights(width, [&](int x) {
-        Eight v;
-        load(v, in + x);
-        v |= kOpaque;
-        store(out + x, v);
-    });
+}
+
+PIXEL_ROW_TARGETS void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, int width,
+                                        int height) {
+    for (int y = 0; y < height; ++y, out = next_row(out, out_line), in = next_row(in, in_line)) {
+        if (width < kEight) {
+            std::transform(in, in + std::max(width, 0), out, [](QRgb v) { return v | kOpaque; });
+            continue;
+        }
+        by_eights(width, [&](int x) {
+            Eight v;
+            load(v, in + x);
+            v |= kOpaque;
+            store(out + x, v);
+        });
+    }
 }
 
 // Where the pixel is not the key, the mask has every bit set.

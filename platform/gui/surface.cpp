@@ -146,20 +146,19 @@ bool Surface::fill_plain_rect(const QRect& r) {
         !drawable().contains(r) || image_.format() != QImage::Format_RGB32)
         return false;
     const QRgb pen = to_qcolor(s.pen.colour).rgb(), brush = to_qcolor(s.brush.colour).rgb();
-    // One pass down the rows: the top and bottom edges whole, each row between them as an edge
-    // pixel, the inside and an edge pixel.
+    // The inside first, then the top and bottom edges whole and the pixels of the side edges.
     uchar* const bits = image_.bits();
     const qsizetype line = image_.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * line) + r.left(); };
-    const int width = r.width();
-    fill_row(row(r.top()), width, pen);
+    const int width = r.width(), height = r.height();
+    fill_rows(row(r.top() + 1) + 1, line, width - 2, height - 2, brush);
+    fill_rows(row(r.top()), line, width, 1, pen);
+    fill_rows(row(r.bottom()), line, width, 1, pen);
     for (int y = r.top() + 1; y < r.bottom(); ++y) {
         QRgb* const at = row(y);
         at[0] = pen;
-        fill_row(at + 1, width - 2, brush);
         at[width - 1] = pen;
     }
-    fill_row(row(r.bottom()), width, pen);
     mark_changed(r);
     return true;
 }
@@ -191,15 +190,10 @@ void Surface::blit(const QImage& source, const QRect& target) {
 }
 
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
-    const int width = part.width(), height = part.height();
-    const uchar* from = source.constBits();
-    uchar* to = image_.bits();
     const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
-    for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(from + (part.top() + y) * from_line) + part.left();
-        auto* dst = reinterpret_cast<QRgb*>(to + (at.y() + y) * to_line) + at.x();
-        copy_row_opaque(dst, src, width);
-    }
+    const auto* from = reinterpret_cast<const QRgb*>(source.constBits() + part.top() * from_line) + part.left();
+    auto* to = reinterpret_cast<QRgb*>(image_.bits() + at.y() * to_line) + at.x();
+    copy_rows_opaque(to, to_line, from, from_line, part.width(), part.height());
 }
 
 void Surface::combine(const QImage& layer, QPoint at) {

@@ -86,7 +86,7 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
 // One row of a plain paint: `in` over `out`, keeping `old` (or what `out` holds, without a
 // transition) where the new picture has the transparent colour.
 void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool transparent, QRgb key) {
-    if (!transparent) copy_row_opaque(out, in, width);
+    if (!transparent) copy_rows_opaque(out, 0, in, 0, width, 1);
     else copy_row_keyed(out, in, old ? old : out, width, key);
 }
 

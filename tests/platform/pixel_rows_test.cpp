@@ -41,8 +41,8 @@ TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
             want_opaque[kGuards + x] = in[x] | 0xFF000000u;
             if (x % 3 != 1) want_kept[kGuards + x] = in[x] | 0xFF000000u;
         }
-        fill_row(filled.data() + kGuards, width, 0xFF102030u);
-        copy_row_opaque(opaque.data() + kGuards, in.data(), width);
+        fill_rows(filled.data() + kGuards, 0, width, 1, 0xFF102030u);
+        copy_rows_opaque(opaque.data() + kGuards, 0, in.data(), 0, width, 1);
         const std::vector<QRgb> old(kept.begin() + kGuards, kept.end() - kGuards);
         std::vector<QRgb> apart = guarded(width, 0);
         copy_row_keyed(apart.data() + kGuards, in.data(), old.data(), width, kKey);
@@ -52,4 +52,22 @@ TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
         EXPECT_EQ(apart, want_kept) << "kept pixels taken from their own row";
         EXPECT_EQ(over_kept, want_kept) << "kept pixels left where they are";
     }
+}
+
+// Blocks: each row starts `line` bytes after the one before, and the pixels between the end of
+// one row and the start of the next keep what they had.
+TEST(PixelRows, BlocksTouchTheirOwnColumnsOfEveryRow) {
+    constexpr int kWidth = 13, kHeight = 4, kStride = 20;
+    constexpr qsizetype kLine = kStride * sizeof(QRgb);
+    std::vector<QRgb> filled(kStride * kHeight, kGuard), copied(kStride * kHeight, kGuard), source(kStride * kHeight);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = QRgb(i);
+    fill_rows(filled.data() + 2, kLine, kWidth, kHeight, 0xFF00FF00u);
+    copy_rows_opaque(copied.data() + 2, kLine, source.data() + 3, kLine, kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kStride; ++x) {
+            const bool inside = x >= 2 && x < 2 + kWidth;
+            const std::size_t at = std::size_t(y * kStride + x);
+            EXPECT_EQ(filled[at], inside ? 0xFF00FF00u : kGuard) << x << "," << y;
+            EXPECT_EQ(copied[at], inside ? (source[at + 1] | 0xFF000000u) : kGuard) << x << "," << y;
+        }
 }
