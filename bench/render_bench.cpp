@@ -173,6 +173,9 @@ void BM_BarePaint(benchmark::State& state) {
     for (int y = 0; y < sprite.height(); ++y)
         for (int x = 0; x < sprite.width(); ++x)
             if (sprite.pixel(x, y) == qRgb(255, 255, 255)) sprite.setPixel(x, y, qRgba(0, 0, 0, 0));
+    // Premultiplied, the form QPainter draws without converting each time (an ARGB32 sprite
+    // took about three times as long to draw).
+    sprite.convertTo(QImage::Format_ARGB32_Premultiplied);
     QImage target(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&target);
