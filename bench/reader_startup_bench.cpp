@@ -1,6 +1,10 @@
 // Start-up of the two programs on a private X server (Xvfb), side by side: zureduv started in a
 // fresh course folder until its first page ("indice.pag") shows in its frame, against voduru
-// started on a page of the sample course until its frame shows. Each is started N times (the
+// started on a page of the sample course until its frame shows. zureduv's first page is timed
+// twice: to its first frame (the first poll at which the page's area differs from what the frame
+// showed before the page) and to its title shown (the sample index's wipe uncovers the page from
+// its right edge, so the title, 40 pixels from the left edge, shows in full only as the wipe
+// ends: this is the time to the end of the transition, within its last step or two). Each is started N times (the
 // first argument, 10 unless given), in turn, the one to go first alternating; the screen is
 // polled every 20 ms. Prints for each the median time with its 10th and 90th percentiles and its
 // range, and the ratio of the medians with the median and range of the ratios of the runs'
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +41,7 @@ void report(const char* what, const std::vector<double>& v) {
 }
 
 struct ReaderTimes {
-    double frame = -1, page = -1;
+    double frame = -1, first_frame = -1, page = -1;
 };
 
 struct Options {
@@ -61,7 +66,19 @@ ReaderTimes start_zureduv(const Options& o) {
     ReaderTimes t;
     if (e2e::wait_until([&] { return !e2e::find_windows(s.display(), "Pelagrin").empty(); }, e2e::kPatience, kPoll))
         t.frame = ms_since(s.started());
-    if (s.wait_for_index(kPoll)) t.page = ms_since(s.started());
+    // The page's area as the frame shows it before the page (again whenever the frame moves, as
+    // the reader's frame takes the size of its first page), then the first poll that differs.
+    std::vector<std::uint32_t> before;
+    std::optional<e2e::ScreenPoint> at;
+    const auto shows_index = [&](e2e::ScreenPoint origin) {
+        const auto area = e2e::screenshot(s.display(), e2e::ScreenRect{origin.x, origin.y, e2e::kPageWidth, e2e::kPageHeight});
+        const bool moved = !at || at->x != origin.x || at->y != origin.y;
+        at = origin;
+        if (moved) before = area.pixels;
+        else if (t.first_frame < 0 && area.pixels != before) t.first_frame = ms_since(s.started());
+        return s.index_shows(origin);
+    };
+    if (s.wait_for_page(shows_index, kPoll)) t.page = ms_since(s.started());
     return t;
 }
 
@@ -82,7 +99,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "no-config") o.config_vuz = false;
         if (std::string(argv[i]) == "no-transition") o.transition = false;
     }
-    std::vector<double> reader_frame, reader_page, author_frame, ratios;
+    std::vector<double> reader_frame, reader_first_frame, reader_page, author_frame, ratios, first_frame_ratios;
     for (int run = 0; run < runs; ++run) {
         ReaderTimes reader;
         double author = -1;
@@ -93,23 +110,30 @@ int main(int argc, char** argv) {
             author = start_voduru();
             reader = start_zureduv(o);
         }
-        if (reader.frame < 0 || reader.page < 0 || author < 0) {
+        if (reader.frame < 0 || reader.first_frame < 0 || reader.page < 0 || author < 0) {
             std::cerr << "run " << run << ": a program did not show in time\n";
             return 1;
         }
         reader_frame.push_back(reader.frame);
+        reader_first_frame.push_back(reader.first_frame);
         reader_page.push_back(reader.page);
         author_frame.push_back(author);
         ratios.push_back(reader.page / author);
+        first_frame_ratios.push_back(reader.first_frame / author);
     }
     std::printf("%d starts each, polled every %lld ms, zureduv %s config.vuz, index page %s its transition\n", runs,
                 static_cast<long long>(kPoll.count()), o.config_vuz ? "with" : "without",
                 o.transition ? "with" : "without");
-    report("zureduv to its first page", reader_page);
+    report("zureduv to its page's title", reader_page);
+    report("zureduv to its page's 1st frame", reader_first_frame);
     report("zureduv to its frame", reader_frame);
     report("voduru to its frame", author_frame);
-    std::printf("ratio of the medians %.2f; ratio of the pairs: median %.2f, range %.2f .. %.2f\n",
-                bench::quantile(reader_page, 0.5) / bench::quantile(author_frame, 0.5), bench::quantile(ratios, 0.5), bench::quantile(ratios, 0),
-                bench::quantile(ratios, 1));
+    const auto ratio = [&](const char* what, const std::vector<double>& reader, const std::vector<double>& pairs) {
+        std::printf("%s / voduru's frame: ratio of the medians %.2f; of the pairs: median %.2f, p10 %.2f, p90 %.2f\n", what,
+                    bench::quantile(reader, 0.5) / bench::quantile(author_frame, 0.5), bench::quantile(pairs, 0.5),
+                    bench::quantile(pairs, 0.1), bench::quantile(pairs, 0.9));
+    };
+    ratio("page's title (end of the transition)", reader_page, ratios);
+    ratio("page's first frame", reader_first_frame, first_frame_ratios);
     return 0;
 }

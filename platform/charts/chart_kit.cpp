@@ -1,23 +1,15 @@
 #include "platform/charts/chart_kit.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/charts/chart_module.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window.h"
 #include "platform/host/codepage.h"
+#include "platform/host/modules.h"
 #include "platform/imaging/dc_target.h"
 
 namespace platform {
@@ -63,80 +55,21 @@ Item* item(ChartHandle c, int i) {
 
 QFont font_of(const FontBytes& bytes) { return bytes.empty() ? QFont() : qfont_from_bytes(bytes); }
 
-// The bars: one stacked set per item, each holding the item's value in its own slot and nothing
-// in the others, so every bar has its own colour and the slots sit side by side.
-void add_bars(QChart& view, const Chart& c) {
-    auto* series = new QStackedBarSeries;
-    QStringList names;
-    int top = 100;
-    for (std::size_t i = 0; i < c.items.size(); ++i) {
-        auto* set = new QBarSet(QString::number(i + 1));
-        for (std::size_t j = 0; j < c.items.size(); ++j) set->append(i == j ? c.items[i].value : 0);
-        const QColor colour = to_qcolor(c.items[i].colour);
-        set->setColor(colour);
-        set->setBorderColor(colour);
-        series->append(set);
-        names << QString::number(i + 1);
-        top = std::max(top, c.items[i].value);
-    }
-    const int width = c.items.empty() ? 4 : std::clamp(c.items.front().width, 1, 4);
-    series->setBarWidth(0.2 * width);
-    view.addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(names);
-    auto* y = new QValueAxis;
-    y->setRange(0, top);
-    y->setLabelFormat("%d");
-    for (auto [axis, side] : {std::pair<QAbstractAxis*, int>{x, 0}, std::pair<QAbstractAxis*, int>{y, 1}}) {
-        auto it = c.axes.find(side);
-        if (it != c.axes.end()) {
-            axis->setTitleText(from_cp1252(it->second.text));
-            axis->setTitleFont(font_of(it->second.font));
-        }
-    }
-    view.addAxis(x, Qt::AlignBottom);
-    view.addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    view.setPlotAreaBackgroundBrush(to_qcolor(c.axis_background));
-    view.setPlotAreaBackgroundVisible(true);
-    view.legend()->hide();
+ChartPicture picture_of(const Chart& c) {
+    ChartPicture p;
+    p.pie = c.type == kChartPie;
+    for (const Item& it : c.items) p.items.push_back(ChartItem{to_qcolor(it.colour), it.value, it.width});
+    p.title = from_cp1252(c.title);
+    p.title_font = font_of(c.title_font);
+    for (const auto& [side, axis] : c.axes) p.axes[side] = ChartAxisTitle{from_cp1252(axis.text), font_of(axis.font)};
+    p.axis_background = to_qcolor(c.axis_background);
+    return p;
 }
 
-void add_pie(QChart& view, const Chart& c) {
-    auto* series = new QPieSeries;
-    for (std::size_t i = 0; i < c.items.size(); ++i) {
-        const Item& it = c.items[i];
-        QPieSlice* slice = series->append(
-            QString("Domanda %1: %2").arg(i + 1).arg(it.value), std::max(0, it.value));
-        slice->setBrush(to_qcolor(it.colour));
-        slice->setPen(QPen(Qt::white, 1));
-        slice->setLabelVisible(it.value > 0);
-    }
-    series->setPieSize(0.6);
-    view.addSeries(series);
-    view.legend()->hide();
-}
-
-void draw(const Chart& c, QImage& target) {
-    QGraphicsScene scene;
-    auto* view = new QChart;
-    scene.addItem(view);
-    view->setAnimationOptions(QChart::NoAnimation);
-    view->setBackgroundRoundness(0);
-    view->setBackgroundBrush(Qt::white);
-    view->setTitle(from_cp1252(c.title));
-    view->setTitleFont(font_of(c.title_font));
-    if (c.type == kChartPie) add_pie(*view, c);
-    else add_bars(*view, c);
-    const QRectF area(QPointF(0, 0), QSizeF(target.size()));
-    scene.setSceneRect(area);
-    view->setGeometry(area);
-    // The chart lays its parts out on layout requests: make them now, before it is drawn.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QPainter p(&target);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    scene.render(&p, area, area);
+// The module of the drawing, loaded when the first chart is shown.
+const ChartModule* drawing() {
+    static const ChartModule* const m = module_table<ChartModule>(kChartModuleFile, kChartModuleEntry);
+    return m;
 }
 
 }  // namespace
@@ -190,8 +123,10 @@ void cSetItemWidth(ChartHandle c, int i, int width) {
 void cShowChart(ChartHandle c) {
     Chart* ch = chart(c);
     if (!ch || !ch->device) return;
+    const ChartModule* m = drawing();
+    if (!m) return;
     QImage& target = dc_image(*ch->device);
-    draw(*ch, target);
+    m->draw(picture_of(*ch), target);
     dc_refresh(*ch->device, target.rect());
 }
 

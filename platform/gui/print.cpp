@@ -5,14 +5,14 @@
 #include <QPainter>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/printer_module.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
+#include "platform/host/modules.h"
 
 namespace platform {
 
@@ -44,16 +44,19 @@ void print_at_screen_size(QPagedPaintDevice& device, const QImage& image) {
     p.drawImage(QPoint(0, 0), image);
 }
 
+// The module of the system's printers, loaded at the first print at screen size.
+const PrinterModule* printers() {
+    static const PrinterModule* const m = module_table<PrinterModule>(kPrinterModuleFile, kPrinterModuleEntry);
+    return m;
+}
+
 }  // namespace
 
 std::string print_PictureAtScreenSize(Picture picture, const std::string& title) {
     const QImage image = pict_Image(picture);
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
-        QPrinter job(printer, QPrinter::HighResolution);
-        job.setDocName(from_cp1252(title));
-        print_at_screen_size(job, image);
-        return to_cp1252(printer.printerName());
+    if (const PrinterModule* m = printers()) {
+        const QString printer = m->print_on_default_printer(image, from_cp1252(title), print_at_screen_size);
+        if (!printer.isEmpty()) return to_cp1252(printer);
     }
     QPdfWriter pdf(from_cp1252(print_Output()));
     pdf.setTitle(from_cp1252(title));

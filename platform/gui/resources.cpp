@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/gui/gui_errors.h"
+#include "platform/imaging/picture_file.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ struct PictureEntry {
 // Decodes the picture's file the first time; false when the file cannot be decoded.
 bool decoded(PictureEntry& picture) {
     if (picture.file.isEmpty()) return true;
-    picture.image = QImage(picture.file);
+    picture.image = read_picture_file(picture.file);
     picture.file.clear();
     return !picture.image.isNull();
 }

@@ -1,79 +1,53 @@
 #include "platform/http/http_client.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QSaveFile>
-#include <QTimer>
 #include <QUrl>
 #include <map>
-#include <memory>
 
 #include "platform/gui/event.h"
 #include "platform/gui/window.h"
+#include "platform/host/modules.h"
 #include "platform/host/paths.h"
+#include "platform/http/http_module.h"
 
 namespace platform {
 
 namespace {
-
-struct Fetch {
-    QPointer<QNetworkReply> reply;
-    std::unique_ptr<QSaveFile> file;
-    std::int64_t received = 0;
-    Window notify;
-    int result = -1;  // set by the step that stops the fetch early
-};
 
 HttpLimits& limits() {
     static HttpLimits l;
     return l;
 }
 
-std::map<int, std::unique_ptr<Fetch>>& fetches() {
-    static std::map<int, std::unique_ptr<Fetch>> all;
+// The window told of each running fetch.
+std::map<int, Window>& notified() {
+    static std::map<int, Window> all;
     return all;
 }
 
-QNetworkAccessManager& manager() {
-    static QPointer<QNetworkAccessManager> m;
-    if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
-    return *m;
+// The module of the fetches, loaded by the first fetch; nullptr before (or when it cannot be
+// loaded), when no fetch can be running.
+const HttpModule*& loaded() {
+    static const HttpModule* m = nullptr;
+    return m;
 }
 
-void stop(Fetch& f, int result) {
-    if (f.result < 0) f.result = result;
-    if (f.reply) f.reply->abort();
+const HttpModule* load() {
+    static const HttpModule* const m = module_table<HttpModule>(kHttpModuleFile, kHttpModuleEntry);
+    return loaded() = m;
 }
 
-void on_data(Fetch& f) {
-    const QByteArray data = f.reply->readAll();
-    f.received += data.size();
-    if (f.received > limits().max_bytes) return stop(f, http_TooLarge);
-    if (f.file->write(data) != data.size()) stop(f, http_Failed);
+void tell(Window notify, int id, int result) {
+    if (win_Exists(notify)) win_PostEvent(notify, ev_native(kHttpNotice, id, result));
 }
 
-int outcome(Fetch& f) {
-    if (f.result >= 0) return f.result;
-    const int status = f.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (f.reply->error() != QNetworkReply::NoError || status != 200) return http_Failed;
-    return f.file->commit() ? http_Ok : http_Failed;
-}
-
-void on_finished(int id) {
-    auto it = fetches().find(id);
-    if (it == fetches().end()) return;
-    std::unique_ptr<Fetch> f = std::move(it->second);
-    fetches().erase(it);
-    if (f->reply && f->reply->isOpen()) on_data(*f);
-    const int result = outcome(*f);
-    if (f->file) f->file->cancelWriting();  // a file not committed leaves no temporary behind
-    if (f->reply) f->reply->deleteLater();
-    if (win_Exists(f->notify)) win_PostEvent(f->notify, ev_native(kHttpNotice, id, result));
+void on_done(int id, int result) {
+    auto it = notified().find(id);
+    if (it == notified().end()) return;
+    const Window notify = it->second;
+    notified().erase(it);
+    tell(notify, id, result);
 }
 
 }  // namespace
@@ -85,45 +59,25 @@ int http_GetFile(const std::string& host, const std::string& remote, const std::
     static int next = 0;
     const QString path = to_host_path(local);
     QDir().mkpath(QFileInfo(path).path());
-    auto f = std::make_unique<Fetch>();
-    f->notify = notify;
-    f->file = std::make_unique<QSaveFile>(path);
     const int id = ++next;
-    if (!f->file->open(QIODevice::WriteOnly)) f->result = http_Failed;
-    QNetworkRequest request(QUrl("http://" + QString::fromLatin1(host) + QString::fromLatin1(remote)));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    f->reply = manager().get(request);
-    Fetch& fetch = *f;
-    fetches().emplace(id, std::move(f));
-    QNetworkReply* reply = fetch.reply;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&fetch] { on_data(fetch); });
-    // Queued: a step that stops the fetch from inside a signal never destroys it under itself.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [id] { on_finished(id); }, Qt::QueuedConnection);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [&fetch] { stop(fetch, http_TimedOut); });
-    deadline->start(int(limits().timeout_ms));
-    if (fetch.result >= 0) reply->abort();
+    const HttpModule* m = load();
+    if (!m) {
+        tell(notify, id, http_Failed);  // posted: the answer comes from the event loop as ever
+        return id;
+    }
+    notified()[id] = notify;
+    m->get(id, QUrl("http://" + QString::fromLatin1(host) + QString::fromLatin1(remote)), path, limits(), on_done);
     return id;
 }
 
 void http_Cancel(int id) {
-    auto it = fetches().find(id);
-    if (it == fetches().end()) return;
-    std::unique_ptr<Fetch> f = std::move(it->second);
-    fetches().erase(it);
-    f->file->cancelWriting();
-    if (f->reply) {
-        f->reply->disconnect();
-        f->reply->abort();
-        f->reply->deleteLater();
-    }
+    if (notified().erase(id) && loaded()) loaded()->cancel(id);
 }
 
-bool http_Running(int id) { return fetches().count(id) != 0; }
+bool http_Running(int id) { return loaded() && loaded()->running(id); }
 
 void http_CancelAll() {
-    while (!fetches().empty()) http_Cancel(fetches().begin()->first);
+    while (!notified().empty()) http_Cancel(notified().begin()->first);
 }
 
 }  // namespace platform

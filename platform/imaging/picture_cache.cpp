@@ -1,7 +1,6 @@
 #include "platform/imaging/picture_cache.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <list>
 #include <optional>
 
@@ -9,6 +8,7 @@
 
 #include "platform/host/host_errors.h"
 #include "platform/imaging/bitmap_image.h"
+#include "platform/imaging/picture_file.h"
 
 namespace platform {
 
@@ -51,8 +51,7 @@ void trim_to_limit() {
 }
 
 QImage decode(const QString& host_path) {
-    QImageReader reader(host_path);
-    const QImage image = reader.read();
+    const QImage image = read_picture_file(host_path);
     if (image.isNull()) raise_error(kErrReadFault, "L_LoadBitmap: not a readable picture", host_path);
     return to_bitmap_format(image);
 }

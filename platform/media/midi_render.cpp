@@ -16,7 +16,7 @@
 #include "platform/media/media_device.h"
 #include "platform/media/midi.h"
 #include "platform/media/midi_timing.h"
-#include "platform/media/player_device.h"
+#include "platform/media/player_module.h"
 
 namespace platform {
 
@@ -217,9 +217,7 @@ bool write_wave(const std::string& host_file, const std::vector<std::int16_t>& s
 std::unique_ptr<MediaDevice> open_sequencer(const QString& file) {
     auto synth = MidiSynth::open(file.toStdString());
     if (!synth) return nullptr;
-    auto device = std::make_unique<PlayerDevice>(std::make_unique<MidiWave>(std::move(synth)));
-    if (!device->load()) return nullptr;
-    return device;
+    return open_wave_player(std::make_unique<MidiWave>(std::move(synth)));
 }
 
 }  // namespace platform

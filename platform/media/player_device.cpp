@@ -5,15 +5,11 @@
 #include <QEventLoop>
 #include <QIODevice>
 #include <QMediaPlayer>
-#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include "platform/gui/app.h"
-#include "platform/gui/clock.h"
-#include "platform/gui/window_registry.h"
 #include "platform/media/media_device.h"
 #include "platform/media/player_device.h"
 
@@ -33,12 +29,12 @@ bool settled(QMediaPlayer::MediaStatus s) {
 
 }  // namespace
 
-PlayerDevice::PlayerDevice(const QString& file, bool video) {
+PlayerDevice::PlayerDevice(const PlayerHost& host, const QString& file, bool video) : host_(host) {
     make_player(video);
     player_->setSource(QUrl::fromLocalFile(file));
 }
 
-PlayerDevice::PlayerDevice(std::unique_ptr<QIODevice> source) {
+PlayerDevice::PlayerDevice(const PlayerHost& host, std::unique_ptr<QIODevice> source) : host_(host) {
     make_player(false);
     source->open(QIODevice::ReadOnly);
     player_->setSourceDevice(source.get(), QUrl(QStringLiteral("musica.wav")));
@@ -46,7 +42,6 @@ PlayerDevice::PlayerDevice(std::unique_ptr<QIODevice> source) {
 }
 
 void PlayerDevice::make_player(bool video) {
-    app_Ensure();
     player_ = std::make_unique<QMediaPlayer>();
     output_ = std::make_unique<QAudioOutput>();
     player_->setAudioOutput(output_.get());
@@ -79,7 +74,7 @@ bool PlayerDevice::load() {
     if (!settled(player_->mediaStatus())) {
         // "open" is one blocking call: Qt's events run so that the player can read the file, but
         // the program's handlers wait until it returns.
-        const ProgramPause pause;
+        const HostPause pause(host_);
         QEventLoop loop;
         QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus s) {
             if (settled(s)) loop.quit();
@@ -147,23 +142,9 @@ void PlayerDevice::set_window(Window w) {
 }
 
 void PlayerDevice::show(const QVideoFrame& frame) {
-    WinRec* rec = win_find(window_);
-    if (!rec || rec->destroying || !frame.isValid()) return;
+    if (!window_ || !frame.isValid()) return;
     const QImage picture = frame.toImage();
-    if (picture.isNull()) return;
-    QImage& target = rec->surface.image();
-    {
-        QPainter painter(&target);
-        painter.drawImage(target.rect(), picture);
-    }
-    rec->surface.mark_changed(target.rect());
-    present_changes();
-}
-
-std::unique_ptr<MediaDevice> open_player(const QString& file, bool video) {
-    auto device = std::make_unique<PlayerDevice>(file, video);
-    if (!device->load()) return nullptr;
-    return device;
+    if (!picture.isNull()) host_.show_picture(window_, picture);
 }
 
 }  // namespace platform

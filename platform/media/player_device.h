@@ -1,11 +1,12 @@
 #pragma once
-// The decoding player of sound and video files (Qt Multimedia). Internal to the layer.
+// The decoding player of sound and video files (Qt Multimedia), in the players' module.
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 
 #include "platform/media/media_device.h"
+#include "platform/media/player_module.h"
 
 class QAudioOutput;
 class QIODevice;
@@ -17,9 +18,9 @@ namespace platform {
 
 class PlayerDevice : public MediaDevice {
 public:
-    PlayerDevice(const QString& file, bool video);
+    PlayerDevice(const PlayerHost& host, const QString& file, bool video);
     // A sound read from `source` (a wave file's bytes), which the player keeps.
-    explicit PlayerDevice(std::unique_ptr<QIODevice> source);
+    PlayerDevice(const PlayerHost& host, std::unique_ptr<QIODevice> source);
     ~PlayerDevice() override;
     // Waits until the file is read; false when it cannot be decoded.
     bool load();
@@ -38,6 +39,7 @@ private:
     void make_player(bool video);
     void show(const QVideoFrame& frame);
 
+    const PlayerHost& host_;
     std::unique_ptr<QObject> kept_;  // the source it reads, destroyed after the player
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
@@ -46,5 +48,8 @@ private:
     std::optional<std::int64_t> to_;
     bool stopped_ = false;  // "stop" and "seek" hold the device without being a pause
 };
+
+// A new recording from the default audio input (recorder_device.cpp); nothing when there is none.
+std::unique_ptr<MediaDevice> open_recorder_device(const PlayerHost& host);
 
 }  // namespace platform

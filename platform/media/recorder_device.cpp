@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/gui/app.h"
-#include "platform/gui/clock.h"
 #include "platform/media/mci.h"
 #include "platform/media/media_device.h"
 #include "platform/media/player_device.h"
@@ -27,7 +25,7 @@ constexpr int kFinishTimeoutMs = 3000;
 
 class RecorderDevice : public MediaDevice {
 public:
-    RecorderDevice() {
+    explicit RecorderDevice(const PlayerHost& host) : host_(host) {
         session_.setAudioInput(&input_);
         session_.setRecorder(&recorder_);
         QMediaFormat format(QMediaFormat::Wave);
@@ -40,7 +38,7 @@ public:
     void play(std::optional<std::int64_t> from, std::optional<std::int64_t> to) override {
         finish();
         if (!player_ && QFile::exists(file())) {
-            player_ = std::make_unique<PlayerDevice>(file(), false);
+            player_ = std::make_unique<PlayerDevice>(host_, file(), false);
             if (!player_->load()) player_.reset();
         }
         if (player_) player_->play(from, to);
@@ -83,7 +81,7 @@ private:
     // Ends a recording in progress and waits until its file is written.
     void finish() {
         if (recorder_.recorderState() == QMediaRecorder::StoppedState) return;
-        const ProgramPause pause;  // a blocking call: the program's handlers wait
+        const HostPause pause(host_);  // a blocking call: the program's handlers wait
         QEventLoop loop;
         QObject::connect(&recorder_, &QMediaRecorder::recorderStateChanged, &loop, [&](QMediaRecorder::RecorderState s) {
             if (s == QMediaRecorder::StoppedState) loop.quit();
@@ -93,6 +91,7 @@ private:
         if (recorder_.recorderState() != QMediaRecorder::StoppedState) loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
+    const PlayerHost& host_;
     QTemporaryDir dir_;
     QMediaCaptureSession session_;
     QAudioInput input_;
@@ -102,10 +101,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MediaDevice> open_recorder() {
-    app_Ensure();
+std::unique_ptr<MediaDevice> open_recorder_device(const PlayerHost& host) {
     if (QMediaDevices::audioInputs().isEmpty()) return nullptr;
-    return std::make_unique<RecorderDevice>();
+    return std::make_unique<RecorderDevice>(host);
 }
 
 }  // namespace platform

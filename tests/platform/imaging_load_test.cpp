@@ -6,6 +6,7 @@
 #include "platform/gui/picture.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/picture_cache.h"
+#include "platform/imaging/picture_file.h"
 
 using namespace platform;
 
@@ -58,6 +59,23 @@ TEST_F(ImagingTest, LoadsEachFormatByItsWindowsNameAt24Bits) {
     BitmapHandle jpeg;
     L_LoadBitmap(save(filled(8, 8, 0xFF0000), "a.jpg"), jpeg, 24, 4);
     EXPECT_GT(qRed(bitmap_image(jpeg).pixel(4, 4)), 200);
+}
+
+TEST_F(ImagingTest, APictureFileIsReadByItsContentWhateverItsName) {
+    struct Case {
+        const char* file;
+        const char* format;
+    };
+    for (const Case& c : {Case{"png_bytes.bmp", "PNG"}, Case{"bmp_bytes.jpg", "BMP"}, Case{"jpeg_bytes.png", "JPEG"},
+                          Case{"bmp_bytes", "BMP"}}) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(filled(8, 8, 0x0000FF).save(path, c.format));
+        const QImage read = read_picture_file(path);
+        ASSERT_EQ(read.size(), QSize(8, 8));
+        EXPECT_GT(qBlue(read.pixel(4, 4)), 200);
+    }
+    EXPECT_TRUE(read_picture_file(dir.filePath("missing.bmp")).isNull());
 }
 
 TEST_F(ImagingTest, TransparentPartsOfAFileLoadWhite) {

@@ -1,0 +1,114 @@
+// The HTTP module's fetches (http_module.h): each on its own request of one access manager, its
+// body written to a temporary file that takes the file's name only when the whole body arrived.
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "platform/http/http_module.h"
+
+namespace platform {
+
+namespace {
+
+struct Fetch {
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<QSaveFile> file;
+    std::int64_t received = 0;
+    std::int64_t max_bytes = 0;
+    void (*done)(int id, int result) = nullptr;
+    int result = -1;  // set by the step that stops the fetch early
+};
+
+std::map<int, std::unique_ptr<Fetch>>& fetches() {
+    static std::map<int, std::unique_ptr<Fetch>> all;
+    return all;
+}
+
+QNetworkAccessManager& manager() {
+    static QPointer<QNetworkAccessManager> m;
+    if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
+    return *m;
+}
+
+void stop(Fetch& f, int result) {
+    if (f.result < 0) f.result = result;
+    if (f.reply) f.reply->abort();
+}
+
+void on_data(Fetch& f) {
+    const QByteArray data = f.reply->readAll();
+    f.received += data.size();
+    if (f.received > f.max_bytes) return stop(f, http_TooLarge);
+    if (f.file->write(data) != data.size()) stop(f, http_Failed);
+}
+
+int outcome(Fetch& f) {
+    if (f.result >= 0) return f.result;
+    const int status = f.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (f.reply->error() != QNetworkReply::NoError || status != 200) return http_Failed;
+    return f.file->commit() ? http_Ok : http_Failed;
+}
+
+void on_finished(int id) {
+    auto it = fetches().find(id);
+    if (it == fetches().end()) return;
+    std::unique_ptr<Fetch> f = std::move(it->second);
+    fetches().erase(it);
+    if (f->reply && f->reply->isOpen()) on_data(*f);
+    const int result = outcome(*f);
+    if (f->file) f->file->cancelWriting();  // a file not committed leaves no temporary behind
+    if (f->reply) f->reply->deleteLater();
+    f->done(id, result);
+}
+
+void get(int id, const QUrl& url, const QString& path, const HttpLimits& limits, void (*done)(int id, int result)) {
+    auto f = std::make_unique<Fetch>();
+    f->done = done;
+    f->max_bytes = limits.max_bytes;
+    f->file = std::make_unique<QSaveFile>(path);
+    if (!f->file->open(QIODevice::WriteOnly)) f->result = http_Failed;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    f->reply = manager().get(request);
+    Fetch& fetch = *f;
+    fetches().emplace(id, std::move(f));
+    QNetworkReply* reply = fetch.reply;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&fetch] { on_data(fetch); });
+    // Queued: a step that stops the fetch from inside a signal never destroys it under itself.
+    QObject::connect(reply, &QNetworkReply::finished, reply, [id] { on_finished(id); }, Qt::QueuedConnection);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [&fetch] { stop(fetch, http_TimedOut); });
+    deadline->start(int(limits.timeout_ms));
+    if (fetch.result >= 0) reply->abort();
+}
+
+void cancel(int id) {
+    auto it = fetches().find(id);
+    if (it == fetches().end()) return;
+    std::unique_ptr<Fetch> f = std::move(it->second);
+    fetches().erase(it);
+    f->file->cancelWriting();
+    if (f->reply) {
+        f->reply->disconnect();
+        f->reply->abort();
+        f->reply->deleteLater();
+    }
+}
+
+bool running(int id) { return fetches().count(id) != 0; }
+
+}  // namespace
+
+}  // namespace platform
+
+extern "C" const platform::HttpModule* pelagrin_http_module() {
+    static const platform::HttpModule calls{platform::get, platform::cancel, platform::running};
+    return &calls;
+}
