@@ -76,7 +76,10 @@ ReaderTimes start_zureduv(const Options& o) {
         at = origin;
         if (moved) before = area.pixels;
         else if (t.first_frame < 0 && area.pixels != before) t.first_frame = ms_since(s.started());
-        return s.index_shows(origin);
+        const bool shows = s.index_shows(origin);
+        // A page without a transition can show whole at the first look: its first frame came then.
+        if (shows && t.first_frame < 0) t.first_frame = ms_since(s.started());
+        return shows;
     };
     if (s.wait_for_page(shows_index, kPoll)) t.page = ms_since(s.started());
     return t;

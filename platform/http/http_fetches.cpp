@@ -19,6 +19,9 @@ namespace {
 struct Fetch {
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
+    // The time limit, stopped with the fetch: a reply left to be deleted later keeps no timer
+    // that could reach the fetch once it is gone.
+    std::unique_ptr<QTimer> deadline;
     std::int64_t received = 0;
     std::int64_t max_bytes = 0;
     void (*done)(int id, int result) = nullptr;
@@ -82,10 +85,10 @@ void get(int id, const QUrl& url, const QString& path, const HttpLimits& limits,
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&fetch] { on_data(fetch); });
     // Queued: a step that stops the fetch from inside a signal never destroys it under itself.
     QObject::connect(reply, &QNetworkReply::finished, reply, [id] { on_finished(id); }, Qt::QueuedConnection);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [&fetch] { stop(fetch, http_TimedOut); });
-    deadline->start(int(limits.timeout_ms));
+    fetch.deadline = std::make_unique<QTimer>();
+    fetch.deadline->setSingleShot(true);
+    QObject::connect(fetch.deadline.get(), &QTimer::timeout, reply, [&fetch] { stop(fetch, http_TimedOut); });
+    fetch.deadline->start(int(limits.timeout_ms));
     if (fetch.result >= 0) reply->abort();
 }
 

@@ -147,6 +147,10 @@ TEST_F(WebModeTest, FailedFetchesLeaveTheCacheAndThePageAsTheyWereAndTheReaderAn
     QDir().mkpath(host("c/Corsi/cache"));
     make_file("c/Corsi/cache/vecchia.pag", page_text(kYellow));
     serve("corso/vecchia.pag", QByteArray(200, 'z'));
+    // The first fetch of the program loads the HTTP module: loaded here, before the fetches are
+    // timed. The fetch is cancelled: its time limit (1.5 s) passes during the cases below and
+    // must not reach the fetch that is gone.
+    platform::http_Cancel(platform::http_GetFile(server->host(), "/mancante/x.pag", std::string(kCache) + "x.pag", w));
     const std::vector<std::string> before = files();
     struct Case {
         const char* path;
