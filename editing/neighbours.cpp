@@ -1,7 +1,6 @@
 // The neighbours table with its stand-ins.
 #include "editing/neighbours.h"
 
-#include "editing/dialog_standins.h"
 #include "editing/drawing_tool.h"
 #include "platform/gui/draw.h"
 
@@ -30,7 +29,7 @@ Neighbours standin_neighbours() {
     n.dlg_senza_controlli_Create = n.dlg_toolbar_Create = opens_nothing<>();
     n.dlg_stream_di_immagini_Create = n.dlg_stream_di_pagine_Create = n.dlg_stream_paginereadchar_Create =
         opens_nothing<>();
-    n.dlg_crea_pagine_con_up_Create = plain_dialog("Crea Pagine con UP");
+    n.dlg_crea_pagine_con_up_Create = opens_nothing<>();
     n.dlg_imer_create = opens_nothing<S, S, S, S, S>();
     n.dlg_trascinamento_Create = opens_nothing<S, S, S, S, S, S>();
     n.dlg_specifiche_testo_Create = opens_nothing<S, S, S>();

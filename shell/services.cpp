@@ -4,7 +4,7 @@
 #include "platform/gui/picture.h"
 #include "platform/host/files.h"
 #include "shell/file_location.h"
-#include "shell/standins.h"
+#include "shell/page_bookkeeping.h"
 #include "shell/window_teardown.h"
 
 namespace shell {
@@ -56,31 +56,31 @@ void fill_steps(Services& s) {
     s.efx_paint_picture = [](Window w, platform::Picture p, const platform::Rct&, int, int, int) {
         platform::pict_Draw(w, p, platform::Pnt{0, 0});
     };
-    s.elimina_ptt = standin::elimina_ptt;
+    s.elimina_ptt = bookkeeping::elimina_ptt;
     s.metti_il_rettangolo = does_nothing<Window>();
     s.disegna_la_scia = does_nothing<Window>();
     s.eventuale_chiusura_pict_open = does_nothing<Window>();
     s.disegna_rct_ese1 = s.disegna_rct_ese2 = s.disegna_rct_ese3 = does_nothing<Window>();
     s.elenco_link_avi = does_nothing<Window>();
-    s.killtimervr = standin::killtimervr;
-    s.killtimervr1 = standin::killtimervr1;
+    s.killtimervr = bookkeeping::killtimervr;
+    s.killtimervr1 = bookkeeping::killtimervr1;
     s.se_temporanea = shell::se_temporanea;
-    s.attiva = standin::attiva;
-    s.cancella_timer = standin::cancella_timer;
+    s.attiva = bookkeeping::attiva;
+    s.cancella_timer = bookkeeping::cancella_timer;
     s.tb_project_toolbar_Create = does_nothing<Window>();
     s.ammazza = shell::ammazza;
     s.disegna_start = [] { return true; };  // no start picture
-    s.registra_la_directory = standin::registra_la_directory;
-    s.se_ce_popup = standin::se_ce_popup;
-    s.cancella_top = standin::cancella_top;
-    s.ricava_nome_generico = standin::ricava_nome_generico;
+    s.registra_la_directory = bookkeeping::registra_la_directory;
+    s.se_ce_popup = bookkeeping::se_ce_popup;
+    s.cancella_top = bookkeeping::cancella_top;
+    s.ricava_nome_generico = bookkeeping::ricava_nome_generico;
     s.destroy = s.distruggi_scroll = s.distruggi_scorr = s.attiva_img_scroll = does_nothing<>();
     s.cancella_la_lista = [](Services::Strings files) {
         for (const std::string& file : files) platform::delete_file(file);
     };
     s.startTimerMCI = s.killTimerMCI = s.inizia_video = [](Window) { return false; };
     s.prendi_drive_suono = s.mci_file = [](const std::string&) { return std::optional<std::string>(); };
-    s.cancella_pittura_vr = standin::cancella_pittura_vr;
+    s.cancella_pittura_vr = bookkeeping::cancella_pittura_vr;
     s.asserta_per_utlimo_link = does_nothing<const std::string&, const std::string&>();
     s.spedisci_update_movein = does_nothing<Window, const std::string&>();
     s.dlg_new_Create = s.dlg_lezione_Create = s.dlg_eser1_Create = s.dlg_link_Create = does_nothing<Window>();

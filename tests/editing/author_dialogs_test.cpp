@@ -10,8 +10,8 @@
 #include "platform/media/mci.h"
 #include "reader/install.h"
 #include "shell/mode_switch.h"
-#include "shell/setup_dialogs.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/shell/plain_dialog.h"
 
 namespace editing_test {
 namespace {
@@ -34,7 +34,7 @@ protected:
         n.dlg_trascinamento_Create = recorded.dlg_trascinamento_Create;
         // The page's sound dialog belongs to the dialogs library: a plain "suono" box stands for it.
         n.dlg_suono_Create = [](Window w) {
-            shell::open_plain_dialog(w, "suono", "");
+            page_test::open_plain_dialog(w, "suono", "");
             return true;
         };
     }

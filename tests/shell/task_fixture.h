@@ -23,9 +23,9 @@
 #include "shell/media_calls.h"
 #include "shell/resource_registration.h"
 #include "shell/services.h"
-#include "shell/setup_dialogs.h"
 #include "shell/task_window.h"
 #include "tests/platform/gui_fixture.h"
+#include "tests/shell/plain_dialog.h"
 
 class TaskFixture : public GuiTest {
 protected:
@@ -42,11 +42,13 @@ protected:
         // The new page dialog and the composition wizards belong to the dialogs library: here
         // they are plain modal dialogs with their titles, which the tests answer.
         shell::services().dlg_lezione_Create = [](platform::Window w) {
-            shell::open_plain_dialog(w, "Tipologia grafica della lezione", "");
+            page_test::open_plain_dialog(w, "Tipologia grafica della lezione", "");
         };
-        shell::services().dlg_new_Create = [](platform::Window w) { shell::open_plain_dialog(w, "Nuova pagina", ""); };
+        shell::services().dlg_new_Create = [](platform::Window w) {
+            page_test::open_plain_dialog(w, "Nuova pagina", "");
+        };
         shell::services().dlg_eser1_Create = [](platform::Window w) {
-            shell::open_plain_dialog(w, "Scelta tipo esercizio", "");
+            page_test::open_plain_dialog(w, "Scelta tipo esercizio", "");
         };
         shell::register_resources(resources::resource_dir(""));
         shell::set_media_sink([this](const std::string& call, const std::string& argument) {

@@ -1,5 +1,5 @@
-// Stand-ins that only keep records: selection picture, active page window, the page folder and
-// the page's timers.
+// Operations that only keep records: the selection picture, the active page window, the page
+// folder and the page's timers.
 #include "pagedb/databases.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
@@ -7,9 +7,9 @@
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
-#include "shell/standins.h"
+#include "shell/page_bookkeeping.h"
 
-namespace shell::standin {
+namespace shell::bookkeeping {
 
 using pagedb::Pattern;
 using pagedb::Term;
@@ -76,4 +76,4 @@ void cancella_pittura_vr() {
     page.remove_all("immagine_panorama");
 }
 
-}  // namespace shell::standin
+}  // namespace shell::bookkeeping

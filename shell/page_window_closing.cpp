@@ -1,13 +1,13 @@
-// Stand-ins that close windows: the pop-up page windows, the newest top page window, and the
+// Operations that close windows: the pop-up page windows, the newest top page window, and the
 // once-only guard of the page-advance bar's frame.
 #include "pagedb/databases.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
-#include "shell/standins.h"
+#include "shell/page_bookkeeping.h"
 
-namespace shell::standin {
+namespace shell::bookkeeping {
 
 using pagedb::Pattern;
 using pagedb::Term;
@@ -36,4 +36,4 @@ void ricava_nome_generico(const std::string& name) {
         set_single(state, str_fact("purchè_first", "no"));
 }
 
-}  // namespace shell::standin
+}  // namespace shell::bookkeeping
