@@ -89,11 +89,11 @@ TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {
     key(s.display(), XK_space);  // "File" has the focus
     ASSERT_TRUE(choose_file(s.display(), "Scegli l' animazione", s.folder() + "/giro.ani",
                             [&] { return shows_text(s.display(), dialog, 56, 6, 28, 13); }));
-    focus(s.display(), dialog);
-    chord(s.display(), XK_Alt_L, XK_a);  // "&Applica"
     const std::string page = s.folder() + "/lezione_1.pag";
-    ASSERT_TRUE(wait_until([&] { return read_file(page).find("giro.ani\",30,345,\"#\",\"auto 100\")") != std::string::npos; }))
-        << read_file(page);
+    // "&Applica".
+    ASSERT_TRUE(press_until(s.display(), "Pulsanti animati", [&] { chord(s.display(), XK_Alt_L, XK_a); }, [&] {
+        return read_file(page).find("giro.ani\",30,345,\"#\",\"auto 100\")") != std::string::npos;
+    })) << read_file(page);
 
     const ScreenPoint button = at(*origin, {kBandFrom.x + 10, kBandFrom.y + 6});
     EXPECT_TRUE(wait_until([&] { return screenshot(s.display()).at(button.x, button.y) == kColours[0]; }))

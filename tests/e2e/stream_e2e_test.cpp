@@ -64,13 +64,9 @@ TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
     // "&Applica": a key that comes before the file dialog's end has given the dialog back its
     // input is lost, so it is pressed again until the page holds the stream (applying twice
     // stores the same stream).
-    ASSERT_TRUE(wait_until([&] {
-        focus(s.display(), dialog);
-        chord(s.display(), XK_Alt_L, XK_a);
-        return wait_until([&] {
-            const std::string text = read_file(page);
-            return text.find("stream_immagini(1000,[") != std::string::npos && text.find("due.bmp") != std::string::npos;
-        }, std::chrono::seconds(5));
+    ASSERT_TRUE(press_until(s.display(), "stream di immagini", [&] { chord(s.display(), XK_Alt_L, XK_a); }, [&] {
+        const std::string text = read_file(page);
+        return text.find("stream_immagini(1000,[") != std::string::npos && text.find("due.bmp") != std::string::npos;
     })) << read_file(page);
 
     ASSERT_TRUE(s.enter_reader_mode());

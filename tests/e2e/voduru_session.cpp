@@ -40,11 +40,9 @@ VoduruSession::~VoduruSession() {
 }
 
 bool VoduruSession::close_new_page_with_return() {
-    const XWindow dialog = wait_for_window(display(), "Nuova pagina");
-    if (!dialog) return false;
-    focus(display(), dialog);
-    key(display(), XK_Return);
-    return wait_for_no_window(display(), "Nuova pagina");
+    if (!wait_for_window(display(), "Nuova pagina")) return false;
+    const auto gone = [&] { return find_windows(display(), "Nuova pagina").empty(); };
+    return press_until(display(), "Nuova pagina", [&] { key(display(), XK_Return); }, gone);
 }
 
 std::optional<ScreenPoint> VoduruSession::wait_for_colour_run(std::uint32_t colour, int length) {

@@ -259,6 +259,18 @@ void chord(Display* d, unsigned long modifier, unsigned long keysym) {
     key_up(d, modifier);
 }
 
+bool press_until(Display* d, const std::string& title, const std::function<void()>& press,
+                 const std::function<bool()>& done) {
+    return wait_until([&] {
+        const std::vector<XWindow> shown = find_windows(d, title);
+        if (!shown.empty()) {
+            focus(d, shown.front());
+            press();
+        }
+        return wait_until(done, std::chrono::seconds(10));
+    });
+}
+
 namespace {
 
 // Presses Escape until no popup shows (a menu two levels deep takes two).

@@ -145,6 +145,12 @@ void key_up(Display* d, unsigned long keysym);
 // `keysym` pressed while `modifier` (a Control or Alt key) is held.
 void chord(Display* d, unsigned long modifier, unsigned long keysym);
 void click(Display* d, ScreenPoint p);
+// Focuses the window titled `title` and does `press` (keys, a click) there until `done` holds,
+// waiting 10 s after each: input that comes before the window takes it (a dialog just
+// shown, or one that a file dialog has just given back) is lost. Nothing is pressed once no such
+// window shows, so that no input reaches the window that comes next.
+bool press_until(Display* d, const std::string& title, const std::function<void()>& press,
+                 const std::function<bool()>& done);
 // Walks the menu bar of `window` by keys as a user does: Alt with `letter` opens a menu, `keys`
 // (arrows) move along the bar and down the open menu, Return takes the item. Each key waits for
 // the popup it is meant for: a key or click sent before the popup shows, or before it has gone,
