@@ -19,6 +19,7 @@
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
+#include "platform/http/http_client.h"
 
 // The font configuration library that Qt uses, and GLib, GStreamer, the SRT transport that a
 // GStreamer plugin loads and the sound server's client under Qt Multimedia, keep caches for the
@@ -134,7 +135,9 @@ int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::s
     QApplication::setApplicationName(from_cp1252(app_name));
     const Window w = task_Create(flags, std::move(handler), menu_id, title);
     if (!win_Exists(w)) return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    http_CancelAll();  // no fetch, and no thread of the connections, outlives the event loop
+    return code;
 }
 
 Window vpi_GetTaskWin() { return task_window(); }

@@ -78,6 +78,7 @@ bool http_Running(int id) { return loaded() && loaded()->running(id); }
 
 void http_CancelAll() {
     while (!notified().empty()) http_Cancel(notified().begin()->first);
+    if (loaded()) loaded()->close();
 }
 
 }  // namespace platform

@@ -33,8 +33,13 @@ std::map<int, std::unique_ptr<Fetch>>& fetches() {
     return all;
 }
 
-QNetworkAccessManager& manager() {
+QPointer<QNetworkAccessManager>& manager_slot() {
     static QPointer<QNetworkAccessManager> m;
+    return m;
+}
+
+QNetworkAccessManager& manager() {
+    QPointer<QNetworkAccessManager>& m = manager_slot();
     if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
     return *m;
 }
@@ -107,11 +112,20 @@ void cancel(int id) {
 
 bool running(int id) { return fetches().count(id) != 0; }
 
+void close() {
+    while (!fetches().empty()) cancel(fetches().begin()->first);
+    // Qt runs the connections on a thread of the manager's own, which can still hold a posted step
+    // of a stopped fetch (the reconnect after a dropped connection). Deleting the manager stops and
+    // joins that thread now, while everything it uses is alive; left running into the program's
+    // exit it touched the network globals as they were destroyed.
+    delete manager_slot().data();
+}
+
 }  // namespace
 
 }  // namespace platform
 
 extern "C" const platform::HttpModule* pelagrin_http_module() {
-    static const platform::HttpModule calls{platform::get, platform::cancel, platform::running};
+    static const platform::HttpModule calls{platform::get, platform::cancel, platform::running, platform::close};
     return &calls;
 }

@@ -16,6 +16,9 @@ struct HttpModule {
     void (*cancel)(int id);
     // True while fetch `id` runs.
     bool (*running)(int id);
+    // Stops every fetch and ends the connections' own thread (between tests, and at the end of
+    // the program); the next fetch starts afresh.
+    void (*close)();
 };
 
 inline constexpr const char* kHttpModuleFile = "libpelagrin_http.so";

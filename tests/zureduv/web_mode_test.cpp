@@ -99,6 +99,16 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // Threads of this process that Qt's access manager runs its connections on.
+    static int connection_threads() {
+        int n = 0;
+        QDirIterator it("/proc/self/task", QDir::Dirs | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            QFile comm(it.next() + "/comm");
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("QNetworkAccess")) ++n;
+        }
+        return n;
+    }
     bool cached(const std::string& name) const { return QFile::exists(host("c/Corsi/cache/" + QString::fromStdString(name))); }
 
     std::unique_ptr<WebServer> server;
@@ -179,6 +189,12 @@ TEST_F(WebModeTest, FailedFetchesLeaveTheCacheAndThePageAsTheyWereAndTheReaderAn
         EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
         EXPECT_EQ(pixel(w, 5, 50), kRed);
     }
+    // A dropped connection leaves the connections' thread a reconnect to run; stopping every
+    // fetch ends that thread, so that it does not run on into the program's exit.
+    EXPECT_GT(connection_threads(), 0);
+    platform::http_CancelAll();
+    // The thread's loop has ended; the system lists it a moment longer, until it has exited.
+    EXPECT_TRUE(wait_until([] { return connection_threads() == 0; }));
 }
 
 TEST_F(WebModeTest, NamesThatLeaveTheCacheFolderAreNeverFetched) {
