@@ -10,9 +10,10 @@
 //    process while it opens and plays; against rendering the whole file, which is what opening it
 //    cost when the sequencer rendered everything first. Peak memory is the process's high-water
 //    mark, reset before each run.
-//  - Animation: one tick of a page's animated button of a 60-frame file against drawing one
-//    decoded frame of it (the same frame each time, or the frames in turn as the ticks draw
-//    theirs), apart and in turn (BM_AnimationTickAgainstDraw gives the ratio).
+//  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
+//    the button's timer) against drawing one decoded frame of it (the same frame each time, or
+//    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
+//    gives the ratio).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -29,13 +30,17 @@
 #include "bench/quantile.h"
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
+#include "media/install.h"
+#include "media/presentation_engine.h"
 #include "media/voice_stream.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
+#include "pagedb/term_codec.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "render/install.h"
 #include "shell/facts.h"
 #include "platform/host/drives.h"
 #include "platform/media/mci.h"
@@ -208,7 +213,8 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // A 60-frame file of 320 x 240 frames (about 16 MB as a file, as the issue's), its frames as
-// pictures of their own (not the ones the button keeps), and a reader-mode window.
+// pictures of their own (not the ones the button keeps), and a reader-mode window whose page
+// holds the button.
 struct Animation {
     platform::Window w;
     pagedb::PulsantiAnimati button{"C:\\animazione.ani", 10, 10, "", ""};
@@ -222,8 +228,11 @@ struct Animation {
             frames.push_back(platform::pict_FromImage(image));
         }
         media::write_animation(folder().dir.filePath("animazione.ani").toStdString(), frames);
+        render::install();  // the page's drawing steps, as the programs fill them
+        media::install();
         w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
         shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
+        shell::set_single(pagedb::database_pagina(), pagedb::list_fact("p_animati", std::vector{button}));
     }
 };
 
@@ -232,19 +241,21 @@ Animation& animation() {
     return a;
 }
 
-// One tick of the button: the page's counter moves on and the button draws its next frame. The
-// first tick, which reads and decodes the file for the page, is taken before the timing: the
-// ticks that follow are what a shown page pays every 200 ms.
-void animation_tick(Animation& a) {
-    static std::int64_t tick = 0;
-    shell::set_single(pagedb::database_pagina(),
-                      pagedb::Term::compound("dammi_il_numero_per_pulsanti_animati", {pagedb::Term::integer(++tick)}));
-    benchmark::DoNotOptimize(media::disegna_pulsanti_animati(a.w, {a.button}, 1));
+// One tick of the button, the step the button's timer runs: the page's counter moves on and the
+// button draws its next frame. The first tick, which reads and decodes the file for the page, is
+// taken before the timing: the ticks that follow are what a shown page pays every 200 ms.
+void animation_tick(Animation& a) { benchmark::DoNotOptimize(media::pulsanti_animati(a.w)); }
+
+// The untimed first tick; false, skipping the benchmark, when the button is not drawn.
+bool first_tick(benchmark::State& state, Animation& a) {
+    if (media::pulsanti_animati(a.w)) return true;
+    state.SkipWithError("the animated button is not drawn");
+    return false;
 }
 
 void BM_AnimationTick(benchmark::State& state) {
     Animation& a = animation();
-    animation_tick(a);
+    if (!first_tick(state, a)) return;
     for (auto _ : state) animation_tick(a);
 }
 BENCHMARK(BM_AnimationTick);
@@ -274,7 +285,7 @@ BENCHMARK(BM_DrawDecodedFramesInTurn);
 // drawn in turn, as the ticks draw theirs (the frames the button keeps are others).
 void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     Animation& a = animation();
-    animation_tick(a);
+    if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
