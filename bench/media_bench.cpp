@@ -13,7 +13,7 @@
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
-//    gives the ratio).
+//    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -212,33 +212,38 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// A 60-frame file of 320 x 240 frames (about 16 MB as a file, as the issue's), its frames as
-// pictures of their own (not the ones the button keeps), and a reader-mode window whose page
-// holds the button.
+// A file of `count` frames of 320 x 240 (60 frames make about 16 MB as a file, as the issue's),
+// its frames as pictures of their own (not the ones the button keeps), and a reader-mode window.
 struct Animation {
     platform::Window w;
-    pagedb::PulsantiAnimati button{"C:\\animazione.ani", 10, 10, "", ""};
+    pagedb::PulsantiAnimati button;
     std::vector<platform::Picture> frames;
-    Animation() {
-        folder();
-        for (int i = 0; i < 60; ++i) {
+    explicit Animation(int count) : button{"C:\\animazione" + std::to_string(count) + ".ani", 10, 10, "", ""} {
+        static const bool installed = [] {
+            folder();
+            render::install();  // the page's drawing steps, as the programs fill them
+            media::install();
+            shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
+            return true;
+        }();
+        (void)installed;
+        for (int i = 0; i < count; ++i) {
             QImage image(320, 240, QImage::Format_RGB32);
             for (int y = 0; y < 240; ++y)
                 for (int x = 0; x < 320; ++x) image.setPixel(x, y, qRgb((x * 2 + i) & 0xFF, (y * 3) & 0xFF, (x ^ y ^ i) & 0xFF));
             frames.push_back(platform::pict_FromImage(image));
         }
-        media::write_animation(folder().dir.filePath("animazione.ani").toStdString(), frames);
-        render::install();  // the page's drawing steps, as the programs fill them
-        media::install();
+        media::write_animation(folder().dir.filePath(QString::fromStdString(button.animation.substr(3))).toStdString(),
+                               frames);
         w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
-        shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv", "zureduv"));
-        shell::set_single(pagedb::database_pagina(), pagedb::list_fact("p_animati", std::vector{button}));
     }
 };
 
-Animation& animation() {
-    static Animation a;
-    return a;
+// The 60 frames, or 2 frames, whose pixels stay in the processor's caches from tick to
+// tick as those of one frame drawn again and again do.
+Animation& animation(int count = 60) {
+    static Animation sixty(60), two(2);
+    return count == 2 ? two : sixty;
 }
 
 // One tick of the button, the step the button's timer runs: the page's counter moves on and the
@@ -248,6 +253,7 @@ void animation_tick(Animation& a) { benchmark::DoNotOptimize(media::pulsanti_ani
 
 // The untimed first tick; false, skipping the benchmark, when the button is not drawn.
 bool first_tick(benchmark::State& state, Animation& a) {
+    shell::set_single(pagedb::database_pagina(), pagedb::list_fact("p_animati", std::vector{a.button}));
     if (media::pulsanti_animati(a.w)) return true;
     state.SkipWithError("the animated button is not drawn");
     return false;
@@ -281,10 +287,11 @@ BENCHMARK(BM_DrawDecodedFramesInTurn);
 
 // The tick against drawing one decoded frame, the two taken in turn within each iteration so that
 // both see the same machine: the counters give the median ratio of the pairs and the 10th and
-// 90th percentiles as its spread. Argument 0: the same frame drawn every time; 1: the frames
-// drawn in turn, as the ticks draw theirs (the frames the button keeps are others).
+// 90th percentiles as its spread. in_turn 0: the same frame drawn every time; 1: the frames
+// drawn in turn, as the ticks draw theirs (the frames the button keeps are others). frames: of
+// the file, 60 (the issue's) or 2, which stay in the caches as the one frame drawn again does.
 void BM_AnimationTickAgainstDraw(benchmark::State& state) {
-    Animation& a = animation();
+    Animation& a = animation(int(state.range(1)));
     if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
     using Clock = std::chrono::steady_clock;
@@ -303,7 +310,7 @@ void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     state.counters["x_draw_p10"] = bench::quantile(ratios, 0.1);
     state.counters["x_draw_p90"] = bench::quantile(ratios, 0.9);
 }
-BENCHMARK(BM_AnimationTickAgainstDraw)->ArgName("in_turn")->DenseRange(0, 1);
+BENCHMARK(BM_AnimationTickAgainstDraw)->ArgNames({"in_turn", "frames"})->ArgsProduct({{0, 1}, {60, 2}});
 
 }  // namespace
 

@@ -73,8 +73,12 @@ void draw_reader(Window w, const pagedb::PulsantiAnimati& b, const std::vector<Q
     if (!picture) return;
     const platform::Rct r = draw_at(w, *picture, b.x, b.y);
     const std::string title = platform::win_GetText(w);
+    const render::Entry entry{w, "pulsanti", b.animation, "", title, r, button_strings(b.link)};
+    // Most ticks find the entry the last one left first in the registry: each pass leaves one
+    // entry per button, so replacing it would give the same registry.
+    if (render::registered_first(entry)) return;
     forget_entries(w, b.animation, title, b.x, b.y);
-    render::registra({w, "pulsanti", b.animation, "", title, r, button_strings(b.link)});
+    render::registra(entry);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ struct Kept {
     std::list<Entry> entries;  // most recently used first
     std::int64_t bytes = 0;
     std::int64_t limit = std::int64_t(32) << 20;
+    int trusted = 0;  // live TrustKeptFrames
 };
 
 Kept& kept() {
@@ -87,18 +88,23 @@ std::vector<QImage> read_frames(const std::string& file) {
     return frames;
 }
 
+// What a file is kept under: a name from a drive's root stands for itself, any other is read
+// within the current folder.
+std::string key_of(const std::string& file) {
+    if (file.size() > 2 && platform::has_drive_letter(file) && (file[2] == '\\' || file[2] == '/')) return file;
+    return platform::current_folder() + '|' + file;
+}
+
 }  // namespace
 
 const std::vector<QImage>& frames_of(const std::string& file) {
     Kept& k = kept();
-    // A tick looks its file up by name (a relative name within its current folder) and asks the
-    // host for its stamp only: the host name found when the file was read serves while the file
-    // stays the same.
-    const std::string name = platform::current_folder() + '|' + file;
+    // A build looks its file up by name and asks the host for its stamp only: the host name found
+    // when the file was read serves while the file stays the same. A tick asks nothing.
+    const std::string name = key_of(file);
     for (auto it = k.entries.begin(); it != k.entries.end(); ++it) {
         if (it->name != name) continue;
-        const Stamp stamp = stamp_of(it->path);
-        if (it->stamp == stamp && stamp.size >= 0) {
+        if (k.trusted > 0 || (it->stamp == stamp_of(it->path) && it->stamp.size >= 0)) {
             k.entries.splice(k.entries.begin(), k.entries, it);
             return k.entries.front().frames;
         }
@@ -118,5 +124,9 @@ void animation_frames_SetLimit(std::int64_t bytes) {
     kept().limit = bytes;
     trim(0);
 }
+
+TrustKeptFrames::TrustKeptFrames() { ++kept().trusted; }
+
+TrustKeptFrames::~TrustKeptFrames() { --kept().trusted; }
 
 }  // namespace media

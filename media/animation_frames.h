@@ -5,6 +5,7 @@
 // since is read anew. The kept frames take at most a bounded number of bytes; the least recently
 // used file goes first.
 #include <QImage>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,16 @@ const std::vector<QImage>& frames_of(const std::string& file);
 
 // The most bytes of frames kept (32 MiB unless set); drops files beyond it.
 void animation_frames_SetLimit(std::int64_t bytes);
+
+// While one lives, frames_of gives the frames it keeps for a file without asking the host whether
+// the file has changed: the ticks of a shown page draw the frames its build checked, and the next
+// build (a repaint, the page entered again) checks them anew.
+class TrustKeptFrames {
+public:
+    TrustKeptFrames();
+    ~TrustKeptFrames();
+    TrustKeptFrames(const TrustKeptFrames&) = delete;
+    TrustKeptFrames& operator=(const TrustKeptFrames&) = delete;
+};
 
 }  // namespace media

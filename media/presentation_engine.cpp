@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "media/animation_frames.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_codec.h"
@@ -186,6 +187,7 @@ bool pulsanti_animati(Window w) {
     auto n = page().first(Pattern::any("dammi_il_numero_per_pulsanti_animati"));
     const std::int64_t next = n ? n->args()[0].as_integer() + 1 : 1;
     shell::set_single(page(), Term::compound("dammi_il_numero_per_pulsanti_animati", {Term::integer(next)}));
+    const TrustKeptFrames checked_at_build;  // a changed frame file shows from the next build on
     return shell::services().disegna_pulsanti_animati(w, *buttons, 1);
 }
 

@@ -26,5 +26,7 @@ platform::Rct rct_of(const pagedb::Term& t);
 pagedb::Term entry_fact(const Entry& e, const std::string& kind_of_fact = "struttura_unica");
 // Adds the entry at the front of `struttura_unica`.
 void registra(const Entry& e);
+// Whether the first fact of `struttura_unica` is the entry's fact (compared without making it).
+bool registered_first(const Entry& e);
 
 }  // namespace render

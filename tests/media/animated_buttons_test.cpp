@@ -132,8 +132,8 @@ TEST_F(AnimatedButtonsTest, ARebuildTouchesOnlyItsOwnWindowsTimerAndPendingKinds
 }
 
 // The frames stay decoded while their file is unchanged: a tick draws from them without reading
-// the file; a file with another time is read anew.
-TEST_F(AnimatedButtonsTest, FramesAreKeptDecodedUntilTheirFileChanges) {
+// the file or asking for its time; a file with another time is read anew at the page's next build.
+TEST_F(AnimatedButtonsTest, FramesAreKeptDecodedUntilABuildFindsTheirFileChanged) {
     const Window w = loaded("zureduv");
     const std::filesystem::path file = host("c/Corsi/cinque.ani").toStdString();
     const auto time = std::filesystem::last_write_time(file);
@@ -151,7 +151,30 @@ TEST_F(AnimatedButtonsTest, FramesAreKeptDecodedUntilTheirFileChanges) {
     std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
     shell::SinkRecorder sink;
     platform::clock_Advance(kTick);
-    EXPECT_FALSE(sink.entries().empty()) << "the changed file is read again, and is no frame file";
+    EXPECT_EQ(platform::win_GetPixel(w, {30, 25}), kFive[2]) << "the ticks draw the frames the build checked";
+    EXPECT_TRUE(sink.entries().empty());
+    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+    EXPECT_FALSE(sink.entries().empty()) << "the rebuild reads the changed file again, and it is no frame file";
+}
+
+// A lone button keeps one registry entry from tick to tick, which follows the size of the frame
+// drawn.
+TEST_F(AnimatedButtonsTest, ALoneButtonsEntryFollowsTheSizeOfItsFrame) {
+    std::vector<platform::Picture> frames;
+    for (QSize size : {QSize(40, 30), QSize(20, 10)})
+        frames.push_back(platform::pict_FromImage(QImage(size, QImage::Format_RGB32)));
+    media::write_animation(host("c/Corsi/misure.ani").toStdString(), frames);
+    for (platform::Picture p : frames) platform::pict_Destroy(p);
+    write_page("animata.pag", {"p_animati([pulsanti_animati(\"C:\\\\Corsi\\\\misure.ani\",10,10,\"\",\"\")])"});
+    const Window w = loaded("zureduv");
+    for (int tick = 0; tick < 5; ++tick) {
+        SCOPED_TRACE(tick);
+        const auto lone = entries(w, "pulsanti");
+        ASSERT_EQ(lone.size(), 1u);
+        const platform::Rct drawn = tick % 2 ? platform::Rct{10, 10, 30, 20} : platform::Rct{10, 10, 50, 40};
+        EXPECT_EQ(render::rct_of(lone[0].args()[5]), drawn);
+        platform::clock_Advance(kTick);
+    }
 }
 
 TEST_F(AnimatedButtonsTest, TheHoverStateIsLeftAloneByTheFrames) {
