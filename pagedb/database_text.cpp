@@ -39,8 +39,8 @@ namespace {
 void load_line(Database& db, std::string_view line, std::size_t line_number) {
     try {
         TermReader reader(line);
-        int index = 0;
-        Term fact = reader.read_compound(db.kinds(), index);
+        Term fact = db.take_spare(reader.functor_ahead(db.kinds()) + 1);
+        int index = reader.read_compound_into(db.kinds(), fact);
         db.add_end_checked(index + 1, std::move(fact));
     } catch (const RunError& e) {
         throw RunError(e.code(), db.name() + " line " + std::to_string(line_number) + ": " + e.what());
@@ -50,6 +50,11 @@ void load_line(Database& db, std::string_view line, std::size_t line_number) {
 }  // namespace
 
 void load_text(Database& db, std::string_view text) {
+    // Spare facts not read over by the end of the load are freed, also when a line fails.
+    struct DropSpares {
+        Database& db;
+        ~DropSpares() { db.drop_spares(); }
+    } drop{db};
     std::string without_cr;
     std::size_t line_number = 0;
     const char* p = text.data();

@@ -22,7 +22,7 @@ bool Pattern::matches(const Term& fact) const {
 }
 
 Database::Database(std::unique_ptr<Type> kinds)
-    : kinds_(std::move(kinds)), facts_(kinds_->functors.size()) {}
+    : kinds_(std::move(kinds)), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()) {}
 
 int Database::declared_number(std::string_view kind) const {
     int number = kind_number(kind);
@@ -36,6 +36,7 @@ void Database::declare_kind(std::string_view signature) {
     if (kind_number(kind.name) != 0) return;
     kinds_->add(std::move(kind));
     facts_.emplace_back();
+    spares_.emplace_back();
 }
 
 std::size_t Database::checked_index(const Term& fact) const {
@@ -47,11 +48,13 @@ std::size_t Database::checked_index(const Term& fact) const {
 
 void Database::add_front(Term fact) {
     std::size_t i = checked_index(fact);
+    spares_[i].clear();
     facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
+    spares_[i].clear();
     facts_[i].push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 
@@ -70,8 +73,25 @@ bool Database::remove_first(const Pattern& pattern) {
 
 void Database::remove_all(int number) {
     auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
-    for (auto& slot : kind) slot->removed = true;
+    auto& spares = spares_[static_cast<std::size_t>(number - 1)];
+    spares.clear();
+    for (auto it = kind.rbegin(); it != kind.rend(); ++it) {
+        (*it)->removed = true;
+        if (it->use_count() == 1) spares.push_back(std::move((*it)->term));
+    }
     kind.clear();
+}
+
+Term Database::take_spare(int number) {
+    auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
+    if (spares.empty()) return Term();
+    Term spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+}
+
+void Database::drop_spares() {
+    for (auto& spares : spares_) spares.clear();
 }
 
 void Database::clear() {

@@ -67,6 +67,14 @@ public:
     // Empties every kind.
     void clear();
 
+    // The facts that remove_all (or clear) took out last, kept so that the next load of the kind
+    // reads over their storage instead of allocating anew (a page is read again on every
+    // repaint). A fact still held by a walk is not kept. They are freed by the next remove_all,
+    // add_front or add_end of the kind and at the end of every load (drop_spares). take_spare
+    // gives them in their order, then empty terms.
+    Term take_spare(int number);
+    void drop_spares();
+
     // The first matching fact, front first; nullopt when none matches.
     std::optional<Term> first(const Pattern& pattern) const;
     // Whether any fact matches; copies nothing.
@@ -103,6 +111,7 @@ private:
 
     std::unique_ptr<Type> kinds_;
     std::vector<std::deque<SlotPtr>> facts_;
+    std::vector<std::vector<Term>> spares_;  // per kind, last first
 };
 
 template <class Fn>

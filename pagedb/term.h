@@ -38,9 +38,14 @@ struct List {
     friend bool operator==(const List&, const List&);
 };
 
+// The one stored copy of a functor name: every compound of that name points to it, so a
+// compound takes no room for its name and two names compare by address. Names are kept for the
+// whole run; they come from the program's declarations, never from the text being read.
+const std::string* stored_functor(std::string_view name);
+
 // A functor with its arguments ("name(a,b)"); with no arguments it is written as the bare name.
 struct Compound {
-    std::string functor;
+    const std::string* functor = nullptr;  // always set: by Term::compound or by the reader
     std::vector<Term> args;
     friend bool operator==(const Compound&, const Compound&);
 };
@@ -58,8 +63,8 @@ public:
     static Term binary(std::string bytes) { return Term(Value(Binary{std::move(bytes)})); }
     static Term handle(std::uint64_t v) { return Term(Value(Handle{v})); }
     static Term list(std::vector<Term> items) { return Term(Value(List{std::move(items)})); }
-    static Term compound(std::string functor, std::vector<Term> args = {}) {
-        return Term(Value(Compound{std::move(functor), std::move(args)}));
+    static Term compound(std::string_view functor, std::vector<Term> args = {}) {
+        return Term(Value(Compound{stored_functor(functor), std::move(args)}));
     }
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
@@ -74,7 +79,7 @@ public:
     std::uint64_t as_handle() const { return std::get<Handle>(value_).value; }
     const std::vector<Term>& items() const { return std::get<List>(value_).items; }
     std::vector<Term>& items() { return std::get<List>(value_).items; }
-    const std::string& functor() const { return std::get<Compound>(value_).functor; }
+    const std::string& functor() const { return *std::get<Compound>(value_).functor; }
     const std::vector<Term>& args() const { return std::get<Compound>(value_).args; }
     std::vector<Term>& args() { return std::get<Compound>(value_).args; }
 

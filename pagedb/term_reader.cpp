@@ -7,6 +7,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pagedb/error_codes.h"
 #include "pagedb/run_error.h"
 
@@ -58,10 +62,52 @@ const char* digits_value(const char* p, const char* end, unsigned long long& val
     return p;
 }
 
-// The first '"' or '\\' in [p, end), or end. Looks at eight bytes at a time: a byte equal to
-// the sought one becomes zero after the exclusive or, and the lowest zero byte of a word is
-// found exactly by the borrow trick.
+// The value of eight decimal digits, one a byte (0-9, not their characters), the first in the
+// lowest byte.
+std::uint64_t eight_digits(std::uint64_t digits) {
+    constexpr std::uint64_t kMask = 0x000000FF000000FFULL;
+    constexpr std::uint64_t kTimes100And1000000 = 100 + (1000000ULL << 32);
+    constexpr std::uint64_t kTimes1And10000 = 1 + (10000ULL << 32);
+    digits = digits * 10 + (digits >> 8);  // pairs of digits
+    return (((digits & kMask) * kTimes100And1000000) + (((digits >> 16) & kMask) * kTimes1And10000)) >> 32;
+}
+
+// digits_value<10>, taking up to eight digits at once where eight bytes are there to look at.
+const char* decimal_value(const char* p, const char* end, unsigned long long& value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            std::uint64_t digits = word ^ 0x3030303030303030ULL;  // a digit byte becomes 0-9
+            // The high bit of each byte that is no digit: of those left above 9 once the high
+            // bit is put aside, and of those that had it.
+            std::uint64_t others = (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) &
+                                   0x8080808080808080ULL;
+            if (others) {
+                int count = std::countr_zero(others) / 8;  // the digits before the first other byte
+                value = count ? eight_digits(digits << (64 - 8 * count)) : 0;
+                return p + count;
+            }
+            value = eight_digits(digits);
+            p += 8;
+        }
+    }
+    return digits_value<10>(p, end, value);
+}
+
+// The first '"' or '\\' in [p, end), or end. Looks at sixteen bytes at a time where the vector
+// instructions are there, else at eight: a byte equal to the sought one becomes zero after the
+// exclusive or, and the lowest zero byte of a word is found exactly by the borrow trick.
 const char* find_quote_or_backslash(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    for (; end - p >= 16; p += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, backslashes));
+        if (int mask = _mm_movemask_epi8(hits)) return p + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
         constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
@@ -90,35 +136,53 @@ char escaped(char c) {
     }
 }
 
-// The end of a string's text: its closing quote, or the line end when there is none. Sets
-// `escapes` when a backslash stands before it.
-const char* string_end(const char* p, const char* end, bool& escapes) {
-    escapes = false;
-    for (p = find_quote_or_backslash(p, end); p != end && *p == '\\'; p = find_quote_or_backslash(p, end)) {
-        escapes = true;
+// The end of a string's text from `p`: its closing quote, or the line end when there is none.
+const char* string_end(const char* p, const char* end) {
+    for (p = find_quote_or_backslash(p, end); p != end && *p == '\\'; p = find_quote_or_backslash(p, end))
         p += end - p >= 2 && escaped(p[1]) ? 2 : 1;
-    }
     return p;
 }
 
-// Appends the text from..to with its escapes replaced; a backslash of no escape stays.
-void append_unescaped(std::string& s, const char* from, const char* to) {
-    s.reserve(static_cast<std::size_t>(to - from));
-    while (from != to) {
-        auto* backslash = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(to - from)));
-        if (!backslash) backslash = to;
-        s.append(from, backslash);
-        if (backslash == to) return;
+// Puts the text from..to into `s` with its escapes replaced; a backslash of no escape stays.
+// `backslash` is the first backslash of the text. The text has no unescaped quote, so between
+// two backslashes the scan for either stops at the second.
+void unescape(std::string& s, const char* from, const char* backslash, const char* to) {
+    s.resize(static_cast<std::size_t>(to - from));  // the text without escapes is never longer
+    char* out = s.data();
+    for (;;) {
+        std::memcpy(out, from, static_cast<std::size_t>(backslash - from));
+        out += backslash - from;
+        if (backslash == to) break;
         char c = backslash + 1 != to ? escaped(backslash[1]) : 0;
-        s += c ? c : '\\';
+        *out++ = c ? c : '\\';
         from = backslash + (c ? 2 : 1);
+        backslash = find_quote_or_backslash(from, to);
     }
+    s.resize(static_cast<std::size_t>(out - s.data()));
+}
+
+// The bytes that end a functor name: "(", ",", ")" and "]".
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {'(', ',', ')', ']'}) table[c] = true;
+    return table;
+}();
+
+// Whether storage with room for `capacity` elements is kept for `size` of them: a term read over
+// a much larger one must not hold on to the larger one's room.
+bool worth_keeping(std::size_t capacity, std::size_t size) {
+    return capacity <= 2 * size + 16;
 }
 
 // Room for the first elements of a list, so short lists take one allocation, not three.
 constexpr std::size_t kFirstListCapacity = 4;
 
 }  // namespace
+
+std::string& TermReader::string_over(Term& out, std::size_t size) {
+    auto* s = std::get_if<2>(&out.value_);
+    return s && worth_keeping(s->capacity(), size) ? *s : out.value_.emplace<2>();
+}
 
 void TermReader::fail(int code, const char* what) const {
     throw RunError(code, std::string(what));
@@ -134,6 +198,13 @@ Term TermReader::read_compound(const Type& domain, int& index) {
     Term term;
     index = read_compound_into(domain, term);
     return term;
+}
+
+int TermReader::functor_ahead(const Type& domain) {
+    const char* start = p_;
+    int index = functor_index(domain);
+    p_ = start;
+    return index;
 }
 
 void TermReader::read_into(const Type& type, Term& out) {
@@ -166,14 +237,18 @@ void TermReader::read_integer(BaseType base, Term& out) {
         if (low == 0) fail(kErrDigitExpected, "no sign allowed for an unsigned number");
         ++p;
     }
-    int radix = 10;
-    if (end_ - p >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') radix = 16;
-    if (end_ - p >= 2 && p[0] == '0' && (p[1] | 0x20) == 'o') radix = 8;
-    if (radix != 10) p += 2;
-    if (p == end_ || !is_digit_in(*p, radix)) fail(kErrDigitExpected, "a digit expected");
     unsigned long long value = 0;
-    p_ = radix == 10 ? digits_value<10>(p, end_, value) : radix == 16 ? digits_value<16>(p, end_, value)
-                                                                     : digits_value<8>(p, end_, value);
+    if (p == end_) fail(kErrDigitExpected, "a digit expected");
+    if (p[0] != '0' || end_ - p < 2 || ((p[1] | 0x20) != 'x' && (p[1] | 0x20) != 'o')) {
+        // Decimal, the form the writer uses.
+        if (!is_digit_in(*p, 10)) fail(kErrDigitExpected, "a digit expected");
+        p_ = decimal_value(p, end_, value);
+    } else {
+        const bool hex = (p[1] | 0x20) == 'x';
+        p += 2;
+        if (p == end_ || !is_digit_in(*p, hex ? 16 : 8)) fail(kErrDigitExpected, "a digit expected");
+        p_ = hex ? digits_value<16>(p, end_, value) : digits_value<8>(p, end_, value);
+    }
     long long signed_value = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
     if (signed_value < low || signed_value > high) fail(kErrOutOfRange, "an integer out of the range of its type");
     out.value_ = static_cast<std::int64_t>(signed_value);
@@ -212,13 +287,16 @@ void TermReader::read_string(Term& out) {
     skip_spaces();
     if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
     ++p_;
-    bool escapes = false;
-    const char* close = string_end(p_, end_, escapes);
-    std::string& s = out.value_.emplace<2>();
-    if (escapes)
-        append_unescaped(s, p_, close);
-    else
-        s.assign(p_, close);
+    const char* stop = find_quote_or_backslash(p_, end_);
+    if (stop != end_ && *stop == '\\') return read_escaped_string(stop, out);
+    string_over(out, static_cast<std::size_t>(stop - p_)).assign(p_, stop);
+    p_ = stop == end_ ? stop : stop + 1;
+}
+
+// The rest of a string from its first backslash.
+void TermReader::read_escaped_string(const char* backslash, Term& out) {
+    const char* close = string_end(backslash, end_);
+    unescape(string_over(out, static_cast<std::size_t>(close - p_)), p_, backslash, close);
     p_ = close == end_ ? close : close + 1;
 }
 
@@ -260,21 +338,32 @@ void TermReader::read_binary(Term& out) {
     ++p_;
     if (!next_is('[')) fail(kErrBracket, "\"[\" missing in a binary");
     ++p_;
-    std::string& bytes = out.value_.emplace<Binary>().bytes;
+    Binary* binary = std::get_if<Binary>(&out.value_);
+    std::string& bytes = binary ? binary->bytes : out.value_.emplace<Binary>().bytes;
+    bytes.clear();
+    struct Trim {  // whatever way the binary ends
+        std::string& bytes;
+        ~Trim() {
+            if (!worth_keeping(bytes.capacity(), bytes.size())) bytes.shrink_to_fit();
+        }
+    } trim{bytes};
     skip_spaces();
     if (next_is(']')) {  // the empty binary, as the writer writes it
         ++p_;
         return;
     }
-    // Written bytes take three characters each ("0A,"), so the distance to "]" bounds the count.
-    if (const void* close = std::memchr(p_, ']', static_cast<std::size_t>(end_ - p_)))
-        bytes.reserve(static_cast<std::size_t>(static_cast<const char*>(close) - p_ + 1) / 3);
-    // The written form "0A,FF,..." first, three characters a byte; blanks and the last byte
-    // take the general loop below.
-    for (; end_ - p_ >= 3 && p_[2] == ','; p_ += 3) {
-        int high = hex_digit(p_[0]), low = hex_digit(p_[1]);
-        if ((high | low) < 0) break;
-        bytes += static_cast<char>(high * 16 + low);
+    // Written bytes take three characters each ("0A,"), so the distance to "]" bounds the count
+    // of the written form "0A,FF,...", read first; blanks and the last byte take the general
+    // loop below.
+    if (const void* close = std::memchr(p_, ']', static_cast<std::size_t>(end_ - p_))) {
+        bytes.resize(static_cast<std::size_t>(static_cast<const char*>(close) - p_ + 1) / 3);
+        char* to = bytes.data();
+        for (; end_ - p_ >= 3 && p_[2] == ','; p_ += 3) {
+            int high = hex_digit(p_[0]), low = hex_digit(p_[1]);
+            if ((high | low) < 0) break;
+            *to++ = static_cast<char>(high * 16 + low);
+        }
+        bytes.resize(static_cast<std::size_t>(to - bytes.data()));
     }
     for (;;) {
         skip_spaces();
@@ -307,24 +396,30 @@ void TermReader::read_list(const Type& element, Term& out) {
     ++p_;
     if (++depth_ > kMaxDepth) fail(kErrBracket, "terms nested too deeply");
     DepthGuard guard{depth_};
-    std::vector<Term>& items = out.value_.emplace<List>().items;
+    List* list = std::get_if<List>(&out.value_);
+    std::vector<Term>& items = list ? list->items : out.value_.emplace<List>().items;
     skip_spaces();
     if (next_is(']')) {
         ++p_;
+        items.clear();
         return;
     }
-    items.reserve(kFirstListCapacity);
-    for (;;) {
-        read_into(element, items.emplace_back());
-        if (!another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element")) return;
-    }
+    if (items.capacity() == 0) items.reserve(kFirstListCapacity);
+    // Elements already in the list are read over; the ones left over at the end are dropped.
+    std::size_t count = 0;
+    do {
+        if (count == items.size()) items.emplace_back();
+        read_into(element, items[count++]);
+    } while (another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"));
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(count), items.end());
+    if (!worth_keeping(items.capacity(), count)) items.shrink_to_fit();
 }
 
 int TermReader::functor_index(const Type& domain) {
     skip_spaces();
     // The name runs to the first "(", ",", ")", "]" or the end, spaces included.
     const char* start = p_;
-    while (p_ != end_ && *p_ != '(' && *p_ != ',' && *p_ != ')' && *p_ != ']') ++p_;
+    while (p_ != end_ && !kEndsName[static_cast<unsigned char>(*p_)]) ++p_;
     std::string_view name(start, static_cast<std::size_t>(p_ - start));
     int index = domain.index_of(name);
     if (index < 0) {
@@ -340,16 +435,22 @@ int TermReader::functor_index(const Type& domain) {
 int TermReader::read_compound_into(const Type& domain, Term& out) {
     int index = functor_index(domain);
     const Functor& f = domain.functors[static_cast<std::size_t>(index)];
-    Compound& compound = out.value_.emplace<Compound>();
-    compound.functor = f.name;
-    if (f.args.empty()) return index;
+    // A term already in `out` lends its storage: its arguments are read over in place.
+    Compound* compound = std::get_if<Compound>(&out.value_);
+    if (!compound) compound = &out.value_.emplace<Compound>();
+    compound->functor = f.stored_name;
+    std::vector<Term>& args = compound->args;
+    if (f.args.empty()) {
+        args.clear();
+        return index;
+    }
     if (!next_is('(')) fail(kErrOpenParen, "\"(\" missing after a functor");
     ++p_;
     if (++depth_ > kMaxDepth) fail(kErrBracket, "terms nested too deeply");
     DepthGuard guard{depth_};
-    compound.args.reserve(f.args.size());
+    args.resize(f.args.size());
     for (std::size_t i = 0; i < f.args.size(); ++i) {
-        read_into(*f.args[i], compound.args.emplace_back());
+        read_into(*f.args[i], args[i]);
         skip_spaces();
         char expected = i + 1 < f.args.size() ? ',' : ')';
         if (!next_is(expected)) fail(kErrArgSeparator, "neither \",\" nor \")\" after an argument");

@@ -2,7 +2,9 @@
 // The typed reader of term text over one line (or one whole string). Used by string_to_term and
 // the database loader; see term_text.h for the text form and error_codes.h for its errors.
 // Each term is built in its final place: list elements and compound arguments are read straight
-// into their vectors, and strings straight into their final storage.
+// into their vectors, and strings straight into their final storage. A term read over an older
+// one reuses the older one's storage.
+#include <string>
 #include <string_view>
 
 #include "pagedb/term.h"
@@ -18,6 +20,13 @@ public:
     Term read(const Type& type);
     // Reads one compound of the domain and gives the index of its alternative.
     Term read_compound(const Type& domain, int& index);
+    // The same over `out`, whatever term it holds, giving the index: every value in it is
+    // replaced, and its strings, lists and argument vectors hold what is read unless they are
+    // far larger than it needs (a term read again from the same text allocates nothing). On a
+    // fault `out` holds a mix of old and new parts.
+    int read_compound_into(const Type& domain, Term& out);
+    // The index of the alternative whose name comes next, without reading it.
+    int functor_ahead(const Type& domain);
 
     void skip_spaces() {
         while (p_ != end_ && *p_ == ' ') ++p_;
@@ -29,18 +38,19 @@ public:
     static constexpr int kMaxDepth = 64;
 
 private:
-    // Each reads into `out`, a default (integer 0) term; on a fault `out` is left partly built.
+    // Each reads over `out`, as read_compound_into does.
     void read_into(const Type& type, Term& out);
     void read_base(BaseType base, Term& out);
     void read_integer(BaseType base, Term& out);
     void read_real(Term& out);
     void read_string(Term& out);
+    void read_escaped_string(const char* backslash, Term& out);
+    // The string of `out` to read a text of `size` bytes over: the one there, or a new one.
+    static std::string& string_over(Term& out, std::size_t size);
     void read_char(Term& out);
     void read_binary(Term& out);
     void read_handle(Term& out);
     void read_list(const Type& element, Term& out);
-    // Gives the index of the alternative read.
-    int read_compound_into(const Type& domain, Term& out);
     int functor_index(const Type& domain);
     // After an element of a list or binary: "," (true, another follows) or "]" (false, the end);
     // anything else raises `code`.

@@ -98,6 +98,7 @@ int Type::index_of(std::string_view functor_name) const {
 void Type::add(Functor f) {
     if (index_.count(f.name)) throw std::invalid_argument("functor declared twice: " + f.name);
     index_.emplace(f.name, static_cast<int>(functors.size()));
+    f.stored_name = stored_functor(f.name);
     functors.push_back(std::move(f));
 }
 

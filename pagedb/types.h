@@ -22,6 +22,8 @@ struct Type;
 struct Functor {
     std::string name;
     std::vector<const Type*> args;
+    // The stored copy of the name that compounds point to; set when the functor joins a type.
+    const std::string* stored_name = nullptr;
 };
 
 struct Type {

@@ -1,6 +1,7 @@
-// The reader's fast paths over long runs: strings are scanned eight bytes at a time and written
-// binaries three characters a byte, so a quote, backslash, blank or bad digit must be found at
-// every position of a run, not only at the start of a word.
+// The reader's fast paths over long runs: strings are scanned sixteen or eight bytes at a time,
+// decimal numbers read eight digits at a time and written binaries three characters a byte, so
+// a quote, backslash, blank, bad digit or the end of a number must be found at every position of
+// a run, not only at the start of a word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +26,9 @@ std::string reread(const std::string& text, const char* type) {
 // Every escape, and a backslash of no escape, at each position of strings of up to three words.
 TEST(TermReaderRuns, FindsEscapesAtEveryPositionOfAString) {
     const std::string specials[] = {"\"", "\\", "\n", "\r"};
-    for (std::size_t before = 0; before <= 20; ++before) {
+    for (std::size_t before = 0; before <= 40; ++before) {
         for (const auto& special : specials) {
-            std::string value = std::string(before, 'a') + special + std::string(20 - before, 'b');
+            std::string value = std::string(before, 'a') + special + std::string(40 - before, 'b');
             std::string text = term_to_string(Term::string(value));
             EXPECT_EQ(string_to_term(text, type_named("string")), Term::string(value)) << text;
         }
@@ -39,6 +40,28 @@ TEST(TermReaderRuns, FindsEscapesAtEveryPositionOfAString) {
         // An escaped quote does not close the string; the next quote does.
         std::string quoted = "\"" + std::string(before, 'a') + "\\\"\" x";
         EXPECT_EQ(reread(quoted, "string"), "fails");
+    }
+}
+
+// Numbers of 1 to 12 digits (leading zeros too), at the end of the text and with more text after
+// them, against the 32-bit range.
+TEST(TermReaderRuns, ReadsNumbersOfEveryLengthUpToTheRange) {
+    const std::string digits = "429496729678";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        for (const std::string& number : {digits.substr(0, length), std::string(length, '0') + "7",
+                                          "0" + digits.substr(0, length)}) {
+            const long long value = std::stoll(number);
+            const std::string as_integer = value <= 2147483647 ? std::to_string(value) : "error 1031";
+            const std::string as_unsigned = value <= 4294967295LL ? std::to_string(value) : "error 1031";
+            EXPECT_EQ(reread(number, "integer"), as_integer) << number;
+            EXPECT_EQ(reread("-" + number, "integer"), value <= 2147483648LL ? std::to_string(-value) : "error 1031")
+                << number;
+            EXPECT_EQ(reread(number + " ", "unsigned"), as_unsigned) << number;
+            const std::string in_list = reread("[" + number + ",1,22,333,4444]", "[integer]");
+            EXPECT_EQ(in_list, value <= 2147483647 ? "[" + as_integer + ",1,22,333,4444]" : "error 1031") << number;
+            EXPECT_EQ(reread("[" + number + "x,1,22,333,4444]", "[integer]"), value <= 2147483647 ? "error 1406" : "error 1031")
+                << number;
+        }
     }
 }
 
