@@ -64,15 +64,19 @@ void menu_SetDesc(Window w, const MenuDesc& menu) {
 
 MenuDesc menu_Get(Window w) { return win_rec(w).menu.value_or(MenuDesc{}); }
 
+// An item left as it was does not rebuild the menu bar: a rebuild closes a menu the user has
+// open, and pages set their items again on every repaint.
 void menu_Enable(Window w, int id, bool enable) {
-    if (MenuItem* item = item_of(w, id)) {
+    MenuItem* item = item_of(w, id);
+    if (item && item->enabled != enable) {
         item->enabled = enable;
         refresh_menu_bar();
     }
 }
 
 void menu_Check(Window w, int id, bool check) {
-    if (MenuItem* item = item_of(w, id)) {
+    MenuItem* item = item_of(w, id);
+    if (item && item->checked != check) {
         item->checked = check;
         refresh_menu_bar();
     }

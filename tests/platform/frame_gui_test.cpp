@@ -97,6 +97,10 @@ TEST_F(FrameTest, MenuStateIsKeptPerWindowAndShownForTheActiveOne) {
     EXPECT_TRUE(menu_IsEnabled(p, 10612));
     EXPECT_TRUE(menu_IsChecked(p, 10612));
     EXPECT_TRUE(menu_action("&Ripristina\tCtrl+Z")->isEnabled());
+    QAction* const shown = menu_action("&Ripristina\tCtrl+Z");
+    menu_Enable(p, 10612, true);
+    menu_Check(p, 10612, true);
+    EXPECT_EQ(menu_action("&Ripristina\tCtrl+Z"), shown) << "an item set as it was rebuilds no menu (an open one would close)";
     EXPECT_FALSE(menu_IsEnabled(task, 10612)) << "the task window's menu has no such item";
     menu_Enable(p, 4242, false);  // an item the menu lacks changes nothing
 }
