@@ -2,7 +2,9 @@
 // whole document out), for documents of several shapes, against loading the same characters as
 // plain text into the same box. Shapes: one paragraph of alternating bold and plain runs, one
 // paragraph of small pictures between words, long paragraphs of one run each, and many short
-// paragraphs. BM_RichAgainstPlain loads both in turn and gives their ratio with its spread.
+// paragraphs. BM_RichAgainstPlain loads both in turn and gives their ratio with its spread;
+// BM_DoubleAgainstSingle loads a document of twice the size against one of the size, in turn, to
+// show that the time grows with the size and no faster.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -42,10 +44,10 @@ struct Documents {
     std::string plain;
 };
 
-Documents documents(Shape shape) {
+Documents documents(Shape shape, std::size_t bytes = kDocumentBytes) {
     Documents d;
     const std::string picture = small_picture();
-    for (int i = 0; d.rtf.size() < kDocumentBytes; ++i) {
+    for (int i = 0; d.rtf.size() < bytes; ++i) {
         switch (shape) {
         case kRuns: d.rtf += i % 2 ? "{\\b parola} " : "testo "; d.plain += i % 2 ? "parola " : "testo "; break;
         case kPictures: d.rtf += "ab " + picture; d.plain += "ab  "; break;
@@ -100,14 +102,11 @@ BENCHMARK(BM_LoadIntoBox)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2);
 
-// The document of the shape against its characters as plain text, the two loaded in turn within
-// each iteration so that both see the same machine: the counters give the median ratio of the
-// pairs and the 10th and 90th percentiles as its spread.
-void BM_RichAgainstPlain(benchmark::State& state) {
+// Loads `first` and `second` in turn within each iteration, so that both see the same machine,
+// and gives the median ratio of the pairs (first / second) with the 10th and 90th percentiles as
+// its spread, in counters named after `against`.
+void pairs_in_turn(benchmark::State& state, const char* first, const char* second, const std::string& against) {
     Setup& s = setup();
-    const Documents d = documents(Shape(state.range(0)));
-    platform::write_bytes("C:\\rich.txt", d.rtf);
-    platform::write_bytes("C:\\plain.txt", d.plain);
     QTextDocument* document = platform::ter_widget(s.box).text_document();
     const auto load = [&](const char* file) {
         const auto start = std::chrono::steady_clock::now();
@@ -117,14 +116,37 @@ void BM_RichAgainstPlain(benchmark::State& state) {
     };
     std::vector<double> ratios;
     for (auto _ : state) {
-        const double rich = load("C:\\rich.txt");
-        ratios.push_back(rich / load("C:\\plain.txt"));
+        const double one = load(first);
+        ratios.push_back(one / load(second));
     }
-    state.counters["x_plain_median"] = bench::quantile(ratios, 0.5);
-    state.counters["x_plain_p10"] = bench::quantile(ratios, 0.1);
-    state.counters["x_plain_p90"] = bench::quantile(ratios, 0.9);
+    state.counters["x_" + against + "_median"] = bench::quantile(ratios, 0.5);
+    state.counters["x_" + against + "_p10"] = bench::quantile(ratios, 0.1);
+    state.counters["x_" + against + "_p90"] = bench::quantile(ratios, 0.9);
+}
+
+// The document of the shape against its characters as plain text.
+void BM_RichAgainstPlain(benchmark::State& state) {
+    setup();
+    const Documents d = documents(Shape(state.range(0)));
+    platform::write_bytes("C:\\rich.txt", d.rtf);
+    platform::write_bytes("C:\\plain.txt", d.plain);
+    pairs_in_turn(state, "C:\\rich.txt", "C:\\plain.txt", "plain");
 }
 BENCHMARK(BM_RichAgainstPlain)
+    ->ArgName("shape")
+    ->DenseRange(kRuns, kShortParagraphs)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The document of the shape at twice the size against the document at the size: a load that
+// grows linearly gives a ratio near 2.
+void BM_DoubleAgainstSingle(benchmark::State& state) {
+    setup();
+    platform::write_bytes("C:\\single.txt", documents(Shape(state.range(0))).rtf);
+    platform::write_bytes("C:\\double.txt", documents(Shape(state.range(0)), 2 * kDocumentBytes).rtf);
+    pairs_in_turn(state, "C:\\double.txt", "C:\\single.txt", "single");
+}
+BENCHMARK(BM_DoubleAgainstSingle)
     ->ArgName("shape")
     ->DenseRange(kRuns, kShortParagraphs)
     ->Unit(benchmark::kMillisecond)
