@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "pagedb/databases.h"
 #include "pagedb/error_codes.h"
@@ -83,6 +84,35 @@ TEST_F(PageFileTest, LineEndsAndTheirTolerance) {
         database_pagina().clear();
         EXPECT_EQ(load_code(write("p.pag", c.bytes)), c.code) << c.bytes;
         EXPECT_EQ(database_pagina().count("midi") + database_pagina().count("ricorda_pagine"), c.facts) << c.bytes;
+    }
+}
+
+// Lines far longer than the pieces (16 KB) the loader looks at for line ends: a carriage return
+// before, at and after the edge of a piece is dropped as in a short line, and the line ends where
+// its line feed (or the text) does.
+TEST_F(PageFileTest, LongLinesDropCarriageReturnsWhereverTheyStand) {
+    const std::string value(40000, 'v');
+    const std::string line = "midi(\"" + value + "\",\"\")";  // the value from byte 6 of the line
+    const struct {
+        std::vector<std::size_t> crs;  // where carriage returns are put in the line, last first
+        std::string line_end;          // a next line follows a line feed
+    } cases[] = {
+        {{}, "\r\n"},      {{}, "\n"},      {{}, "\r"},          {{16383}, "\r\n"},         {{16384}, "\n"},
+        {{16385}, "\r\n"}, {{16384}, ""}, {{16384}, "\r"}, {{32768, 6}, "\r\n"}, {{line.size() - 1}, "\n"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        std::string text = line;
+        for (std::size_t at : cases[i].crs) text.insert(at, "\r");
+        text += cases[i].line_end;
+        const bool next = !text.empty() && text.back() == '\n';
+        if (next) text += "ricorda_pagine(\"b\")";
+        database_pagina().clear();
+        ASSERT_NO_THROW(load_text(database_pagina(), text));
+        auto fact = database_pagina().first(Pattern::any("midi"));
+        ASSERT_TRUE(fact);
+        EXPECT_EQ(fact->args()[0].as_string(), value);
+        EXPECT_EQ(database_pagina().count("ricorda_pagine"), next ? 1u : 0u);
     }
 }
 
