@@ -142,9 +142,16 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The program reads a page again over the facts of its last reading on every repaint: the first
+// load, which has no facts to read over and allocates them all, is made before the timed ones (as
+// the simdjson arm's first parse is), so that every timed load is the same work whatever the
+// number of iterations (a fresh load taken as one of them weighed ten times more in the
+// 100,000-object arm, run a tenth as many times, than in the 10,000-object one).
 void BM_LoadPage(benchmark::State& state) {
     const std::string& text = page(static_cast<int>(state.range(0)));
     Database& db = database_pagina();
+    db.clear();
+    load_text(db, text);
     for (auto _ : state) {
         db.clear();
         auto start = Clock::now();
