@@ -28,8 +28,6 @@ constexpr int kTimesFamily = 3;
 constexpr int kCaptionPoints = 8;
 constexpr std::array kMovingModes{"spirale", "D-S", "S-D", "A-B", "B-A"};
 
-bool state_holds(const char* kind, const char* value) { return shell::holds(pagedb::database_stato(), kind, value); }
-
 // `dipingi` on a device context got for this paint only, released after it also when it fails.
 bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& picture, const Rct& place,
                      const std::string& effect, int transparent) {
@@ -40,8 +38,9 @@ bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& 
 // exclude a page transition, else on the walk's.
 bool paint_placed(Window w, platform::Hdc dc, const platform::BitmapHandle& bitmap, const Rct& picture,
                   const Rct& place, const std::string& effect, int transparent) {
-    if (state_holds("pagine_proibite", "proibite")) return paint_on_own_dc(w, bitmap, picture, place, effect, transparent);
-    if (state_holds("pagine_proibite", "non proibite")) return dipingi(dc, bitmap, picture, place, effect, transparent);
+    const auto forbidden = shell::single_string(pagedb::database_stato(), "pagine_proibite");
+    if (forbidden == "proibite") return paint_on_own_dc(w, bitmap, picture, place, effect, transparent);
+    if (forbidden == "non proibite") return dipingi(dc, bitmap, picture, place, effect, transparent);
     return false;
 }
 

@@ -4,15 +4,44 @@
 #include <algorithm>
 
 #include "pagedb/databases.h"
+#include "shell/facts.h"
 #include "shell/handles.h"
 
 namespace render {
 
 using pagedb::Term;
 
+namespace {
+
+// The arguments of a term built in place: a braced list would copy every argument once more.
+template <class... T>
+std::vector<Term> args_of(T&&... terms) {
+    std::vector<Term> args;
+    args.reserve(sizeof...(terms));
+    (args.push_back(std::forward<T>(terms)), ...);
+    return args;
+}
+
+// The fact of an entry of its own: every field is moved in.
+Term fact_of(Entry e, const std::string& kind_of_fact) {
+    static const Term registry = Term::compound("struttura_unica");
+    std::vector<Term> strings;
+    strings.reserve(e.strings.size());
+    for (std::string& s : e.strings) strings.push_back(Term::string(std::move(s)));
+    std::vector<Term> args = args_of(shell::window_term(e.window), Term::string(std::move(e.kind)),
+                                     Term::string(std::move(e.s1)), Term::string(std::move(e.s2)),
+                                     Term::string(std::move(e.s3)), rct_term(e.rect), Term::list(std::move(strings)),
+                                     std::move(e.font));
+    return kind_of_fact == registry.functor() ? shell::with_args(registry, std::move(args))
+                                              : Term::compound(kind_of_fact, std::move(args));
+}
+
+}  // namespace
+
 Term rct_term(const platform::Rct& r) {
-    return Term::compound("rct", {Term::integer(r.left), Term::integer(r.top), Term::integer(r.right),
-                                  Term::integer(r.bottom)});
+    static const Term rct = Term::compound("rct");
+    return shell::with_args(rct, args_of(Term::integer(r.left), Term::integer(r.top), Term::integer(r.right),
+                                         Term::integer(r.bottom)));
 }
 
 platform::Rct rct_of(const Term& t) {
@@ -21,15 +50,11 @@ platform::Rct rct_of(const Term& t) {
             static_cast<int>(a[2].as_integer()), static_cast<int>(a[3].as_integer())};
 }
 
-Term entry_fact(const Entry& e, const std::string& kind_of_fact) {
-    std::vector<Term> strings;
-    for (const std::string& s : e.strings) strings.push_back(Term::string(s));
-    return Term::compound(kind_of_fact, {shell::window_term(e.window), Term::string(e.kind), Term::string(e.s1),
-                                         Term::string(e.s2), Term::string(e.s3), rct_term(e.rect),
-                                         Term::list(std::move(strings)), e.font});
-}
+Term entry_fact(const Entry& e, const std::string& kind_of_fact) { return fact_of(e, kind_of_fact); }
+Term entry_fact(Entry&& e, const std::string& kind_of_fact) { return fact_of(std::move(e), kind_of_fact); }
 
 void registra(const Entry& e) { pagedb::database_stato().add_front(entry_fact(e)); }
+void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::move(e))); }
 
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the
 // fields are compared as those.
