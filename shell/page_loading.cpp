@@ -55,14 +55,34 @@ void list_step(const char* kind, const Services::Builder<const std::vector<R>&, 
 
 void replace_delay(const Term& delay) { set_single(page(), Term::compound("ritardo", {delay})); }
 
+// The images of the page's list (which decoded as images) tagged with the page: immagine_p
+// terms, the page's name before the fields of each immagine term.
+Term tagged_images(const std::string& title, const Term& list) {
+    static const Term tagged = Term::compound("immagine_p");
+    std::vector<Term> items;
+    items.reserve(list.items().size());
+    for (const Term& image : list.items()) {
+        std::vector<Term> fields;
+        fields.reserve(image.args().size() + 1);
+        fields.push_back(Term::string(title));
+        fields.insert(fields.end(), image.args().begin(), image.args().end());
+        items.push_back(with_args(tagged, std::move(fields)));
+    }
+    return Term::list(std::move(items));
+}
+
 void carica_le_immagini_assolute(Window w) {
     const std::string title = platform::win_GetText(w);
     step_rule("immagini_assolute", [&](const Term& fact) {
         auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
         if (!images) return false;
         auto tagged = pagedb::lista_nuova_im_ass(title, *images);
-        std::vector<Term> fact_args{Term::string(title)};
-        pagedb::codec::put(fact_args, tagged);
+        // The record of the tagged images, made from the page fact's own terms: they decoded as
+        // images, so they hold exactly the fields the records would be written with.
+        std::vector<Term> fact_args;
+        fact_args.reserve(2);
+        fact_args.push_back(Term::string(title));
+        fact_args.push_back(tagged_images(title, fact.args()[0]));
         // Readers take the first record of their page, so an earlier record of the same page is
         // never read again: it goes, or every repaint would keep another copy of the list.
         while (pagedb::database_stato().remove_first(Pattern{"immagini_assolute_p", {Term::string(title), {}}})) {}
