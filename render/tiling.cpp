@@ -55,8 +55,17 @@ void traccia_orizzontale(Window w, Picture picture, int left, int top, int right
     if (step_x <= 0 || step_y <= 0) return;
     const platform::Rct client = platform::win_GetClientRect(w);
     const Range columns = visible(left, right, step_x, client.left, client.right);
-    for (Wide k = columns.first; k < columns.end; ++k)
-        column(w, picture, static_cast<int>(left + k * step_x), top, right, bottom, step_y, client);
+    const Range rows = visible(top, bottom, step_y, client.top, client.bottom);
+    // Every tile starts inside the rectangle, so clipping each to the rectangle from its own
+    // corner to the bottom-right one cuts what clipping all of them to the whole rectangle cuts:
+    // they are drawn in one call, column by column as before.
+    if (left < right && top < bottom && columns.first < columns.end && rows.first < rows.end) {
+        platform::win_SetClip(w, {left, top, right, bottom});
+        const platform::Pnt first{static_cast<int>(left + columns.first * step_x),
+                                  static_cast<int>(top + rows.first * step_y)};
+        platform::pict_DrawTiles(w, picture, first, step_x, step_y, columns.end - columns.first,
+                                 rows.end - rows.first, platform::dm_CopyPen);
+    }
     platform::win_SetClip(w, {last_tile(left, right, step_x), last_tile(top, bottom, step_y), right, bottom});
 }
 

@@ -10,8 +10,8 @@ using platform::Window;
 
 // Tiles `picture` over (left, top, right, bottom) in columns `step_x` apart, starting at `left`;
 // a column starts at X + step_x only when that is not beyond `right`. Each tile is drawn with
-// the window's clip set to (X, Y, right, bottom), so no tile paints beyond the right or bottom
-// edge; the clip is left as the last tile set it. A step of zero or less tiles nothing. Tiles
+// clipped to (X, Y, right, bottom), so no tile paints beyond the right or bottom edge; the
+// window's clip is left as (X, Y, right, bottom) of the last tile. A step of zero or less tiles nothing. Tiles
 // that fall outside the window's client area are not drawn, so any rectangle costs at most the
 // window's area.
 void traccia_orizzontale(Window w, Picture picture, int left, int top, int right, int bottom, int step_x,

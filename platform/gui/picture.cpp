@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window.h"
@@ -116,6 +117,27 @@ void pict_Draw(Window w, Picture p, Pnt at, int mode) {
     if (h.image.isNull()) return;
     const std::int64_t left = at.x + h.dx, top = at.y + h.dy;
     blit_with_mode(w, h.image, qrect_of({left, top, left + h.image.width(), top + h.image.height()}), mode);
+}
+
+void pict_DrawTiles(Window w, Picture p, Pnt first, int step_x, int step_y, long long columns, long long rows,
+                    int mode) {
+    const Held& h = held_of(p);
+    if (h.image.isNull() || columns <= 0 || rows <= 0) return;
+    Surface& s = win_rec(w).surface;
+    const int kept = s.state().mode;
+    s.state().mode = mode & 15;
+    // One column at a time: the places of a column are as many as its rows.
+    std::vector<QRect> targets;
+    for (long long c = 0; c < columns; ++c) {
+        targets.clear();
+        const std::int64_t left = first.x + c * step_x + h.dx;
+        for (long long r = 0; r < rows; ++r) {
+            const std::int64_t top = first.y + r * step_y + h.dy;
+            targets.push_back(qrect_of({left, top, left + h.image.width(), top + h.image.height()}));
+        }
+        s.blit_each(h.image, targets);
+    }
+    s.state().mode = kept;
 }
 
 namespace {

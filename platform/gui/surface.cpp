@@ -189,6 +189,24 @@ void Surface::blit(const QImage& source, const QRect& target) {
     combine(from.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied), area.topLeft());
 }
 
+void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets) {
+    const bool opaque = state_.mode == dm_CopyPen && source.format() == QImage::Format_RGB32 &&
+                        image_.format() == QImage::Format_RGB32;
+    const QRect clip = drawable();
+    settle();
+    for (const QRect& target : targets) {
+        if (!opaque || target.size() != source.size()) {
+            blit(source, target);
+            continue;
+        }
+        // blit's own path for a picture at its own size, the clip taken once.
+        const QRect area = target & clip;
+        if (area.isEmpty()) continue;
+        mark_changed(area);
+        copy_opaque(source, area.translated(-target.topLeft()), area.topLeft());
+    }
+}
+
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
     const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits() + part.top() * from_line) + part.left();

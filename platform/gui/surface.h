@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/gui_types.h"
 
@@ -96,6 +97,9 @@ public:
     // Copies `source` with the draw mode into `target` (clip applies), scaling it to fit; only
     // the part that lands in the drawable area is scaled.
     void blit(const QImage& source, const QRect& target);
+    // blit of `source` into each of `targets` in turn, for a row of tiles: the clip is taken and
+    // the painter closed once for all of them.
+    void blit_each(const QImage& source, const std::vector<QRect>& targets);
 
     // The area where drawing lands: the image, limited by the clip.
     QRect drawable() const;

@@ -167,3 +167,51 @@ TEST_F(PictureTest, APictureWindowLargerThanTheCoordinateRangeIsRefused) {
         EXPECT_EQ(e.code(), kErrInvalidParameter);
     }
 }
+
+// Tiles drawn in one call land as a pict_Draw at each place, column by column, would: pixels
+// of every place, overlapping steps, the clip, a capture held with an offset, another draw mode.
+TEST_F(PictureTest, TilesInOneCallAreTheDrawsOfEachPlace) {
+    QImage image(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) image.setPixel(x, y, qRgb(30 * x, 40 * y, 200 - 20 * x));
+    const Picture plain = pict_FromImage(image);
+    const Window source = top(20, 20);
+    win_Clear(source, 0x00FF00u);
+    pict_Draw(source, plain, Pnt{0, 0});
+    const Picture offset = pict_GetFromWin(source, {-3, -2, 6, 4});  // holds its part from (3, 2)
+    struct Case {
+        const char* what;
+        Picture picture;
+        Pnt first;
+        int step_x, step_y;
+        long long columns, rows;
+        Rct clip;
+        int mode;
+    };
+    const Case cases[] = {
+        {"side by side", plain, {2, 3}, 7, 5, 4, 3, {0, 0, 60, 50}, dm_CopyPen},
+        {"overlapping", plain, {1, 1}, 4, 3, 5, 6, {0, 0, 60, 50}, dm_CopyPen},
+        {"clipped", plain, {-4, -2}, 7, 5, 9, 11, {3, 4, 31, 27}, dm_CopyPen},
+        {"held with an offset", offset, {5, 5}, 9, 6, 3, 4, {0, 0, 60, 50}, dm_CopyPen},
+        {"xor", plain, {0, 0}, 5, 4, 6, 5, {2, 2, 40, 30}, dm_Xor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window tiled = top(60, 50), single = top(60, 50);
+        for (Window w : {tiled, single}) win_Clear(w, 0x336699u);
+        const Picture blank = pict_GetFromWin(tiled, {0, 0, 60, 50});
+        for (Window w : {tiled, single}) win_SetClip(w, c.clip);
+        pict_DrawTiles(tiled, c.picture, c.first, c.step_x, c.step_y, c.columns, c.rows, c.mode);
+        for (long long x = 0; x < c.columns; ++x)
+            for (long long y = 0; y < c.rows; ++y)
+                pict_Draw(single, c.picture, Pnt{int(c.first.x + x * c.step_x), int(c.first.y + y * c.step_y)}, c.mode);
+        for (Window w : {tiled, single}) win_SetClip(w, {0, 0, 60, 50});
+        const Picture a = pict_GetFromWin(tiled, {0, 0, 60, 50}), b = pict_GetFromWin(single, {0, 0, 60, 50});
+        EXPECT_EQ(pict_Image(a), pict_Image(b));
+        EXPECT_NE(pict_Image(a), pict_Image(blank));
+        for (Picture p : {a, blank}) pict_Destroy(p);
+        pict_Destroy(b);
+    }
+    pict_Destroy(offset);
+    pict_Destroy(plain);
+}
