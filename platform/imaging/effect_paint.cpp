@@ -83,13 +83,6 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     return job;
 }
 
-// One row of a plain paint: `in` over `out`, keeping `old` (or what `out` holds, without a
-// transition) where the new picture has the transparent colour.
-void paint_row(QRgb* out, const QRgb* in, const QRgb* old, int width, bool transparent, QRgb key) {
-    if (!transparent) copy_rows_opaque(out, 0, in, 0, width, 1);
-    else copy_row_keyed(out, in, old ? old : out, width, key);
-}
-
 // Writes the new picture over `area` of the target. Where it has the transparent colour the
 // target keeps its content, as it was before a transition that has run.
 void paint_plain(QImage& target, const PaintJob& job) {
@@ -97,6 +90,15 @@ void paint_plain(QImage& target, const PaintJob& job) {
     const bool restore = !job.before.isNull();
     uchar* const bits = target.bits();  // detached once, not once a row
     const qsizetype line = target.bytesPerLine();
+    if (area.isEmpty()) return;
+    if (!job.transparent) {
+        // Rows of the frame written as they are: one block.
+        auto* out = reinterpret_cast<QRgb*>(bits + area.top() * line) + area.left();
+        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
+                         (area.left() - job.frame_at.x());
+        copy_rows_opaque(out, line, in, job.frame.bytesPerLine(), area.width(), area.height());
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(bits + y * line) + area.left();
         const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.frame_at.y())) +
@@ -104,7 +106,7 @@ void paint_plain(QImage& target, const PaintJob& job) {
         const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
                                         (area.left() - job.area.left())
                                   : nullptr;
-        paint_row(out, in, old, area.width(), job.transparent, job.key);
+        copy_row_keyed(out, in, old ? old : out, area.width(), job.key);
     }
 }
 
