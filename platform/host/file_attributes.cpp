@@ -31,7 +31,7 @@ Existing existing(const std::string& name) {
 bool file_exists(const std::string& name) {
     const std::optional<WindowsPath> parsed = parse_windows_name(name);
     if (!parsed) return false;
-    return host_kind(find_on_host(*parsed).path) == HostKind::file;
+    return host_kind(find_on_host(*parsed)) == HostKind::file;
 }
 
 bool is_read_only(const std::string& name) {

@@ -11,8 +11,9 @@
 namespace platform {
 
 std::string read_bytes(const std::string& name, std::size_t limit) {
-    const QString path = to_host_path(name);
-    const HostKind kind = host_kind(path);
+    const HostLookup found = host_lookup_of(name);
+    const QString& path = found.path;
+    const HostKind kind = host_kind(found);
     if (kind == HostKind::missing) raise_error(kErrFileNotFound, "file not found:", path);
     if (kind == HostKind::folder) raise_error(kErrAccessDenied, "cannot read a folder:", path);
     return pagedb::read_file_bytes(QFile::encodeName(path).toStdString(), limit);

@@ -38,12 +38,15 @@ std::optional<QString> find_ignoring_case(const QString& folder, const QString& 
     return QFile::decodeName(*best);
 }
 
+HostKind kind_of(const struct stat& info) { return S_ISDIR(info.st_mode) ? HostKind::folder : HostKind::file; }
+
 }  // namespace
+
+HostKind host_kind(const HostLookup& found) { return found.kind ? *found.kind : host_kind(found.path); }
 
 HostKind host_kind(const QString& path) {
     struct stat info {};
-    if (stat(QFile::encodeName(path).constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? HostKind::folder : HostKind::file;
+    if (stat(QFile::encodeName(path).constData(), &info) == 0) return kind_of(info);
     const int err = errno;
     if (is_missing_errno(err)) return HostKind::missing;
     raise_host_error(err, false, "cannot test", path);
@@ -55,20 +58,23 @@ HostLookup lookup_host(const QString& root, const QStringList& parts) {
     if (!parts.isEmpty() && !parts.contains(QString())) {
         const QString exact = child(root, parts.join(u'/'));
         struct stat info {};
-        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {exact, true};
+        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {exact, true, kind_of(info)};
     }
     QString path = root;
+    std::optional<HostKind> last;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString exact = child(path, parts[i]);
-        if (host_kind(exact) != HostKind::missing) {
+        last = host_kind(exact);
+        if (*last != HostKind::missing) {
             path = exact;
             continue;
         }
+        last.reset();
         const std::optional<QString> found = find_ignoring_case(path, parts[i]);
         if (!found) return {child(path, parts.mid(i).join(u'/')), false};
         path = child(path, *found);
     }
-    return {path, true};
+    return {path, true, last};
 }
 
 }  // namespace platform

@@ -66,11 +66,13 @@ std::optional<WindowsPath> parse_windows_name(const std::string& name) {
     return path;
 }
 
-QString to_host_path(const std::string& name) {
+HostLookup host_lookup_of(const std::string& name) {
     const std::optional<WindowsPath> path = parse_windows_name(name);
     if (!path) raise_error(kErrBadNetPath, "network path not found:", from_cp1252(name));
-    return find_on_host(*path).path;
+    return find_on_host(*path);
 }
+
+QString to_host_path(const std::string& name) { return host_lookup_of(name).path; }
 
 std::optional<WindowsPath> windows_path_of(const QString& host_path) {
     const QString clean = QDir::cleanPath(QFileInfo(host_path).absoluteFilePath());

@@ -31,6 +31,7 @@ TEST_F(HostFiles, ExistenceTellsNotFoundFromAnError) {
         {"C:\\Corsi\\pagina.pag", true}, {"PAGINA.PAG", true},
         {"C:\\Corsi\\manca.pag", false}, {"C:\\manca\\pagina.pag", false},
         {"C:\\Corsi\\pagina.pag\\x", false}, {"C:\\Corsi\\cartella", false},
+        {"C:\\CORSI\\pagina.pag", true}, {"C:\\CORSI\\cartella", false}, {"C:\\CORSI\\Cartella", false},
         {"\\\\server\\share\\pagina.pag", false},
     };
     for (const auto& a : answers) EXPECT_EQ(platform::file_exists(a.name), a.exists) << a.name;
