@@ -15,6 +15,7 @@
 #include "render/scroll_image_window.h"
 #include "render/tiling.h"
 #include "render/transition_painting.h"
+#include "shell/fact_values.h"
 #include "shell/facts.h"
 
 namespace render {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "pagedb/databases.h"
-#include "shell/facts.h"
+#include "shell/fact_values.h"
 #include "shell/handles.h"
 
 namespace render {
@@ -22,7 +22,7 @@ std::vector<Term> args_of(T&&... terms) {
     return args;
 }
 
-// The fact of an entry of its own: every field is moved in.
+// The fact of an entry (a copy of its own): every field is moved in.
 Term fact_of(Entry e, const std::string& kind_of_fact) {
     static const Term registry = Term::compound("struttura_unica");
     std::vector<Term> strings;
@@ -51,10 +51,8 @@ platform::Rct rct_of(const Term& t) {
 }
 
 Term entry_fact(const Entry& e, const std::string& kind_of_fact) { return fact_of(e, kind_of_fact); }
-Term entry_fact(Entry&& e, const std::string& kind_of_fact) { return fact_of(std::move(e), kind_of_fact); }
 
 void registra(const Entry& e) { pagedb::database_stato().add_front(entry_fact(e)); }
-void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::move(e))); }
 
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the
 // fields are compared as those.

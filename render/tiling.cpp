@@ -6,6 +6,7 @@
 
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/picture_tiles.h"
 #include "platform/gui/window.h"
 
 namespace render {

@@ -9,6 +9,7 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
+#include "shell/fact_values.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/services.h"

@@ -1,4 +1,5 @@
 #include "platform/gui/picture.h"
+#include "platform/gui/picture_tiles.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -26,11 +26,6 @@ PictSize pict_GetSize(Picture p);
 
 // Draws the picture with its top-left corner at `at`, combined by draw mode `mode`.
 void pict_Draw(Window w, Picture p, Pnt at, int mode = dm_CopyPen);
-// Draws the picture at `columns` x `rows` places, the first at `first`, the others `step_x` and
-// `step_y` apart: column by column, each column from the top, as a pict_Draw at each place in
-// that order would.
-void pict_DrawTiles(Window w, Picture p, Pnt first, int step_x, int step_y, long long columns, long long rows,
-                    int mode = dm_CopyPen);
 // Draws the part `src` of the picture stretched into `dst`.
 void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode = dm_CopyPen);
 // A picture of what is drawn in `r` of the window, of the size of `r`. Only the pixels inside the

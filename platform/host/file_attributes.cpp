@@ -1,6 +1,7 @@
 #include "platform/host/files.h"
 
 #include "platform/host/host_errors.h"
+#include "platform/host/host_kinds.h"
 #include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 
@@ -31,7 +32,7 @@ Existing existing(const std::string& name) {
 bool file_exists(const std::string& name) {
     const std::optional<WindowsPath> parsed = parse_windows_name(name);
     if (!parsed) return false;
-    return host_kind(find_on_host(*parsed)) == HostKind::file;
+    return host_kind(find_on_host_kinded(*parsed)) == HostKind::file;
 }
 
 bool is_read_only(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "pagedb/file_bytes.h"
 #include "platform/host/host_errors.h"
+#include "platform/host/host_kinds.h"
 #include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 
@@ -11,8 +12,8 @@
 namespace platform {
 
 std::string read_bytes(const std::string& name, std::size_t limit) {
-    const HostLookup found = host_lookup_of(name);
-    const QString& path = found.path;
+    const KindedLookup found = host_lookup_of(name);
+    const QString& path = found.found.path;
     const HostKind kind = host_kind(found);
     if (kind == HostKind::missing) raise_error(kErrFileNotFound, "file not found:", path);
     if (kind == HostKind::folder) raise_error(kErrAccessDenied, "cannot read a folder:", path);

@@ -1,6 +1,7 @@
 #include "platform/host/host_lookup.h"
 
 #include "platform/host/host_errors.h"
+#include "platform/host/host_kinds.h"
 
 #include <QFile>
 #include <cerrno>
@@ -42,7 +43,7 @@ HostKind kind_of(const struct stat& info) { return S_ISDIR(info.st_mode) ? HostK
 
 }  // namespace
 
-HostKind host_kind(const HostLookup& found) { return found.kind ? *found.kind : host_kind(found.path); }
+HostKind host_kind(const KindedLookup& lookup) { return lookup.kind ? *lookup.kind : host_kind(lookup.found.path); }
 
 HostKind host_kind(const QString& path) {
     struct stat info {};
@@ -52,13 +53,15 @@ HostKind host_kind(const QString& path) {
     raise_host_error(err, false, "cannot test", path);
 }
 
-HostLookup lookup_host(const QString& root, const QStringList& parts) {
+HostLookup lookup_host(const QString& root, const QStringList& parts) { return lookup_host_kinded(root, parts).found; }
+
+KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
     // A name spelt as on the host is found with one test of the whole path (a repaint looks up
     // its page and pictures every time); the walk below, one test per part, gives the same path.
     if (!parts.isEmpty() && !parts.contains(QString())) {
         const QString exact = child(root, parts.join(u'/'));
         struct stat info {};
-        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {exact, true, kind_of(info)};
+        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {{exact, true}, kind_of(info)};
     }
     QString path = root;
     std::optional<HostKind> last;
@@ -71,10 +74,10 @@ HostLookup lookup_host(const QString& root, const QStringList& parts) {
         }
         last.reset();
         const std::optional<QString> found = find_ignoring_case(path, parts[i]);
-        if (!found) return {child(path, parts.mid(i).join(u'/')), false};
+        if (!found) return {{child(path, parts.mid(i).join(u'/')), false}, std::nullopt};
         path = child(path, *found);
     }
-    return {path, true, last};
+    return {{path, true}, last};
 }
 
 }  // namespace platform

@@ -2,18 +2,12 @@
 // Finding host files and folders by names compared without regard to case.
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace platform {
-
-enum class HostKind { missing, file, folder };
 
 struct HostLookup {
     QString path;    // the host path, with the case on disk of every name found
     bool complete;   // every name was found
-    // What the path is, when the lookup found its last name by testing it (a name found by
-    // reading its folder, or none, is not tested).
-    std::optional<HostKind> kind = std::nullopt;
 };
 
 // Walks `parts` down from the host folder `root`. At each level an entry of exactly that name
@@ -22,10 +16,10 @@ struct HostLookup {
 // Raises RunError 5 when a folder on the way cannot be searched or read.
 HostLookup lookup_host(const QString& root, const QStringList& parts);
 
+enum class HostKind { missing, file, folder };
+
 // What `path` is on the host. A missing entry or a missing folder on the way is `missing`; any
 // other failure of the test raises RunError.
 HostKind host_kind(const QString& path);
-// What the path a lookup found is: known from the lookup's own test, else tested.
-HostKind host_kind(const HostLookup& found);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/drives.h"
 #include "platform/host/host_errors.h"
+#include "platform/host/host_kinds.h"
 #include "platform/host/host_lookup.h"
 
 #include <QDir>
@@ -42,8 +43,10 @@ QString host_root_of(char drive) {
 
 }  // namespace
 
-HostLookup find_on_host(const WindowsPath& path) {
-    return lookup_host(host_root_of(path.drive), path.parts);
+HostLookup find_on_host(const WindowsPath& path) { return find_on_host_kinded(path).found; }
+
+KindedLookup find_on_host_kinded(const WindowsPath& path) {
+    return lookup_host_kinded(host_root_of(path.drive), path.parts);
 }
 
 bool has_drive_letter(const std::string& name) {
@@ -66,13 +69,13 @@ std::optional<WindowsPath> parse_windows_name(const std::string& name) {
     return path;
 }
 
-HostLookup host_lookup_of(const std::string& name) {
+KindedLookup host_lookup_of(const std::string& name) {
     const std::optional<WindowsPath> path = parse_windows_name(name);
     if (!path) raise_error(kErrBadNetPath, "network path not found:", from_cp1252(name));
-    return find_on_host(*path);
+    return find_on_host_kinded(*path);
 }
 
-QString to_host_path(const std::string& name) { return host_lookup_of(name).path; }
+QString to_host_path(const std::string& name) { return host_lookup_of(name).found.path; }
 
 std::optional<WindowsPath> windows_path_of(const QString& host_path) {
     const QString clean = QDir::cleanPath(QFileInfo(host_path).absoluteFilePath());

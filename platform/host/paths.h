@@ -38,8 +38,6 @@ HostLookup find_on_host(const WindowsPath& path);
 // when the drive has no host folder, 53 for a network name, 123 for a refused name and 5 when a
 // folder on the way cannot be read.
 QString to_host_path(const std::string& name);
-// The lookup to_host_path takes its path from, with the same errors.
-HostLookup host_lookup_of(const std::string& name);
 
 // The drive and names under which the host path `host_path` is seen: the drive whose folder is the
 // longest one holding the path, drive C first among equals, then A to Z. Nothing when no drive

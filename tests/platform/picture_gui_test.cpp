@@ -11,6 +11,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/picture_tiles.h"
 #include "platform/gui/timer.h"
 
 using namespace platform;
