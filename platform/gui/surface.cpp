@@ -192,19 +192,32 @@ void Surface::blit(const QImage& source, const QRect& target) {
 void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets) {
     const bool opaque = state_.mode == dm_CopyPen && source.format() == QImage::Format_RGB32 &&
                         image_.format() == QImage::Format_RGB32;
+    if (!opaque) {
+        for (const QRect& target : targets) blit(source, target);
+        return;
+    }
+    // blit's own path for a picture at its own size, with the clip, the rows and the changed
+    // area taken once for all the targets instead of once each.
     const QRect clip = drawable();
     settle();
+    const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
+    const uchar* const from = source.constBits();
+    uchar* const to = image_.bits();
+    QRect changed;
     for (const QRect& target : targets) {
-        if (!opaque || target.size() != source.size()) {
+        if (target.size() != source.size()) {
             blit(source, target);
             continue;
         }
-        // blit's own path for a picture at its own size, the clip taken once.
         const QRect area = target & clip;
         if (area.isEmpty()) continue;
-        mark_changed(area);
-        copy_opaque(source, area.translated(-target.topLeft()), area.topLeft());
+        changed |= area;
+        const QPoint part = area.topLeft() - target.topLeft();
+        copy_rows_opaque(reinterpret_cast<QRgb*>(to + area.top() * to_line) + area.left(), to_line,
+                         reinterpret_cast<const QRgb*>(from + part.y() * from_line) + part.x(), from_line,
+                         area.width(), area.height());
     }
+    mark_changed(changed);
 }
 
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
