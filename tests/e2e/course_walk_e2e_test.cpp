@@ -50,13 +50,18 @@ TEST(Reader, TheSampleCourseWalksThroughEveryLessonAndBack) {
         {kHomeButton, "indice", index},
         {kIndexButton, "lezione_1", lesson(0x008000)},
     };
+    // Pages are compared without the parts that move by themselves (the index's banner); a page
+    // turn shows in the title band.
     std::map<std::string, std::vector<std::uint32_t>> seen{{"lezione_1", s.settled_page(origin)}};
     std::vector<std::uint32_t> shown = seen["lezione_1"];
+    std::string current = "lezione_1";
     for (const auto& step : steps) {
         SCOPED_TRACE(step.page);
         click(s.display(), at(origin, step.button));
-        ASSERT_TRUE(wait_until([&] { return s.settled_page(origin) != shown; })) << "the button led nowhere";
-        shown = s.settled_page(origin);
+        const auto look = s.page_change(origin, shown, {moving_parts(current), moving_parts(step.page), kTitleBand});
+        ASSERT_TRUE(look) << "the button led nowhere";
+        shown = *look;
+        current = step.page;
         EXPECT_TRUE(shows_title(screenshot(s.display()), origin, step.title)) << "no title text";
         auto visited = seen.find(step.page);
         if (visited != seen.end()) {

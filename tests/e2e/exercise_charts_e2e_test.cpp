@@ -77,11 +77,12 @@ protected:
         click(d(), at(origin, p));
         click(d(), at(origin, p));
     }
-    // The next question: the page changes; true when it is the one with the list of poets.
-    bool next_question() {
-        const std::vector<std::uint32_t> before = s->settled_page(origin);
+    // The next question, from a page whose `moving` parts move by themselves: the page's title
+    // changes; true when it is the one with the list of poets.
+    bool next_question(const std::vector<ScreenRect>& moving = {}) {
+        const std::vector<std::uint32_t> before = s->settled_page(origin, moving);
         press(kNext);
-        EXPECT_TRUE(wait_until([&] { return s->settled_page(origin) != before; })) << "no next question";
+        EXPECT_TRUE(s->page_change(origin, before, {moving, {}, kTitleBand})) << "no next question";
         return colour_at(kListBlank) == kWhite;
     }
 
@@ -94,16 +95,17 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     const std::optional<ScreenPoint> found = s->wait_for_index();
     ASSERT_TRUE(found) << "the index page did not show";
     origin = *found;
-    const std::vector<std::uint32_t> index = s->settled_page(origin);
+    const std::vector<std::uint32_t> index = s->settled_page(origin, moving_parts("indice"));
     press(kExercise);
-    ASSERT_TRUE(wait_until([&] { return s->settled_page(origin) != index; })) << "the exercise did not open";
+    ASSERT_TRUE(s->page_change(origin, index, {moving_parts("indice"), moving_parts("domanda_1"), kTitleBand}))
+        << "the exercise did not open";
 
     press(kAnswerField);
     for (unsigned long letter : {XK_R, XK_o, XK_m, XK_a}) key(d(), letter);
     key(d(), XK_Return);
     ASSERT_TRUE(shows(kFeedback, kRight)) << "the right answer was not marked right";
 
-    if (next_question()) double_press(kPetrarca);
+    if (next_question(moving_parts("domanda_1"))) double_press(kPetrarca);
     else press(kPlanet);
     ASSERT_TRUE(shows(kFeedback, kWrong)) << "the wrong answer was not marked wrong";
 
@@ -125,11 +127,12 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
 
     const ScreenPoint chart_origin = at(origin, {kChartLeft, kChartTop});
     const int chart_width = kChartRight - kChartLeft, chart_height = kChartBottom - kChartTop;
-    const std::vector<std::uint32_t> bar_chart = settled_area(d(), chart_origin, chart_width, chart_height);
+    const pid_t program = s->program().pid();
+    const std::vector<std::uint32_t> bar_chart = settled_area(d(), program, chart_origin, chart_width, chart_height);
     press(kPie);
-    ASSERT_TRUE(wait_until([&] { return settled_area(d(), chart_origin, chart_width, chart_height) != bar_chart; }))
-        << "no pie chart";
-    const std::vector<std::uint32_t> pie = settled_area(d(), chart_origin, chart_width, chart_height);
+    const auto pie_chart = settled_change(d(), program, chart_origin, chart_width, chart_height, bar_chart);
+    ASSERT_TRUE(pie_chart) << "no pie chart";
+    const std::vector<std::uint32_t>& pie = *pie_chart;
     const auto green = std::count(pie.begin(), pie.end(), kGreen), red = std::count(pie.begin(), pie.end(), kRed);
     ASSERT_GT(red, 300);
     EXPECT_NEAR(double(green) / double(red), 160.0 / 20.0, 0.6) << "slices of 80 + 80 against 20";

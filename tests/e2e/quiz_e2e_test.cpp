@@ -47,10 +47,13 @@ TEST(Quiz, ACheckBoxAnswerOpensItsFeedbackPageAndKeepsItsMark) {
     const std::optional<ScreenPoint> origin = in_reader_mode(s);
     ASSERT_TRUE(origin) << "reader mode did not start";
     const ScreenPoint corner = at(*origin, kCheckBoxCorner);
-    const std::vector<std::uint32_t> box = settled_area(s.display(), corner, kCheckBoxWidth, kCheckBoxHeight);
+    const auto look = [&] {
+        return settled_area(s.display(), s.program().pid(), corner, kCheckBoxWidth, kCheckBoxHeight);
+    };
+    const std::vector<std::uint32_t> box = look();
     click(s.display(), at(*origin, kCheckBox));
     EXPECT_TRUE(feedback_opens(s, *origin)) << "the feedback page did not open";
-    EXPECT_EQ(settled_area(s.display(), corner, kCheckBoxWidth, kCheckBoxHeight), box) << "the check box changed its look";
+    EXPECT_EQ(look(), box) << "the check box changed its look";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("quiz_check_box.png");
 }

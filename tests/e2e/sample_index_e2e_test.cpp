@@ -13,17 +13,15 @@
 namespace e2e {
 namespace {
 
-// The banner picture's background colour, by which the index is found on the screen; the banner
-// stands at page rectangle (100, 410, 540, 450).
+// The banner picture's background colour, by which the index is found on the screen.
 constexpr std::uint32_t kBannerBlue = 0x142878;
-constexpr ScreenRect kBanner{100, 410, 440, 40};
 constexpr int kBannerRun = 400;
 
 // The index's page origin, once its banner shows.
 std::optional<ScreenPoint> index_origin(VoduruSession& s) {
     const std::optional<ScreenPoint> run = s.wait_for_colour_run(kBannerBlue, kBannerRun);
     if (!run) return std::nullopt;
-    return ScreenPoint{run->x - kBanner.x, run->y - kBanner.y};
+    return ScreenPoint{run->x - kIndexBanner.x, run->y - kIndexBanner.y};
 }
 
 ScreenRect on_screen(ScreenPoint origin, const ScreenRect& r) { return {origin.x + r.x, origin.y + r.y, r.width, r.height}; }
@@ -86,7 +84,7 @@ TEST(Animations, TheIndexBannerScrolls) {
     IndexInReaderMode index;
     ASSERT_TRUE(index.origin) << "the index did not show in reader mode";
     Display* d = index.s.display();
-    const ScreenRect banner = on_screen(*index.origin, kBanner);
+    const ScreenRect banner = on_screen(*index.origin, kIndexBanner);
     const Shot first = screenshot(d, banner);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const Shot second = screenshot(d, banner);

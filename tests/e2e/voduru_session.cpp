@@ -101,8 +101,14 @@ bool VoduruSession::lezione_2_shows(ScreenPoint origin) {
            !find_colour_run(shot, kLezione1Band, 600);
 }
 
-std::vector<std::uint32_t> VoduruSession::settled_page(ScreenPoint origin) {
-    return settled_area(display(), origin, kPageWidth, kPageHeight);
+std::vector<std::uint32_t> VoduruSession::settled_page(ScreenPoint origin, const std::vector<ScreenRect>& moving) {
+    return settled_area(display(), program_->pid(), origin, kPageWidth, kPageHeight, moving);
+}
+
+std::optional<std::vector<std::uint32_t>> VoduruSession::page_change(ScreenPoint origin,
+                                                                const std::vector<std::uint32_t>& before,
+                                                                const Change& change) {
+    return settled_change(display(), program_->pid(), origin, kPageWidth, kPageHeight, before, change);
 }
 
 long VoduruSession::resident_kb() { return e2e::resident_kb(program_->pid()); }

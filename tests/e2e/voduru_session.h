@@ -59,9 +59,13 @@ public:
     bool enter_reader_mode();
     // True when the page at `origin` shows lezione_2 (its sun, and no lezione_1 band).
     bool lezione_2_shows(ScreenPoint origin);
-    // The pixels of the page at `origin` once they stop changing (the pointer is moved away
-    // first, so that no button keeps a hover look).
-    std::vector<std::uint32_t> settled_page(ScreenPoint origin);
+    // The pixels of the page at `origin` once they stop changing, its `moving` parts left out (the
+    // pointer is moved away first, so that no button keeps a hover look): settled_area.
+    std::vector<std::uint32_t> settled_page(ScreenPoint origin, const std::vector<ScreenRect>& moving = {});
+    // Once the page at `origin` has settled on a look that differs from `before` as `change` says:
+    // that look (settled_change).
+    std::optional<std::vector<std::uint32_t>> page_change(ScreenPoint origin, const std::vector<std::uint32_t>& before,
+                                                          const Change& change = {});
     // The program's resident memory in kB.
     long resident_kb();
     // True when no error box is shown.

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -371,10 +372,21 @@ Shot screenshot(Display* d, const ScreenRect& area) {
     shot.width = area.width;
     shot.height = area.height;
     shot.pixels.resize(std::size_t(area.width) * std::size_t(area.height));
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            shot.pixels[std::size_t(y) * std::size_t(area.width) + std::size_t(x)] =
-                std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu;
+    // The server's usual 24-bit screen: 32-bit pixels in this machine's byte order, read straight
+    // from the rows (XGetPixel per pixel costs a tenth of a second per page on a loaded machine).
+    const int native_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == native_order &&
+                        image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+    for (int y = 0; y < area.height; ++y) {
+        std::uint32_t* row = shot.pixels.data() + std::size_t(y) * std::size_t(area.width);
+        if (direct) {
+            std::memcpy(row, image->data + std::size_t(y) * std::size_t(image->bytes_per_line),
+                        std::size_t(area.width) * sizeof(std::uint32_t));
+            for (int x = 0; x < area.width; ++x) row[x] &= 0xFFFFFFu;
+        } else {
+            for (int x = 0; x < area.width; ++x) row[x] = std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu;
+        }
+    }
     XDestroyImage(image);
     return shot;
 }
@@ -397,24 +409,106 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 
 namespace e2e {
 
-std::vector<std::uint32_t> settled_area(Display* d, ScreenPoint origin, int width, int height) {
+std::vector<ScreenRect> moving_parts(const std::string& page) {
+    if (page == "indice") return {kIndexBanner};
+    if (page == "domanda_1") return {{40, 140, 200, 25}};
+    return {};
+}
+
+namespace {
+
+// Sets the pixels of `parts` (rectangles of an area `width` pixels wide) to 0.
+void leave_out(std::vector<std::uint32_t>& pixels, int width, const std::vector<ScreenRect>& parts) {
+    const int height = width > 0 ? int(pixels.size()) / width : 0;
+    for (const ScreenRect& r : parts)
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, width); ++x)
+                pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = 0;
+}
+
+// The processor time the main thread of process `pid` has used so far, in seconds; nothing when
+// it cannot be read.
+std::optional<double> main_thread_seconds(pid_t pid) {
+    if (pid <= 0) return std::nullopt;
+    const std::string id = std::to_string(pid);
+    std::ifstream file("/proc/" + id + "/task/" + id + "/stat");
+    std::string text;
+    std::getline(file, text);
+    // The fields after the command name (which may hold spaces): state is the 3rd, utime the 14th.
+    const std::size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(name_end + 1));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    if (!(fields >> user >> system)) return std::nullopt;
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Looks at the area without pause until its look, `moving` left out, has stood still for kStillFor
+// while `program` was idle, and `wanted` takes it; gives that look, or nothing after kPatience.
+std::optional<std::vector<std::uint32_t>> settle(
+    Display* d, pid_t program, ScreenPoint origin, int width, int height, const std::vector<ScreenRect>& moving,
+    const std::function<bool(const std::vector<std::uint32_t>&)>& wanted, std::vector<std::uint32_t>& last) {
     move_pointer(d, {origin.x + width + 20, origin.y + height + 60});
-    const auto area = [&] {
-        const Shot shot = screenshot(d);
-        std::vector<std::uint32_t> out;
-        for (int y = origin.y; y < origin.y + height; ++y)
-            for (int x = origin.x; x < origin.x + width; ++x) out.push_back(shot.at(x, y));
-        return out;
+    const auto look = [&] {
+        std::vector<std::uint32_t> pixels = screenshot(d, {origin.x, origin.y, width, height}).pixels;
+        leave_out(pixels, width, moving);
+        return pixels;
     };
-    std::vector<std::uint32_t> last = area();
-    wait_until([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        std::vector<std::uint32_t> now = area();
-        const bool same = now == last;
-        last = std::move(now);
-        return same;
-    });
+    last = look();
+    auto still_since = std::chrono::steady_clock::now();
+    std::optional<double> busy_since = main_thread_seconds(program);
+    const bool settled = wait_until([&] {
+        std::vector<std::uint32_t> now = look();
+        const auto restart = [&] {
+            still_since = std::chrono::steady_clock::now();
+            busy_since = main_thread_seconds(program);
+            return false;
+        };
+        if (now != last) {
+            last = std::move(now);
+            return restart();
+        }
+        const std::chrono::duration<double> still = std::chrono::steady_clock::now() - still_since;
+        if (still < kStillFor) return false;
+        const std::optional<double> busy = main_thread_seconds(program);
+        if (busy && busy_since && *busy - *busy_since > still.count() * kBusyShare) return restart();
+        return wanted(last);
+    }, kPatience, std::chrono::milliseconds(20));
+    if (!settled) return std::nullopt;
     return last;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> settled_area(Display* d, pid_t program, ScreenPoint origin, int width, int height,
+                                        const std::vector<ScreenRect>& moving) {
+    std::vector<std::uint32_t> last;
+    settle(d, program, origin, width, height, moving, [](const std::vector<std::uint32_t>&) { return true; }, last);
+    return last;
+}
+
+std::optional<std::vector<std::uint32_t>> settled_change(Display* d, pid_t program, ScreenPoint origin, int width,
+                                                         int height, const std::vector<std::uint32_t>& before,
+                                                         const Change& change) {
+    std::vector<ScreenRect> either = change.before_moving;
+    either.insert(either.end(), change.moving.begin(), change.moving.end());
+    const ScreenRect mark = change.mark.value_or(ScreenRect{0, 0, width, height});
+    std::vector<std::uint32_t> old = before;
+    leave_out(old, width, either);
+    const auto differs = [&](const std::vector<std::uint32_t>& look) {
+        std::vector<std::uint32_t> now = look;
+        leave_out(now, width, either);
+        for (int y = std::max(mark.y, 0); y < std::min(mark.y + mark.height, height); ++y)
+            for (int x = std::max(mark.x, 0); x < std::min(mark.x + mark.width, width); ++x) {
+                const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+                if (now[i] != old[i]) return true;
+            }
+        return false;
+    };
+    std::vector<std::uint32_t> last;
+    return settle(d, program, origin, width, height, change.moving, differs, last);
 }
 
 long resident_kb(pid_t pid) {

@@ -170,9 +170,48 @@ Shot screenshot(Display* d);
 // A picture of one area of the screen only (quicker, for changes that last a fraction of a second).
 Shot screenshot(Display* d, const ScreenRect& area);
 
-// The pixels of the `width` x `height` area at `origin` once they stop changing (the pointer is
-// moved below and right of the area first, so that nothing keeps a hover look).
-std::vector<std::uint32_t> settled_area(Display* d, ScreenPoint origin, int width, int height);
+// How long an area must stand still to count as settled: longer than the pauses between the steps
+// of a page's own entry (a transition, a text typed or faded in), which reach 0.4 s on a loaded
+// machine.
+inline constexpr std::chrono::milliseconds kStillFor{700};
+// The share of that time the program's main thread may have worked for the area to count as
+// settled: an idle program (a scrolling banner's steps) takes a tenth; a busy one (loading the next
+// page, handling clicks still queued) leaves a stale look standing on the screen as long as it works.
+inline constexpr double kBusyShare = 0.5;
+
+// The index's banner ("sinistra_destra" over page rectangle 100, 410, 540, 450): it scrolls by
+// itself in reader mode.
+inline constexpr ScreenRect kIndexBanner{100, 410, 440, 40};
+
+// The parts of a sample page that move by themselves in reader mode, in page coordinates: the
+// index's banner, the first question's answer field (its caret blinks while it has the focus). A
+// settled look leaves them out.
+std::vector<ScreenRect> moving_parts(const std::string& page);
+
+// The pixels of the `width` x `height` area at `origin` once they have stood still for kStillFor
+// while `program` (the process drawing them; -1 when unknown) was idle, looked at without pause
+// (the pointer is moved below and right of the area first, so that nothing keeps a hover look). The
+// pixels of `moving` (parts of the area, in its coordinates, that move by themselves) are left out:
+// they count as 0. After kPatience without settling, the last look.
+std::vector<std::uint32_t> settled_area(Display* d, pid_t program, ScreenPoint origin, int width, int height,
+                                        const std::vector<ScreenRect>& moving = {});
+// What tells a new look of an area from the old one: the parts of each that move by themselves
+// (left out of both), and the part (`mark`, the whole area when unset) where the new look must
+// differ, away from the pressed control, whose pressed or hover look is no sign that the input
+// was taken.
+struct Change {
+    std::vector<ScreenRect> before_moving;
+    std::vector<ScreenRect> moving;
+    std::optional<ScreenRect> mark;
+};
+// The top of a sample page (rows 0 to 119), where each page shows its own title and none has a
+// button or a caption: a page turn shows there.
+inline constexpr ScreenRect kTitleBand{0, 0, kPageWidth, 120};
+// The settled look of the area (settled_area, `change.moving` left out) once it differs from
+// `before` as `change` says; nothing when no such look settles within kPatience.
+std::optional<std::vector<std::uint32_t>> settled_change(Display* d, pid_t program, ScreenPoint origin, int width,
+                                                         int height, const std::vector<std::uint32_t>& before,
+                                                         const Change& change = {});
 // The resident memory of a process in kB (-1 when it cannot be read).
 long resident_kb(pid_t pid);
 // True when no error box ("Errore") is shown.

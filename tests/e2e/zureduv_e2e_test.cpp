@@ -1,6 +1,6 @@
 // The reader program as a pupil runs it: zureduv started in a course folder opens "indice.pag"
 // in its frame, with and without "config.vuz"; the course's buttons lead through every lesson and
-// back, and each page looks the same on every visit.
+// back to the index, and each page looks the same on every visit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,20 +31,21 @@ void walk_the_course(ZureduvSession& s) {
         {kBack, "lezione_3"},        {kBack, "lezione_2"},    {kBack, "lezione_1"},    {kHome, "indice"},
         {kIntoLessons, "lezione_1"},
     };
-    // The index moves (its banner scrolls, a text blinks): it is told by its title, the lessons by
-    // their pixels.
-    std::map<std::string, std::vector<std::uint32_t>> seen;
-    std::vector<std::uint32_t> shown = s.settled_page(origin);
+    // Pages are compared without the parts that move by themselves (the index's banner); a page
+    // turn shows in the title band.
+    std::map<std::string, std::vector<std::uint32_t>> seen{{"indice", s.settled_page(origin, moving_parts("indice"))}};
+    std::vector<std::uint32_t> shown = seen["indice"];
+    std::string current = "indice";
     for (const auto& step : steps) {
         SCOPED_TRACE(step.page);
         click(s.display(), at(origin, step.button));
-        if (std::string(step.page) == "indice") {
-            ASSERT_TRUE(wait_until([&] { return s.index_shows(origin); })) << "the index did not come back";
-            shown = s.settled_page(origin);
-            continue;
+        const auto look = s.page_change(origin, shown, {moving_parts(current), moving_parts(step.page), kTitleBand});
+        ASSERT_TRUE(look) << "the button led nowhere";
+        shown = *look;
+        current = step.page;
+        if (current == "indice") {
+            EXPECT_TRUE(s.index_shows(origin)) << "no index title";
         }
-        ASSERT_TRUE(wait_until([&] { return s.settled_page(origin) != shown; })) << "the button led nowhere";
-        shown = s.settled_page(origin);
         auto visited = seen.find(step.page);
         if (visited != seen.end()) {
             EXPECT_TRUE(visited->second == shown) << "the page looks different from its first visit";
@@ -128,18 +129,18 @@ TEST(Zureduv, ManyPageTurnsMemory) {
     ZureduvSession s(true);
     const std::optional<ScreenPoint> origin = s.wait_for_index();
     ASSERT_TRUE(origin);
+    const std::vector<std::uint32_t> index = s.settled_page(*origin, moving_parts("indice"));
     click(s.display(), at(*origin, kIntoLessons));
-    std::vector<std::uint32_t> shown = s.settled_page(*origin);
+    const auto lesson = s.page_change(*origin, index, {moving_parts("indice"), {}, kTitleBand});
+    ASSERT_TRUE(lesson);
+    std::vector<std::uint32_t> shown = *lesson;
     long after_20 = 0;
     const int turns = std::max(21, std::atoi(asked));
     for (int turn = 1; turn <= turns; ++turn) {
         click(s.display(), at(*origin, turn % 2 ? kForward : kBack));
-        ASSERT_TRUE(wait_until([&] {
-            std::vector<std::uint32_t> now = s.settled_page(*origin);
-            const bool moved = now != shown;
-            if (moved) shown = std::move(now);
-            return moved;
-        }));
+        const auto look = s.page_change(*origin, shown, {{}, {}, kTitleBand});
+        ASSERT_TRUE(look);
+        shown = *look;
         if (turn == 20) after_20 = resident_kb(s.program().pid());
     }
     std::cout << "reader memory after 20 turns: " << after_20 << " kB, after " << turns

@@ -88,8 +88,14 @@ int ZureduvSession::red_in(const Shot& status_line) {
     }));
 }
 
-std::vector<std::uint32_t> ZureduvSession::settled_page(ScreenPoint origin) {
-    return settled_area(display(), origin, kPageWidth, kPageHeight);
+std::vector<std::uint32_t> ZureduvSession::settled_page(ScreenPoint origin, const std::vector<ScreenRect>& moving) {
+    return settled_area(display(), program_->pid(), origin, kPageWidth, kPageHeight, moving);
+}
+
+std::optional<std::vector<std::uint32_t>> ZureduvSession::page_change(ScreenPoint origin,
+                                                                const std::vector<std::uint32_t>& before,
+                                                                const Change& change) {
+    return settled_change(display(), program_->pid(), origin, kPageWidth, kPageHeight, before, change);
 }
 
 void ZureduvSession::keep_screenshot(const std::string& name) { screenshot(display()).save_png(folder_ + "/" + name); }

@@ -46,8 +46,13 @@ public:
     Shot status_line();
     // The red pixels of the status line (its text, smoothed edges included).
     static int red_in(const Shot& status_line);
-    // The page's pixels at `origin` once they stop changing.
-    std::vector<std::uint32_t> settled_page(ScreenPoint origin);
+    // The pixels of the page at `origin` once they stop changing, its `moving` parts left out (the
+    // pointer is moved away first, so that no button keeps a hover look): settled_area.
+    std::vector<std::uint32_t> settled_page(ScreenPoint origin, const std::vector<ScreenRect>& moving = {});
+    // Once the page at `origin` has settled on a look that differs from `before` as `change` says:
+    // that look (settled_change).
+    std::optional<std::vector<std::uint32_t>> page_change(ScreenPoint origin, const std::vector<std::uint32_t>& before,
+                                                          const Change& change = {});
     void keep_screenshot(const std::string& name);
 
 private:
