@@ -128,15 +128,34 @@ void Surface::paint_shape(const QRect& bounds, ShapeTools tools, const std::func
         });
         return;
     }
+    // No clip: the shape lies inside `bounds`, and they inside the drawable area.
+    QPainter& p = kept_painter();
+    const auto& held = shape_tools_;
+    if (!held || !same_tools(held->pen, held->brush, held->tools, state_.pen, state_.brush, tools)) take_tools(p, tools);
+    draw(p);
+    mark_changed(area);
+}
+
+QPainter& Surface::kept_painter() {
     if (!shapes_) {
-        // No clip: the shape lies inside `bounds`, and they inside the drawable area.
         shapes_ = std::make_unique<QPainter>(&image_);
         shapes_->setRenderHint(QPainter::Antialiasing, false);
     }
-    const auto& held = shape_tools_;
-    if (!held || !same_tools(held->pen, held->brush, held->tools, state_.pen, state_.brush, tools)) take_tools(*shapes_, tools);
-    draw(*shapes_);
-    mark_changed(area);
+    return *shapes_;
+}
+
+void Surface::paint_direct(const std::function<void(QPainter&)>& draw) {
+    if (image_.format() != QImage::Format_RGB32) {
+        settle();
+        image_ = image_.convertToFormat(QImage::Format_RGB32);
+    }
+    QPainter& p = kept_painter();
+    shape_tools_.reset();  // `draw` sets its own pen and brush
+    draw(p);
+    p.resetTransform();
+    // A pen or brush may hold a picture: let it go rather than keep the picture shared.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
 }
 
 bool Surface::fill_plain_rect(const QRect& r) {

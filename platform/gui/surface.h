@@ -87,6 +87,13 @@ public:
     // costs more than many a shape) until the image is handed out or drawn on otherwise.
     void paint_shape(const QRect& bounds, ShapeTools tools, const std::function<void(QPainter&)>& draw);
 
+    // Draws with `draw` straight into the image (made 32 bits per pixel first), without clip or
+    // draw mode, through the painter kept open between shapes, so that a page of many texts opens
+    // one. The painter comes without transform, in its default render hints, with pen, brush and
+    // font unspecified (`draw` sets what it uses); after `draw` its transform is reset and its
+    // pen and brush are let go, so the next shape or `draw` finds it as it expects.
+    void paint_direct(const std::function<void(QPainter&)>& draw);
+
     // A rectangle outlined with a thin solid pen and filled with a solid brush, set into the
     // pixels `r` covers without a painter: the edge in the pen colour, the inside in the brush
     // colour. False, drawing nothing, for any other pen, brush or draw mode, for rectangles
@@ -116,6 +123,8 @@ private:
         shapes_.reset();
         shape_tools_.reset();
     }
+    // The painter kept open on the image, opened if it is not.
+    QPainter& kept_painter();
     // Gives the painter the state's pen and brush as `tools` say, unless it has them already.
     void take_tools(QPainter& p, ShapeTools tools);
     void combine(const QImage& layer, QPoint at);

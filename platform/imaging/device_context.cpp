@@ -18,6 +18,8 @@ QImage& dc_image(Hdc dc) {
     return image;
 }
 
+void dc_paint(Hdc dc, const std::function<void(QPainter&)>& draw) { win_rec(dc.window).surface.paint_direct(draw); }
+
 void dc_refresh(Hdc dc, const QRect& area) {
     WinRec* rec = win_find(dc.window);
     if (rec && rec->canvas) rec->canvas->update(area);

@@ -76,30 +76,28 @@ QPen letter_pen(const QColor& colour, const BitmapHandle* foreground, const QRec
 void L_EfxDrawRotated3dText(Hdc dc, const std::string& text, const Rct& rect, int angle, int flags, int depth_x,
                             int depth_y, Colour colour, Colour shadow, Colour highlight, const FontBytes& font,
                             const BitmapHandle* foreground) {
-    QImage& image = dc_image(dc);
     const int style = flags & 0x0F;
     const int align = flags & (kTextCentred | kTextRight);
     const QRectF box(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(), rect.height());
     TextLayout& layout = text_layout(font, text, box.size(), align);
     const std::vector<TextLine>& lines = layout.lines();
-
-    QPainter p(&image);
-    p.setFont(layout.font());
-    p.translate(rect.left + rect.width() / 2.0, rect.top + rect.height() / 2.0);
-    if (angle != 0) p.rotate(-angle / 10.0);
-    const QColor shadow_colour = to_qcolor(shadow), highlight_colour = to_qcolor(highlight);
-    if (edge_width(style) > 0) draw_edges(p, lines, style, shadow_colour, highlight_colour);
-    p.setPen(shadow_colour);
-    if (style == ts_Shadow) draw_layer(p, lines, QPointF(depth_x, depth_y));
-    if (style == ts_BlockShadow) draw_block_shadow(p, lines, depth_x, depth_y);
-    if (style == ts_Mask) p.fillRect(box, to_qcolor(colour));
-    const QPen letters = letter_pen(style == ts_Mask ? highlight_colour : to_qcolor(colour), foreground, box);
-    p.setPen(letters);
-    if (style == ts_Outline) draw_outline(p, layout);
-    else draw_layer(p, lines, QPointF(0, 0));
-    const int reach = std::max({edge_width(style), std::abs(depth_x), std::abs(depth_y)});
-    const QRect touched = p.transform().mapRect(drawn_area(box, lines, reach)).toAlignedRect();
-    p.end();
+    QRect touched;
+    dc_paint(dc, [&](QPainter& p) {
+        p.setFont(layout.font());
+        p.translate(rect.left + rect.width() / 2.0, rect.top + rect.height() / 2.0);
+        if (angle != 0) p.rotate(-angle / 10.0);
+        const QColor shadow_colour = to_qcolor(shadow), highlight_colour = to_qcolor(highlight);
+        if (edge_width(style) > 0) draw_edges(p, lines, style, shadow_colour, highlight_colour);
+        p.setPen(shadow_colour);
+        if (style == ts_Shadow) draw_layer(p, lines, QPointF(depth_x, depth_y));
+        if (style == ts_BlockShadow) draw_block_shadow(p, lines, depth_x, depth_y);
+        if (style == ts_Mask) p.fillRect(box, to_qcolor(colour));
+        p.setPen(letter_pen(style == ts_Mask ? highlight_colour : to_qcolor(colour), foreground, box));
+        if (style == ts_Outline) draw_outline(p, layout);
+        else draw_layer(p, lines, QPointF(0, 0));
+        const int reach = std::max({edge_width(style), std::abs(depth_x), std::abs(depth_y)});
+        touched = p.transform().mapRect(drawn_area(box, lines, reach)).toAlignedRect();
+    });
     dc_refresh(dc, touched);
 }
 

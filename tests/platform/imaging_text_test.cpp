@@ -109,3 +109,48 @@ TEST_F(ImagingTest, ATextDrawnAfterOthersLooksAsWhenDrawnFirst) {
             EXPECT_TRUE(drawn(cases[i]) == alone[i]);
         }
 }
+
+// Texts are drawn through the painter a window keeps open between shapes: a text must look the
+// same whatever text or shape was drawn before it, and a shape after a text the same as on a
+// window whose painter was opened for it.
+TEST_F(ImagingTest, TextsAndShapesDrawnInTurnLookAsEachDrawnWithItsOwnPainter) {
+    const FontBytes font = font_Create(ff_Times, fs_Bold, 18);
+    const QImage picture = filled(8, 8, 0x00FF00);
+    const BitmapHandle letters = bitmap_of(picture);
+    struct Text {
+        int angle, flags;
+        const BitmapHandle* foreground;
+    };
+    const Text texts[] = {
+        {0, ts_Flat + 4096, nullptr},
+        {-300, ts_InsetHeavy + kTextCentred + 4096, nullptr},
+        {450, ts_Mask + 4096, nullptr},
+        {0, ts_Outline + kTextRight + 4096, nullptr},
+        {150, ts_BlockShadow + 4096, &letters},
+        {900, ts_RaisedExtraHeavy + 4096, nullptr},
+    };
+    const auto draw_all = [&](Window w, bool own_painters) {
+        win_Clear(w, 0xFFFFFF);
+        win_SetPen(w, Pen{1, ps_Dash, 0xFF0000});
+        win_SetBrush(w, Brush{pat_Cross, 0x00FFFF});
+        for (int i = 0; i < int(std::size(texts)); ++i) {
+            const Text& t = texts[i];
+            const int x = 20 + 60 * i;
+            draw_Ellipse(w, Rct{x, 20, x + 50, 200});
+            if (own_painters) pixels(w);  // handing the image out closes the kept painter
+            L_EfxDrawRotated3dText(GetDC(w), "Testo " + std::to_string(i), Rct{x, 60, x + 90, 110}, t.angle, t.flags,
+                                   2, 2, 0x0000FF, 0x808080, 0xFFFFFF, font, t.foreground);
+            if (own_painters) pixels(w);
+            draw_Ellipse(w, Rct{x + 10, 100, x + 40, 190});
+            if (own_painters) pixels(w);
+        }
+        return pixels(w);
+    };
+    const Window kept = top(420, 240), own = top(420, 240);
+    const QImage drawn = draw_all(kept, false);
+    EXPECT_TRUE(drawn == draw_all(own, true));
+    EXPECT_FALSE(drawn == filled(420, 240, 0xFFFFFF));
+    win_Destroy(kept);
+    win_Destroy(own);
+}
+
