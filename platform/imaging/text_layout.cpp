@@ -1,8 +1,9 @@
 #include "platform/imaging/text_layout.h"
 
 #include <QFontMetricsF>
-#include <list>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/gui/font.h"
 #include "platform/host/codepage.h"
@@ -11,9 +12,6 @@
 namespace platform {
 
 namespace {
-
-// Enough for the texts of several large pages.
-constexpr std::size_t kKeptLayouts = 4096;
 
 std::vector<TextLine> lay_out(const QString& text, const QFont& font, QSizeF size, int align) {
     const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
@@ -52,31 +50,58 @@ void append_bytes(std::string& key, const T& value) {
 
 // The fields of fixed size first, the font record's length before it, the text last: no two
 // layouts share a key. (Written as bytes: printing the numbers cost more than the look-up.)
-std::string key_of(const FontBytes& font, const std::string& text, QSizeF size, int align) {
-    std::string key;
-    key.reserve(2 * sizeof(qreal) + sizeof align + sizeof(std::size_t) + font.size() + text.size());
+// Written over `key`, whose storage is kept from one look-up to the next.
+void key_of(std::string& key, const FontBytes& font, const std::string& text, QSizeF size, int align) {
+    key.clear();
     append_bytes(key, size.width());
     append_bytes(key, size.height());
     append_bytes(key, align);
     append_bytes(key, font.size());
     key.append(font.begin(), font.end());
     key += text;
-    return key;
 }
 
+struct Kept;
+using Entry = std::pair<const std::string, Kept>;
+
 struct Kept {
-    std::string key;
     TextLayout layout;
+    std::uint64_t used = 0;  // when it was last asked for
+    Entry* next = nullptr;   // the layout asked for right after it the last time
 };
 
+// A page asks for its texts' layouts in the same order at every repaint, so the layout asked for
+// after the last one is tried first: its key is compared without going through the table.
 struct Cache {
-    std::list<Kept> kept;  // most recently used first
-    std::unordered_map<std::string, std::list<Kept>::iterator> by_key;
+    std::unordered_map<std::string, Kept> by_key;
+    std::uint64_t clock = 0;
+    Entry* last = nullptr;  // the layout asked for last
+    std::string key;        // the key of the look-up under way
 };
 
 Cache& cache() {
     static Cache c;
     return c;
+}
+
+// Makes room for one more layout: the least recently used goes. (A layout that still links to it
+// would have been used before it; the links are undone all the same.)
+void drop_least_recently_used(Cache& c) {
+    auto oldest = c.by_key.begin();
+    for (auto i = c.by_key.begin(); i != c.by_key.end(); ++i)
+        if (i->second.used < oldest->second.used) oldest = i;
+    Entry* const gone = &*oldest;
+    for (Entry& e : c.by_key)
+        if (e.second.next == gone) e.second.next = nullptr;
+    if (c.last == gone) c.last = nullptr;
+    c.by_key.erase(oldest);
+}
+
+Entry& find_or_make(Cache& c, const FontBytes& font, const std::string& text, QSizeF size, int align) {
+    if (c.last && c.last->second.next && c.last->second.next->first == c.key) return *c.last->second.next;
+    if (const auto found = c.by_key.find(c.key); found != c.by_key.end()) return *found;
+    if (c.by_key.size() >= kKeptTextLayouts) drop_least_recently_used(c);
+    return *c.by_key.emplace(c.key, Kept{TextLayout(font, text, size, align)}).first;
 }
 
 }  // namespace
@@ -95,23 +120,18 @@ const QPainterPath& TextLayout::outline() {
 
 TextLayout& text_layout(const FontBytes& font, const std::string& text, QSizeF size, int align) {
     Cache& c = cache();
-    std::string key = key_of(font, text, size, align);
-    if (const auto found = c.by_key.find(key); found != c.by_key.end()) {
-        c.kept.splice(c.kept.begin(), c.kept, found->second);
-        return found->second->layout;
-    }
-    if (c.kept.size() >= kKeptLayouts) {
-        c.by_key.erase(c.kept.back().key);
-        c.kept.pop_back();
-    }
-    c.kept.push_front(Kept{key, TextLayout(font, text, size, align)});
-    c.by_key.emplace(std::move(key), c.kept.begin());
-    return c.kept.front().layout;
+    key_of(c.key, font, text, size, align);
+    Entry& found = find_or_make(c, font, text, size, align);
+    found.second.used = ++c.clock;
+    if (c.last) c.last->second.next = &found;
+    c.last = &found;
+    return found.second.layout;
 }
 
 void text_layout_Clear() {
-    cache().by_key.clear();
-    cache().kept.clear();
+    Cache& c = cache();
+    c.last = nullptr;
+    c.by_key.clear();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QStaticText>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ private:
 // in a rectangle of `size` centred on the origin, its lines from the rectangle's top and aligned
 // by `align` (0 left, 16 centred, 32 right). The reference holds until the next call.
 TextLayout& text_layout(const FontBytes& font, const std::string& text, QSizeF size, int align);
+
+// How many layouts are kept at most.
+inline constexpr std::size_t kKeptTextLayouts = 4096;
 
 // Drops every kept layout.
 void text_layout_Clear();

@@ -154,3 +154,17 @@ TEST_F(ImagingTest, TextsAndShapesDrawnInTurnLookAsEachDrawnWithItsOwnPainter) {
     win_Destroy(own);
 }
 
+// Past the bound the least recently used layouts go; asked for again they are made anew.
+TEST_F(ImagingTest, LayoutsLeftOutPastTheBoundAreMadeAgain) {
+    text_layout_Clear();
+    const FontBytes font = font_Create(ff_Times, 0, 12);
+    const auto line = [&](const std::string& text) {
+        const TextLine& l = text_layout(font, text, QSizeF(100, 20), kTextCentred).lines().front();
+        return std::pair{l.text.text(), l.at};
+    };
+    const auto first = line("primo"), second = line("secondo");
+    for (std::size_t i = 0; i < kKeptTextLayouts; ++i) line("altro " + std::to_string(i));
+    EXPECT_EQ(line("primo"), first);
+    EXPECT_EQ(line("secondo"), second);
+    text_layout_Clear();
+}
