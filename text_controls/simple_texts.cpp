@@ -1,17 +1,16 @@
-// The drawing pass of the simple texts, their registry records and their sounds.
+// The drawing pass of the simple texts and their sounds.
 #include "text_controls/simple_texts.h"
 
-#include <cstdio>
+#include <optional>
 
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/host/paths.h"
-#include "render/registry.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
-#include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "text_controls/text_records.h"
 #include "text_controls/text_rules.h"
 #include "text_controls/text_style.h"
 #include "text_controls/text_writers.h"
@@ -20,17 +19,7 @@ namespace text_controls {
 
 namespace {
 
-using pagedb::Pattern;
-using pagedb::Term;
-
 pagedb::Database& state() { return pagedb::database_stato(); }
-
-// Colours with up to ten significant digits: every 32-bit value comes back unchanged.
-std::string colour_text(platform::Colour c) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", double(c));
-    return text;
-}
 
 Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& styling, bool author) {
     return Scrittura{1,
@@ -50,20 +39,13 @@ Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& stylin
                      styling.angle * 10};
 }
 
-// An author-mode pass registers the texts anew: the window's records of them from the repaint
-// before go first, so repaints never pile records up.
-void forget_texts_of(Window w) {
-    const Pattern texts{"struttura_unica", {shell::window_term(w), Term::string("testo semplice"), {}, {}, {}, {}, {}, {}}};
-    while (state().remove_first(texts)) {
-    }
-}
-
 enum class Disegno { autore, prima_volta, ancora };
 
-bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& styling, Disegno how) {
+// Draws one text; `registers` false when its record is in the registry already.
+bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& styling, Disegno how, bool registers) {
     const TextRules& rules = text_rules();
     const Scrittura s = scrittura(w, t, styling, how == Disegno::autore);
-    if (how != Disegno::ancora || rules.register_every_walk) registra_testo(w, t);
+    if (registers && (how != Disegno::ancora || rules.register_every_walk)) registra_testo(w, t);
     if (how == Disegno::prima_volta) esegui_suono_se_presente(t.movement);
     const auto quietly = [&] { return shell::trap([&] { return operazione_scrittura_2(s); }); };
     if (how == Disegno::ancora) return quietly();
@@ -72,12 +54,6 @@ bool draw_one(Window w, const pagedb::TestoSem& t, const Specifica& styling, Dis
 }
 
 }  // namespace
-
-void registra_testo(Window w, const pagedb::TestoSem& t) {
-    render::registra({w, "testo semplice", t.text, colour_text(platform::Colour(t.color)), t.layout,
-                      {t.rect.left, t.rect.top, t.rect.right, t.rect.bottom}, {t.movement, t.link, t.link_colour},
-                      Term::binary(t.font.bytes)});
-}
 
 bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std::vector<pagedb::TestoSemP>& texts) {
     const bool author = pagedb::al();
@@ -88,12 +64,26 @@ bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std
     const Disegno how = author ? Disegno::autore
                         : off_screen || shell::holds(state(), "evita_update", "si") ? Disegno::ancora
                                                                                     : Disegno::prima_volta;
-    if (author) forget_texts_of(w);
+    // The pass gets through the texts before the first of another page or with a style string
+    // it cannot read.
+    std::vector<Specifica> styles;
+    styles.reserve(texts.size());
     for (const pagedb::TestoSemP& t : texts) {
-        if (t.page != page_name) return false;
-        const auto styling = separa_align(t.text.layout);
-        if (!styling || !draw_one(w, t.text, *styling, how)) return false;
+        const auto styling = t.page == page_name ? separa_align(t.text.layout) : std::nullopt;
+        if (!styling) break;
+        styles.push_back(*styling);
     }
+    // An author repaint of an unchanged page finds the records it would make, in place: it keeps
+    // them rather than remove and make them again.
+    const bool kept = author && texts_registered(w, texts, styles.size());
+    if (author && !kept) forget_texts_of(w);
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        if (draw_one(w, texts[i].text, styles[i], how, !kept)) continue;
+        // The texts after this one are not registered.
+        if (kept) drop_first_records(styles.size() - 1 - i);
+        return false;
+    }
+    if (styles.size() < texts.size()) return false;
     if (author) shell::set_single(state(), shell::str_fact("evita_update", "no"));
     else if (!off_screen) shell::set_single(state(), shell::str_fact("evita_update", "si"));
     return true;

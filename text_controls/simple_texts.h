@@ -1,8 +1,6 @@
 #pragma once
 // Simple texts: the page's `testo_semplice` list drawn by the page rebuild, each text registered
-// in `struttura_unica` as a "testo semplice" record (the text, its colour with up to ten digits,
-// its style string, its rectangle, the strings movement-and-sound, link and link colour,
-// its font), so that the reader's press runs its link and the editor can select it. In reader
+// in `struttura_unica` (see text_records.h). In reader
 // mode a page plays its texts' movements and sounds once, at its first drawing after a page
 // change; later repaints draw the texts still, without sound and without registering them again.
 #include <string>
@@ -16,7 +14,8 @@ namespace text_controls {
 using platform::Window;
 
 // Draws the texts on the page window, in list order. Author mode: each text is registered (the
-// window's earlier text records replaced) and drawn still, and `evita_update` becomes "no".
+// window's earlier text records replaced; records that are already what the pass would make are
+// kept as they stand) and drawn still, and `evita_update` becomes "no".
 // Reader mode with `evita_update` not "si": each text is registered, its sound played and its
 // first drawing made, and `evita_update` becomes "si". Reader mode with "si", or the off-screen
 // picture window of a page transition: each text is drawn again still, nothing registered (unless
@@ -25,9 +24,6 @@ using platform::Window;
 // drawn), for a text of another page, an invalid style string or a writer that fails; false
 // with nothing drawn in any other mode.
 bool disegna_il_testo_semplice(Window w, const std::string& page_name, const std::vector<pagedb::TestoSemP>& texts);
-
-// The registry record of a drawn text.
-void registra_testo(Window w, const pagedb::TestoSem& t);
 
 // Plays the sound part of a movement-and-sound field (after its first ";"), if any.
 void esegui_suono_se_presente(const std::string& field);

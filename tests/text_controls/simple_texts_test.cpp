@@ -7,14 +7,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <functional>
 
 #include "pagedb/databases.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/font.h"
 #include "platform/gui/picture.h"
+#include "render/registry.h"
 #include "shell/media_calls.h"
 #include "tests/render/picture_page_fixture.h"
 #include "text_controls/install.h"
+#include "text_controls/text_records.h"
 
 namespace {
 
@@ -187,6 +190,73 @@ TEST_F(SimpleTextsTest, TheRegistryRecordCarriesTheTextWithItsColourInFull) {
     EXPECT_NE(records[1].find(R"(["spirale;Laser",)"), std::string::npos);
     EXPECT_EQ(flag("evita_update"), "no");
     EXPECT_TRUE(sounds.empty());
+}
+
+// An author repaint keeps the window's text records when they are already what the pass would
+// make; whatever else stands in the registry or changed in the texts, the registry must end as
+// when the window's records are forgotten and the texts registered anew.
+TEST_F(SimpleTextsTest, AnAuthorRepaintLeavesTheRegistryAsRegisteringAnew) {
+    set_mode("voduru");
+    const Window w = page_window(), other = page_window();
+    const auto t = [](const char* words, platform::Rct r = kBox) {
+        auto made = text("0 0 2 2 8421504 16777215 0", "statico", words);
+        made.rect = {r.left, r.top, r.right, r.bottom};
+        return made;
+    };
+    const std::vector<pagedb::TestoSem> page{t("A"), t("B", {30, 30, 90, 60}), t("C")};
+    const auto with = [&](int i, auto change) {
+        auto texts = page;
+        change(texts[std::size_t(i)]);
+        return texts;
+    };
+    const auto registered = [](const std::vector<Term>& facts) {
+        pagedb::Database& state = pagedb::database_stato();
+        state.remove_all("struttura_unica");
+        for (const Term& f : facts) state.add_end(f);
+    };
+    const auto other_record = [&](Window on, const char* kind) {
+        render::registra({on, kind, "X", "", "", {1, 2, 3, 4}, {}});
+    };
+    struct Case {
+        const char* name;
+        std::vector<pagedb::TestoSem> texts;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"unchanged", page, [] {}},
+        {"a text", with(1, [](auto& x) { x.text = "Z"; }), [] {}},
+        {"a colour", with(1, [](auto& x) { x.color = int(kRed); }), [] {}},
+        {"a style string", with(1, [](auto& x) { x.layout = "5 0 2 2 8421504 16777215 0"; }), [] {}},
+        {"a rectangle", with(0, [](auto& x) { x.rect.right += 1; }), [] {}},
+        {"a movement", with(2, [](auto& x) { x.movement = "spirale"; }), [] {}},
+        {"a link", with(1, [](auto& x) { x.link = "#C:\\Corsi\\pag3.pag"; }), [] {}},
+        {"a link colour", with(1, [](auto& x) { x.link_colour = "255"; }), [] {}},
+        {"a font", with(1, [](auto& x) { x.font = bold_font(40); }), [] {}},
+        {"two texts swapped", {page[1], page[0], page[2]}, [] {}},
+        {"a text fewer", {page[0], page[1]}, [] {}},
+        {"a text more", {page[0], page[1], page[2], t("D")}, [] {}},
+        {"no texts", {}, [] {}},
+        {"a pass that stops at a style string", with(1, [](auto& x) { x.layout = "0 0"; }), [] {}},
+        {"a record of the window in front", page, [&] { other_record(w, "pulsanti"); }},
+        {"a text record of another window in front", page, [&] { other_record(other, "testo semplice"); }},
+        {"a text record of the window behind",
+         page,
+         [&] { pagedb::database_stato().add_end(render::entry_fact({w, "testo semplice", "A", "0", "", {}, {"", "", ""}})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registered({});
+        other_record(other, "pulsanti");
+        ASSERT_TRUE(draw(w, page));
+        c.between();
+        const std::vector<Term> before = pagedb::database_stato().all(Pattern::any("struttura_unica"));
+        text_controls::forget_texts_of(w);
+        const bool anew = draw(w, c.texts);
+        const auto expected = pagedb::database_stato().all(Pattern::any("struttura_unica"));
+        registered(before);
+        EXPECT_EQ(draw(w, c.texts), anew);
+        EXPECT_EQ(pagedb::database_stato().all(Pattern::any("struttura_unica")), expected);
+    }
 }
 
 TEST_F(SimpleTextsTest, APassEndsAtATextItCannotDraw) {
