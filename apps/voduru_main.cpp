@@ -7,7 +7,6 @@
 #include "editing/neighbours.h"
 #include "media/install.h"
 #include "platform/gui/app.h"
-#include "platform/gui/app_warm_up.h"
 #include "reader/install.h"
 #include "render/install.h"
 #include "render/shape_catalogue.h"
@@ -18,7 +17,6 @@
 
 int main(int argc, char** argv) {
     platform::app_Ensure();
-    platform::app_WarmUp();  // the font database and the image plugins, beside the frame
     shell::program() = shell::shared_program();  // the authoring program's own operations
     render::install();
     text_controls::install();

@@ -4,7 +4,6 @@
 
 #include "media/install.h"
 #include "platform/gui/app.h"
-#include "platform/gui/app_warm_up.h"
 #include "reader/install.h"
 #include "render/install.h"
 #include "shell/command_line.h"
@@ -14,7 +13,6 @@
 
 int main(int argc, char** argv) {
     platform::app_Ensure();
-    platform::app_WarmUp();  // the font database and the image plugins, beside the frame
     render::install();
     text_controls::install();
     reader::install();

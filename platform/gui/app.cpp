@@ -13,7 +13,6 @@
 #include <set>
 
 #include "platform/gui/accel.h"
-#include "platform/gui/app_warm_up.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window.h"
@@ -135,9 +134,9 @@ int vpi_Init(const StyleFlags& flags, Handler handler, int menu_id, const std::s
     app_Ensure();
     QApplication::setApplicationName(from_cp1252(app_name));
     const Window w = task_Create(flags, std::move(handler), menu_id, title);
-    const int code = win_Exists(w) ? QApplication::exec() : 0;
+    if (!win_Exists(w)) return 0;
+    const int code = QApplication::exec();
     http_CancelAll();  // no fetch, and no thread of the connections, outlives the event loop
-    app_WarmUpWait();
     return code;
 }
 
