@@ -24,7 +24,7 @@ constexpr const char* kModes[] = {"sinistra",      "destra",        "alto", "bas
                                   "centrato vert", "centrato oriz", "centro verticale e orizzontale"};
 constexpr int kHelpContext = 82;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 // The rectangles meet when they overlap or touch.
 bool meet(const Rct& a, const Rct& b) {

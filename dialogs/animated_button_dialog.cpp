@@ -19,7 +19,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr int kFileButton = 10005, kFile = 10527, kDelay = 10045, kLinkButton = 10531, kLink = 10532;
+constexpr int kFileButton = 10005, kAnimationFile = 10527, kAnimationDelay = 10045, kAnimationLinkButton = 10531, kAnimationLink = 10532;
 constexpr int kX = 10528, kY = 10529, kKind = 10530;
 
 const std::vector<std::string>& tipi_di_avvio() {
@@ -28,21 +28,21 @@ const std::vector<std::string>& tipi_di_avvio() {
 }
 
 // What the dialog opens with.
-struct Apertura {
+struct AnimatedButtonApertura {
     std::string file, link, delay;
     int kind_index = 0;
     int x = 0, y = 0;
 };
-Apertura& apertura() {
-    static Apertura a;
+AnimatedButtonApertura& animated_button_apertura() {
+    static AnimatedButtonApertura a;
     return a;
 }
 
-void fill(Window d) {
-    const Apertura& a = apertura();
-    platform::ctl_SetText(d, kFile, a.file);
-    platform::ctl_SetText(d, kLink, a.link);
-    platform::ctl_SetText(d, kDelay, a.delay);
+void fill_animated_button(Window d) {
+    const AnimatedButtonApertura& a = animated_button_apertura();
+    platform::ctl_SetText(d, kAnimationFile, a.file);
+    platform::ctl_SetText(d, kAnimationLink, a.link);
+    platform::ctl_SetText(d, kAnimationDelay, a.delay);
     platform::ctl_SetText(d, kX, std::to_string(a.x));
     platform::ctl_SetText(d, kY, std::to_string(a.y));
     const Window kinds = platform::win_GetCtlHandle(d, kKind);
@@ -51,8 +51,8 @@ void fill(Window d) {
 }
 
 // Apply: false for bad input.
-bool store(Window d) {
-    const std::string file = platform::ctl_GetText(d, kFile);
+bool store_animated_button(Window d) {
+    const std::string file = platform::ctl_GetText(d, kAnimationFile);
     if (!platform::file_exists(file)) return false;
     shell::camb_dir(file);
     if (!conditio_puls_ani()) return false;
@@ -61,8 +61,8 @@ bool store(Window d) {
     const auto x = pagedb::whole_number(platform::ctl_GetText(d, kX));
     const auto y = pagedb::whole_number(platform::ctl_GetText(d, kY));
     if (kind < 0 || !x || !y) return false;
-    const pagedb::PulsantiAnimati button{file, *x, *y, "#" + platform::ctl_GetText(d, kLink),
-                                         platform::lbox_GetItem(kinds, kind) + " " + platform::ctl_GetText(d, kDelay)};
+    const pagedb::PulsantiAnimati button{file, *x, *y, "#" + platform::ctl_GetText(d, kAnimationLink),
+                                         platform::lbox_GetItem(kinds, kind) + " " + platform::ctl_GetText(d, kAnimationDelay)};
     editing::metti_lista("p_animati", editing::unisci(button, prendi_pulsanti_animati()));
     return true;
 }
@@ -74,21 +74,21 @@ bool dlg_pulsanti_animati_Create(Window page, const std::string& file, const std
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     const auto position = cerca_il_numero(kind, tipi_di_avvio());
     if (!rect || !position) return false;
-    apertura() = {file, pulizia1(link), pulizia2(delay), *position - 1, rect->left, rect->top};
+    animated_button_apertura() = {file, pulizia1(link), pulizia2(delay), *position - 1, rect->left, rect->top};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgPulsantiAnimati, page,
                                   platform::Handler(dlg_pulsanti_animati_eh));
     return true;
 }
 
 bool dlg_pulsanti_animati_eh(Window d, const platform::Event& e) {
-    if (e.kind == platform::e_create) fill(d);
+    if (e.kind == platform::e_create) fill_animated_button(d);
     else if (clicked(e, kFileButton)) {
         if (auto f = file_scelto("*.ani", "Animazione", "Scegli l' animazione", platform::fd_Multiple))
-            platform::ctl_SetText(d, kFile, *f);
-    } else if (clicked(e, kLinkButton)) {
-        if (auto f = file_scelto("*.pag", "Pagina", "Scegli il link", platform::fd_Multiple)) platform::ctl_SetText(d, kLink, *f);
-    } else if (clicked(e, 1) && platform::ctl_GetText(d, kFile).empty()) platform::dlg_Note(kNotePercorsoFile);
-    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgPulsantiAnimati), [d](Window) { return store(d); });
+            platform::ctl_SetText(d, kAnimationFile, *f);
+    } else if (clicked(e, kAnimationLinkButton)) {
+        if (auto f = file_scelto("*.pag", "Pagina", "Scegli il link", platform::fd_Multiple)) platform::ctl_SetText(d, kAnimationLink, *f);
+    } else if (clicked(e, 1) && platform::ctl_GetText(d, kAnimationFile).empty()) platform::dlg_Note(kNotePercorsoFile);
+    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgPulsantiAnimati), [d](Window) { return store_animated_button(d); });
     return true;
 }
 

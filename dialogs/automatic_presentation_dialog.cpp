@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
 #include "editing/selection_state.h"
@@ -29,10 +30,6 @@ struct Riga {
     std::string sound, picture, x, y;
 };
 using Righe = std::vector<Riga>;
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 
 void show(Window d, int id) { platform::win_SetState(platform::win_GetCtlHandle(d, id), {platform::wsf_Visible}); }
 

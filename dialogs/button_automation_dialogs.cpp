@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "editing/selection_state.h"
 #include "media/navigation_bar_generator.h"
 #include "pagedb/databases.h"
@@ -21,10 +22,6 @@ namespace {
 
 using platform::Event;
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
 // A page chosen into `field`; a cancelled choice or a missing file changes nothing.
 void scegli_pagina(Window d, int field, const char* filter, const char* title) {
     auto names = platform::dlg_GetFileName("*.pag", {{filter, "*.pag"}}, title, platform::fd_Multiple);
@@ -33,7 +30,7 @@ void scegli_pagina(Window d, int field, const char* filter, const char* title) {
     platform::ctl_SetText(d, field, names->name);
 }
 
-void fill(Window d, int id, std::initializer_list<const char*> items) {
+void fill_button_automation(Window d, int id, std::initializer_list<const char*> items) {
     const Window box = platform::win_GetCtlHandle(d, id);
     for (const char* item : items) platform::lbox_Add(box, -1, item);
     platform::lbox_SetSel(box, 0);
@@ -63,9 +60,9 @@ void applica_automazione(Window d) {
 
 bool automazione_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d, kAutomazioneTasti, {"avanzamento", "anche uscita", "anche sonoro", "anche video", "anche esercizi"});
-        fill(d, kAutomazioneOrientamento, {"gi\xF9", "s\xF9", "destra", "sinistra"});
-        fill(d, kAutomazioneGrandezza, {"piccolo", "grande", "medio"});
+        fill_button_automation(d, kAutomazioneTasti, {"avanzamento", "anche uscita", "anche sonoro", "anche video", "anche esercizi"});
+        fill_button_automation(d, kAutomazioneOrientamento, {"gi\xF9", "s\xF9", "destra", "sinistra"});
+        fill_button_automation(d, kAutomazioneGrandezza, {"piccolo", "grande", "medio"});
         return true;
     }
     if (clicked(e, kAutomazionePrima))

@@ -8,6 +8,7 @@
 #include "dialogs/button_picker.h"
 #include "dialogs/button_states.h"
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/link_actions.h"
 #include "dialogs/object_lists.h"
 #include "dialogs/pickers.h"
@@ -47,12 +48,12 @@ const std::vector<std::string>& resource_groups() {
 }
 
 // What the dialog opens with besides the records.
-struct Apertura {
+struct ButtonApertura {
     std::string picture;
     pagedb::Rct rect;
 };
-Apertura& apertura() {
-    static Apertura a;
+ButtonApertura& button_apertura() {
+    static ButtonApertura a;
     return a;
 }
 
@@ -63,9 +64,6 @@ bool& busy() {
     return flag;
 }
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 bool selected(const Event& e, int id) {
     return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_SelChanged;
 }
@@ -83,9 +81,9 @@ std::string state_shown() {
     return editing::str_value(pagedb::database_stato(), "tipo_mouse").value_or("down");
 }
 
-void fill(Window d) {
+void fill_button(Window d) {
     busy() = true;
-    const Apertura& a = apertura();
+    const ButtonApertura& a = button_apertura();
     platform::ctl_SetText(d, kPictureField, a.picture);
     const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
     const int fields[] = {kLeft, kTop, kRight, kBottom};
@@ -207,7 +205,7 @@ std::optional<pagedb::ButtonState> stored_state(const StatoMouse& v) {
 }
 
 // Apply: the button built from the controls and the records, put in front of the page's list.
-bool store(Window d) {
+bool store_button(Window d) {
     if (!conditio_link()) return false;
     if (platform::lbox_GetSelIndex(platform::win_GetCtlHandle(d, kTipoFinestra)) < 0) return false;
     pagedb::Rct link;
@@ -250,7 +248,7 @@ void record_open(Window d) {
 }
 
 void apply(Window d) {
-    applica(d, "pulsanti", [d](Window) { return store(d); });
+    applica(d, "pulsanti", [d](Window) { return store_button(d); });
     // A save that failed keeps the dialog open: it is the open modeless dialog again.
     if (platform::win_Exists(d)) record_open(d);
 }
@@ -272,7 +270,7 @@ bool dlg_immagini_Create(Window page, const std::string& picture, const std::str
     if (!rect) return false;
     bmpctrl_register();
     elimina_y(strings[5]);  // the window type of the Down action
-    apertura() = {picture, editing::from_rct(*rect)};
+    button_apertura() = {picture, editing::from_rct(*rect)};
     const Window d =
         platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgPulsanti, page, platform::Handler(dlg_immagini_eh));
     record_open(d);
@@ -281,7 +279,7 @@ bool dlg_immagini_Create(Window page, const std::string& picture, const std::str
 
 bool dlg_immagini_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d);
+        fill_button(d);
         return true;
     }
     if (e.kind == platform::e_mousemove) {

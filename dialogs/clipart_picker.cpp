@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dialogs/bitmap_preview.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/loadable_pictures.h"
 #include "pagedb/databases.h"
 #include "platform/gui/dialog.h"
@@ -47,12 +48,6 @@ void fill_files(Window d, const std::string& code, bool select_first) {
     filling = false;
 }
 
-std::string selected(Window d, int id) {
-    const Window list = platform::win_GetCtlHandle(d, id);
-    const int at = platform::lbox_GetSelIndex(list);
-    return at < 0 ? "" : platform::lbox_GetItem(list, at);
-}
-
 void show_in_opener(Window d, const std::string& name) {
     const Window opener = platform::win_GetParent(d);
     const std::string path = clipart_folder() + name;
@@ -72,11 +67,11 @@ bool dlg_clipart_eh(Window d, const Event& e) {
     }
     if (e.kind != platform::e_control || e.notification != platform::cn_SelChanged) return false;
     if (e.id == kClipArtCategorie) {
-        if (auto code = corrispondenza_biuniv(selected(d, kClipArtCategorie))) fill_files(d, *code, false);
+        if (auto code = corrispondenza_biuniv(voce_scelta(d, kClipArtCategorie).value_or(""))) fill_files(d, *code, false);
         return true;
     }
     if (e.id != kClipArtFile || filling) return e.id == kClipArtFile;
-    const std::string name = selected(d, kClipArtFile);
+    const std::string name = voce_scelta(d, kClipArtFile).value_or("");
     if (!name.empty()) show_in_opener(d, name);
     return true;
 }

@@ -134,6 +134,8 @@ std::string testo_termine(const std::string& text) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
+std::string program_folder_term() { return testo_termine(platform::program_folder()); }
+
 std::string stringa_termine(const std::string& text) { return pagedb::term_to_string(pagedb::Term::string(text)); }
 
 }  // namespace dialogs

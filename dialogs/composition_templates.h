@@ -43,6 +43,8 @@ std::optional<std::string> cambia_(const std::string& layout);
 
 // `text` as it stands between the double quotes of a page-file string.
 std::string testo_termine(const std::string& text);
+// The program folder as it stands between the double quotes of a page-file string.
+std::string program_folder_term();
 // `text` as a page-file string, with its double quotes.
 std::string stringa_termine(const std::string& text);
 

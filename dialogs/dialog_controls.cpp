@@ -15,6 +15,8 @@ bool clicked(const platform::Event& e, int id) {
     return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
 }
 
+bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
+
 void mostra(platform::Window dialog, int id, bool shown) {
     platform::win_SetState(platform::win_GetCtlHandle(dialog, id), {shown ? platform::wsf_Visible : platform::wsf_Invisible});
 }

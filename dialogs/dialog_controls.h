@@ -14,6 +14,8 @@ namespace dialogs {
 
 // True for a click on control `id`.
 bool clicked(const platform::Event& e, int id);
+// True for any notification of control `id`.
+bool is_control(const platform::Event& e, int id);
 
 // Shows or hides control `id` of the dialog.
 void mostra(platform::Window dialog, int id, bool shown = true);

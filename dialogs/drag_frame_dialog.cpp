@@ -5,6 +5,7 @@
 
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/picture_preview.h"
 #include "editing/list_primitives.h"
 #include "editing/records.h"
@@ -32,11 +33,7 @@ constexpr const char* kImmagini =
     "*.bmp;*.png;*.jfif;*.jpg;*.jpeg;*.tif;*.tiff;*.mpt;*.pcx;*.dcx;*.pcd;*.fpx;*.wmf;*.emf;*.psd;*.tga;*.eps;*.ras;"
     "*.wpg;*.pct;*.pic";
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
+using pagedb::state;
 
 // The chosen existing file; nothing when cancelled or missing.
 std::optional<std::string> choose(const char* filter, const char* pattern, const char* title) {

@@ -2,6 +2,7 @@
 #include "dialogs/drawing_defaults_dialog.h"
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
@@ -19,11 +20,7 @@ using platform::Window;
 
 const std::vector<std::string> kPenSizes{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
-struct Apertura {
+struct DrawingDefaultsApertura {
     int fill = 0, pen = 0;
     std::string pen_colour, back_colour;
 };
@@ -32,18 +29,12 @@ void choose_colour(Window d, int field) {
     if (auto c = platform::dlg_ChooseColor(0)) platform::ctl_SetText(d, field, std::to_string(*c));
 }
 
-std::string selected(Window d, int id) {
-    const Window list = platform::win_GetCtlHandle(d, id);
-    const int i = platform::lbox_GetSelIndex(list);
-    return i < 0 ? std::string() : platform::lbox_GetItem(list, i);
-}
-
 void applica_default(Window d) {
     auto& state = pagedb::database_stato();
     const auto current = state.first(pagedb::Pattern::any("setup_default_disegni"));
     const auto pen = reale_arrotondato(platform::ctl_GetText(d, kDisegniPenColour));
     const auto back = reale_arrotondato(platform::ctl_GetText(d, kDisegniBackColour));
-    const std::string fill = selected(d, kDisegniFill), size = selected(d, kDisegniPen);
+    const std::string fill = voce_scelta(d, kDisegniFill).value_or(""), size = voce_scelta(d, kDisegniPen).value_or("");
     if (!current || !pen || !back || fill.empty() || size.empty()) {
         platform::dlg_Note(kNoteDatiNonCompleti);
         return;
@@ -71,7 +62,7 @@ bool dlg_setup_disegni_Create(Window page) {
     const auto fill = cerca_il_numero(a[0].as_string(), riempimenti());
     const auto pen = cerca_il_numero(a[1].as_string(), kPenSizes);
     if (!fill || !pen) return false;
-    const Apertura open{*fill - 1, *pen - 1, std::to_string(a[2].as_integer()), std::to_string(a[3].as_integer())};
+    const DrawingDefaultsApertura open{*fill - 1, *pen - 1, std::to_string(a[2].as_integer()), std::to_string(a[3].as_integer())};
     platform::Handler handler([open](Window d, const Event& e) {
         if (e.kind != platform::e_create) return dlg_setup_disegni_eh(d, e);
         const Window fills = platform::win_GetCtlHandle(d, kDisegniFill);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "dialogs/dialog_controls.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_text.h"
 #include "pagedb/tokens.h"
@@ -23,12 +24,6 @@ using platform::Event;
 
 pagedb::Database& effects() { return pagedb::database_effetti_animati(); }
 
-std::string selected(Window d, int id) {
-    const Window list = platform::win_GetCtlHandle(d, id);
-    const int at = platform::lbox_GetSelIndex(list);
-    return at < 0 ? "" : platform::lbox_GetItem(list, at);
-}
-
 void fill_names(Window d, const std::string& group) {
     const Window list = platform::win_GetCtlHandle(d, kEffettiNomi);
     platform::lbox_Clear(list);
@@ -37,8 +32,8 @@ void fill_names(Window d, const std::string& group) {
 }
 
 std::optional<std::int64_t> chosen_code(Window d) {
-    const std::string group = pagedb::fold_case(selected(d, kEffettiGruppi));
-    const std::string name = selected(d, kEffettiNomi);
+    const std::string group = pagedb::fold_case(voce_scelta(d, kEffettiGruppi).value_or(""));
+    const std::string name = voce_scelta(d, kEffettiNomi).value_or("");
     if (name.empty()) return std::nullopt;
     auto entry = effects().first(Pattern{"effetto_animato_c", {Term::string(group), Term::string(name), {}}});
     if (!entry) return std::nullopt;
@@ -71,7 +66,7 @@ bool dlg_effetti_eh(Window d, const Event& e) {
     }
     if (e.kind != platform::e_control) return false;
     if (e.id == kEffettiGruppi && e.notification == platform::cn_SelChanged) {
-        fill_names(d, selected(d, kEffettiGruppi));
+        fill_names(d, voce_scelta(d, kEffettiGruppi).value_or(""));
         return true;
     }
     if (e.id != 1 || e.notification != platform::cn_Clicked) return false;

@@ -40,8 +40,6 @@ std::optional<Posto> look_up(const char* const (&table)[N][2], int slot) {
     return Posto{table[slot - 1][0], table[slot - 1][1]};
 }
 
-std::string pf() { return testo_termine(platform::program_folder()); }
-
 std::optional<std::string> section(const std::string& text, const std::string& name, const Valori& values) {
     const auto body = estrai_sezione(text, name);
     if (!body) return std::nullopt;
@@ -53,7 +51,7 @@ std::optional<std::string> answer_button(const std::string& text, int i, const s
     const std::string n = std::to_string(i);
     const auto body = estrai_sezione(text, "<S" + n + "=>", "<!S" + n + "!>");
     if (!body) return std::nullopt;
-    return compila_sezione(*body, {pf(), box, testo_termine(mark), folder, folder});
+    return compila_sezione(*body, {program_folder_term(), box, testo_termine(mark), folder, folder});
 }
 
 // Four distinct slots in a uniformly random order, kept in `pick_up` as they are drawn (the last
@@ -80,10 +78,10 @@ std::optional<std::string> procura_anche(const std::string& kind, const std::str
         for (const Posto& p : at) values.push_back(p.answer);
     } else if (kind == "Immagine") {
         name = "immagine scelta multipla";
-        for (const Posto& p : at) values.insert(values.end(), {pf(), p.answer});
+        for (const Posto& p : at) values.insert(values.end(), {program_folder_term(), p.answer});
     } else if (kind == "Suono") {
         name = "suono scelta multipla";
-        for (const Posto& p : at) values.insert(values.end(), {pf(), p.answer, pf(), pf()});
+        for (const Posto& p : at) values.insert(values.end(), {program_folder_term(), p.answer, program_folder_term(), program_folder_term()});
     } else {
         return std::nullopt;
     }
@@ -151,12 +149,12 @@ std::optional<Domanda> procura_domande(const std::string& kind) {
     if (!question) return std::nullopt;
     Domanda d{*question, "", ""};
     if (image) {
-        const auto picture = section(text, "immagine per domanda", {pf()});
+        const auto picture = section(text, "immagine per domanda", {program_folder_term()});
         if (!picture) return std::nullopt;
         d.image = *picture;
     }
     if (sound) {
-        const auto voice = section(text, "suono per domanda", {pf()});
+        const auto voice = section(text, "suono per domanda", {program_folder_term()});
         if (!voice) return std::nullopt;
         d.sound = *voice;
     }

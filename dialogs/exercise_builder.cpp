@@ -13,8 +13,6 @@ namespace dialogs {
 
 namespace {
 
-std::string pf() { return testo_termine(platform::program_folder()); }
-
 std::optional<std::string> section(const char* name, const std::vector<Valore>& values) {
     const auto body = estrai_sezione(leggi_modello(kModelloEsercizio), name);
     if (!body) return std::nullopt;
@@ -61,9 +59,9 @@ std::optional<std::string> procura_pulsante_avanti(int index, int count, const s
                                                    const std::string& from, const std::string& to) {
     const auto action = ricava_pulsante(order, testo_termine(from), testo_termine(to));
     if (!action) return std::nullopt;
-    const auto next = section("pulsante avanti", {pf(), *action, pf()});
-    const auto average = section("pulsante media", {pf(), pf(), pf()});
-    const auto exit = section("pulsante uscita", {pf(), pf()});
+    const auto next = section("pulsante avanti", {program_folder_term(), *action, program_folder_term()});
+    const auto average = section("pulsante media", {program_folder_term(), program_folder_term(), program_folder_term()});
+    const auto exit = section("pulsante uscita", {program_folder_term(), program_folder_term()});
     if (!next || !average || !exit) return std::nullopt;
     if (index == 1) return next;
     if (index == count) return *average + "," + *exit;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/exercise_builder.h"
 #include "dialogs/lesson_dialog.h"
 #include "dialogs/multiple_choice_dialog.h"
@@ -26,9 +27,7 @@ using Scelte = std::vector<std::pair<int, const char*>>;
 
 constexpr int kAvanti = 1, kCancella = 2;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
+using pagedb::state;
 
 // The radio buttons of each step and the value each stores; the first is the step's default.
 const Scelte kTipi = {{10102, "Scelta multipla"}, {10103, "Vero / Falso"}, {10104, "Completamento"}};

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/link_actions.h"
 #include "dialogs/map_line.h"
 #include "dialogs/object_lists.h"
@@ -40,13 +41,13 @@ const char* const kSottofinestra = "marcatura sottofinestra";
 const char* const kPanorama = "marcatura panorama";
 
 // What the dialog opens with.
-struct Apertura {
+struct HotspotApertura {
     pagedb::Rct rect;
     ListaGrafica looks;
     AzioneLetta link;
 };
-Apertura& apertura() {
-    static Apertura a;
+HotspotApertura& hotspot_apertura() {
+    static HotspotApertura a;
     return a;
 }
 
@@ -57,22 +58,14 @@ bool& busy() {
     return flag;
 }
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 bool in_mode(const char* mode) {
     auto fact = state().first(Pattern::any("voduru_zureduv"));
     return fact && fact->args()[0].as_string() == mode;
 }
 
-bool event_of(const Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
-bool clicked(const Event& e, int id) { return event_of(e, id) && e.notification == platform::cn_Clicked; }
-bool selected(const Event& e, int id) { return event_of(e, id) && e.notification == platform::cn_SelChanged; }
-
-std::string selected_item(Window d, int id) {
-    const Window box = platform::win_GetCtlHandle(d, id);
-    const int index = platform::lbox_GetSelIndex(box);
-    return index < 0 ? std::string() : platform::lbox_GetItem(box, index);
-}
+bool selected(const Event& e, int id) { return is_control(e, id) && e.notification == platform::cn_SelChanged; }
 
 void fill_list(Window d, int id, const std::vector<std::string>& items, int index) {
     const Window box = platform::win_GetCtlHandle(d, id);
@@ -80,9 +73,9 @@ void fill_list(Window d, int id, const std::vector<std::string>& items, int inde
     platform::lbox_SetSel(box, index);
 }
 
-void fill(Window d) {
+void fill_hotspot(Window d) {
     busy() = true;
-    const Apertura& a = apertura();
+    const HotspotApertura& a = hotspot_apertura();
     const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
     for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kMap[i], std::to_string(values[i]));
     fill_list(d, kLook, a.looks.items, a.looks.index);
@@ -110,7 +103,7 @@ void drop_records() {
 
 // A look that is not a keyword: a picture chosen in the file dialog goes first and is selected.
 bool look_chosen(Window d) {
-    const std::string look = selected_item(d, kLook);
+    const std::string look = voce_scelta(d, kLook).value_or("");
     if (look == "niente" || look == "inset" || look == "raised") return false;
     const std::string mask = stringa_file_grafici();
     auto names = platform::dlg_GetFileName(mask, {{"Immagini", mask}}, "Scegli l'immagine", platform::fd_Multiple);
@@ -123,7 +116,7 @@ bool look_chosen(Window d) {
 
 bool target_chosen(Window d) {
     const Window box = platform::win_GetCtlHandle(d, kTarget);
-    const std::string picked = selected_item(d, kTarget);
+    const std::string picked = voce_scelta(d, kTarget).value_or("");
     busy() = true;
     const bool done = picked == "altra pagina" ? se_èè(box, picked) : se_è(box, picked, kCampiCoordinate);
     busy() = false;
@@ -142,9 +135,9 @@ std::optional<Campi> leggi_campi(Window d) {
         if (!(v[i] = pagedb::whole_number(platform::ctl_GetText(d, kMap[i])))) return std::nullopt;
     std::string window;
     for (int id : kWindowFields) window += (window.empty() ? "" : " ") + platform::ctl_GetText(d, id);
-    const auto link = rottura(selected_item(d, kForm), platform::ctl_GetText(d, kTarget), window);
+    const auto link = rottura(voce_scelta(d, kForm).value_or(""), platform::ctl_GetText(d, kTarget), window);
     if (!link) return std::nullopt;
-    return Campi{{*v[0], *v[1], *v[2], *v[3]}, *link, selected_item(d, kLook)};
+    return Campi{{*v[0], *v[1], *v[2], *v[3]}, *link, voce_scelta(d, kLook).value_or("")};
 }
 
 // Author mode: the hot spot in front of `coordinate`, saved through the shared apply.
@@ -262,7 +255,7 @@ bool dlg_coordinate_Create(Window parent, const std::string& link, const std::st
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect) return false;
     shell::set_single(state(), shell::str_fact("voduru_zureduv1", "coordinate"));
-    apertura() = {editing::from_rct(*rect), prima_dis({"niente", "inset", "raised", "altra immagine"}, look),
+    hotspot_apertura() = {editing::from_rct(*rect), prima_dis({"niente", "inset", "raised", "altra immagine"}, look),
                   trova_link_e_aster(link)};
     const Window d = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgCoordinate, parent,
                                                    platform::Handler(dlg_coordinate_eh));
@@ -272,14 +265,14 @@ bool dlg_coordinate_Create(Window parent, const std::string& link, const std::st
 
 bool dlg_coordinate_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d);
+        fill_hotspot(d);
         return true;
     }
     if (e.kind == platform::e_closerequest && !busy()) return cancel(d);  // the close box cancels
     if (e.kind != platform::e_control || busy()) return false;
     if (clicked(e, kHelp)) ass(chiusura_di(kDlgCoordinate)->help_context);
     else if (selected(e, kLook)) return look_chosen(d);
-    else if (event_of(e, kForm))
+    else if (is_control(e, kForm))
         cambia_coordinate_coord(d, platform::lbox_GetSelIndex(platform::win_GetCtlHandle(d, kForm)));
     else if (selected(e, kTarget)) return target_chosen(d);
     else if (clicked(e, kCancel) || clicked(e, 2)) return cancel(d);  // Esc arrives as 2

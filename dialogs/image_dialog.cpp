@@ -5,6 +5,7 @@
 
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/object_lists.h"
 #include "dialogs/pickers.h"
 #include "editing/selection_state.h"
@@ -35,18 +36,14 @@ constexpr int kChoose = 10560, kPresets = 10559, kNone = 10558, kPreviewButton =
 constexpr int kEffect = 10557, kDelay = 10565, kGrain = 10566;
 
 // What the dialog opens with.
-struct Apertura {
+struct ImageApertura {
     std::string file, effect, delay, grain;
     int mode_index = 0;
     pagedb::Rct rect;
 };
-Apertura& apertura() {
-    static Apertura a;
+ImageApertura& image_apertura() {
+    static ImageApertura a;
     return a;
-}
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
 }
 
 std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
@@ -57,8 +54,8 @@ void set_effect(Window d, const std::string& effect, const std::string& delay, c
     platform::ctl_SetText(d, kGrain, grain);
 }
 
-void fill(Window d) {
-    const Apertura& a = apertura();
+void fill_image(Window d) {
+    const ImageApertura& a = image_apertura();
     platform::ctl_SetText(d, kPictureField, a.file);
     const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
     const int fields[] = {kLeft, kTop, kRight, kBottom};
@@ -126,7 +123,7 @@ std::pair<int, int> rinnova_semplice(const std::string& file, const std::string&
 }
 
 // Apply: false for bad input; a mode the picture cannot have closes the dialog after its note.
-bool store(Window d, Window page) {
+bool store_image(Window d, Window page) {
     const std::string file = text(d, kPictureField);
     if (!platform::file_exists(file)) return false;
     shell::camb_dir(file);
@@ -195,14 +192,14 @@ bool dlg_immagini1_Create(Window page, const std::string& file, const std::strin
     const auto position = cerca_il_numero(mode, modi_di_visualizzazione());
     const auto parts = dividi_effetto(effect);
     if (!rect || !position || !parts) return false;
-    apertura() = {file, parts->effect, parts->delay, parts->grain, *position - 1, editing::from_rct(*rect)};
+    image_apertura() = {file, parts->effect, parts->delay, parts->grain, *position - 1, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgImmagini, page, platform::Handler(dlg_immagini1_eh));
     return true;
 }
 
 bool dlg_immagini1_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d);
+        fill_image(d);
         return true;
     }
     if (clicked(e, kNone)) set_effect(d, "1000", "1", "1");
@@ -214,7 +211,7 @@ bool dlg_immagini1_eh(Window d, const Event& e) {
         selettori().dlg_effetti_Create(d);
     } else if (clicked(e, kFileButton)) file_button(d);
     else if (clicked(e, 1) && text(d, kPictureField).empty()) platform::dlg_Note(kNoteNomeFile);
-    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgImmagini), [d](Window page) { return store(d, page); });
+    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgImmagini), [d](Window page) { return store_image(d, page); });
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace dialogs {
 
 namespace {
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 bool ok(platform::Window dialog) {
     const auto fact = state().first(pagedb::Pattern::any("selezionato_per_custom_5"));

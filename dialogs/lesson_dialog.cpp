@@ -1,5 +1,6 @@
 #include "dialogs/lesson_dialog.h"
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/lesson_builder.h"
 #include "dialogs/page_opening.h"
 #include "pagedb/databases.h"
@@ -21,9 +22,7 @@ using platform::Window;
 constexpr const char* kMaschera = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
 constexpr platform::Colour kColoreIniziale = 16777214;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
+using pagedb::state;
 
 bool is_timer_layout(const std::string& layout) { return layout.rfind("Timer", 0) == 0; }
 

@@ -28,10 +28,10 @@ using pagedb::Term;
 
 constexpr int kWav = 10495, kSound = 10496, kPlay = 10497, kPause = 10498, kPosition = 10499, kMarks = 10501;
 constexpr int kDelete = 10340, kPhrase = 10502, kPicture = 10503, kPage = 10504;
-constexpr int kRect[] = {10505, 10506, 10507, 10508};
+constexpr int kSoundRect[] = {10505, 10506, 10507, 10508};
 constexpr std::size_t kReplyLength = 200;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
 Window list_of(Window d) { return platform::win_GetCtlHandle(d, kMarks); }
@@ -81,7 +81,7 @@ void pagina(Window d) {
 }
 
 // Apply: false for bad input.
-bool store(Window d) {
+bool store_marked_sound(Window d) {
     const std::string sound = text(d, kSound);
     if (sound.empty() || !platform::file_exists(sound)) return false;
     const Window list = list_of(d);
@@ -94,7 +94,7 @@ bool store(Window d) {
     for (const Term& t : collected.args()[0].items())
         marks.push_back(*pagedb::from_term<pagedb::Elenco>(t));
     std::string rect;
-    for (int id : kRect) rect += (rect.empty() ? "" : " ") + text(d, id);
+    for (int id : kSoundRect) rect += (rect.empty() ? "" : " ") + text(d, id);
     page().remove_all("stream_suoni");
     page().add_front(pagedb::to_term(pagedb::StreamSuoni{sound, rect, inverti_lista(marks)}));
     return true;
@@ -125,7 +125,7 @@ bool dlg_suono_marcato_create(Window page_window) {
     const Window d = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgSuonoMarcato, page_window,
                                                    platform::Handler(dlg_suono_marcato_eh));
     const int values[] = {rect->left, rect->top, rect->right, rect->bottom};
-    for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRect[i], std::to_string(values[i]));
+    for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kSoundRect[i], std::to_string(values[i]));
     pagedb::database_stato().add_front(Term::compound("finestra_modeless", {shell::window_term(d)}));
     return true;
 }
@@ -150,7 +150,7 @@ bool dlg_suono_marcato_eh(Window d, const platform::Event& e) {
         editing::set_rct_fact(page(), "rettangolo_per_voduru", platform::Rct{0, 0, 0, 0});
         apri_segno(d, "suono", dlg_img_Create);
     } else if (clicked(e, kPage)) pagina(d);
-    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgSuonoMarcato), [d](Window) { return store(d); });
+    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgSuonoMarcato), [d](Window) { return store_marked_sound(d); });
     return true;
 }
 

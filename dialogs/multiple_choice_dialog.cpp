@@ -1,5 +1,6 @@
 #include "dialogs/multiple_choice_dialog.h"
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/lesson_dialog.h"
 #include "platform/gui/common_dialogs.h"
@@ -10,9 +11,7 @@ namespace dialogs {
 
 namespace {
 
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
-
-bool crea(platform::Window dialog) {
+bool crea_scelta_multipla(platform::Window dialog) {
     auto text = [&](int id) { return platform::ctl_GetText(dialog, id); };
     const auto count = numero_item(text(kMcNumero));
     if (!count) {
@@ -42,7 +41,7 @@ bool dlg_autocomposizione_esercizio_eh(platform::Window dialog, const platform::
     }
     if (is_control(e, kMcDir)) return cambia_dir_esercizio();
     // "&Crea le pagine" is always taken here, so nothing reaches a dialog it has closed.
-    if (is_control(e, 1)) return crea(dialog);
+    if (is_control(e, 1)) return crea_scelta_multipla(dialog);
     return false;
 }
 

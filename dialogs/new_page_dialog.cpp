@@ -1,5 +1,6 @@
 #include "dialogs/new_page_dialog.h"
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/page_opening.h"
 #include "pagedb/databases.h"
 #include "pagedb/whole_number.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kCrea = 1, kCancella = 2, kAiuto = 3;
 constexpr int kHelpContext = 29;
-constexpr int kMaxWidth = 800, kMaxHeight = 600;
-
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
 std::string without_blanks_around(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');

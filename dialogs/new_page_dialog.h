@@ -15,6 +15,8 @@ namespace dialogs {
 inline constexpr int kDlgNuovaPagina = 10568;
 inline constexpr int kNuovaLarghezza = 10065, kNuovaAltezza = 10117, kNuovoNome = 10571, kNuovaDir = 10127;
 inline constexpr const char* kNotaMisure = "Questi valori devono essere al massimo 800 x 600";
+// The largest page, in pixels.
+inline constexpr int kMaxWidth = 800, kMaxHeight = 600;
 
 // A size field: a whole number with blanks allowed around it, from 1 to `most`.
 std::optional<int> misura_pagina(const std::string& text, int most);

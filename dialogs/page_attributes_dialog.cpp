@@ -2,7 +2,9 @@
 #include "dialogs/page_attributes_dialog.h"
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
+#include "dialogs/new_page_dialog.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_codec.h"
 #include "platform/gui/common_dialogs.h"
@@ -21,12 +23,7 @@ using pagedb::Pattern;
 using pagedb::Term;
 using platform::Event;
 
-constexpr int kMaxWidth = 800, kMaxHeight = 600;
 constexpr pagedb::Color kWhite = 16777215;
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 
 int scaled(int v, int from, int to) { return from > 0 ? static_cast<int>(static_cast<long long>(v) * to / from) : v; }
 

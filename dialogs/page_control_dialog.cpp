@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/link_actions.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
@@ -30,15 +31,15 @@ constexpr int kEntryControls[] = {kEntriesHint, kEntries, kAddEntry, kDeleteEntr
 constexpr CampiAzione kCampi = kCampiControlli;
 constexpr int kLinkFields[] = {kCampi.left, kCampi.top, kCampi.right, kCampi.bottom};
 
-struct Apertura {
+struct PageControlApertura {
     pagedb::Rct rect;
     int type = 0;
     std::string text;
     AzioneLetta action;
     std::vector<std::string> items;
 };
-Apertura& apertura() {
-    static Apertura a;
+PageControlApertura& page_control_apertura() {
+    static PageControlApertura a;
     return a;
 }
 
@@ -47,9 +48,7 @@ bool& busy() {
     return flag;
 }
 
-bool event_of(const Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
-bool clicked(const Event& e, int id) { return event_of(e, id) && e.notification == platform::cn_Clicked; }
-bool selected(const Event& e, int id) { return event_of(e, id) && e.notification == platform::cn_SelChanged; }
+bool selected(const Event& e, int id) { return is_control(e, id) && e.notification == platform::cn_SelChanged; }
 
 Window box(Window d, int id) { return platform::win_GetCtlHandle(d, id); }
 int selection(Window d, int id) { return platform::lbox_GetSelIndex(box(d, id)); }
@@ -63,9 +62,9 @@ void fill_list(Window d, int id, const std::vector<std::string>& items, int inde
     platform::lbox_SetSel(box(d, id), index);
 }
 
-void fill(Window d) {
+void fill_page_control(Window d) {
     busy() = true;
-    const Apertura& a = apertura();
+    const PageControlApertura& a = page_control_apertura();
     const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
     for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRect[i], std::to_string(values[i]));
     fill_list(d, kType, tipi_di_controllo(), a.type);
@@ -138,7 +137,7 @@ bool action_chosen(Window d) {
 }
 
 // Apply: the control in front of `controlli_pagina`; false for bad input.
-bool store(Window d, Window page) {
+bool store_page_control(Window d, Window page) {
     const std::string type = selected_item(d, kType);
     const auto rect = whole_numbers(d, kRect);
     const auto action = action_of(d, platform::ctl_GetText(d, kAction));
@@ -161,7 +160,7 @@ void record_open(Window d) {
 }
 
 void apply(Window d) {
-    applica(d, "controllo", [d](Window page) { return store(d, page); });
+    applica(d, "controllo", [d](Window page) { return store_page_control(d, page); });
     if (platform::win_Exists(d)) record_open(d);  // a failed save keeps the dialog open
 }
 
@@ -177,7 +176,7 @@ bool dlg_specifiche_controlli_Create(Window page, const std::string& type, const
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     const auto position = cerca_il_numero(type, tipi_di_controllo());
     if (!rect || !position) return false;
-    apertura() = {editing::from_rct(*rect), *position - 1, text, trova_link_e_aster(action), items};
+    page_control_apertura() = {editing::from_rct(*rect), *position - 1, text, trova_link_e_aster(action), items};
     const Window d = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgControlli, page,
                                                    platform::Handler(dlg_specifiche_controlli_eh));
     record_open(d);
@@ -186,14 +185,14 @@ bool dlg_specifiche_controlli_Create(Window page, const std::string& type, const
 
 bool dlg_specifiche_controlli_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d);
+        fill_page_control(d);
         return true;
     }
     // The close box goes on to the Cancel clause.
     if ((e.kind != platform::e_control && e.kind != platform::e_closerequest) || busy()) return false;
-    if (event_of(e, kType) && (selection(d, kType) == 0 || e.notification == platform::cn_SelChanged))
+    if (is_control(e, kType) && (selection(d, kType) == 0 || e.notification == platform::cn_SelChanged))
         show_entries(d, selection(d, kType) == 0);
-    else if (event_of(e, kCampi.selector)) window_type_touched(d);
+    else if (is_control(e, kCampi.selector)) window_type_touched(d);
     else if (clicked(e, kAddEntry)) add_entry(d);
     else if (clicked(e, kDeleteEntry)) delete_entry(d);
     else if (selected(e, kAction)) return action_chosen(d);

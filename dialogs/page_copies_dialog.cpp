@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "media/navigation_bar_generator.h"
 #include "media/page_text_size.h"
@@ -28,13 +29,9 @@ using platform::Event;
 // The advance types, as the generator knows them.
 const std::vector<std::string> kAvanzamenti{"nessuno", "con il mouse", "con toolbar automatico"};
 
-struct Apertura {
+struct PageCopiesApertura {
     std::string first, last, width, height;
 };
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 
 std::string copia(const std::string& base, int i) { return base + "_" + std::to_string(i) + ".pag"; }
 
@@ -118,7 +115,7 @@ bool dlg_robot_Create(Window page) {
     if (!text) return false;
     const auto size = media::cerca_sfondo(*text);
     if (!size) return false;
-    const Apertura a{*first, *ultima_pagina(path, "10"), std::to_string(size->width), std::to_string(size->height)};
+    const PageCopiesApertura a{*first, *ultima_pagina(path, "10"), std::to_string(size->width), std::to_string(size->height)};
     platform::Handler handler([a](Window dialog, const Event& e) {
         if (e.kind != platform::e_create) return dlg_robot_eh(dialog, e);
         platform::ctl_SetText(dialog, kMoltiplicaNumero, "10");

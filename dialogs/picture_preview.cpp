@@ -28,7 +28,7 @@ constexpr platform::Colour kWhite = 16777215, kFrame = 16711680;
 constexpr int kSfondiList = 10229, kToolbarList = 10195, kDragPath = 10114;
 constexpr Rct kLayoutArea{0, 0, 220, 250};
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 bool has_control(Window dialog, int id) {
     return shell::trap([&] { return platform::win_Exists(platform::win_GetCtlHandle(dialog, id)); });

@@ -2,6 +2,7 @@
 #include "dialogs/popup_text_dialog.h"
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "editing/selection_state.h"
 #include "pagedb/databases.h"
 #include "pagedb/whole_number.h"
@@ -16,10 +17,6 @@ namespace dialogs {
 namespace {
 
 using platform::Event;
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 
 void scegli_colore(Window d, int field) {
     if (auto colour = platform::dlg_ChooseColor(0)) platform::ctl_SetText(d, field, std::to_string(*colour));

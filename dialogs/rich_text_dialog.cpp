@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
@@ -30,7 +31,7 @@ using pagedb::Term;
 using platform::Event;
 
 constexpr int kApply = 10480, kHelp = 10481, kFileButton = 10005, kFile = 10486, kBackgroundButton = 10487,
-              kBackground = 10488, kVertical = 10492, kHorizontal = 10493, kEdit = 10489;
+              kBackgroundField = 10488, kVertical = 10492, kHorizontal = 10493, kEdit = 10489;
 // Left, top, right, bottom: the fields stand in this order from left to right.
 constexpr int kRect[] = {10482, 10484, 10483, 10485};
 // The editor window over the dialog.
@@ -41,26 +42,22 @@ const std::vector<std::string>& si_no() {
     return values;
 }
 
-struct Apertura {
+struct RichTextApertura {
     pagedb::Rct rect;
     std::string file, background;
     int vertical = 0, horizontal = 0;
 };
-Apertura& apertura() {
-    static Apertura a;
+RichTextApertura& rich_text_apertura() {
+    static RichTextApertura a;
     return a;
 }
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
-void fill(Window d) {
-    const Apertura& a = apertura();
+void fill_rich_text(Window d) {
+    const RichTextApertura& a = rich_text_apertura();
     const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
     for (int i = 0; i < 4; ++i) platform::ctl_SetText(d, kRect[i], std::to_string(values[i]));
     platform::ctl_SetText(d, kFile, a.file);
-    platform::ctl_SetText(d, kBackground, a.background);
+    platform::ctl_SetText(d, kBackgroundField, a.background);
     for (auto [id, index] : {std::pair{kVertical, a.vertical}, std::pair{kHorizontal, a.horizontal}}) {
         const Window box = platform::win_GetCtlHandle(d, id);
         for (const std::string& v : si_no()) platform::lbox_Add(box, -1, v);
@@ -118,14 +115,8 @@ void edit(Window d) {
     platform::ReadTerFile(w, file);
 }
 
-std::string selected_item(Window d, int id) {
-    const Window box = platform::win_GetCtlHandle(d, id);
-    const int index = platform::lbox_GetSelIndex(box);
-    return index < 0 ? std::string() : platform::lbox_GetItem(box, index);
-}
-
 // Apply: the object in front of `file_rtf`; false for bad input.
-bool store(Window d, Window page) {
+bool store_rich_text(Window d, Window page) {
     if (!conditio_rtf(page)) return false;
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !platform::file_exists(file)) return false;
@@ -133,9 +124,9 @@ bool store(Window d, Window page) {
     std::optional<int> v[4];
     for (int i = 0; i < 4; ++i)
         if (!(v[i] = pagedb::whole_number(platform::ctl_GetText(d, kRect[i])))) return false;
-    const std::string vertical = selected_item(d, kVertical), horizontal = selected_item(d, kHorizontal);
+    const std::string vertical = voce_scelta(d, kVertical).value_or(""), horizontal = voce_scelta(d, kHorizontal).value_or("");
     if (vertical.empty() || horizontal.empty()) return false;
-    const pagedb::FileRtf object{file, platform::ctl_GetText(d, kBackground), horizontal, vertical,
+    const pagedb::FileRtf object{file, platform::ctl_GetText(d, kBackgroundField), horizontal, vertical,
                                  {*v[0], *v[1], *v[2], *v[3]}};
     editing::metti_lista("file_rtf", editing::unisci(object, prendi_rtf()));
     return true;
@@ -152,23 +143,23 @@ bool dlg_file_rtf_Create(Window page, const std::string& file, const std::string
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     const auto v = cerca_il_numero(vertical, si_no()), h = cerca_il_numero(horizontal, si_no());
     if (!rect || !v || !h) return false;
-    apertura() = {editing::from_rct(*rect), file, background, *v - 1, *h - 1};
+    rich_text_apertura() = {editing::from_rct(*rect), file, background, *v - 1, *h - 1};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgFileRtf, page, platform::Handler(dlg_file_rtf_eh));
     return true;
 }
 
 bool dlg_file_rtf_eh(Window d, const Event& e) {
     if (e.kind == platform::e_create) {
-        fill(d);
+        fill_rich_text(d);
         return true;
     }
     if (show_link(e) || make_link(e)) return true;
     if (clicked(e, kHelp)) ass(chiusura_di(kDlgFileRtf)->help_context);
     else if (clicked(e, kFileButton)) choose(d, kFile, "*.rtf", "File RTF", "Carica l'Ipertesto");
     else if (clicked(e, kBackgroundButton))
-        choose(d, kBackground, "*.bmp", "IMMAGINI", "Carica l'Immagine per lo sfondo");
+        choose(d, kBackgroundField, "*.bmp", "IMMAGINI", "Carica l'Immagine per lo sfondo");
     else if (clicked(e, kEdit)) edit(d);
-    else if (clicked(e, kApply)) applica(d, "rtf", [d](Window page) { return store(d, page); });
+    else if (clicked(e, kApply)) applica(d, "rtf", [d](Window page) { return store_rich_text(d, page); });
     else if (chiede_annulla(e)) annulla(d, "rtf");
     else return false;
     return true;

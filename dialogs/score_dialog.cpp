@@ -1,6 +1,7 @@
 // The score dialog and the three forms of its link.
 #include "dialogs/score_dialog.h"
 
+#include "dialogs/dialog_controls.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
@@ -26,8 +27,6 @@ struct ParentFields {
 };
 constexpr ParentFields kButtonDialog{10371, 10372, 10373, 10374, 10391};
 constexpr ParentFields kControlDialog{10341, 10342, 10065, 10343, 10351};
-
-bool is_click(const Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
 bool from_control(const char* answer) {
     return pagedb::database_stato().contains(
@@ -103,11 +102,11 @@ bool dlg_voto_eh(Window dialog, const Event& e) {
         pagedb::database_stato().remove_all("vengo_da_controllo");
         return false;
     }
-    if (is_click(e, kPagePicker)) {
+    if (is_control(e, kPagePicker)) {
         pick_page(dialog);
         return true;
     }
-    if (!is_click(e, 1)) return false;
+    if (!is_control(e, 1)) return false;
     voto_ok(dialog);
     return true;
 }

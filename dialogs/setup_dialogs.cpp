@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/background_commands.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/loadable_pictures.h"
 #include "dialogs/picture_preview.h"
 #include "dialogs/colour_swatches.h"
@@ -32,8 +33,6 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 using platform::Event;
-
-bool is_click(const Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
 // ---- Gradient ----
 
@@ -84,21 +83,21 @@ bool dlg_gradient_eh(Window dialog, const Event& e) {
         return true;
     }
     for (const auto& [id, kind] : kGradientKinds) {
-        if (!is_click(e, id)) continue;
+        if (!is_control(e, id)) continue;
         shell::set_single(gradients, shell::str_fact("tipo_gradient", kind));
         show_gradient_names(dialog, kind);
         return true;
     }
-    if (is_click(e, 3)) {
+    if (is_control(e, 3)) {
         shell::project_ShowHelpContext(1);
         return true;
     }
-    if (is_click(e, 2)) {
+    if (is_control(e, 2)) {
         gradients.remove_all("gradient");
         platform::win_Destroy(dialog);
         return true;
     }
-    if (!is_click(e, 1)) return false;
+    if (!is_control(e, 1)) return false;
     // A missing entry or a granularity outside 2..256 gets the note; the dialog stays for another try.
     auto text = chosen_gradient(dialog);
     const auto granularity = intero(platform::ctl_GetText(dialog, kGranularity));
@@ -149,7 +148,7 @@ bool dlg_risorse_eh(Window dialog, const Event& e) {
         platform::win_Invalidate(platform::win_GetCtlHandle(dialog, kResourcePreview));
         return true;
     }
-    return is_click(e, 1) && risorse_ok(dialog);
+    return is_control(e, 1) && risorse_ok(dialog);
 }
 
 // ---- Transizione ----
@@ -218,8 +217,8 @@ bool dlg_transizione_Create(Window page, const std::string& effect, const std::s
                         platform::ctl_SetText(dialog, kStep, step);
                         return true;
                     }
-                    if (is_click(e, 2)) pagedb::database_movimenti_testo().remove_all("movimento_testo_esterno");
-                    if (!is_click(e, 1)) return false;
+                    if (is_control(e, 2)) pagedb::database_movimenti_testo().remove_all("movimento_testo_esterno");
+                    if (!is_control(e, 1)) return false;
                     // Bad input gets the note; the dialog stays for another try.
                     if (!transizione_applica(dialog)) platform::dlg_Note(kNoteGradientIncompleto);
                     return true;

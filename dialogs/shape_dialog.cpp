@@ -5,6 +5,7 @@
 
 #include "dialogs/colour_swatches.h"
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "dialogs/object_lists.h"
 #include "dialogs/shape_preview.h"
@@ -52,10 +53,6 @@ std::vector<std::string> names_of(const Table& table) {
     return names;
 }
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
 std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
 
 std::optional<std::string> selected(Window d, int id) {
@@ -87,7 +84,7 @@ void fill_list(Window d, int id, const std::vector<std::string>& items, int sele
 void build(Window d, const std::string& family) { fill_list(d, kShapeNames, shape_names(family), 0); }
 
 // What the dialog opens with: the family, the list items and their selections, the field texts.
-struct Apertura {
+struct ShapeApertura {
     std::string family;
     std::vector<std::string> shapes, backgrounds;
     std::array<int, 6> positions{};        // shape, background, fill, border, inner, outer
@@ -102,7 +99,7 @@ int& previous_background() {
 }
 
 // The picture that an image item names.
-std::string picture_of(const std::string& item) { return item.size() > 4 ? item.substr(4) : std::string(); }
+std::string picture_of_item(const std::string& item) { return item.size() > 4 ? item.substr(4) : std::string(); }
 
 std::optional<std::vector<Term>> colours() {
     auto record = pagedb::database_stato().first(Pattern::any("c_forme"));
@@ -138,8 +135,8 @@ std::optional<Term> compose(Window d) {
     pagedb::Rct picture_rect{};
     platform::FileInfo info;
     if (*fill != 0 && (*background == 3 || *background == 4) &&
-        shell::trap([&] { platform::L_FileInfo(picture_of(*background_item), info); })) {
-        file = picture_of(*background_item);
+        shell::trap([&] { platform::L_FileInfo(picture_of_item(*background_item), info); })) {
+        file = picture_of_item(*background_item);
         picture_rect = {0, 0, info.Width, info.Height};
     }
     const auto i = [](int v) { return Term::integer(v); };
@@ -166,7 +163,7 @@ void anteprima(Window d) {
 }
 
 // "&Applica": the shape as the controls compose it, with the rectangle of the four fields.
-bool store(Window d) {
+bool store_shape(Window d) {
     const auto composed = compose(d);
     const auto l = intero(text(d, kShapeLeft)), t = intero(text(d, kShapeTop));
     const auto r = intero(text(d, kShapeRight)), b = intero(text(d, kShapeBottom));
@@ -211,14 +208,14 @@ void scegli_immagine(Window d) {
     previous_background() = at;
 }
 
-std::optional<Apertura> apertura() {
+std::optional<ShapeApertura> shape_apertura() {
     const auto defaults = pagedb::database_forme().first(Pattern::any("default_per_forme"));
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!defaults || defaults->args().size() < 12 || !rect) return std::nullopt;
     std::array<std::string, 12> s;
     for (std::size_t i = 0; i < 12; ++i) s[i] = defaults->args()[i].as_string();
     if (s[0].size() < 4 || s[0].substr(0, 4) != "idc_") return std::nullopt;
-    Apertura a;
+    ShapeApertura a;
     a.family = s[0].substr(4);
     a.shapes = shape_names(a.family);
     a.backgrounds = names_of(kBackground);
@@ -245,7 +242,7 @@ std::optional<Apertura> apertura() {
     return std::nullopt;
 }
 
-void fill(Window d, const Apertura& a) {
+void fill_shape(Window d, const ShapeApertura& a) {
     for (const auto& [id, family] : famiglie_di_forme()) platform::ctl_SetChecked(d, id, family == a.family);
     fill_list(d, kShapeNames, a.shapes, a.positions[0]);
     fill_list(d, kBackgroundStyles, a.backgrounds, a.positions[1]);
@@ -283,7 +280,7 @@ bool analizza_mem(int background_style, int fill_style, const platform::Rct& bac
                   const std::string& item, platform::BitmapHandle& picture) {
     const bool none = file.empty() && background_rect == platform::Rct{};
     if (fill_style == 0 || (background_style != 3 && background_style != 4) || none) return none;
-    if (picture_of(item) != file) return false;
+    if (picture_of_item(item) != file) return false;
     if (!shell::trap([&] { platform::L_LoadBitmap(file, picture, 24, 4); })) return false;
     return background_rect == platform::Rct{0, 0, picture.width(), picture.height()};
 }
@@ -295,12 +292,12 @@ bool dlg_forme_Create(Window page) {
     catalogue.remove_all("forma");
     if (!shell::trap([&] { pagedb::load_text(catalogue, platform::read_text(platform::program_folder() + "forme.lst")); }))
         return false;
-    const auto a = apertura();
+    const auto a = shape_apertura();
     if (!a) return false;
     xx(a->family);
     platform::Handler handler([a = *a](Window d, const Event& e) {
         if (e.kind != platform::e_create) return dlg_forme_eh(d, e);
-        fill(d, a);
+        fill_shape(d, a);
         return true;
     });
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgForme, page, std::move(handler));
@@ -322,7 +319,7 @@ bool dlg_forme_eh(Window d, const Event& e) {
         anteprima(d);
         return true;
     }
-    return clausole_di_chiusura(d, e, *chiusura_di(kDlgForme), [d](Window) { return store(d); });
+    return clausole_di_chiusura(d, e, *chiusura_di(kDlgForme), [d](Window) { return store_shape(d); });
 }
 
 }  // namespace dialogs

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/dialog_controls.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
@@ -31,9 +32,8 @@ constexpr std::array<int, 3> kListeAzioni = {10391, 10591, 10351};
 const char* const kValoriNonAmmessi = "I valori non possono contenere la virgola (,) n\xE9 il segno $.";
 const char* const kRaccolta = "raccolta risultati";
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
 
 bool on_create(Window dialog) {

@@ -40,7 +40,7 @@ void choose(Window d) {
 }
 
 // Apply: a digital sound replaces the page's sounds, a MIDI file its music; false for bad input.
-bool store(Window d) {
+bool store_sound(Window d) {
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !platform::file_exists(file)) return false;
     shell::camb_dir(file);
@@ -75,7 +75,7 @@ bool dlg_suono_eh(Window d, const Event& e) {
     else if (clicked(e, kFileButton)) choose(d);
     else if (clicked(e, c.help_control)) ass(c.help_context);
     // Cancel (2) is left to the dialog, which closes with nothing written and no rebuild.
-    else if (clicked(e, 1)) applica(d, c.kind, [d](Window) { return store(d); });
+    else if (clicked(e, 1)) applica(d, c.kind, [d](Window) { return store_sound(d); });
     else return false;
     return true;
 }

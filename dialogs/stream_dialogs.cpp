@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/up_pages_dialog.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
@@ -42,10 +43,6 @@ const Serie kPagine{kDlgStreamPagine, "stream_pagine", kStreamListaPagine, kStre
                     "Carica le pagine", kStreamScegliSuono, kStreamSuono, "Carica il file sonoro"};
 const Serie kPagineKey{kDlgStreamPagineKey, "stream_pagine_key", kStreamListaPagineKey, kStreamAggiungiPagine, "Pagine",
                        "*.pag", "Carica le pagine", kStreamScegliSuonoKey, kStreamSuonoKey, "Carica il suono"};
-
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
 
 void show(Window dialog, int id) {
     platform::win_SetState(platform::win_GetCtlHandle(dialog, id), {platform::wsf_Visible});

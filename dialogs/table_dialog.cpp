@@ -20,11 +20,11 @@ constexpr int kRows = 10415, kTitle = 10417, kPage = 10418, kDelete = 10419;
 constexpr CampiRettangolo kSides{10065, 10412, 10413, 10414};
 
 // What the dialog opens with.
-struct Apertura {
+struct TableApertura {
     std::vector<std::string> rows;
     pagedb::Rct rect;
 };
-Apertura apertura;
+TableApertura table_apertura;
 
 // True while the dialog itself changes its list or title field: the notifications of those
 // changes are not the author's and leave the buttons alone.
@@ -45,8 +45,8 @@ bool notified(const Event& e, int id, int notification) {
     return e.kind == platform::e_control && e.id == id && e.notification == notification;
 }
 
-void fill(Window d) {
-    const Apertura& a = apertura;
+void fill_table(Window d) {
+    const TableApertura& a = table_apertura;
     scrivi_rettangolo(d, kSides, a.rect);
     const Window rows = platform::win_GetCtlHandle(d, kRows);
     for (const std::string& row : a.rows) platform::lbox_Add(rows, -1, row);
@@ -73,7 +73,7 @@ void delete_row(Window d) {
 }
 
 // Apply: false for bad input.
-bool store(Window d, Window page) {
+bool store_table(Window d, Window page) {
     if (!conditio_tab(page)) return false;
     const auto rect = leggi_rettangolo(d, kSides);
     if (!rect) return false;
@@ -87,7 +87,7 @@ bool store(Window d, Window page) {
 // Help, Apply and Cancel; after an Apply that closed the dialog the page window has the focus.
 bool closing(Window d, const Event& e) {
     const Window page = platform::win_GetParent(d);
-    if (!clausole_di_chiusura(d, e, *chiusura_di(kDlgTabella), [d](Window page) { return store(d, page); }))
+    if (!clausole_di_chiusura(d, e, *chiusura_di(kDlgTabella), [d](Window page) { return store_table(d, page); }))
         return false;
     if (e.id == 1 && !platform::win_Exists(d) && platform::win_Exists(page)) platform::win_SetFocus(page);
     return true;
@@ -98,13 +98,13 @@ bool closing(Window d, const Event& e) {
 bool dlg_tabella_Create(Window page, const std::vector<std::string>& rows) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect) return false;
-    apertura = {rows, editing::from_rct(*rect)};
+    table_apertura = {rows, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgTabella, page, platform::Handler(dlg_tabella_eh));
     return true;
 }
 
 bool dlg_tabella_eh(Window d, const Event& e) {
-    if (e.kind == platform::e_create) senza_notifiche([d] { fill(d); });
+    if (e.kind == platform::e_create) senza_notifiche([d] { fill_table(d); });
     else if (notified(e, kRows, platform::cn_SelChanged)) {
         if (dal_dialogo()) return true;
         mostra(d, 1, true);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
@@ -42,11 +43,7 @@ constexpr const char* kPictures =
     "*.ras;*.wpg;*.pct;*.pic";
 constexpr const char* kSoundFiles = "*.wav;*.mpg;*.au;*.snd;*.aif;*.mp3";
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
-struct Apertura {
+struct TextDetailsApertura {
     std::vector<std::string> movements, sounds;
     int movement = 0, sound = 0;
     std::string link, colour;
@@ -142,7 +139,7 @@ bool dlg_specifiche_testo_Create(Window box, const std::string& details, const s
     const std::string movement = details.substr(0, semicolon);
     const std::string sound = semicolon == std::string::npos ? "" : details.substr(semicolon + 1);
     if (!link_text.empty() && link_text[0] != '#') return false;
-    Apertura a;
+    TextDetailsApertura a;
     a.movements = ottienilista(movement);
     const auto at = std::find(a.movements.begin(), a.movements.end(), movement);
     if (at == a.movements.end()) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
@@ -30,10 +31,6 @@ const std::vector<std::string> kOffered{"inset leggero",   "inset pesante", "rai
                                         "ombreggiato",     "ombre a blocchi", "outline",      "bidimensionale"};
 const std::array<std::pair<int, int>, 3> kAlignments{{{kFontLeft, 0}, {kFontCentre, 16}, {kFontRight, 32}}};
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
 std::string style() {
     auto f = pagedb::database_stato().first(pagedb::Pattern::any("allineamento"));
     return f ? f->args()[0].as_string() : std::string();
@@ -47,7 +44,7 @@ std::string style_text(const text_controls::Specifica& s) {
 }
 
 // The open dialog's starting style, put back unless "&OK" stored a new one.
-struct Apertura {
+struct TextStyleApertura {
     std::string style;
     int effect_index = 0, align = 0;
     std::array<std::string, 5> texts;  // angle, shadow X, shadow Y, shadow colour, contour colour
@@ -91,19 +88,19 @@ void ok(Window d) {
     platform::win_Destroy(d);
 }
 
-std::optional<Apertura> apertura() {
+std::optional<TextStyleApertura> text_style_apertura() {
     const std::string current = style();
     const auto s = text_controls::separa_align(current);
     if (!s) return std::nullopt;
     const auto name = nome_effetto(s->style);
     const auto position = name ? cerca_il_numero(*name, kOffered) : std::nullopt;
     if (!position || (s->align != 0 && s->align != 16 && s->align != 32)) return std::nullopt;
-    return Apertura{current, *position - 1, s->align,
+    return TextStyleApertura{current, *position - 1, s->align,
                     {std::to_string(s->angle), std::to_string(s->depth_x), std::to_string(s->depth_y),
                      std::to_string(s->shadow), std::to_string(s->highlight)}};
 }
 
-void fill(Window d, const Apertura& a) {
+void fill_text_style(Window d, const TextStyleApertura& a) {
     const Window list = platform::win_GetCtlHandle(d, kFontEffect);
     for (const std::string& name : kOffered) platform::lbox_Add(list, -1, name);
     platform::lbox_SetSel(list, a.effect_index);
@@ -127,12 +124,12 @@ std::optional<int> numero_effetto(const std::string& name) {
 }
 
 bool dlg_configura_font_Create(Window page) {
-    const auto a = apertura();
+    const auto a = text_style_apertura();
     if (!a) return false;
     to_restore() = a->style;
     platform::Handler handler([a = *a](Window d, const Event& e) {
         if (e.kind != platform::e_create) return dlg_configura_font_eh(d, e);
-        fill(d, a);
+        fill_text_style(d, a);
         return true;
     });
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgConfiguraFont, page, std::move(handler));

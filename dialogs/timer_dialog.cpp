@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/field_numbers.h"
 #include "editing/selection_state.h"
 #include "pagedb/databases.h"
@@ -24,18 +25,14 @@ using platform::Event;
 // The least delay: the bar advances every delay div 10 milliseconds.
 constexpr int kMinDelay = 10;
 
-struct Apertura {
+struct TimerApertura {
     pagedb::Rct rect;
     std::array<std::string, 5> texts;
 };
 
-bool clicked(const Event& e, int id) {
-    return e.kind == platform::e_control && e.id == id && e.notification == platform::cn_Clicked;
-}
-
 std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
 
-bool store(Window d) {
+bool store_timer(Window d) {
     const auto l = intero(text(d, kTimerLeft)), t = intero(text(d, kTimerTop));
     const auto r = intero(text(d, kTimerRight)), b = intero(text(d, kTimerBottom));
     const auto delay = reale_arrotondato(text(d, kTimerDelay));
@@ -73,7 +70,7 @@ bool dlg_imer_create(Window page, const std::string& delay, const std::string& x
     if (!rect) return false;
     auto& state = pagedb::database_stato();
     shell::set_single(state, shell::str_fact("voduru_zureduv1", "timer pagina"));
-    const Apertura a{editing::from_rct(*rect), {delay, x, y, colour, vote}};
+    const TimerApertura a{editing::from_rct(*rect), {delay, x, y, colour, vote}};
     platform::Handler handler([a](Window d, const Event& e) {
         if (e.kind != platform::e_create) return dlg_imer_eh(d, e);
         const int values[] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
@@ -98,7 +95,7 @@ bool dlg_imer_eh(Window d, const Event& e) {
         colore(d);
         return true;
     }
-    return clausole_di_chiusura(d, e, *chiusura_di(kDlgTimer), [d](Window) { return store(d); });
+    return clausole_di_chiusura(d, e, *chiusura_di(kDlgTimer), [d](Window) { return store_timer(d); });
 }
 
 }  // namespace dialogs

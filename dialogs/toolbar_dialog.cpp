@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/picture_preview.h"
 #include "editing/list_primitives.h"
 #include "pagedb/databases.h"
@@ -39,15 +40,13 @@ constexpr int kApplica = 1, kCancella = 2;
 const char* const kNotaDati =
     "Scegli una figura della lista e scrivi le coordinate del toolbar con numeri interi.";
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 // "%\toolbar\%" filled with the program folder and `item`.
 std::string toolbar_file(const std::string& item) { return platform::program_folder() + "\\toolbar\\" + item; }
 
 using pagedb::whole_number;
-
-bool is_control(const platform::Event& e, int id) { return e.kind == platform::e_control && e.id == id; }
 
 // One `file_bmp` for every file of the toolbar folder, in listing order; their names. A folder
 // that cannot be listed gives none.
@@ -94,7 +93,7 @@ std::optional<pagedb::Avanzamento> toolbar_of(Window dialog) {
                                platform::ctl_GetText(dialog, kPagina), {*x, *y, right, bottom}, window_rect};
 }
 
-bool applica(Window dialog) {
+bool applica_barra(Window dialog) {
     const Window page_window = platform::win_GetParent(dialog);
     const auto toolbar = toolbar_of(dialog);
     const auto defaults = editing::ritrova_spec();
@@ -124,7 +123,7 @@ bool cancella(Window dialog) {
     return true;
 }
 
-void fill(Window dialog, const std::vector<std::string>& items, const pagedb::Rct& dragged) {
+void fill_toolbar(Window dialog, const std::vector<std::string>& items, const pagedb::Rct& dragged) {
     const Window list = platform::win_GetCtlHandle(dialog, kLista);
     for (const std::string& item : items) platform::lbox_Add(list, -1, item);
     if (!items.empty()) platform::lbox_SetSel(list, 0);
@@ -148,7 +147,7 @@ bool dlg_toolbar_Create(Window page_window) {
     state().remove_all("finestra_dialogo_toolbar");
     const Window dialog = platform::win_CreateResDialog(platform::w_ModelessDialog, kDialogoToolbar, page_window,
                                                         platform::Handler(dlg_toolbar_eh));
-    fill(dialog, items, *rect);
+    fill_toolbar(dialog, items, *rect);
     state().add_front(Term::compound("finestra_dialogo_toolbar", {shell::window_term(dialog)}));
     return true;
 }
@@ -162,7 +161,7 @@ bool dlg_toolbar_eh(Window dialog, const platform::Event& e) {
     // dialog's sub-mode with no dialog to end it.
     if (is_control(e, kCancella) || e.kind == platform::e_closerequest) return cancella(dialog);
     if (is_control(e, kPrimaPagina)) return pick_page(dialog);
-    if (is_control(e, kApplica)) return applica(dialog);
+    if (is_control(e, kApplica)) return applica_barra(dialog);
     return false;
 }
 

@@ -20,23 +20,23 @@ namespace {
 
 using platform::Event;
 
-constexpr int kFileButton = 10421, kFile = 10065, kType = 10422, kHeight = 10429;
+constexpr int kFileButton = 10421, kFile = 10065, kTreeType = 10422, kHeight = 10429;
 constexpr CampiRettangolo kSides{10117, 10424, 10425, 10426};
 
 // What the dialog opens with.
-struct Apertura {
+struct TreeApertura {
     std::string file, type, height;
     pagedb::Rct rect;
 };
-Apertura apertura;
+TreeApertura tree_apertura;
 
-void fill(Window d) {
-    const Apertura& a = apertura;
+void fill_tree(Window d) {
+    const TreeApertura& a = tree_apertura;
     platform::ctl_SetText(d, 1, "&Applica");
     platform::ctl_SetText(d, kFile, a.file);
-    const Window types = platform::win_GetCtlHandle(d, kType);
+    const Window types = platform::win_GetCtlHandle(d, kTreeType);
     for (const std::string& t : tipi_di_albero()) platform::lbox_Add(types, -1, t);
-    seleziona_voce(d, kType, a.type);
+    seleziona_voce(d, kTreeType, a.type);
     scrivi_rettangolo(d, kSides, a.rect);
     // The heights in the box's alphabetical order; a typed height stands in the edit line.
     std::vector<std::string> heights = altezze_del_font();
@@ -54,11 +54,11 @@ void choose(Window d) {
 }
 
 // Apply: false for bad input.
-bool store(Window d, Window page) {
+bool store_tree(Window d, Window page) {
     if (!conditio_alb(page)) return false;
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !platform::file_exists(file)) return false;
-    const auto type = voce_scelta(d, kType);
+    const auto type = voce_scelta(d, kTreeType);
     const auto height = altezza_del_font(platform::ctl_GetText(d, kHeight));
     const auto rect = leggi_rettangolo(d, kSides);
     if (!type || !height || !rect) return false;
@@ -83,15 +83,15 @@ std::optional<int> altezza_del_font(const std::string& text) { return pagedb::wh
 bool dlg_albero_Create(Window page, const std::string& file, const std::string& type, const std::string& height) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect || !cerca_il_numero(type, tipi_di_albero()) || !altezza_del_font(height)) return false;
-    apertura = {file, type, height, editing::from_rct(*rect)};
+    tree_apertura = {file, type, height, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgAlbero, page, platform::Handler(dlg_albero_eh));
     return true;
 }
 
 bool dlg_albero_eh(Window d, const Event& e) {
-    if (e.kind == platform::e_create) fill(d);
+    if (e.kind == platform::e_create) fill_tree(d);
     else if (clicked(e, kFileButton)) choose(d);
-    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgAlbero), [d](Window page) { return store(d, page); });
+    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgAlbero), [d](Window page) { return store_tree(d, page); });
     return true;
 }
 

@@ -27,8 +27,8 @@ using pagedb::Term;
 
 constexpr int kOk = 1;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 // What OK replaces, kept so that a failed save can put it back.
 struct Before {

@@ -24,14 +24,14 @@ constexpr int kRight = 10404, kBottom = 10405, kType = 10406;
 constexpr const char* kVideoMask = "*.avi;*.mpg;*.mpa;*.mpv;*.mp2;*.m1v;*.mpe;*.mpeg;*.mpm;*.enc;*.mov";
 
 // What the dialog opens with.
-struct Apertura {
+struct VideoApertura {
     std::string video, mark, type;
     pagedb::Rct rect;
 };
-Apertura apertura;
+VideoApertura video_apertura;
 
-void fill(Window d) {
-    const Apertura& a = apertura;
+void fill_video(Window d) {
+    const VideoApertura& a = video_apertura;
     platform::ctl_SetText(d, kVideo, a.video);
     platform::ctl_SetText(d, kMark, a.mark);
     scrivi_rettangolo(d, {kLeft, kTop, kRight, kBottom}, a.rect);
@@ -49,7 +49,7 @@ void choose(Window d, int field, const std::string& mask, const std::string& fil
 }
 
 // Apply: false for bad input.
-bool store(Window d, Window page) {
+bool store_video(Window d, Window page) {
     if (!conditio(page)) return false;
     const auto type = voce_scelta(d, kType);
     const std::string video = platform::ctl_GetText(d, kVideo);
@@ -59,7 +59,7 @@ bool store(Window d, Window page) {
     const auto top = pagedb::whole_number(platform::ctl_GetText(d, kTop));
     if (!left || !top) return false;
     // Right and bottom are not read back: they stay those of the rectangle opened on.
-    const pagedb::Rct r{*left, *top, apertura.rect.right, apertura.rect.bottom};
+    const pagedb::Rct r{*left, *top, video_apertura.rect.right, video_apertura.rect.bottom};
     const pagedb::FileAvi1 object{*type, video, platform::ctl_GetText(d, kMark), r};
     editing::metti_lista("file_avi", editing::unisci(object, prendi_avi()));
     return true;
@@ -75,16 +75,16 @@ const std::vector<std::string>& tipi_di_video() {
 bool dlg_video_Create(Window page, const std::string& video, const std::string& mark, const std::string& type) {
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     if (!rect || !cerca_il_numero(type, tipi_di_video())) return false;
-    apertura = {video, mark, type, editing::from_rct(*rect)};
+    video_apertura = {video, mark, type, editing::from_rct(*rect)};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgVideo, page, platform::Handler(dlg_video_eh));
     return true;
 }
 
 bool dlg_video_eh(Window d, const Event& e) {
-    if (e.kind == platform::e_create) fill(d);
+    if (e.kind == platform::e_create) fill_video(d);
     else if (clicked(e, kAviButton)) choose(d, kVideo, kVideoMask, "Filmati digitali", "Scegli il filmato");
     else if (clicked(e, kMarkButton)) choose(d, kMark, "*.str", "Mappa filmato", "Carica la mappa");
-    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgVideo), [d](Window page) { return store(d, page); });
+    else return clausole_di_chiusura(d, e, *chiusura_di(kDlgVideo), [d](Window page) { return store_video(d, page); });
     return true;
 }
 

@@ -24,11 +24,11 @@ namespace {
 
 using pagedb::Term;
 
-constexpr int kAvi = 10548, kVideo = 10549, kBox = 10036, kPlay = 10497, kPause = 10498, kMarks = 10550;
+constexpr int kAvi = 10548, kMarkedVideo = 10549, kBox = 10036, kPlay = 10497, kPause = 10498, kMarks = 10550;
 constexpr int kPicture = 10339, kPhrase = 10551, kFrame = 10552, kDelete = 10340;
 constexpr std::size_t kReplyLength = 200;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 void show_mark_buttons(Window d, bool shown) {
     for (int id : {kPicture, kPhrase}) mostra(d, id, shown);
@@ -36,7 +36,7 @@ void show_mark_buttons(Window d, bool shown) {
 
 void scegli_video(Window d) {
     if (auto file = file_scelto("*.avi", "Video", "Scegli il video digitale", platform::fd_Multiple)) {
-        platform::ctl_SetText(d, kVideo, *file);
+        platform::ctl_SetText(d, kMarkedVideo, *file);
         platform::ctl_SetText(d, kFrame, "0");
         mostra(d, kPlay);
     }
@@ -45,7 +45,7 @@ void scegli_video(Window d) {
 // "Esegui": the video from its start, drawn in the frame box.
 void esegui(Window d) {
     const Window box = platform::win_GetCtlHandle(d, kBox);
-    const auto word = media::prima_di_tentativi(platform::ctl_GetText(d, kVideo));
+    const auto word = media::prima_di_tentativi(platform::ctl_GetText(d, kMarkedVideo));
     platform::mciSendStringA("close movieA");
     if (word) platform::mciSendStringA("open " + *word + " type AVIVideo alias movieA");
     platform::mciSendStringA("window movieA handle " + std::to_string(box.id));

@@ -15,21 +15,19 @@ namespace editing {
 
 namespace {
 
-bool is_command(const platform::Event& e, int command) {
-    return e.kind == platform::e_menu && e.command == command;
-}
+using platform::is_menu;
 
 }  // namespace
 
 bool trascinamento(Window w, const platform::Event& e) {
-    if (!is_command(e, 10671)) return false;
+    if (!is_menu(e, 10671)) return false;
     shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", "nuovo"));
     neighbours().dlg_trascinamento_Create(w, "0", "0", "", "", "0", "0");
     return true;
 }
 
 bool suono(Window w, const platform::Event& e) {
-    if (!is_command(e, 10638) || !pagedb::al()) return false;
+    if (!is_menu(e, 10638) || !pagedb::al()) return false;
     close_text_box();
     neighbours().dlg_suono_Create(w);
     return true;

@@ -16,9 +16,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-bool is_command(const platform::Event& e, int command) {
-    return e.kind == platform::e_menu && e.command == command;
-}
+using platform::is_menu;
 
 // The first `setup_default_disegni` with its field `index` replaced by `value`, as the only one.
 bool replace_default(int index, Term value) {
@@ -35,13 +33,13 @@ bool replace_default(int index, Term value) {
 }  // namespace
 
 bool scegli_colore(Window, const platform::Event& e) {
-    if (!is_command(e, 10823)) return false;
+    if (!is_menu(e, 10823)) return false;
     if (auto colour = platform::dlg_ChooseColor(0)) replace_default(2, Term::integer(*colour));
     return true;
 }
 
 bool numero_per_colore(Window, const platform::Event& e) {
-    if (!is_command(e, 10657)) return false;
+    if (!is_menu(e, 10657)) return false;
     auto colour = platform::dlg_ChooseColor(0);
     if (!colour) return false;
     platform::dlg_Note(std::to_string(*colour));
@@ -49,7 +47,7 @@ bool numero_per_colore(Window, const platform::Event& e) {
 }
 
 bool scegli_font(Window, const platform::Event& e) {
-    if (!is_command(e, 10620)) return false;
+    if (!is_menu(e, 10620)) return false;
     auto box = pagedb::database_stato().first(Pattern::any("finestra_di_edit_testo_semplice"));
     auto& page = pagedb::database_pagina();
     auto current = page.first(Pattern::any("font_presente"));

@@ -26,8 +26,8 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 
 std::optional<Window> open_box() {
     auto fact = state().first(Pattern::any("finestra_di_edit_testo_semplice"));

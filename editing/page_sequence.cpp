@@ -38,7 +38,7 @@ bool may_write(const std::string& file) {
 
 constexpr int kCmdCreaPagine = 10662, kCmdStopCreaPagine = 10663;
 
-bool is_command(const platform::Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+using platform::is_menu;
 
 void set_mode(const char* value) { shell::set_single(pagedb::database_stato(), shell::str_fact("crea_pagine_con_up", value)); }
 
@@ -125,7 +125,7 @@ bool rilascio_crea_pagine(platform::Window w, const platform::Event& e) {
 }
 
 bool crea_pagine_con_up(platform::Window w, const platform::Event& e) {
-    if (!is_command(e, kCmdCreaPagine)) return false;
+    if (!is_menu(e, kCmdCreaPagine)) return false;
     set_mode("vero");
     shell::disabilita_menu(w, kCmdCreaPagine);
     shell::abilita_menu(w, kCmdStopCreaPagine);
@@ -134,7 +134,7 @@ bool crea_pagine_con_up(platform::Window w, const platform::Event& e) {
 }
 
 bool stop_crea_pagine_con_up(platform::Window w, const platform::Event& e) {
-    if (!is_command(e, kCmdStopCreaPagine)) return false;
+    if (!is_menu(e, kCmdStopCreaPagine)) return false;
     shell::abilita_menu(w, kCmdCreaPagine);
     set_mode("falso");
     render::cancella_scia();

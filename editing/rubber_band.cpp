@@ -24,7 +24,7 @@ using pagedb::Term;
 
 constexpr platform::Pen kBandPen{1, platform::ps_Dot, 255};
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 std::string current_mode() { return tipo_operazione().value_or(""); }
 

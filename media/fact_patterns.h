@@ -17,4 +17,9 @@ inline pagedb::Pattern facts_where(std::string kind, std::size_t arity,
     return p;
 }
 
+// The arity of rettangolo_per_avi, the record of a video window.
+inline constexpr std::size_t kVideoArity = 5;
+// The length of the reply buffer of a "status" command string.
+inline constexpr int kReplyLength = 200;
+
 }  // namespace media

@@ -31,7 +31,7 @@ using shell::window_term;
 constexpr int kMoveClauses = 34;
 constexpr std::size_t kTextStrings = 3;  // sound file, link, link colour
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 bool moving(const Event& e) { return e.kind == platform::e_mousemove && pagedb::il(); }
 bool flag_is(const char* value) { return shell::holds(state(), "prima_volta_di_pulsante", value); }

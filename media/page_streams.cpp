@@ -26,7 +26,7 @@ using pagedb::Term;
 constexpr int kStreamEffect = 12005, kStreamGrain = 2, kStreamDelay = 0;
 constexpr int kSeriesClauses = 35;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 std::optional<std::int64_t> counter(const char* kind) {
     auto f = page().first(Pattern::any(kind));

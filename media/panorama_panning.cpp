@@ -18,7 +18,7 @@ using platform::Rct;
 
 constexpr int kBottomStrip = 20;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 // The new view for a step of `range` towards `direction`, nothing where the step does not go.
 std::optional<Rct> stepped(const std::string& direction, int range, const Rct& v, const Rct& client,

@@ -37,8 +37,8 @@ std::map<std::string, KindStep>& kinds() {
     return table;
 }
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 // Whether the timer `id` is the one `record_kind` records for `w` in `db`.
 bool owns(const pagedb::Database& db, const char* record_kind, Window w, int id) {
@@ -84,7 +84,7 @@ void page_timer_tick(Window w) {
     if (!run_pending(w, kPageTimerKinds)) continua_differita(w, "volta pagina");
 }
 
-std::optional<std::int64_t> counter(const char* kind) {
+std::optional<std::int64_t> state_counter(const char* kind) {
     auto f = state().first(Pattern::any(kind));
     if (!f) return std::nullopt;
     return f->args()[0].as_integer();
@@ -193,7 +193,7 @@ bool pulsanti_animati(Window w) {
 
 bool volta_pagina(Window w) {
     auto fact = page().first(Pattern::any("timer_pagina"));
-    auto n = counter("numero_per_timer_da_aggiornare");
+    auto n = state_counter("numero_per_timer_da_aggiornare");
     if (!fact || !n) return false;
     auto timer = pagedb::from_term<pagedb::TimerPagina>(*fact);
     if (!timer) return false;

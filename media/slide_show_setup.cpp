@@ -39,7 +39,7 @@ const std::array<std::pair<const char*, int>, 14> kEffetti = {{{"scorrimento", 2
                                                               {"serpente", 14000},
                                                               {"zoom circolare", 9000}}};
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 void fill_list(Window dialog, int id, const std::vector<std::string>& items) {
     const Window list = platform::win_GetCtlHandle(dialog, id);

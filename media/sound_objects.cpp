@@ -34,7 +34,6 @@ using pagedb::Term;
 constexpr int kCaptionMargin = 4;
 constexpr std::int64_t kPollMs = 1;
 
-bool first_sound() { return shell::holds(pagedb::database_pagina(), "prima_volta_del_suono", "vero"); }
 void sounds_started() {
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_del_suono", "falso"));
 }
@@ -118,6 +117,8 @@ bool end_of_list(Window w) {
 }
 
 }  // namespace
+
+bool first_sound() { return shell::holds(pagedb::database_pagina(), "prima_volta_del_suono", "vero"); }
 
 bool crea_suono(Window w, const std::vector<pagedb::Suono>& sounds) { return crea_suono_con(w, sounds, esegui_suono_e_evento); }
 

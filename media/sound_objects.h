@@ -71,6 +71,9 @@ std::string risolto(const std::string& name);
 // `tentativi`, then prima_di_tentativi, lower-cased: the file word of an "open" command.
 std::optional<std::string> mci_file(const std::string& name);
 
+// Whether the page holds prima_volta_del_suono("vero"): its first sound is still to play.
+bool first_sound();
+
 // The 1 ms polling timer of a window (records `timermci`, oldest first). startTimerMCI adds a
 // timer even when one runs; killTimerMCI stops the window's oldest one (true also with none;
 // false when it could not be stopped, after its record was removed).

@@ -32,12 +32,10 @@ using pagedb::Term;
 using shell::window_term;
 
 constexpr const char* kKind = "stream_di_testi_su_video";
-constexpr int kReplyLength = 200;
-constexpr std::size_t kVideoArity = 5;   // rettangolo_per_avi
 constexpr std::size_t kMarkArity = 7;    // video_2
 constexpr std::int64_t kNothingPolled = -1;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 pagedb::Database& marks() { return pagedb::database_video(); }
 
 struct Followed {

@@ -30,16 +30,14 @@ using shell::window_term;
 
 constexpr platform::Colour kPlaceholderGrey = 12632256;
 constexpr int kCaptionPoints = 8;
-constexpr int kReplyLength = 200;
-constexpr std::size_t kVideoArity = 5;  // rettangolo_per_avi
 
 const std::pair<const char*, const char*> kVideoTypes[] = {
     {".avi", "AVIVideo"},  {".mov", "QTWvideo"},  {".mpg", "MPEGVideo"}, {".mpa", "MPEGVideo"},
     {".mpv", "MPEGVideo"}, {".mp2", "MPEGVideo"}, {".m1v", "MPEGVideo"}, {".mpe", "MPEGVideo"},
     {".mpeg", "MPEGVideo"}, {".mpm", "MPEGVideo"}, {".enc", "MPEGVideo"}};
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 std::string se_e_il_caso(const std::string& mark_file) { return mark_file.empty() ? "" : risolto(mark_file); }
 

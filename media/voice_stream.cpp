@@ -34,15 +34,12 @@ using pagedb::Term;
 using shell::window_term;
 
 constexpr int kZoneFontPoints = 8;
-constexpr int kReplyLength = 200;
 constexpr std::int64_t kZoneWaitMs = 4;
-constexpr std::size_t kMarkArity = 9;   // serve_per_stream
+constexpr std::size_t kStreamMarkArity = 9;   // serve_per_stream
 constexpr std::size_t kShownArity = 6;  // simil_produci
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
-
-bool first_sound() { return shell::holds(page(), "prima_volta_del_suono", "vero"); }
+using pagedb::page;
+using pagedb::state;
 
 // The recorded marks sorted by time, with, for each prefix, the record latest in the list.
 struct MarkIndex {
@@ -81,7 +78,7 @@ std::optional<Term> record_at(double position) {
 }
 
 void record_marks(Window w, const std::vector<pagedb::Elenco>& marks, int number) {
-    while (state().remove_first(facts_where("serve_per_stream", kMarkArity, {{0, window_term(w)}}))) {
+    while (state().remove_first(facts_where("serve_per_stream", kStreamMarkArity, {{0, window_term(w)}}))) {
     }
     for (const pagedb::Elenco& m : marks)
         state().add_front(Term::compound(
@@ -111,7 +108,7 @@ bool open_stream(Window w, const std::string& file, const platform::Rct& zone, c
     platform::mciSendStringA("set stream time format ms");
     platform::mciSendStringA("pause stream");
     if (how.keep_page) page().remove_all("prima_volta_del_suono");
-    auto start = state().first(facts_where("serve_per_stream", kMarkArity, {{2, Term::real(0)}}));
+    auto start = state().first(facts_where("serve_per_stream", kStreamMarkArity, {{2, Term::real(0)}}));
     if (!start) return false;
     const std::string item = start->args()[3].as_string();
     const std::string first_page = risolto(item);
@@ -137,7 +134,7 @@ bool contina_produci(double time, const std::string& item) {
     if (!zone) return false;
     const Window z = shell::window_of(zone->args()[0]);
     if (!platform::win_Exists(z) ||
-        !state().contains(facts_where("serve_per_stream", kMarkArity, {{2, Term::real(time)}, {3, Term::string(item)}})))
+        !state().contains(facts_where("serve_per_stream", kStreamMarkArity, {{2, Term::real(time)}, {3, Term::string(item)}})))
         return false;
     const std::string found = risolto(item);
     if (platform::win_GetText(z) == found) return true;
@@ -150,7 +147,7 @@ bool contina_produci(double time, const std::string& item) {
 bool show_page_item(const std::string& item, PageNames names) {
     const std::string seen = names == PageNames::any_case ? shell::lower_case(item) : item;
     if (seen.find(".pag") == std::string::npos) return false;
-    auto mark = state().first(facts_where("serve_per_stream", kMarkArity, {{3, Term::string(item)}}));
+    auto mark = state().first(facts_where("serve_per_stream", kStreamMarkArity, {{3, Term::string(item)}}));
     if (!mark || !state().contains(Pattern::any("esatta_posizione"))) return false;
     return contina_produci(mark->args()[2].as_real(), item);
 }

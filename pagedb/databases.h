@@ -49,4 +49,8 @@ bool is_content_kind(int number);
 // Empties every store above. For tests; the program never needs it.
 void clear_all_databases();
 
+// The page and the state database under the short names the code reaches them by.
+inline Database& page() { return database_pagina(); }
+inline Database& state() { return database_stato(); }
+
 }  // namespace pagedb

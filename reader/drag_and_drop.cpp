@@ -26,8 +26,8 @@ using pagedb::Pattern;
 using pagedb::Term;
 using platform::Rct;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 struct Item {
     Rct place;

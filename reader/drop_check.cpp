@@ -16,7 +16,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 void end_drag() { shell::set_single(page(), shell::str_fact("mouse", "non premuto")); }
 

@@ -21,7 +21,7 @@ using pagedb::Term;
 
 constexpr int kArrowKeyClauses = 27;  // after the author's arrow keys (26)
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 std::optional<std::int64_t> shown_number() {
     auto f = page().first(Pattern::any("numero_per_stream_di_pagine_key"));

@@ -23,8 +23,8 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 MediaKeywordServices& services() { return media_keyword_services(); }
 int send(const std::string& command) { return services().send(command); }

@@ -31,7 +31,7 @@ using pagedb::Term;
 
 constexpr int kPressGroup = 31, kReleaseGroup = 32, kMapPressGroup = 33, kMoveGroup = 34;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 // A registry record of one kind on the window: its three strings, rectangle and string list.
 struct Record {

@@ -21,8 +21,8 @@ namespace {
 
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 void vero(pagedb::Database& db, const char* kind) { shell::set_single(db, shell::str_fact(kind, "vero")); }
 
 struct Destinazione {

@@ -29,8 +29,8 @@ constexpr int kArrowCursor = 1;
 constexpr int kAnimatedButtonRestart = 400;
 constexpr std::size_t kLongestCacheName = 255;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 
 void vero(pagedb::Database& db, const char* flag) { shell::set_single(db, shell::str_fact(flag, "vero")); }
 void set_integer(const char* kind, int value) { shell::set_single(state(), Term::compound(kind, {Term::integer(value)})); }

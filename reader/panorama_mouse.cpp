@@ -26,8 +26,8 @@ constexpr int kArrowLeft = 10154, kArrowRight = 10155, kArrowUp = 10156, kArrowD
 constexpr int kStandardArrow = 1;
 constexpr const char* kPanKind = "realt\xe0 virtuale";
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 bool moving(const platform::Event& e) { return e.kind == platform::e_mousemove && pagedb::il(); }
 

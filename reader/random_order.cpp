@@ -16,7 +16,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 // A 32-bit linear congruential generator; a draw is its high 16 bits.
 std::optional<std::uint32_t>& generator() {

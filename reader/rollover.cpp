@@ -15,7 +15,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 constexpr const char* kFlag = "prima_volta_di_pulsante_collegato";
 

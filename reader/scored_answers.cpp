@@ -31,8 +31,8 @@ using pagedb::Term;
 constexpr int kArrowCursor = 1;
 constexpr const char kQuestionPrefix = '\xE7';
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 void set(pagedb::Database& db, const char* kind, const char* value) { shell::set_single(db, shell::str_fact(kind, value)); }
 void vero(pagedb::Database& db, const char* kind) { set(db, kind, "vero"); }
 

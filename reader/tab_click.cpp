@@ -19,8 +19,8 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 // The tab under the pointer: the first record of the window that holds it.
 std::optional<Term> tab_under(Window w, platform::Pnt p) {

@@ -18,7 +18,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 bool entered(const char* flag) { return shell::holds(state(), "prima_volta_di_pulsante", flag); }
 void set_flag(const char* kind, const char* value) { shell::set_single(state(), shell::str_fact(kind, value)); }

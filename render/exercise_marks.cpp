@@ -28,7 +28,7 @@ using platform::Rct;
 constexpr Colour kRed = 255, kGreen = 65280, kBlue = 16711680;
 constexpr int kAnswerPoints = 10;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 // A 2-pixel solid frame; the fill is hollow and the window keeps its brush.
 void frame(Window w, Colour colour, const Rct& r) {
@@ -50,7 +50,7 @@ std::optional<Rct> chosen_answer(Window w) {
 }
 
 // The colour value that the first blank-separated token of `text` reads as.
-std::optional<Colour> colour_of(std::string_view text) {
+std::optional<Colour> mark_colour_of(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     text = text.substr(0, text.find(' '));
     double value = 0;
@@ -78,7 +78,7 @@ void introduci_quad(Window w, const std::string& action, const Rct& rect) {
 std::optional<bool> azione_con_colore(Window w, const std::string& action, platform::Pnt point, const Rct& rect) {
     const std::size_t semicolon = action.find(';');
     if (semicolon == std::string::npos) return std::nullopt;
-    const auto colour = colour_of(std::string_view(action).substr(0, semicolon));
+    const auto colour = mark_colour_of(std::string_view(action).substr(0, semicolon));
     if (!colour) return std::nullopt;
     if (platform::win_GetPixel(w, point) != *colour) return true;
     introduci_quad(w, action, rect);

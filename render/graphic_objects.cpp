@@ -6,6 +6,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/draw.h"
 #include "render/fill_styles.h"
+#include "render/picture_files.h"
 #include "render/registry.h"
 #include "render/shape_catalogue.h"
 
@@ -19,17 +20,15 @@ const pagedb::Term& no_font() {
     return font;
 }
 
-platform::Rct rect_of(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
-
 bool draw(Window w, const pagedb::OggettoG& o) {
     return disegna_pure(w, o.shape, o.fill, o.pen_width, static_cast<platform::Colour>(o.pen_color),
-                        static_cast<platform::Colour>(o.fill_color), rect_of(o.rect));
+                        static_cast<platform::Colour>(o.fill_color), to_rct(o.rect));
 }
 
 void register_drawing(Window w, const pagedb::OggettoG& o) {
     const std::string pens =
         std::to_string(o.pen_width) + " " + std::to_string(o.pen_color) + " " + std::to_string(o.fill_color);
-    registra({w, "disegni", o.shape, o.fill, pens, rect_of(o.rect), {}, no_font()});
+    registra({w, "disegni", o.shape, o.fill, pens, to_rct(o.rect), {}, no_font()});
 }
 
 }  // namespace

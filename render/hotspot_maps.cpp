@@ -7,6 +7,7 @@
 #include "pagedb/databases.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
+#include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/handles.h"
 
@@ -16,9 +17,7 @@ namespace {
 
 using pagedb::Term;
 
-constexpr platform::Colour kRed = 255;
-
-platform::Rct rect_of(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
+constexpr platform::Colour kMapFrame = 255;
 
 std::string mode() {
     auto fact = pagedb::database_stato().first(pagedb::Pattern::any("voduru_zureduv"));
@@ -39,8 +38,8 @@ std::string first_word(const std::string& text) {
 bool allo(Window w, const platform::Rct& r, const std::string& m) {
     if (m == "zureduv") return true;
     if (m != "voduru") return false;
-    platform::win_SetPen(w, platform::Pen{1, platform::ps_Dot, kRed});
-    platform::win_SetBrush(w, platform::Brush{platform::pat_Hollow, kRed});
+    platform::win_SetPen(w, platform::Pen{1, platform::ps_Dot, kMapFrame});
+    platform::win_SetBrush(w, platform::Brush{platform::pat_Hollow, kMapFrame});
     platform::draw_Rect(w, r);
     return true;
 }
@@ -53,7 +52,7 @@ void metti_colore(Window w, const std::string& first, const std::string& second,
 
 bool carica_coordinate_mappe(Window w, const std::vector<pagedb::Coord>& spots) {
     for (const pagedb::Coord& spot : spots) {
-        const platform::Rct r = rect_of(spot.rect);
+        const platform::Rct r = to_rct(spot.rect);
         if (!allo(w, r, mode())) return false;
         metti_colore(w, spot.link, spot.graphic, platform::win_GetText(w), r);
     }
@@ -63,7 +62,7 @@ bool carica_coordinate_mappe(Window w, const std::vector<pagedb::Coord>& spots) 
 bool carica_coordinate_mappe_VR(Window w, const std::vector<pagedb::CoordVr>& spots) {
     for (const pagedb::CoordVr& spot : spots)
         pagedb::database_pagina().add_front(Term::compound(
-            "coordinate_virtuali", {shell::window_term(w), rct_term(rect_of(spot.rect)), Term::string(spot.link)}));
+            "coordinate_virtuali", {shell::window_term(w), rct_term(to_rct(spot.rect)), Term::string(spot.link)}));
     return true;
 }
 
@@ -71,7 +70,7 @@ bool carica_coordinate_mappe_figlia(Window w, const std::vector<pagedb::CoordFig
     for (const pagedb::CoordFiglia& spot : spots)
         pagedb::database_stato().add_front(
             Term::compound("coordinate_immagini_intere", {shell::window_term(w), Term::string(spot.graphic),
-                                                          rct_term(rect_of(spot.rect)), Term::string(""),
+                                                          rct_term(to_rct(spot.rect)), Term::string(""),
                                                           Term::string(spot.link)}));
     return true;
 }

@@ -30,8 +30,8 @@ constexpr platform::Colour kBlue = 16711680;
 const char* const kSottofinestra = "marcatura sottofinestra";
 const char* const kPanorama = "marcatura panorama";
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 bool in_mode(const char* mode) { return shell::holds(state(), "voduru_zureduv", mode); }
 bool marking() { return in_mode(kSottofinestra) || in_mode(kPanorama); }

@@ -8,6 +8,7 @@
 #include "platform/gui/draw.h"
 #include "render/image_windows.h"
 #include "render/page_timers.h"
+#include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -18,17 +19,15 @@ namespace {
 
 using pagedb::Term;
 
-platform::Rct rect_of(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
-
 void frame(Window w, const pagedb::TimerPagina& timer, platform::Colour fill) {
     platform::win_SetPen(w, platform::Pen{1, platform::ps_Solid, 0});
     platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, fill});
-    platform::draw_Rect(w, rect_of(timer.rect));
+    platform::draw_Rect(w, to_rct(timer.rect));
 }
 
 void marker(Window w, const pagedb::TimerPagina& timer) {
     frame(w, timer, static_cast<platform::Colour>(timer.color));
-    registra({w, "timer pagina", "", "", "", rect_of(timer.rect),
+    registra({w, "timer pagina", "", "", "", to_rct(timer.rect),
               {std::to_string(timer.delay), std::to_string(timer.button.x), std::to_string(timer.button.y),
                std::to_string(static_cast<platform::Colour>(timer.color)), std::to_string(timer.vote)}});
 }

@@ -19,7 +19,7 @@ using shell::window_term;
 
 constexpr std::int64_t kBannerPeriodMs = 50;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 // Ids of the timers started here and not yet stopped here. The records say which timer a window
 // runs; this set only tells a timer of ours from the timers of other modules on the same window.

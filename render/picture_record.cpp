@@ -14,7 +14,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 Pattern named(const std::string& name) { return Pattern{"pittura", {Term::string(name), {}, {}, {}, {}, {}, {}}}; }
 
 }  // namespace

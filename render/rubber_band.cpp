@@ -15,7 +15,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 // Draws (or, drawn a second time, erases) the band frame.
 void invert_frame(Window w, const platform::Rct& band) {

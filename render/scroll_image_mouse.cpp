@@ -26,7 +26,7 @@ using platform::Rct;
 constexpr const char* kFlag = "prima_volta_delle_immagini";
 constexpr const char* kVisited = "coordinate_immagini_intere_visitate";
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 Pattern spots_of(platform::Window w) {
     return Pattern{"coordinate_immagini_intere", {shell::window_term(w), {}, {}, {}, {}}};

@@ -174,13 +174,13 @@ Calls premuto(const Box& b) { return chiamate_aspetto(Aspetto::Premuto, {b.L, b.
 Calls cornice1(const Box& b) { return chiamate_aspetto(Aspetto::Cornice1, {b.L, b.T, b.R, b.B}); }
 Calls cornice2(const Box& b) { return chiamate_aspetto(Aspetto::Cornice2, {b.L, b.T, b.R, b.B}); }
 
-struct Entry {
+struct CatalogueEntry {
     std::string_view name;
     Figure figure;
 };
 
 // In the order of the tool windows' buttons.
-constexpr Entry kCatalogue[] = {
+constexpr CatalogueEntry kCatalogue[] = {
     {"linea", linea_},           {"rettangolo", rettangolo},   {"cerchio", cerchio},         {"roundrect", roundrect},
     {"bottone", bottone},        {"premuto", premuto},         {"cornice1", cornice1},       {"cornice2", cornice2},
     {"trapezio", trapezio},      {"triangolo1", triangolo1},   {"triangolo2", triangolo2},   {"esagono", esagono},
@@ -196,7 +196,7 @@ constexpr Entry kCatalogue[] = {
 const std::unordered_map<std::string_view, Figure>& figures() {
     static const auto table = [] {
         std::unordered_map<std::string_view, Figure> t;
-        for (const Entry& e : kCatalogue) t.emplace(e.name, e.figure);
+        for (const CatalogueEntry& e : kCatalogue) t.emplace(e.name, e.figure);
         return t;
     }();
     return table;
@@ -222,7 +222,7 @@ void run(Window w, const ShapeCall& c) {
 const std::vector<std::string_view>& nomi_del_catalogo() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> n;
-        for (const Entry& e : kCatalogue) n.push_back(e.name);
+        for (const CatalogueEntry& e : kCatalogue) n.push_back(e.name);
         return n;
     }();
     return names;

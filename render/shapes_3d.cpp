@@ -5,14 +5,13 @@
 #include "pagedb/term_text.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/shape_3d.h"
+#include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
 
 namespace render {
 
 namespace {
-
-platform::Rct rect_of(const pagedb::Rct& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // Loads the background picture of a shape into `picture`; false when there is none or it cannot
 // be read (the handle then holds nothing).
@@ -28,7 +27,7 @@ bool background_picture(const std::string& file, platform::BitmapHandle& picture
 void disegna_forma_3d(platform::Hdc dc, const pagedb::FormaL& s, const platform::BitmapHandle* background,
                       const platform::Rct& background_rect) {
     const auto c = [](pagedb::Color colour) { return static_cast<platform::Colour>(colour); };
-    platform::L_EfxDraw3dShape(dc, s.shape, rect_of(s.rect), c(s.background_color), background, background_rect,
+    platform::L_EfxDraw3dShape(dc, s.shape, to_rct(s.rect), c(s.background_color), background, background_rect,
                                s.background_style, c(s.fill_color), s.fill_style, c(s.border_color), s.border_style,
                                s.border_width, c(s.inner_highlight), c(s.inner_shadow), s.inner_style, s.inner_width,
                                c(s.outer_highlight), c(s.outer_shadow), s.outer_style, s.outer_width, s.shadow_x,
@@ -36,7 +35,7 @@ void disegna_forma_3d(platform::Hdc dc, const pagedb::FormaL& s, const platform:
 }
 
 void dis_forma(platform::Window w, const pagedb::FormaL& s, platform::Hdc dc) {
-    const platform::Rct rect = rect_of(s.rect);
+    const platform::Rct rect = to_rct(s.rect);
     platform::BitmapHandle picture;
     const bool with_picture = background_picture(s.carried, picture);
     const platform::Rct picture_rect = with_picture ? platform::Rct{0, 0, picture.width(), picture.height()} : rect;

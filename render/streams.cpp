@@ -23,7 +23,7 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 constexpr int kStreamEffect = 12005;
 constexpr int kStreamGrain = 2;

@@ -9,12 +9,7 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl hidden(DialogControl c) {
-    c.visible = false;
-    return c;
-}
-
-DialogControl custom(int id, const char* class_name, int x, int y, int w, int h) {
+DialogControl animation_custom(int id, const char* class_name, int x, int y, int w, int h) {
     DialogControl c = ctl(id, K::Custom, x, y, w, h, "Custom");
     c.class_name = class_name;
     return c;
@@ -90,7 +85,7 @@ DialogResource video_marking() {
             {
                 ctl(10548, K::PushButton, 6, 6, 44, 13, "AVI ..."),
                 ctl(10549, K::Edit, 56, 6, 208, 13),
-                custom(10036, "custom1", 6, 24, 140, 106),
+                animation_custom(10036, "custom1", 6, 24, 140, 106),
                 hidden(ctl(10497, K::PushButton, 152, 24, 50, 13, "Esegui")),
                 hidden(ctl(10498, K::PushButton, 208, 24, 50, 13, "Pausa")),
                 ctl(10553, K::Static, 152, 44, 30, 10, "Frame"),
@@ -136,7 +131,7 @@ DialogResource image_mark() {
                 ctl(10141, K::Static, 6, 8, 70, 10, "Scegli l'immagine :"),
                 ctl(10367, K::PushButton, 80, 6, 44, 13, "File ..."),
                 ctl(10370, K::Edit, 6, 24, 228, 13),
-                custom(10036, "custom", 6, 42, 100, 80),
+                animation_custom(10036, "custom", 6, 42, 100, 80),
                 ctl(10380, K::Static, 112, 44, 80, 10, "Coordinate  X,Y"),
                 ctl(10368, K::Edit, 112, 56, 50, 13),
                 ctl(10369, K::Edit, 168, 56, 50, 13),

@@ -8,11 +8,6 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl hidden(DialogControl c) {
-    c.visible = false;
-    return c;
-}
-
 // "&Applica", "&Cancella" and "A&iuto" side by side from `x` on row `y`.
 void closing_buttons(std::vector<DialogControl>& controls, int x, int y, bool apply_visible) {
     DialogControl apply = ctl(1, K::DefPushButton, x, y, 50, 14, "&Applica");

@@ -21,6 +21,11 @@ DialogControl disabled(DialogControl c) {
     return c;
 }
 
+DialogControl hidden(DialogControl c) {
+    c.visible = false;
+    return c;
+}
+
 DialogControl icon(int id, int icon_id, int x, int y) {
     DialogControl c = ctl(id, DialogControl::Kind::Icon, x, y, 16, 16);
     c.icon_id = icon_id;

@@ -35,6 +35,8 @@ DialogControl ctl(int id, DialogControl::Kind kind, int x, int y, int w, int h, 
 
 // The same control, disabled.
 DialogControl disabled(DialogControl c);
+// The same control, hidden.
+DialogControl hidden(DialogControl c);
 // An icon control of 16 x 16 units showing the icon resource `icon_id`.
 DialogControl icon(int id, int icon_id, int x, int y);
 

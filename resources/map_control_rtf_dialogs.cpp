@@ -8,11 +8,6 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl hidden(DialogControl c) {
-    c.visible = false;
-    return c;
-}
-
 DialogResource hotspot_dialog() {
     return {10583, "coordinate", "Times New Roman", 8, 40, 30, 212, 122,
             {

@@ -8,7 +8,7 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl custom(int id, int x, int y, int w, int h, bool visible) {
+DialogControl custom5(int id, int x, int y, int w, int h, bool visible) {
     DialogControl c = ctl(id, K::Custom, x, y, w, h);
     c.class_name = "custom5";
     c.visible = visible;
@@ -18,9 +18,9 @@ DialogControl custom(int id, int x, int y, int w, int h, bool visible) {
 DialogResource toolbar_dialog() {
     return {10194, "Toolbar", "Times New Roman", 8, 50, 40, 217, 123,
             {
-                custom(10199, 1, 1, 139, 21, true),
+                custom5(10199, 1, 1, 139, 21, true),
                 ctl(10195, K::ListBox, 143, 2, 49, 66),
-                custom(10036, 199, 6, 16, 113, false),
+                custom5(10036, 199, 6, 16, 113, false),
                 ctl(10208, K::PushButton, 1, 28, 50, 13, "Prima pagina"),
                 ctl(10196, K::Edit, 53, 28, 87, 13),
                 ctl(10206, K::Radio, 82, 42, 34, 11, "Orizz."),

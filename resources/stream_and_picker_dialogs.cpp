@@ -10,11 +10,6 @@ namespace {
 
 using K = DialogControl::Kind;
 
-DialogControl hidden(DialogControl c) {
-    c.visible = false;
-    return c;
-}
-
 DialogControl preview(int id, int x, int y, int w, int h) {
     DialogControl c = ctl(id, K::Custom, x, y, w, h, "Custom6");
     c.class_name = "custom5";

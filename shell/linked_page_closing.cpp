@@ -20,8 +20,8 @@ using pagedb::Pattern;
 using pagedb::Pulsante;
 using pagedb::Term;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 
 // The selected button of the page window: its registry entry.
 struct Selected {

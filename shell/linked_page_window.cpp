@@ -27,8 +27,8 @@ using platform::Event;
 const char* const kNotWritten = "Il collegamento del pulsante non \xE8 stato registrato nella pagina";
 constexpr platform::Colour kWhite = 16777215;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 
 bool remember_buttons(Window, const Event& e) {
     if (e.kind != platform::e_create) return false;

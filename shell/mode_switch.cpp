@@ -36,10 +36,10 @@ constexpr int kAbout = 10691;
 constexpr int kArrowCursor = 1;
 const char* const kTaskTitle = "Pelagrin";
 
-pagedb::Database& state() { return pagedb::database_stato(); }
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::state;
+using pagedb::page;
 
-bool is_menu(const Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+using platform::is_menu;
 
 void set_string(pagedb::Database& db, const char* kind, const char* value) { set_single(db, str_fact(kind, value)); }
 void set_integer(const char* kind, int value) {

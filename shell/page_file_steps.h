@@ -13,7 +13,7 @@ namespace shell::page_file {
 using platform::Event;
 using platform::Window;
 
-inline bool is_menu(const Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+using platform::is_menu;
 
 // The five file kinds of the text commands: "Pagina", "Albero", "Testo", "Mappa video",
 // "Animazione".

@@ -22,7 +22,7 @@ using pagedb::Pattern;
 using pagedb::Term;
 using Strings = std::vector<std::string>;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 // The argument `i` of a fact as a typed value; nothing when it is not of that type.
 template <class T>

@@ -32,8 +32,8 @@ using pagedb::Term;
 
 namespace {
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 // Every fact of a database, kind by kind, to put it back as it was.
 using FactImage = std::vector<std::vector<Term>>;

@@ -89,8 +89,8 @@ struct Kind {
     void (*made)(Window w, const std::string& title);
 };
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 Term window_fact(const char* kind, Window w) { return Term::compound(kind, {window_term(w)}); }
 
 void show_page_now(Window w) {

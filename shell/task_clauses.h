@@ -31,7 +31,6 @@ bool on_apri(Window task, const Event& e);
 // Removes every entry of the drawn-object registry and its selection.
 void forget_object_registry();
 
-// True for the menu command `command`.
-inline bool is_menu(const Event& e, int command) { return e.kind == platform::e_menu && e.command == command; }
+using platform::is_menu;
 
 }  // namespace shell::task

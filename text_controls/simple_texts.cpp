@@ -19,7 +19,7 @@ namespace text_controls {
 
 namespace {
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 Scrittura scrittura(Window w, const pagedb::TestoSem& t, const Specifica& styling, bool author) {
     return Scrittura{1,

@@ -28,8 +28,8 @@ using platform::Rct;
 constexpr platform::Colour kWhite = 0xFFFFFF, kBlack = 0, kLightGrey = 0xC0C0C0;
 constexpr platform::Colour kDarkGrey = 0x404040, kBlue = 0xFF0000;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 void pen(Window w, platform::Colour c) { platform::win_SetPen(w, platform::Pen{1, platform::ps_Solid, c}); }
 

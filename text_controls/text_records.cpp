@@ -16,7 +16,7 @@ using pagedb::Term;
 
 const char* const kKind = "testo semplice";
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 
 // Colours with up to ten significant digits: every 32-bit value comes back unchanged. (A 32-bit
 // value has at most ten digits, so its decimal digits are exactly what "%.10g" prints.)

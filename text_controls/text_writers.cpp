@@ -26,7 +26,7 @@ namespace {
 using pagedb::Pattern;
 
 const char* const kNoScore = "Non hai risposto alle domande oppure la tua valutazione \xE8 pari a zero";
-constexpr platform::Colour kWhite = 16777215;
+constexpr platform::Colour kPaper = 16777215;
 
 void draw(const Scrittura& s, Window on, const std::string& text, const platform::Rct& r,
           const platform::BitmapHandle* foreground = nullptr) {
@@ -55,7 +55,7 @@ bool external_movement(const Scrittura& s) {
     platform::BitmapHandle bitmap;
     const bool painted_off_screen = shell::trap([&] {
         const Window off = platform::pict_Open({0, 0, w, h});
-        platform::win_Clear(off, kWhite);
+        platform::win_Clear(off, kPaper);
         draw(s, off, s.text, {0, 0, w, h});
         const platform::Picture picture = platform::pict_Close(off);
         platform::bitmap_FromPicture(picture, bitmap);

@@ -29,7 +29,7 @@ using pagedb::Pattern;
 using pagedb::Term;
 using platform::TreeNode;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
+using pagedb::page;
 
 // The children each parent has in the lines of one kind, in the order of the facts.
 using Children = std::map<std::string, std::vector<std::string>>;

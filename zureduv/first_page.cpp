@@ -20,8 +20,8 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-pagedb::Database& page() { return pagedb::database_pagina(); }
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::page;
+using pagedb::state;
 
 Pattern of_window(const char* kind, Window w) { return Pattern{kind, {shell::window_term(w), {}}}; }
 

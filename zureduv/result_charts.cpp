@@ -21,7 +21,7 @@ using pagedb::Pattern;
 using pagedb::Term;
 
 constexpr platform::Rct kChartRect{60, 30, 600, 470};
-constexpr unsigned kGreen = 65280, kRed = 255, kGrey = 8421504;
+constexpr unsigned kHighMark = 65280, kLowMark = 255, kGrey = 8421504;
 
 std::vector<double> marks() {
     std::vector<double> out;
@@ -72,7 +72,7 @@ bool grafico(Window w, const std::string& chart_kind) {
 
 int numero_larg(std::size_t n) { return n <= 24 ? 4 : n <= 34 ? 3 : 1; }
 
-unsigned colore_surf(long mark) { return mark >= 60 ? kGreen : kRed; }
+unsigned colore_surf(long mark) { return mark >= 60 ? kHighMark : kLowMark; }
 
 Window win_grafici_Create(Window parent) {
     using namespace platform;

@@ -43,7 +43,7 @@ constexpr platform::Colour kWhite = 16777215, kRed = 255, kBlack = 0, kYellow = 
 constexpr int kLineHeight = 30, kTitlePoints = 20, kSubtitlePoints = 14;
 constexpr std::int64_t kMaxSeconds = platform::kTimerMaximumMs / 1000;
 
-pagedb::Database& state() { return pagedb::database_stato(); }
+using pagedb::state;
 pagedb::Database& store() { return database_lettore(); }
 
 std::optional<std::int64_t> integer_of(pagedb::Database& db, const char* kind) {

@@ -69,4 +69,7 @@ private:
     std::shared_ptr<const std::vector<Clause>> clauses_;
 };
 
+// True for the menu command `command`.
+inline bool is_menu(const Event& e, int command) { return e.kind == e_menu && e.command == command; }
+
 }  // namespace platform

@@ -62,42 +62,42 @@ void key_of(std::string& key, const FontBytes& font, const std::string& text, QS
 }
 
 struct Kept;
-using Entry = std::pair<const std::string, Kept>;
+using KeptEntry = std::pair<const std::string, Kept>;
 
 struct Kept {
     TextLayout layout;
-    std::uint64_t used = 0;  // when it was last asked for
-    Entry* next = nullptr;   // the layout asked for right after it the last time
+    std::uint64_t used = 0;     // when it was last asked for
+    KeptEntry* next = nullptr;  // the layout asked for right after it the last time
 };
 
 // A page asks for its texts' layouts in the same order at every repaint, so the layout asked for
 // after the last one is tried first: its key is compared without going through the table.
-struct Cache {
+struct LayoutCache {
     std::unordered_map<std::string, Kept> by_key;
     std::uint64_t clock = 0;
-    Entry* last = nullptr;  // the layout asked for last
-    std::string key;        // the key of the look-up under way
+    KeptEntry* last = nullptr;  // the layout asked for last
+    std::string key;            // the key of the look-up under way
 };
 
-Cache& cache() {
-    static Cache c;
+LayoutCache& layout_cache() {
+    static LayoutCache c;
     return c;
 }
 
 // Makes room for one more layout: the least recently used goes. (A layout that still links to it
 // would have been used before it; the links are undone all the same.)
-void drop_least_recently_used(Cache& c) {
+void drop_least_recently_used(LayoutCache& c) {
     auto oldest = c.by_key.begin();
     for (auto i = c.by_key.begin(); i != c.by_key.end(); ++i)
         if (i->second.used < oldest->second.used) oldest = i;
-    Entry* const gone = &*oldest;
-    for (Entry& e : c.by_key)
+    KeptEntry* const gone = &*oldest;
+    for (KeptEntry& e : c.by_key)
         if (e.second.next == gone) e.second.next = nullptr;
     if (c.last == gone) c.last = nullptr;
     c.by_key.erase(oldest);
 }
 
-Entry& find_or_make(Cache& c, const FontBytes& font, const std::string& text, QSizeF size, int align) {
+KeptEntry& find_or_make(LayoutCache& c, const FontBytes& font, const std::string& text, QSizeF size, int align) {
     if (c.last && c.last->second.next && c.last->second.next->first == c.key) return *c.last->second.next;
     if (const auto found = c.by_key.find(c.key); found != c.by_key.end()) return *found;
     if (c.by_key.size() >= kKeptTextLayouts) drop_least_recently_used(c);
@@ -119,9 +119,9 @@ const QPainterPath& TextLayout::outline() {
 }
 
 TextLayout& text_layout(const FontBytes& font, const std::string& text, QSizeF size, int align) {
-    Cache& c = cache();
+    LayoutCache& c = layout_cache();
     key_of(c.key, font, text, size, align);
-    Entry& found = find_or_make(c, font, text, size, align);
+    KeptEntry& found = find_or_make(c, font, text, size, align);
     found.second.used = ++c.clock;
     if (c.last) c.last->second.next = &found;
     c.last = &found;
@@ -129,7 +129,7 @@ TextLayout& text_layout(const FontBytes& font, const std::string& text, QSizeF s
 }
 
 void text_layout_Clear() {
-    Cache& c = cache();
+    LayoutCache& c = layout_cache();
     c.last = nullptr;
     c.by_key.clear();
 }

@@ -18,10 +18,6 @@ namespace platform {
 
 namespace {
 
-// Longest a "wait" may block beyond the device's length, in case its end is never seen.
-constexpr std::int64_t kWaitSlackMs = 2000;
-constexpr std::int64_t kWaitStepMs = 10;
-
 std::map<std::string, std::unique_ptr<MediaDevice>>& devices() {
     static std::map<std::string, std::unique_ptr<MediaDevice>> open;
     return open;

@@ -49,4 +49,9 @@ bool clock_devices();
 std::int64_t clock_device_length();
 std::unique_ptr<MediaDevice> open_clock_device(const QString& file);
 
+// A wait for a device to end polls it every kWaitStepMs and gives up kWaitSlackMs past its
+// length, in case its end is never seen.
+inline constexpr std::int64_t kWaitStepMs = 10;
+inline constexpr std::int64_t kWaitSlackMs = 2000;
+
 }  // namespace platform

@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::int64_t kWaitStepMs = 10;
-constexpr std::int64_t kWaitSlackMs = 2000;
-
 std::unique_ptr<MediaDevice>& wave() {
     static std::unique_ptr<MediaDevice> playing;
     return playing;
