@@ -15,7 +15,10 @@ set(PELAGRIN_TEST_PCH <gtest/gtest.h> <QImage> <QFile> <QDir> <QTemporaryDir> <Q
 
 # pelagrin_library(<name> [GUI] [QT_HEADERS] SOURCES ... [DEPS ...])
 # A static library for one folder; GUI libraries link Qt 6 Widgets; QT_HEADERS precompiles the
-# Qt headers (for a library whose own files use Qt).
+# Qt headers (for a library whose own files use Qt). With PELAGRIN_FAST_CLEAN_BUILD the library is
+# a unity build: its files compiled eight at a time as one unit, so the standard headers are read,
+# and the templates they share instantiated and emitted, once per unit rather than once per file.
+# A file's file-local names must then not clash with those of the other files of its folder.
 function(pelagrin_library name)
   cmake_parse_arguments(ARG "GUI;QT_HEADERS" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
