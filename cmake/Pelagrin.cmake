@@ -4,8 +4,8 @@
 # files use Qt, precompiles the Qt headers it uses most, and the test programs GoogleTest and the
 # Qt headers the tests use, each with the standard headers used most. The test programs share one
 # header build (pelagrin_test_pch) where their compile flags match it. The other libraries have
-# none: their files spend their time on templates and code, not on reading headers, so a header
-# build of their own would cost what it saves.
+# none: as unity builds they read the standard headers once per eight files, and a header build
+# of their own costs what it saves.
 set(PELAGRIN_STD_PCH <algorithm> <array> <charconv> <cmath> <cstdint> <deque> <functional> <map>
     <memory> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility>
     <variant> <vector>)
