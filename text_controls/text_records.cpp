@@ -18,8 +18,7 @@ const char* const kKind = "testo semplice";
 
 using pagedb::state;
 
-// Colours with up to ten significant digits: every 32-bit value comes back unchanged. (A 32-bit
-// value has at most ten digits, so its decimal digits are exactly what "%.10g" prints.)
+// A colour's record holds its 32-bit value in decimal digits, which read back unchanged.
 std::string colour_text(pagedb::Color c) { return std::to_string(platform::Colour(c)); }
 
 platform::Rct rect_of(const pagedb::TestoSem& t) { return {t.rect.left, t.rect.top, t.rect.right, t.rect.bottom}; }
