@@ -219,9 +219,6 @@ void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets)
     // area taken once for all the targets instead of once each.
     const QRect clip = drawable();
     settle();
-    const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
-    const uchar* const from = source.constBits();
-    uchar* const to = image_.bits();
     QRect changed;
     for (const QRect& target : targets) {
         if (target.size() != source.size()) {
@@ -231,10 +228,7 @@ void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets)
         const QRect area = target & clip;
         if (area.isEmpty()) continue;
         changed |= area;
-        const QPoint part = area.topLeft() - target.topLeft();
-        copy_rows_opaque(reinterpret_cast<QRgb*>(to + area.top() * to_line) + area.left(), to_line,
-                         reinterpret_cast<const QRgb*>(from + part.y() * from_line) + part.x(), from_line,
-                         area.width(), area.height());
+        copy_opaque(source, QRect(area.topLeft() - target.topLeft(), area.size()), area.topLeft());
     }
     mark_changed(changed);
 }
