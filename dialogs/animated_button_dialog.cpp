@@ -61,7 +61,7 @@ bool store_animated_button(Window d) {
     const auto x = pagedb::whole_number(platform::ctl_GetText(d, kX));
     const auto y = pagedb::whole_number(platform::ctl_GetText(d, kY));
     if (kind < 0 || !x || !y) return false;
-    const pagedb::PulsantiAnimati button{file, *x, *y, "#" + platform::ctl_GetText(d, kAnimationLink),
+    const pagedb::PulsantiAnimati button{file, *x, *y, std::string("#").append(platform::ctl_GetText(d, kAnimationLink)),
                                          platform::lbox_GetItem(kinds, kind) + " " + platform::ctl_GetText(d, kAnimationDelay)};
     editing::metti_lista("p_animati", editing::unisci(button, prendi_pulsanti_animati()));
     return true;

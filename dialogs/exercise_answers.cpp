@@ -171,7 +171,7 @@ std::optional<Risposte> procura_risposte(const std::string& exercise_kind, const
     if (exercise_kind != "Completamento") return std::nullopt;
     const auto body = estrai_sezione(leggi_modello(kModelloEsercizio), "risposta completamento");
     if (!body) return std::nullopt;
-    return Risposte{"\n" + compila_sezione(*body, {testo_termine(marks.right), folder, testo_termine(marks.absurd), folder}), ""};
+    return Risposte{std::string("\n").append(compila_sezione(*body, {testo_termine(marks.right), folder, testo_termine(marks.absurd), folder})), ""};
 }
 
 }  // namespace dialogs

@@ -120,7 +120,8 @@ std::optional<Term> compose(Window d) {
         pagedb::database_forme().first(Pattern{"forma", {family->args()[0], {}, Term::string(*name)}});
     const auto c = colours();
     const auto background_item = selected(d, kBackgroundStyles);
-    const auto background = background_item ? associa_st1(*background_item) : std::nullopt;
+    std::optional<int> background;
+    if (background_item) background = associa_st1(*background_item);
     const auto fill = code(selected(d, kFillStyles), associa_st2);
     const auto border = code(selected(d, kBorderStyle), associa_st3);
     const auto inner = code(selected(d, kInnerStyle), associa_st4);

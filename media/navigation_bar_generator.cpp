@@ -24,7 +24,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 using pagedb::whole_number;
 
 std::string page_name(const std::string& base, long long number) { return base + std::to_string(number) + ".pag"; }
-std::string link(const std::string& base, long long number) { return "#" + page_name(base, number); }
+std::string link(const std::string& base, long long number) { return std::string("#").append(page_name(base, number)); }
 
 // The look the bar takes from the drawing defaults: fill style, line width, line and fill colour.
 struct Look {

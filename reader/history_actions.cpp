@@ -23,7 +23,7 @@ bool storia(Window w) {
     // An empty list cannot be offered; with no history there is nothing to go back to.
     if (pages.empty()) return false;
     auto chosen = platform::dlg_ListSelect("Storia", pages, 0);
-    azione_ipertestuale(w, "#" + (chosen ? chosen->text : std::string()));
+    azione_ipertestuale(w, std::string("#").append(chosen ? chosen->text : std::string()));
     return true;
 }
 

@@ -43,7 +43,7 @@ void redraw_previous(Window w, int left, int right) {
 std::optional<std::string> pagina_della_scheda(const std::string& link) {
     const auto at = shell::lower_case(link).find(".pag");
     if (at == std::string::npos) return std::nullopt;
-    return "\xb0" + link.substr(0, at + 4);
+    return std::string("\xb0").append(link, 0, at + 4);
 }
 
 bool premuta_la_scheda(Window w, const platform::Event& e) {

@@ -16,7 +16,7 @@ DialogControl custom(int id, int x, int y, int w, int h) {
 
 DialogControl read_only(DialogControl c) {
     c.enabled = false;
-    c.text = "0";
+    c.text = std::string("0");
     return c;
 }
 

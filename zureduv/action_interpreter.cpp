@@ -114,7 +114,7 @@ Esito scored(Window w, const std::string& s) {
 Esito full_change(Window w, const std::string& s) { return collegamento_pieno(w, s.substr(1)); }
 Esito keep_sound(Window w, const std::string& s) { return of(collegamento_con_suono(w, s.substr(1))); }
 Esito parent_link(Window w, const std::string& s) {
-    return of(azione_ipertestuale(platform::win_GetParent(w), "#" + s.substr(1)));
+    return of(azione_ipertestuale(platform::win_GetParent(w), std::string("#").append(s, 1)));
 }
 Esito same_child(Window w, const std::string& s) { return of(reader::collegamento_stessa_figlia(w, s.substr(1))); }
 Esito move_window(Window w, const std::string& s) { return of(collegamento_figlia(w, s, true)); }
