@@ -86,6 +86,15 @@ void blit_with_mode(Window w, const QImage& image, const QRect& dst, int mode) {
     s.state().mode = kept;
 }
 
+// Whether tiles of the held pixels at `columns` x `rows` places `step_x` and `step_y` apart meet
+// edge to edge, and all of them lie where window coordinates are kept as they are (on_screen).
+bool side_by_side(const Held& h, Pnt first, int step_x, int step_y, long long columns, long long rows) {
+    constexpr std::int64_t kFar = std::numeric_limits<int>::max() / 2;
+    if (step_x != h.image.width() || step_y != h.image.height()) return false;
+    const std::int64_t left = first.x + h.dx, top = first.y + h.dy;
+    return left >= -kFar && top >= -kFar && columns <= (kFar - left) / step_x && rows <= (kFar - top) / step_y;
+}
+
 }  // namespace
 
 Picture pict_FromImage(const QImage& image) { return hold(Held{image, 0, 0, image.width(), image.height()}); }
@@ -127,6 +136,12 @@ void pict_DrawTiles(Window w, Picture p, Pnt first, int step_x, int step_y, long
     Surface& s = win_rec(w).surface;
     const int kept = s.state().mode;
     s.state().mode = mode & 15;
+    if (side_by_side(h, first, step_x, step_y, columns, rows) &&
+        s.tile_opaque(h.image, qrect_of({first.x + h.dx, first.y + h.dy, first.x + h.dx + columns * step_x,
+                                         first.y + h.dy + rows * step_y}))) {
+        s.state().mode = kept;
+        return;
+    }
     // One column at a time: the places of a column are as many as its rows.
     std::vector<QRect> targets;
     for (long long c = 0; c < columns; ++c) {

@@ -233,6 +233,35 @@ void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets)
     mark_changed(changed);
 }
 
+bool Surface::tile_opaque(const QImage& tile, const QRect& covered) {
+    if (state_.mode != dm_CopyPen || tile.isNull() || tile.format() != QImage::Format_RGB32 ||
+        image_.format() != QImage::Format_RGB32)
+        return false;
+    const QRect area = covered & drawable();
+    if (area.isEmpty()) return true;
+    settle();
+    mark_changed(area);
+    const int tile_w = tile.width(), tile_h = tile.height();
+    // Where the area's top left corner falls in its tile.
+    const int phase_x = (area.left() - covered.left()) % tile_w, phase_y = (area.top() - covered.top()) % tile_h;
+    const int band = std::min(tile_h, area.height()), upper = std::min(tile_h - phase_y, band);
+    for (int x = area.left(), from_x = phase_x; x <= area.right(); x += tile_w - from_x, from_x = 0) {
+        const int width = std::min(tile_w - from_x, area.right() + 1 - x);
+        copy_opaque(tile, QRect(from_x, phase_y, width, upper), QPoint(x, area.top()));
+        if (band > upper) copy_opaque(tile, QRect(from_x, 0, width, band - upper), QPoint(x, area.top() + upper));
+    }
+    // Row `done + k` repeats row k whenever `done` is a whole number of tile heights: the rows
+    // already made are copied below themselves, twice as many each time.
+    const qsizetype line = image_.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(image_.bits() + y * line) + area.left(); };
+    for (int done = band; done < area.height();) {
+        const int rows = std::min(done, area.height() - done);
+        copy_rows_opaque(row(area.top() + done), line, row(area.top()), line, area.width(), rows);
+        done += rows;
+    }
+    return true;
+}
+
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
     const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits() + part.top() * from_line) + part.left();

@@ -107,6 +107,12 @@ public:
     // blit of `source` into each of `targets` in turn, for a row of tiles: the clip is taken and
     // the painter closed once for all of them.
     void blit_each(const QImage& source, const std::vector<QRect>& targets);
+    // `tile` at its own size side by side over `covered`, whose top left corner is a tile's: the
+    // pixels blit_each of every place would give, copied as rows instead of tile by tile (the
+    // rows of the first tile's height, then those rows again further down). Only for opaque
+    // copies (copy draw mode, `tile` and the image 32 bits per pixel); false, drawing nothing,
+    // otherwise.
+    bool tile_opaque(const QImage& tile, const QRect& covered);
 
     // The area where drawing lands: the image, limited by the clip.
     QRect drawable() const;

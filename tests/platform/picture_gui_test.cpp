@@ -170,12 +170,15 @@ TEST_F(PictureTest, APictureWindowLargerThanTheCoordinateRangeIsRefused) {
 }
 
 // Tiles drawn in one call land as a pict_Draw at each place, column by column, would: pixels
-// of every place, overlapping steps, the clip, a capture held with an offset, another draw mode.
+// of every place, overlapping steps, the clip, a capture held with an offset, another draw mode;
+// tiles edge to edge cut by the clip anywhere in a tile, over more rows than a power of two of
+// tiles, one pixel wide.
 TEST_F(PictureTest, TilesInOneCallAreTheDrawsOfEachPlace) {
     QImage image(7, 5, QImage::Format_RGB32);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) image.setPixel(x, y, qRgb(30 * x, 40 * y, 200 - 20 * x));
     const Picture plain = pict_FromImage(image);
+    const Picture thin = pict_FromImage(image.copy(2, 0, 1, 5));
     const Window source = top(20, 20);
     win_Clear(source, 0x00FF00u);
     pict_Draw(source, plain, Pnt{0, 0});
@@ -195,6 +198,11 @@ TEST_F(PictureTest, TilesInOneCallAreTheDrawsOfEachPlace) {
         {"clipped", plain, {-4, -2}, 7, 5, 9, 11, {3, 4, 31, 27}, dm_CopyPen},
         {"held with an offset", offset, {5, 5}, 9, 6, 3, 4, {0, 0, 60, 50}, dm_CopyPen},
         {"xor", plain, {0, 0}, 5, 4, 6, 5, {2, 2, 40, 30}, dm_Xor},
+        {"edge to edge, many rows, cut inside tiles", plain, {-3, -1}, 7, 5, 10, 11, {1, 2, 58, 47}, dm_CopyPen},
+        {"edge to edge, fewer rows than a tile", plain, {4, 6}, 7, 5, 6, 1, {0, 8, 60, 10}, dm_CopyPen},
+        {"edge to edge, held with an offset", offset, {-2, 1}, 6, 4, 11, 13, {0, 3, 55, 50}, dm_CopyPen},
+        {"edge to edge, one pixel wide", thin, {9, 2}, 1, 5, 40, 9, {12, 0, 60, 41}, dm_CopyPen},
+        {"edge to edge, outside the clip", plain, {30, 30}, 7, 5, 2, 2, {0, 0, 20, 20}, dm_CopyPen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,10 +217,13 @@ TEST_F(PictureTest, TilesInOneCallAreTheDrawsOfEachPlace) {
         for (Window w : {tiled, single}) win_SetClip(w, {0, 0, 60, 50});
         const Picture a = pict_GetFromWin(tiled, {0, 0, 60, 50}), b = pict_GetFromWin(single, {0, 0, 60, 50});
         EXPECT_EQ(pict_Image(a), pict_Image(b));
-        EXPECT_NE(pict_Image(a), pict_Image(blank));
+        if (c.first.x < c.clip.right) {
+            EXPECT_NE(pict_Image(a), pict_Image(blank));
+        }
         for (Picture p : {a, blank}) pict_Destroy(p);
         pict_Destroy(b);
     }
     pict_Destroy(offset);
     pict_Destroy(plain);
+    pict_Destroy(thin);
 }
