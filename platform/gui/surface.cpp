@@ -170,6 +170,12 @@ bool Surface::fill_plain_rect(const QRect& r) {
     const qsizetype line = image_.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * line) + r.left(); };
     const int width = r.width(), height = r.height();
+    mark_changed(r);
+    // An edge in the colour of the inside leaves one block of one colour.
+    if (pen == brush) {
+        fill_rows(row(r.top()), line, width, height, brush);
+        return true;
+    }
     fill_rows(row(r.top() + 1) + 1, line, width - 2, height - 2, brush);
     fill_rows(row(r.top()), line, width, 1, pen);
     fill_rows(row(r.bottom()), line, width, 1, pen);
@@ -178,7 +184,6 @@ bool Surface::fill_plain_rect(const QRect& r) {
         at[0] = pen;
         at[width - 1] = pen;
     }
-    mark_changed(r);
     return true;
 }
 

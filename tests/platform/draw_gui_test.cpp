@@ -60,6 +60,13 @@ TEST_F(GuiTest, PlainRectangleOfAnySizeHasItsOutlineAndInsideExactly) {
         EXPECT_EQ(count_colour(w, r, kBlue), std::make_pair(area - inner, 0));
         EXPECT_EQ(count_colour(w, inside, kRed), std::make_pair(inner, 0));
         EXPECT_EQ(count_colour(w, r, kWhite).first, 0);
+        // An outline in the colour of the inside: one block, nothing outside it.
+        const Window same = top(44, 32);
+        win_SetPen(same, {1, ps_Solid, kRed});
+        win_SetBrush(same, {pat_Solid, kRed});
+        draw_Rect(same, r);
+        EXPECT_EQ(count_colour(same, r, kRed), std::make_pair(area, 0));
+        EXPECT_EQ(count_colour(same, r, kWhite).second, 44 * 32 - area);
     }
 }
 
