@@ -2,6 +2,7 @@
 #include "render/registry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pagedb/databases.h"
 #include "shell/fact_values.h"
@@ -51,8 +52,10 @@ platform::Rct rct_of(const Term& t) {
 }
 
 Term entry_fact(const Entry& e, const std::string& kind_of_fact) { return fact_of(e, kind_of_fact); }
+Term entry_fact(Entry&& e, const std::string& kind_of_fact) { return fact_of(std::move(e), kind_of_fact); }
 
 void registra(const Entry& e) { pagedb::database_stato().add_front(entry_fact(e)); }
+void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::move(e))); }
 
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the
 // fields are compared as those.

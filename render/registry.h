@@ -24,8 +24,11 @@ platform::Rct rct_of(const pagedb::Term& t);
 
 // The entry as a fact of `kind_of_fact` ("struttura_unica" or "struttura_unica_sel").
 pagedb::Term entry_fact(const Entry& e, const std::string& kind_of_fact = "struttura_unica");
-// Adds the entry at the front of `struttura_unica`.
+// The same from an entry made for it, whose strings and font move into the fact.
+pagedb::Term entry_fact(Entry&& e, const std::string& kind_of_fact = "struttura_unica");
+// Adds the entry at the front of `struttura_unica` (an entry made for it is moved in).
 void registra(const Entry& e);
+void registra(Entry&& e);
 // Whether the first fact of `struttura_unica` is the entry's fact (compared without making it).
 bool registered_first(const Entry& e);
 
