@@ -70,11 +70,15 @@ std::optional<platform::Colour> colour_of(std::string_view token) {
 }  // namespace
 
 std::optional<GradientText> leggi_gradiente(std::string_view text) {
+    // Most texts that reach here are picture names: they fail at their first token.
     auto start = colour_of(next_token(text));
+    if (!start) return std::nullopt;
     auto end = colour_of(next_token(text));
+    if (!end) return std::nullopt;
     auto style = whole_of(next_token(text));
+    if (!style) return std::nullopt;
     auto steps = whole_of(trim(text));
-    if (!start || !end || !style || !steps) return std::nullopt;
+    if (!steps) return std::nullopt;
     return GradientText{*start, *end, *style, *steps};
 }
 
