@@ -40,6 +40,16 @@ QRectF qrectf(const Rct& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.ri
 // `r`, a part of the source rectangle `src`, mapped to the matching part of `dst`, in wide
 // arithmetic so that no size overflows.
 QRect map_to_destination(const QRect& r, const Rct& src, const Rct& dst, const QRect& bound) {
+    const long long dx = static_cast<long long>(dst.left) - src.left, dy = static_cast<long long>(dst.top) - src.top;
+    if (static_cast<long long>(dst.right) - src.right == dx && static_cast<long long>(dst.bottom) - src.bottom == dy) {
+        // The same size: only moved, as the scaled arithmetic below gives at a scale of one.
+        const auto clamp = [](long long v, int lo, int hi) { return int(std::clamp<long long>(v, lo, hi)); };
+        const int left = clamp(r.left() + dx, bound.left(), bound.right() + 1);
+        const int top = clamp(r.top() + dy, bound.top(), bound.bottom() + 1);
+        const int right = clamp(r.right() + 1 + dx, bound.left(), bound.right() + 1);
+        const int bottom = clamp(r.bottom() + 1 + dy, bound.top(), bound.bottom() + 1);
+        return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    }
     const long double sx = (static_cast<long double>(dst.right) - dst.left) / (static_cast<long double>(src.right) - src.left);
     const long double sy = (static_cast<long double>(dst.bottom) - dst.top) / (static_cast<long double>(src.bottom) - src.top);
     const auto clamp = [](long double v, int lo, int hi) { return int(std::clamp<long double>(v, lo, hi)); };
@@ -99,14 +109,19 @@ void paint_plain(QImage& target, const PaintJob& job) {
         copy_rows_opaque(out, line, in, job.frame.bytesPerLine(), area.width(), area.height());
         return;
     }
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(bits + y * line) + area.left();
-        const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(y - job.frame_at.y())) +
-                         (area.left() - job.frame_at.x());
-        const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(y - job.area.top())) +
-                                        (area.left() - job.area.left())
-                                  : nullptr;
-        copy_row_keyed(out, in, old ? old : out, area.width(), job.key);
+    // The first rows found once; the others are their lines further on, not looked up each time.
+    const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
+                     (area.left() - job.frame_at.x());
+    const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(area.top() - job.area.top())) +
+                                    (area.left() - job.area.left())
+                              : nullptr;
+    const qsizetype in_line = job.frame.bytesPerLine(), old_line = restore ? job.before.bytesPerLine() : 0;
+    const auto at_line = [](const QRgb* first, qsizetype bytes) {
+        return reinterpret_cast<const QRgb*>(reinterpret_cast<const uchar*>(first) + bytes);
+    };
+    for (int k = 0; k < area.height(); ++k) {
+        auto* out = reinterpret_cast<QRgb*>(bits + (area.top() + k) * line) + area.left();
+        copy_row_keyed(out, at_line(in, k * in_line), restore ? at_line(old, k * old_line) : out, area.width(), job.key);
     }
 }
 

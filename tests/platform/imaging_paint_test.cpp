@@ -79,6 +79,50 @@ TEST_F(ImagingTest, DestinationClipAndSourcePartLimitThePaint) {
     EXPECT_EQ(rgb(out, 20, 39), kRgbBlack);
 }
 
+// A picture at its own size lands moved pixel for pixel: the part of it asked for, cut by the
+// window's edges on every side and by the destination's clip, its white left out when asked.
+TEST_F(ImagingTest, APictureAtItsOwnSizeLandsPixelForPixel) {
+    QImage picture(6, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) picture.setPixel(x, y, qRgb(40 * x, 60 * y, 100));
+    picture.setPixel(3, 2, kRgbWhite);
+    struct Case {
+        const char* what;
+        Rct src, dst, clip;
+        int transparent;
+    };
+    const Case cases[] = {
+        {"whole, inside", {0, 0, 6, 4}, {3, 5, 9, 9}, {3, 5, 9, 9}, 0},
+        {"a part of the picture", {2, 1, 5, 4}, {10, 2, 13, 5}, {10, 2, 13, 5}, 0},
+        {"past the left and top", {0, 0, 6, 4}, {-2, -3, 4, 1}, {-2, -3, 4, 1}, 0},
+        {"past the right and bottom", {1, 0, 6, 4}, {17, 18, 22, 22}, {17, 18, 22, 22}, 1},
+        {"cut by the clip", {0, 0, 6, 4}, {4, 4, 10, 8}, {6, 5, 9, 20}, 0},
+        {"white left out", {0, 0, 6, 4}, {7, 11, 13, 15}, {7, 11, 13, 15}, 1},
+    };
+    const auto inside = [](const Rct& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window w = top(20, 20);
+        win_Clear(w, vpi_ComposeRGB(255, 0, 0));
+        const Hdc dc = GetDC(w);
+        L_EfxPaintBitmap(dc, bitmap_of(picture), c.src, c.src, c.dst, c.clip, kEffectNone, 1, 1, 1, 1, c.transparent,
+                         kTransparentWhite, 0, 0, kRopSourceCopy);
+        ReleaseDC(w, dc);
+        const QImage out = pixels(w);
+        int wrong = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                QRgb want = kRgbRed;
+                if (inside(c.dst, x, y) && inside(c.clip, x, y)) {
+                    const QRgb p = rgb(picture, x - c.dst.left + c.src.left, y - c.dst.top + c.src.top);
+                    if (!c.transparent || p != kRgbWhite) want = p;
+                }
+                wrong += rgb(out, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(ImagingTest, WhiteIsTransparentOnlyWhenAsked) {
     QImage picture = filled(2, 1, kRgbWhite);
     picture.setPixel(1, 0, kRgbBlue);
