@@ -27,16 +27,19 @@ protected:
         render::win_scroll_img_Create(page, {10, 10, 110, 70}, kSottoFile, "verticale");
         w = shell::window_of(pagedb::database_pagina().first(Pattern::any("finestra_figlia_img"))->args()[0]);
         platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+        kept_link_action = shell::mode_switch_services().azione_ipertestuale;
         shell::mode_switch_services().azione_ipertestuale = [this](Window on, const std::string& link) {
             links.push_back(link);
             EXPECT_EQ(on, page);
             return link.rfind("buono", 0) == 0;
         };
     }
+    // The tests after these find the link action they had before (the program's own).
     void TearDown() override {
-        shell::mode_switch_services().azione_ipertestuale = nullptr;
+        shell::mode_switch_services().azione_ipertestuale = kept_link_action;
         RenderFixture::TearDown();
     }
+    decltype(shell::mode_switch_services().azione_ipertestuale) kept_link_action;
     // A spot of the window in picture coordinates, added at the front (it is tried first).
     void spot(const Rct& r, const char* look, const char* link) {
         pagedb::database_stato().add_front(Term::compound(
