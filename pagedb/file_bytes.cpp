@@ -1,11 +1,14 @@
 #include "pagedb/file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pagedb/error_codes.h"
 #include "pagedb/run_error.h"
@@ -13,6 +16,18 @@
 namespace pagedb {
 
 namespace {
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+// The room to add when a read has filled the text: as much as it holds (64 KB at least), but no
+// more than one byte past the limit, which is enough to see that the file goes past it.
+std::size_t next_piece(std::size_t used, std::size_t limit) {
+    const std::size_t room = std::max<std::size_t>(used, 65536);
+    return room > limit - used ? limit - used + 1 : room;
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -40,21 +55,31 @@ int file_error_code(int err, bool writing) {
     }
 }
 
+// One open, one status call and a read of the size the file says it has, then one more read to
+// see its end; a file that reports no size (a device, a pipe) or grows while it is read is read
+// on in larger pieces, held to the limit all the same.
 std::string read_file_bytes(const std::string& path, std::size_t limit) {
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) raise(errno, false, "cannot open", path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raise(errno, false, "cannot open", path);
+    const Descriptor closer{fd};
     struct stat info {};
-    if (fstat(fileno(f.get()), &info) == 0 && info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > limit)
-        refuse_size(path, static_cast<std::size_t>(info.st_size), limit);
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
-        // A file that grows while it is read, or a device, is held to the limit too.
-        if (n > limit - bytes.size()) refuse_size(path, bytes.size() + n, limit);
-        bytes.append(buffer, n);
+    std::size_t expected = 0;
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        expected = static_cast<std::size_t>(info.st_size);
+        if (static_cast<std::uintmax_t>(info.st_size) > limit) refuse_size(path, expected, limit);
     }
-    if (std::ferror(f.get())) raise(errno ? errno : EIO, false, "cannot read", path);
+    std::string bytes(expected + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(used + next_piece(used, limit));
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) raise(errno, false, "cannot read", path);
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > limit - used) refuse_size(path, used + static_cast<std::size_t>(n), limit);
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
     return bytes;
 }
 

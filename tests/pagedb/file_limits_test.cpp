@@ -69,6 +69,26 @@ TEST_F(FileLimits, ReadsStopAtTheirLimit) {
     EXPECT_EQ(code_of([&] { read_file_bytes("/dev/zero", kLimit); }), kErrFileTooLarge);
 }
 
+// Reads give every byte, whatever the size against the pieces they are read in, also of a file
+// that reports no size; a name that cannot be read gives its file error.
+TEST_F(FileLimits, ReadsGiveTheWholeFileOrItsError) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                             std::size_t{65537}, std::size_t{200001}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 256) % 256);
+        const std::string path = (dir_ / "b.bin").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(read_file_bytes(path, size), bytes) << size;
+    }
+    // The kernel's status files report a size of 0 and hold text all the same.
+    const std::string status = read_file_bytes("/proc/self/status");
+    EXPECT_EQ(status.rfind("Name:", 0), 0u) << status.substr(0, 40);
+    EXPECT_EQ(status.back(), '\n');
+    EXPECT_EQ(code_of([&] { read_file_bytes((dir_ / "manca.bin").string()); }), kErrFileNotFound);
+    EXPECT_EQ(code_of([&] { read_file_bytes((dir_ / "manca" / "x.bin").string()); }), kErrFileNotFound);
+    EXPECT_EQ(code_of([&] { read_file_bytes(dir_.string()); }), kErrAccessDenied);
+}
+
 // A list file (any file of facts read by the store) at and past the store's limit.
 TEST_F(FileLimits, FactFilesOverTheLimitAreRefusedBeforeTheyAreRead) {
     const std::string fact = R"(forma("cerchi",1,"cerchio"))";
