@@ -39,27 +39,47 @@ void Database::declare_kind(std::string_view signature) {
     spares_.emplace_back();
 }
 
-std::size_t Database::checked_index(const Term& fact) const {
-    if (!fact.is(Term::Kind::Compound)) throw std::invalid_argument("a fact must be a compound term");
-    if (!conforms(fact, *kinds_))
-        throw std::invalid_argument("fact " + fact.functor() + " does not match its declaration in " + name());
-    return static_cast<std::size_t>(kind_number(fact.functor()) - 1);
+namespace {
+
+// Whether the arguments of a fact conform to the declared kind, not walking those of a type
+// they are known to conform to already.
+bool arguments_conform(const Term& fact, const Functor& kind, std::span<const Type* const> known) {
+    const auto& args = fact.args();
+    if (args.size() != kind.args.size()) return false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool already = i < known.size() && known[i] == kind.args[i];
+        if (!already && !conforms(args[i], *kind.args[i])) return false;
+    }
+    return true;
 }
 
-void Database::add_front(Term fact) {
-    std::size_t i = checked_index(fact);
+}  // namespace
+
+// One look-up of the kind serves both the check and the index.
+std::size_t Database::checked_index(const Term& fact, std::span<const Type* const> known) const {
+    if (!fact.is(Term::Kind::Compound)) throw std::invalid_argument("a fact must be a compound term");
+    const int index = kinds_->index_of_stored(fact.functor());
+    if (index < 0 || !arguments_conform(fact, kinds_->functors[static_cast<std::size_t>(index)], known))
+        throw std::invalid_argument("fact " + fact.functor() + " does not match its declaration in " + name());
+    return static_cast<std::size_t>(index);
+}
+
+void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
+
+void Database::add_front(Term fact, std::span<const Type* const> known) {
+    std::size_t i = checked_index(fact, known);
     spares_[i].clear();
-    facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_[i].push_front(std::make_shared<Slot>(std::move(fact)));
 }
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
     spares_[i].clear();
-    facts_[i].push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_[i].push_back(std::make_shared<Slot>(std::move(fact)));
 }
 
 void Database::add_end_checked(int number, Term fact) {
-    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(std::move(fact)));
 }
 
 bool Database::remove_first(const Pattern& pattern) {

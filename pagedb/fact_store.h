@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,6 +58,11 @@ public:
     void add_end(Term fact);
     // add_end for a fact already known to conform (the reader checks types while parsing).
     void add_end_checked(int number, Term fact);
+    // add_front for a fact made of arguments copied from facts that were read or stored:
+    // `known[i]`, when given and not null, is the type argument i already conforms to. An argument
+    // declared as that very type (a type is declared once, so the same type is the same object) is
+    // not walked again; every other check is add_front's.
+    void add_front(Term fact, std::span<const Type* const> known);
 
     // Removes the first fact matching the pattern; false when none matches.
     bool remove_first(const Pattern& pattern);
@@ -102,7 +108,7 @@ private:
     };
     using SlotPtr = std::shared_ptr<Slot>;
 
-    std::size_t checked_index(const Term& fact) const;
+    std::size_t checked_index(const Term& fact, std::span<const Type* const> known = {}) const;
     // Index in facts_ of a declared kind; throws std::invalid_argument for an undeclared one.
     std::size_t declared_index(std::string_view kind) const {
         return static_cast<std::size_t>(declared_number(kind) - 1);

@@ -95,10 +95,24 @@ int Type::index_of(std::string_view functor_name) const {
     return it == index_.end() ? -1 : it->second;
 }
 
+int Type::index_of_stored(const std::string& stored_name) const {
+    constexpr std::size_t kLinearUpTo = 8;
+    if (functors.size() <= kLinearUpTo) {
+        for (std::size_t i = 0; i < functors.size(); ++i)
+            if (functors[i].stored_name == &stored_name) return static_cast<int>(i);
+    } else {
+        auto it = stored_index_.find(&stored_name);
+        if (it != stored_index_.end()) return it->second;
+    }
+    // A name not stored where the alternatives' are: found by its text.
+    return index_of(stored_name);
+}
+
 void Type::add(Functor f) {
     if (index_.count(f.name)) throw std::invalid_argument("functor declared twice: " + f.name);
     index_.emplace(f.name, static_cast<int>(functors.size()));
     f.stored_name = stored_functor(f.name);
+    stored_index_.emplace(f.stored_name, static_cast<int>(functors.size()));
     functors.push_back(std::move(f));
 }
 
@@ -183,8 +197,10 @@ bool conforms(const Term& term, const Type& type) {
         return true;
     case Type::Kind::Domain: {
         if (!term.is(Term::Kind::Compound)) return false;
-        const Functor* f = type.find(term.functor());
-        if (!f || f->args.size() != term.args().size()) return false;
+        const int index = type.index_of_stored(term.functor());
+        if (index < 0) return false;
+        const Functor* f = &type.functors[static_cast<std::size_t>(index)];
+        if (f->args.size() != term.args().size()) return false;
         for (std::size_t i = 0; i < f->args.size(); ++i)
             if (!conforms(term.args()[i], *f->args[i])) return false;
         return true;

@@ -38,6 +38,10 @@ struct Type {
     const Functor* find(std::string_view functor_name) const;
     // Index of the alternative with this name, or -1.
     int index_of(std::string_view functor_name) const;
+    // The same for a compound's functor, given as its stored name (`Functor::stored_name`): one
+    // stored copy per name, so its address finds the alternative without comparing or hashing
+    // the name's text.
+    int index_of_stored(const std::string& stored_name) const;
     // Appends an alternative; throws std::invalid_argument when its name is taken.
     void add(Functor f);
 
@@ -47,6 +51,7 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+    std::unordered_map<const std::string*, int> stored_index_;
 };
 
 // Parses "name(type,type,...)" or a bare "name" into a functor, resolving the argument types

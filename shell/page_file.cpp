@@ -59,12 +59,23 @@ constexpr const char* kClearedWhenMissing[] = {"tabelle", "sfondo",   "immagini_
 bool read_with_background(const std::string& page_file) {
     if (!trap([&] { return platform::file_exists(page_file); })) return false;
     if (!trap([&] { load_page_file(page_file); })) return false;
-    auto background = pagedb::database_pagina().first(Pattern::any("sfondo"));
-    if (!background) return false;
+    auto& page = pagedb::database_pagina();
+    std::vector<Term> record;
+    page.for_each(Pattern::any("sfondo"), [&](const Term& background) {
+        // The first background's two lists, copied once into the record.
+        record.reserve(3);
+        record.push_back(Term::string(page_file));
+        record.insert(record.end(), background.args().begin(), background.args().end());
+        return false;
+    });
+    if (record.empty()) return false;
     auto& state = pagedb::database_stato();
     state.remove_all("sfondo_f");
-    auto& lists = background->args();  // a copy of its own: moved on, not copied again
-    state.add_front(Term::compound("sfondo_f", {Term::string(page_file), std::move(lists[0]), std::move(lists[1])}));
+    // The lists were checked as the background's argument types when the page was read; the
+    // record's are the same types, so they are not walked again.
+    const auto& read_as = page.kind(page.declared_number("sfondo")).args;
+    const pagedb::Type* known[] = {nullptr, read_as[0], read_as[1]};
+    state.add_front(Term::compound("sfondo_f", std::move(record)), known);
     return true;
 }
 

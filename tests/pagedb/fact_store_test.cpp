@@ -94,5 +94,41 @@ TEST_F(FactStoreTest, UndeclaredKindsAndIllTypedFactsAreProgrammingErrors) {
     EXPECT_THROW(db.first(Pattern::any("non_dichiarato")), std::invalid_argument);
 }
 
+// Arguments known to conform to a type skip only the check of that very type: every other
+// argument, and the arity, are checked as add_front checks them.
+TEST_F(FactStoreTest, ArgumentsOfAKnownTypeAreCheckedOnlyAgainstAnotherType) {
+    const Type* colours = &type_named("[colore]");
+    const Type* images = &type_named("[immagine]");
+    const Term colour_list = Term::list({fact("colore", {Term::integer(255), Term::integer(0), Term::integer(0),
+                                                         Term::integer(10), Term::integer(10)})});
+    const Term strings = Term::list({str("non un colore")});
+    const struct {
+        const char* what;
+        std::vector<Term> args;
+        std::vector<const Type*> known;
+        bool added;
+    } cases[] = {
+        {"known as declared", {str("p.pag"), colour_list, Term::list({})}, {nullptr, colours, images}, true},
+        {"nothing known", {str("p.pag"), colour_list, Term::list({})}, {}, true},
+        {"known as another type", {str("p.pag"), strings, Term::list({})}, {nullptr, images, images}, false},
+        {"bad argument not known", {Term::integer(1), colour_list, Term::list({})}, {nullptr, colours, images}, false},
+        {"bad argument past the known", {str("p.pag"), colour_list, strings}, {nullptr, colours}, false},
+        {"one argument missing", {str("p.pag"), colour_list}, {nullptr, colours, images}, false},
+    };
+    for (const auto& c : cases) {
+        db.remove_all("sfondo_f");
+        const Term record = fact("sfondo_f", c.args);
+        if (c.added) {
+            db.add_front(record, c.known);
+            EXPECT_EQ(db.first(Pattern::any("sfondo_f")), record) << c.what;
+        } else {
+            EXPECT_THROW(db.add_front(record, c.known), std::invalid_argument) << c.what;
+            EXPECT_EQ(db.count("sfondo_f"), 0u) << c.what;
+        }
+    }
+    EXPECT_THROW(db.add_front(fact("non_dichiarato", {str("a")}), std::vector<const Type*>{nullptr}),
+                 std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace pagedb
