@@ -37,12 +37,12 @@ std::string_view front_field(std::string_view& text) {
     return field;
 }
 
-// Each record with the page in front: Tagged is {page, record}.
+// Each record with the page in front: Tagged is {page, record}. The records are moved in.
 template <class Tagged, class Record>
-std::vector<Tagged> tag_with_page(const std::string& page, const std::vector<Record>& records) {
+std::vector<Tagged> tag_with_page(const std::string& page, std::vector<Record> records) {
     std::vector<Tagged> tagged;
     tagged.reserve(records.size());
-    for (const Record& record : records) tagged.push_back(Tagged{page, record});
+    for (Record& record : records) tagged.push_back(Tagged{page, std::move(record)});
     return tagged;
 }
 
@@ -73,12 +73,12 @@ std::optional<Rct> dammi_rect_giusto(std::string_view text) {
     return Rct{v[0], v[1], v[2], v[3]};
 }
 
-std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, const std::vector<Immagine>& images) {
-    return tag_with_page<ImmagineP>(title, images);
+std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, std::vector<Immagine> images) {
+    return tag_with_page<ImmagineP>(title, std::move(images));
 }
 
-std::vector<TestoSemP> lista_nuova_ts(const std::string& title, const std::vector<TestoSem>& texts) {
-    return tag_with_page<TestoSemP>(title, texts);
+std::vector<TestoSemP> lista_nuova_ts(const std::string& title, std::vector<TestoSem> texts) {
+    return tag_with_page<TestoSemP>(title, std::move(texts));
 }
 
 namespace {

@@ -23,9 +23,10 @@ std::string testo_costruito(const std::string& name);
 // nullopt when the text does not yield four integers.
 std::optional<Rct> dammi_rect_giusto(std::string_view text);
 
-// Each record with the page title in front, in list order.
-std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, const std::vector<Immagine>& images);
-std::vector<TestoSemP> lista_nuova_ts(const std::string& title, const std::vector<TestoSem>& texts);
+// Each record with the page title in front, in list order (a list passed as a temporary is
+// moved into the records, not copied).
+std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, std::vector<Immagine> images);
+std::vector<TestoSemP> lista_nuova_ts(const std::string& title, std::vector<TestoSem> texts);
 
 // Removes every `pittura` fact of the page database, each freed first by the release set below.
 void distruggi_figure();

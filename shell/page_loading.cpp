@@ -77,7 +77,7 @@ void carica_le_immagini_assolute(Window w) {
     step_rule("immagini_assolute", [&](const Term& fact) {
         auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
         if (!images) return false;
-        auto tagged = pagedb::lista_nuova_im_ass(title, *images);
+        auto tagged = pagedb::lista_nuova_im_ass(title, std::move(*images));
         // The record of the tagged images, made from the page fact's own terms: they decoded as
         // images, so they hold exactly the fields the records would be written with.
         std::vector<Term> fact_args;
@@ -176,7 +176,7 @@ void carica_il_testo_semplice(Window w) {
     const std::string title = platform::win_GetText(w);
     step_rule("testo_semplice", [&](const Term& fact) {
         auto texts = arg<std::vector<pagedb::TestoSem>>(fact, 0);
-        return texts && services().disegna_il_testo_semplice(w, title, 1, pagedb::lista_nuova_ts(title, *texts));
+        return texts && services().disegna_il_testo_semplice(w, title, 1, pagedb::lista_nuova_ts(title, std::move(*texts)));
     });
 }
 
