@@ -56,27 +56,34 @@ namespace {
 constexpr const char* kClearedWhenMissing[] = {"tabelle", "sfondo",   "immagini_assolute", "testo_incorporato",
                                                "controlli_pagina", "suoni", "bottoni", "pulsanti", "move"};
 
+// The record `sfondo_f` of the page's first background: the file name, then the background's two
+// lists. The record it replaces is written over (its strings and lists take the new values in
+// the room they have), as the loader reads a page over the facts of the last one.
 bool read_with_background(const std::string& page_file) {
     if (!trap([&] { return platform::file_exists(page_file); })) return false;
     if (!trap([&] { load_page_file(page_file); })) return false;
     auto& page = pagedb::database_pagina();
-    std::vector<Term> record;
+    auto& state = pagedb::database_stato();
+    bool found = false;
     page.for_each(Pattern::any("sfondo"), [&](const Term& background) {
-        // The first background's two lists, copied once into the record.
-        record.reserve(3);
-        record.push_back(Term::string(page_file));
-        record.insert(record.end(), background.args().begin(), background.args().end());
+        const int number = state.declared_number("sfondo_f");
+        state.remove_all(number);
+        Term record = state.take_spare(number);
+        if (!record.is_compound("sfondo_f") || record.args().size() != 3)
+            record = Term::compound("sfondo_f", std::vector<Term>(3));
+        auto& args = record.args();
+        args[0] = Term::string(page_file);
+        args[1] = background.args()[0];
+        args[2] = background.args()[1];
+        // The lists were checked as the background's argument types when the page was read; the
+        // record's are the same types, so they are not walked again.
+        const auto& read_as = page.kind(page.declared_number("sfondo")).args;
+        const pagedb::Type* known[] = {nullptr, read_as[0], read_as[1]};
+        state.add_front(std::move(record), known);
+        found = true;
         return false;
     });
-    if (record.empty()) return false;
-    auto& state = pagedb::database_stato();
-    state.remove_all("sfondo_f");
-    // The lists were checked as the background's argument types when the page was read; the
-    // record's are the same types, so they are not walked again.
-    const auto& read_as = page.kind(page.declared_number("sfondo")).args;
-    const pagedb::Type* known[] = {nullptr, read_as[0], read_as[1]};
-    state.add_front(Term::compound("sfondo_f", std::move(record)), known);
-    return true;
+    return found;
 }
 
 }  // namespace

@@ -56,6 +56,33 @@ protected:
     platform::Window window() { return keep(platform::win_Create(platform::w_TopLevel, {0, 0, 200, 100}, "p.pag", 0, {}, {1}, {})); }
 };
 
+// The background record of each page read in turn is exactly that page's first background, also
+// when it is written over the record of a page with longer or shorter lists.
+TEST_F(PageRebuild, BackgroundRecordIsThePageReadLastWhateverCameBefore) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        const char* record;
+    } pages[] = {
+        {"a.pag",
+         {R"(sfondo([colore(1,0,0,8,6),colore(2,1,1,9,7)],[immagine("lungo_nome_di_sfondo.bmp","stira","",0,0,8,6)]))"},
+         R"(sfondo_f("a.pag",[colore(1,0,0,8,6),colore(2,1,1,9,7)],[immagine("lungo_nome_di_sfondo.bmp","stira","",0,0,8,6)]))"},
+        {"b.pag", {R"(sfondo([colore(3,0,0,4,4)],[]))"}, R"(sfondo_f("b.pag",[colore(3,0,0,4,4)],[]))"},
+        {"c.pag",
+         {R"(sfondo([],[immagine("x.bmp","semplice","1 2",1,2,3,4),immagine("y.bmp","","",5,6,7,8)]))",
+          R"(sfondo([colore(9,9,9,9,9)],[]))"},
+         R"(sfondo_f("c.pag",[],[immagine("x.bmp","semplice","1 2",1,2,3,4),immagine("y.bmp","","",5,6,7,8)]))"},
+        {"a.pag", {}, R"(sfondo_f("a.pag",[colore(1,0,0,8,6),colore(2,1,1,9,7)],[immagine("lungo_nome_di_sfondo.bmp","stira","",0,0,8,6)]))"},
+    };
+    auto& state = pagedb::database_stato();
+    for (const auto& p : pages) {
+        if (!p.lines.empty()) write_page(p.file, p.lines);
+        ASSERT_TRUE(shell::carica_il_file(p.file)) << p.file;
+        ASSERT_EQ(state.count("sfondo_f"), 1u) << p.file;
+        EXPECT_EQ(pagedb::term_to_string(*state.first(Pattern::any("sfondo_f"))), p.record) << p.file;
+    }
+}
+
 TEST_F(PageRebuild, CallsTheBuildersInTheirOrderWithTheFactValues) {
     write_page("p.pag", kEveryKind);
     const platform::Window w = window();
