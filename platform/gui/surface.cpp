@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/font.h"
+#include "platform/gui/image_memory.h"
 #include "platform/gui/pixel_rows.h"
 #include "platform/gui/raster_op.h"
 
@@ -75,7 +76,7 @@ bool same_tools(const Pen& a, const Brush& b, Surface::ShapeTools t, const Pen& 
 }  // namespace
 
 Surface::Surface(QSize size, Colour background)
-    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32), background_(to_qcolor(background)) {
+    : image_(new_image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32)), background_(to_qcolor(background)) {
     image_.fill(background_);
 }
 
@@ -83,7 +84,7 @@ void Surface::resize(QSize size) {
     size = size.expandedTo(QSize(1, 1));
     if (size == image_.size()) return;
     settle();
-    QImage next(size, QImage::Format_RGB32);
+    QImage next = new_image(size, QImage::Format_RGB32);
     next.fill(background_);
     QPainter p(&next);
     p.drawImage(0, 0, image_);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/gui/clock.h"
+#include "platform/gui/image_memory.h"
 #include "platform/gui/pixel_rows.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window.h"
@@ -149,7 +150,7 @@ void paint_stage(QImage& target, const PaintJob& job, LookSample look, double t,
 // Step k is shown at k pauses from the start: the time a step takes to paint counts towards
 // its pause, and steps that fall behind are dropped, so the whole stays within its bound.
 bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
-    job.before = dc_image(dc).copy(job.area);
+    job.before = copy_part(dc_image(dc), job.area);
     const LookSample look = transition_look(effect).sample;
     const int steps = transition_steps(job.size, grain);
     const std::int64_t pause = transition_pause(delay, steps);
