@@ -38,14 +38,18 @@ int resource_number(const QString& file_name) {
 // Registers the pictures by their files: each is decoded the first time it is asked for, so
 // that the program's frame shows without waiting for pictures it has not used yet.
 void register_pictures(const QDir& dir) {
-    for (const QString& name : dir.entryList({"*.bmp"}, QDir::Files)) {
+    // Listed once, without name filters: Qt makes a pattern matcher for each filter.
+    const QStringList files = dir.entryList(QDir::Files);
+    for (const QString& name : files) {
+        if (!name.endsWith(".bmp", Qt::CaseInsensitive)) continue;
         const int id = resource_number(name);
         if (!id) continue;
         const std::string file = dir.filePath(name).toStdString();
         platform::res_RegisterBitmapFile(id, file);
         if (std::find(kIcons.begin(), kIcons.end(), id) != kIcons.end()) platform::res_RegisterIconFile(id, file);
     }
-    for (const QString& name : dir.entryList({"*.png"}, QDir::Files)) {
+    for (const QString& name : files) {
+        if (!name.endsWith(".png", Qt::CaseInsensitive)) continue;
         if (const resources::CursorDesc* cursor = resources::cursor_resource(resource_number(name)))
             platform::res_RegisterCursorFile(cursor->id, dir.filePath(name).toStdString(),
                                              platform::Pnt{cursor->hot_x, cursor->hot_y});
@@ -143,8 +147,10 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
 }
 
 void register_resources(const std::string& resource_folder) {
-    for (const resources::DialogResource& dialog : resources::all_dialog_resources())
-        platform::res_RegisterDialog(dialog.id, layer_dialog(dialog));
+    platform::res_SetDialogSource([](int id) -> std::optional<platform::DialogDesc> {
+        if (const resources::DialogResource* dialog = resources::dialog_resource(id)) return layer_dialog(*dialog);
+        return std::nullopt;
+    });
     for (const resources::MenuDesc& menu : resources::all_menu_resources())
         platform::res_RegisterMenu(menu.id, layer_menu(menu));
     std::vector<platform::AccelEntry> table;

@@ -37,6 +37,7 @@ struct Resources {
     std::map<int, MenuDesc> menus;
     std::map<int, std::vector<AccelEntry>> accels;
     std::map<int, DialogDesc> dialogs;
+    std::function<std::optional<DialogDesc>(int)> dialog_source;
     std::map<int, PictureEntry> bitmaps;
     std::map<int, Cursor> cursors;
     std::map<int, PictureEntry> icons;
@@ -77,6 +78,9 @@ typename Map::mapped_type& decoded_lookup(Map& m, int id, const char* kind) {
 void res_RegisterMenu(int id, MenuDesc menu) { res().menus[id] = std::move(menu); }
 void res_RegisterAccel(int id, std::vector<AccelEntry> table) { res().accels[id] = std::move(table); }
 void res_RegisterDialog(int id, DialogDesc dialog) { res().dialogs[id] = std::move(dialog); }
+void res_SetDialogSource(std::function<std::optional<DialogDesc>(int id)> source) {
+    res().dialog_source = std::move(source);
+}
 void res_RegisterBitmap(int id, const QImage& image) { res().bitmaps[id] = PictureEntry{image, {}}; }
 void res_RegisterCursor(int id, const QImage& image, Pnt hot_spot) { res().cursors[id] = Cursor{{image, {}}, hot_spot}; }
 void res_RegisterIcon(int id, const QImage& image) { res().icons[id] = PictureEntry{image, {}}; }
@@ -92,7 +96,12 @@ void res_RegisterIconFile(int id, const std::string& host_path) {
 
 const MenuDesc& res_Menu(int id) { return lookup(res().menus, id, "menu"); }
 const std::vector<AccelEntry>& res_Accel(int id) { return lookup(res().accels, id, "accelerator"); }
-const DialogDesc& res_Dialog(int id) { return lookup(res().dialogs, id, "dialog"); }
+const DialogDesc& res_Dialog(int id) {
+    Resources& r = res();
+    if (!r.dialogs.count(id) && r.dialog_source)
+        if (std::optional<DialogDesc> described = r.dialog_source(id)) r.dialogs[id] = std::move(*described);
+    return lookup(r.dialogs, id, "dialog");
+}
 const QImage& res_Bitmap(int id) { return decoded_lookup(res().bitmaps, id, "bitmap").image; }
 bool res_HasBitmap(int id) { return decoded_entry(res().bitmaps, id) != nullptr; }
 bool res_HasCursor(int id) { return decoded_entry(res().cursors, id) != nullptr; }

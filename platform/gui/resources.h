@@ -2,6 +2,8 @@
 // Descriptions of the resources that the program registers by id: menus, accelerator tables,
 // bitmaps, cursors, icons and dialogs. The resources folder fills these registries at start-up;
 // the layer builds menus, dialogs and toolbars from them.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ struct DialogDesc {
 void res_RegisterMenu(int id, MenuDesc menu);
 void res_RegisterAccel(int id, std::vector<AccelEntry> table);
 void res_RegisterDialog(int id, DialogDesc dialog);
+// Where the descriptions of dialogs that were not registered come from: asked for a dialog the
+// first time its id is looked up (the answer is kept), so that no dialog is described before it
+// is used. Replaces the source given before.
+void res_SetDialogSource(std::function<std::optional<DialogDesc>(int id)> source);
 // Bitmaps, cursors and icons come as images (the program folder's files or generated ones).
 void res_RegisterBitmap(int id, const QImage& image);
 void res_RegisterCursor(int id, const QImage& image, Pnt hot_spot);

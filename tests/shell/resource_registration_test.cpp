@@ -10,6 +10,7 @@
 #include "platform/gui/accel.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/resources.h"
+#include "resources/dialogs.h"
 #include "resources/pictures.h"
 #include "shell/menu_enabling.h"
 #include "tests/platform/gui_fixture.h"
@@ -91,6 +92,27 @@ TEST_F(Registered, PicturesAreDecodedWhenFirstAskedFor) {
     EXPECT_FALSE(res_HasBitmap(4713));
     EXPECT_THROW(res_Bitmap(4713), pagedb::RunError);
     EXPECT_TRUE(res_HasCursor(10816)) << "the cursors of the first registration stay";
+}
+
+// Dialogs are described from their resources when first looked up; one registered by the program
+// stands before the resource of its id, and an id without either is no dialog.
+TEST_F(Registered, DialogsAreDescribedFromTheirResourcesWhenFirstLookedUp) {
+    const std::vector<resources::DialogResource>& all = resources::all_dialog_resources();
+    ASSERT_GE(all.size(), 2u);
+    for (const resources::DialogResource* dialog : {&all.front(), &all.back()}) {
+        SCOPED_TRACE(dialog->id);
+        const DialogDesc& described = res_Dialog(dialog->id);
+        EXPECT_EQ(described.title, dialog->title);
+        ASSERT_EQ(described.controls.size(), dialog->controls.size());
+        if (!dialog->controls.empty()) {
+            EXPECT_EQ(described.controls.front().text, dialog->controls.front().text);
+        }
+        EXPECT_EQ(&res_Dialog(dialog->id), &described) << "described once, then kept";
+    }
+    res_RegisterDialog(all[1].id, DialogDesc{"registered", Rct{0, 0, 10, 10}, {}});
+    EXPECT_EQ(res_Dialog(all[1].id).title, "registered");
+    res_RegisterDialog(all[1].id, shell::layer_dialog(all[1]));  // as the other tests find it
+    EXPECT_THROW(res_Dialog(4711), pagedb::RunError);
 }
 
 TEST_F(Registered, StartToolbarItemsKeepTheirPicturesAndOrder) {
