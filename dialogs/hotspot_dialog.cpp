@@ -134,7 +134,7 @@ std::optional<Campi> leggi_campi(Window d) {
     for (int i = 0; i < 4; ++i)
         if (!(v[i] = pagedb::whole_number(platform::ctl_GetText(d, kMap[i])))) return std::nullopt;
     std::string window;
-    for (int id : kWindowFields) window += (window.empty() ? "" : " ") + platform::ctl_GetText(d, id);
+    for (int id : kWindowFields) window.append(window.empty() ? "" : " ").append(platform::ctl_GetText(d, id));
     const auto link = rottura(voce_scelta(d, kForm).value_or(""), platform::ctl_GetText(d, kTarget), window);
     if (!link) return std::nullopt;
     return Campi{{*v[0], *v[1], *v[2], *v[3]}, *link, voce_scelta(d, kLook).value_or("")};

@@ -94,7 +94,7 @@ bool store_marked_sound(Window d) {
     for (const Term& t : collected.args()[0].items())
         marks.push_back(*pagedb::from_term<pagedb::Elenco>(t));
     std::string rect;
-    for (int id : kSoundRect) rect += (rect.empty() ? "" : " ") + text(d, id);
+    for (int id : kSoundRect) rect.append(rect.empty() ? "" : " ").append(text(d, id));
     page().remove_all("stream_suoni");
     page().add_front(pagedb::to_term(pagedb::StreamSuoni{sound, rect, inverti_lista(marks)}));
     return true;

@@ -1,6 +1,8 @@
 // The video marking dialog and its frame box.
 #include "dialogs/video_marking_dialog.h"
 
+#include <string_view>
+
 #include "dialogs/dialog_closing.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/mark_dialogs.h"
@@ -87,8 +89,9 @@ void applica_segni(Window d) {
         platform::write_text(file, text, true);
     });
     if (!written) {
-        std::string note = kNoteFileNonScritto;
-        platform::dlg_Note(note.replace(note.find('%'), 1, file));
+        const std::string_view note = kNoteFileNonScritto;
+        const auto at = note.find('%');
+        platform::dlg_Note(std::string(note.substr(0, at)).append(file).append(note.substr(at + 1)));
         return;
     }
     platform::mciSendStringA("close movieA");

@@ -137,7 +137,7 @@ void fine(Window w, bool by_timer) {
     cancella_tim(w);
     forget_show();
     if (by_timer) shell::cancella_il_cancellabile();
-    shell::mode_switch_services().azione_ipertestuale(w, "#" + platform::win_GetText(w));
+    shell::mode_switch_services().azione_ipertestuale(w, std::string("#").append(platform::win_GetText(w)));
 }
 
 void paint_line(platform::Hdc dc, const std::string& text, const platform::Rct& r, platform::Colour highlight,
@@ -332,7 +332,7 @@ bool dlg_visualizza_le_immagini_di_una_cartella_eh(Window dialog, const platform
 }
 
 std::optional<std::string> g_my(const std::string& parameters, int key) {
-    const std::string mark = "$" + std::to_string(key);
+    const std::string mark = std::string("$").append(std::to_string(key));
     const std::size_t at = parameters.find(mark);
     if (at == std::string::npos) return std::nullopt;
     const std::size_t from = at + mark.size();

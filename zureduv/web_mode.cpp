@@ -160,7 +160,7 @@ bool azione_web(Window w, const std::string& action) {
     if (!web_mode()) return azione_ipertestuale(w, action);
     if (holds_both(action) && action.starts_with("<http")) {
         if (const auto server = converti_url_path(action.substr(1)))
-            return dopo_scaricamento(w, *server, server->file, "#" + cartella_cache() + server->file);
+            return dopo_scaricamento(w, *server, server->file, std::string("#").append(cartella_cache()).append(server->file));
     }
     if (holds_both(action)) return azione_ipertestuale(w, action);
     if (action == "nessuna") return false;

@@ -108,7 +108,7 @@ std::string char_words(const CharFormat& f) {
     if (f.underline) out += "\\ul";
     if (f.colour != 0) word(out, "cf", f.colour);
     if (f.hidden) out += "\\v";
-    if (f.link) out += "\\" + std::string(kLinkPhraseWord);
+    if (f.link) out.append("\\").append(kLinkPhraseWord);
     return out;
 }
 
