@@ -1,6 +1,8 @@
 #include "platform/imaging/text_layout.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -84,17 +86,20 @@ LayoutCache& layout_cache() {
     return c;
 }
 
-// Makes room for one more layout: the least recently used goes. (A layout that still links to it
-// would have been used before it; the links are undone all the same.)
+// Makes room for more layouts: the least recently used quarter goes, in one pass over the
+// table, so that a page of more texts than are kept costs one pass per quarter of them rather
+// than one per text. Links to the layouts that go are undone first.
 void drop_least_recently_used(LayoutCache& c) {
-    auto oldest = c.by_key.begin();
-    for (auto i = c.by_key.begin(); i != c.by_key.end(); ++i)
-        if (i->second.used < oldest->second.used) oldest = i;
-    KeptEntry* const gone = &*oldest;
+    std::vector<std::uint64_t> used;
+    used.reserve(c.by_key.size());
+    for (const KeptEntry& e : c.by_key) used.push_back(e.second.used);
+    const auto cut = used.begin() + std::ptrdiff_t(used.size() / 4);
+    std::nth_element(used.begin(), cut, used.end());
+    const std::uint64_t oldest_kept = *cut;
     for (KeptEntry& e : c.by_key)
-        if (e.second.next == gone) e.second.next = nullptr;
-    if (c.last == gone) c.last = nullptr;
-    c.by_key.erase(oldest);
+        if (e.second.next && e.second.next->second.used < oldest_kept) e.second.next = nullptr;
+    if (c.last && c.last->second.used < oldest_kept) c.last = nullptr;
+    std::erase_if(c.by_key, [&](const KeptEntry& e) { return e.second.used < oldest_kept; });
 }
 
 KeptEntry& find_or_make(LayoutCache& c, const FontBytes& font, const std::string& text, QSizeF size, int align) {
