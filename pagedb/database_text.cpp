@@ -66,14 +66,10 @@ void load_line(Database& db, std::string_view line, std::size_t line_number) {
     }
 }
 
-}  // namespace
-
-void load_text(Database& db, std::string_view text) {
-    // Spare facts not read over by the end of the load are freed, also when a line fails.
-    struct DropSpares {
-        Database& db;
-        ~DropSpares() { db.drop_spares(); }
-    } drop{db};
+// Calls `line_fn(line, number)` for each line of the text: a line ends at a line feed, and every
+// carriage return is dropped wherever it stands.
+template <class LineFn>
+void for_each_line(std::string_view text, LineFn&& line_fn) {
     std::string without_cr;
     std::size_t line_number = 0;
     const char* p = text.data();
@@ -93,7 +89,31 @@ void load_text(Database& db, std::string_view text) {
                 if (c != '\r') without_cr += c;
             line = without_cr;
         }
-        load_line(db, line, line_number);
+        line_fn(line, line_number);
+    }
+}
+
+}  // namespace
+
+void load_text(Database& db, std::string_view text) {
+    // Spare facts not read over by the end of the load are freed, also when a line fails.
+    struct DropSpares {
+        Database& db;
+        ~DropSpares() { db.drop_spares(); }
+    } drop{db};
+    for_each_line(text, [&](std::string_view line, std::size_t number) { load_line(db, line, number); });
+}
+
+bool reads_as_facts(const Database& db, std::string_view text) {
+    try {
+        for_each_line(text, [&](std::string_view line, std::size_t) {
+            TermReader reader(line);
+            int index = 0;
+            reader.read_compound(db.kinds(), index);
+        });
+        return true;
+    } catch (const RunError&) {
+        return false;
     }
 }
 

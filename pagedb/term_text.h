@@ -41,6 +41,9 @@ void save(const Database& db, const std::string& path);
 // line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
 void load_text(Database& db, std::string_view text);
 
+// True when load_text would read every line of the text into the database; nothing is added.
+bool reads_as_facts(const Database& db, std::string_view text);
+
 // load_text of the file's content. A missing or unreadable file raises RunError (file codes), a
 // file over kMaxFactFileBytes RunError(kErrFileTooLarge) before it is read.
 void load(Database& db, const std::string& path);

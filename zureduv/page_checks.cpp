@@ -30,9 +30,11 @@ std::optional<Transizione> consulta_bene(const std::string& page_file) {
 
 bool se_esiste_si(const std::string& file) {
     if (!file.empty() && shell::trap([&] { return platform::file_exists(file); })) return true;
-    platform::dlg_Note("Attenzione ! Non \xE8 presente alcun collegamento");
+    nessun_collegamento();
     return false;
 }
+
+void nessun_collegamento() { platform::dlg_Note("Attenzione ! Non \xE8 presente alcun collegamento"); }
 
 bool marker_exists(const std::string& name) {
     return shell::trap([&] { return platform::file_exists(platform::program_folder() + name); });

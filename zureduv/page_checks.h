@@ -20,6 +20,9 @@ std::optional<Transizione> consulta_bene(const std::string& page_file);
 // collegamento" and false.
 bool se_esiste_si(const std::string& file);
 
+// The note of a link whose page cannot be opened: "Attenzione ! Non è presente alcun collegamento".
+void nessun_collegamento();
+
 // With "config.sys" in the program folder: reads the page's size (its screen-size note may show)
 // and moves the frame to (50, 50, 690, 530). Otherwise nothing.
 void fai_move_prima(platform::Window frame, const std::string& page_name);

@@ -12,16 +12,16 @@ namespace zureduv {
 void procedura_stampa(platform::Window w) {
     const platform::Rct r = platform::win_GetClientRect(w);
     const platform::Picture picture = platform::pict_GetFromWin(w, r);
-    std::string where;
+    platform::Printed printed;
     try {
-        where = platform::print_PictureAtScreenSize(picture, "Test di stampa...");
+        printed = platform::print_PictureAtScreenSize(picture, "Test di stampa...");
     } catch (const pagedb::RunError&) {
         platform::pict_Destroy(picture);
         throw;
     }
     platform::pict_Destroy(picture);
-    if (where == platform::print_Output())
-        platform::dlg_Note("Nessuna stampante disponibile: la pagina \xE8 stata salvata nel file " + where);
+    if (printed.to_file)
+        platform::dlg_Note("Nessuna stampante disponibile: la pagina \xE8 stata salvata nel file " + printed.where);
 }
 
 void install_page_printing() { reader_services().procedura_stampa = procedura_stampa; }

@@ -21,7 +21,8 @@ pagedb::Database& database_lettore() {
                              "finestra_ipertestuale_uno(window,window)",
                              // Web mode.
                              "server_path_file(string,string,string)",
-                             "scaricamento(integer,window,string,string,string)", "timer_web(window,integer)"}));
+                             "scaricamento(integer,window,string,string,string)", "timer_web(window,integer)",
+                             "sondaggio_illeggibile(string)"}));
     }();
     return db;
 }

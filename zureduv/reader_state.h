@@ -16,7 +16,9 @@ namespace zureduv {
 // finestra_ipertestuale_uno(window, window), never recorded. Web mode: server_path_file(string
 // Host, string Path, string File): the server of the last URL split; scaricamento(integer Fetch,
 // window, string Name, string Then, string Argument): a fetch under way and what follows it;
-// timer_web(window, integer Timer): the polling timer of the automatic synchronisation.
+// timer_web(window, integer Timer): the polling timer of the automatic synchronisation;
+// sondaggio_illeggibile(string Text): the last polled text that could not be read as a page, told
+// once.
 pagedb::Database& database_lettore();
 
 // True while web mode is on (`connessione` "attiva").

@@ -10,11 +10,11 @@ namespace zureduv {
 
 bool scegli_azione_per_BUF(Window control, const std::string& link) {
     if (pagedb::fold_case(link) != "procedura stampa") return reader::scegli_azione_per_BUF(control, link);
-    const std::string file = platform::print_Output();
-    if (platform::TerPrint(control, 1))
-        platform::dlg_Note("Nessuna stampante disponibile: il documento \xE8 stato salvato nel file " + file);
+    if (const auto file = platform::TerPrint(control, 1))
+        platform::dlg_Note("Nessuna stampante disponibile: il documento \xE8 stato salvato nel file " + *file);
     else
-        platform::dlg_Note("Il documento non \xE8 stato stampato: il file " + file + " non pu\xF2 essere scritto");
+        platform::dlg_Note("Il documento non \xE8 stato stampato: nella cartella " + platform::print_Folder() +
+                           " non si pu\xF2 scrivere il file");
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "zureduv/web_cache.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
+#include "pagedb/term_text.h"
+#include "pagedb/tokens.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
@@ -10,6 +13,7 @@
 #include "shell/handles.h"
 #include "zureduv/action_interpreter.h"
 #include "zureduv/keys.h"
+#include "zureduv/page_checks.h"
 #include "zureduv/reader_state.h"
 
 namespace zureduv {
@@ -35,6 +39,31 @@ bool being_fetched(const std::string& name) {
 std::string controllo_temporanea(const std::string& file) {
     const auto text = shell::trap([&] { return platform::read_bytes(file); });
     return text ? *text : kTestoIniziale;
+}
+
+bool is_page(const std::string& name) { return pagedb::fold_case(name).ends_with(".pag"); }
+
+// The name a page is fetched under before it takes its own: no name the cache keeps holds "..",
+// so the two never meet.
+std::string in_arrivo(const std::string& name) { return name + "..in_arrivo"; }
+
+// A page fetched whole takes its name in the cache when it reads as a page. One that does not (cut
+// short by its server) is dropped, the cache keeping what it held, and the reader is told as for a
+// page link it cannot open; the same polled text is told once. False when there is no page to show.
+bool accetta_pagina(const std::string& name, bool polled) {
+    const std::string staged = cartella_cache() + in_arrivo(name);
+    if (!shell::trap([&] { return platform::file_exists(staged); })) return false;
+    const auto bytes = shell::trap([&] { return platform::read_bytes(staged, pagedb::kMaxFactFileBytes); });
+    shell::trap([&] { platform::delete_file(staged); });
+    if (bytes && pagedb::reads_as_facts(pagedb::database_pagina(), *bytes))
+        return shell::trap([&] { platform::write_bytes(cartella_cache() + name, *bytes); });
+    if (polled) {
+        const std::string text = bytes.value_or("");
+        if (shell::holds(database_lettore(), "sondaggio_illeggibile", text)) return false;
+        shell::set_single(database_lettore(), shell::str_fact("sondaggio_illeggibile", text));
+    }
+    nessun_collegamento();
+    return false;
 }
 
 // Shows the polled page `file` in the main page window when its text differs from the last one
@@ -89,7 +118,8 @@ bool scarica(Window w, const std::string& host, const std::string& remote, const
              const std::string& argument) {
     if (!nome_in_cache(name) || !platform::win_Exists(w)) return false;
     if (then == Seguito::ridisegna && being_fetched(name)) return true;
-    const auto id = shell::trap([&] { return platform::http_GetFile(host, remote, cartella_cache() + name, w); });
+    const std::string local = cartella_cache() + (is_page(name) ? in_arrivo(name) : name);
+    const auto id = shell::trap([&] { return platform::http_GetFile(host, remote, local, w); });
     if (!id) return false;
     database_lettore().add_end(Term::compound(
         "scaricamento", {Term::integer(*id), shell::window_term(w), Term::string(name),
@@ -116,7 +146,9 @@ bool risposta_scaricamento(Window w, const platform::Event& e) {
     if (!fact) return true;
     database_lettore().remove_first(fetch_of(e.wparam));
     if (e.lparam != platform::http_Ok) return true;
+    const std::string name = fact->args()[2].as_string();
     const std::string then = fact->args()[3].as_string();
+    if (is_page(name) && !accetta_pagina(name, then == "confronto")) return true;
     const std::string argument = fact->args()[4].as_string();
     if (then == "azione") azione_ipertestuale(w, argument);
     if (then == "ridisegna") platform::win_Invalidate(w);

@@ -3,7 +3,9 @@
 // URL split (`server_path_file`). A fetch runs on the event loop; what follows it (running a link,
 // building the page again, comparing a polled page) runs when its answer reaches the page window
 // that asked, and only when the file arrived whole: a failed fetch leaves the cache as it was and
-// the page unchanged. Names are kept in the cache by their bare name: a name holding a folder
+// the page unchanged. A page (a ".pag" name) takes its name in the cache only once it reads as a
+// page: one that does not (cut short by a server's wrong length) is dropped, the cache keeping
+// what it held, and the reader gets the note of a page link that cannot be opened. Names are kept in the cache by their bare name: a name holding a folder
 // separator, a drive colon or "..", or naming no file, is never fetched nor written.
 #include <optional>
 #include <string>

@@ -90,9 +90,9 @@ public:
     ModalAnswer run(const ModalRequest& r) override {
         bool ok = false;
         switch (r.kind) {
-        case ModalKind::note: QMessageBox::information(nullptr, q(r.title), q(r.text)); return answer_button(0);
+        case ModalKind::note: QMessageBox::information(nullptr, q(r.title), message_text(r.text)); return answer_button(0);
         case ModalKind::error:
-            QMessageBox::critical(nullptr, q(r.title), q(r.text));
+            QMessageBox::critical(nullptr, q(r.title), message_text(r.text));
             return answer_button(0);
         case ModalKind::ask: return ask(r);
         case ModalKind::file_name: return file_name(r);
@@ -127,6 +127,19 @@ public:
 };
 
 }  // namespace
+
+QString message_text(const std::string& text) {
+    const QString plain = q(text);
+    QString out;
+    out.reserve(plain.size() + plain.size() / 4);
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        out += c;
+        const bool run_goes_on = i + 1 < plain.size() && !plain[i + 1].isSpace() && !c.isSpace();
+        if (run_goes_on && !c.isLetterOrNumber()) out += QChar(0x2060);  // WORD JOINER
+    }
+    return out;
+}
 
 std::shared_ptr<ModalProvider> make_desktop_modals() { return std::make_shared<DesktopModals>(); }
 

@@ -1,13 +1,13 @@
 #include "platform/gui/print.h"
 
-#include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QScreen>
 
 #include "platform/gui/gui_errors.h"
+#include "platform/gui/pdf_file.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/printer_module.h"
 #include "platform/gui/window_registry.h"
@@ -18,25 +18,21 @@ namespace platform {
 
 namespace {
 
-std::string& output() {
-    static std::string path;
-    return path;
-}
-
-void print_image(const QImage& image) {
-    QPdfWriter pdf(from_cp1252(print_Output()));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    QPainter p;
-    if (!p.begin(&pdf)) raise_gui_error(kErrInvalidParameter, "cannot write " + print_Output());
-    if (image.isNull()) return;
-    const QSize fitted = image.size().scaled(QSize(pdf.width(), pdf.height()), Qt::KeepAspectRatio);
-    p.drawImage(QRect(QPoint(0, 0), fitted), image);
+std::string print_image(const QImage& image) {
+    return into_new_pdf({}, [&](QPdfWriter& pdf) {
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p;
+        if (!p.begin(&pdf)) raise_gui_error(kErrInvalidParameter, "cannot write a PDF file");
+        if (image.isNull()) return;
+        const QSize fitted = image.size().scaled(QSize(pdf.width(), pdf.height()), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint(0, 0), fitted), image);
+    });
 }
 
 // The picture at the top-left corner, scaled by the device's dots per inch over the screen's.
 void print_at_screen_size(QPagedPaintDevice& device, const QImage& image) {
     QPainter p;
-    if (!p.begin(&device)) raise_gui_error(kErrInvalidParameter, "cannot print to " + print_Output());
+    if (!p.begin(&device)) raise_gui_error(kErrInvalidParameter, "cannot print the page");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double across = screen ? screen->logicalDotsPerInchX() : 96.0;
     const double down = screen ? screen->logicalDotsPerInchY() : 96.0;
@@ -52,29 +48,22 @@ const PrinterModule* printers() {
 
 }  // namespace
 
-std::string print_PictureAtScreenSize(Picture picture, const std::string& title) {
+Printed print_PictureAtScreenSize(Picture picture, const std::string& title) {
     const QImage image = pict_Image(picture);
     if (const PrinterModule* m = printers()) {
         const QString printer = m->print_on_default_printer(image, from_cp1252(title), print_at_screen_size);
-        if (!printer.isEmpty()) return to_cp1252(printer);
+        if (!printer.isEmpty()) return Printed{false, to_cp1252(printer)};
     }
-    QPdfWriter pdf(from_cp1252(print_Output()));
-    pdf.setTitle(from_cp1252(title));
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    print_at_screen_size(pdf, image);
-    return print_Output();
+    return Printed{true, into_new_pdf(from_cp1252(title), [&](QPdfWriter& pdf) {
+                       pdf.setResolution(600);
+                       pdf.setPageSize(QPageSize(QPageSize::A4));
+                       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+                       print_at_screen_size(pdf, image);
+                   })};
 }
 
-void print_SetOutput(const std::string& host_path) { output() = host_path; }
+std::string print_Picture(Picture p) { return print_image(pict_Image(p)); }
 
-std::string print_Output() {
-    return output().empty() ? to_cp1252(QDir::temp().filePath("stampa.pdf")) : output();
-}
-
-void print_Picture(Picture p) { print_image(pict_Image(p)); }
-
-void print_Window(Window w) { print_image(win_rec(w).surface.image()); }
+std::string print_Window(Window w) { return print_image(win_rec(w).surface.image()); }
 
 }  // namespace platform

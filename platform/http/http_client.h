@@ -5,7 +5,8 @@
 // and none arrives inside a blocking pause). Each fetch has its own connection, a time limit and
 // a size limit. The body is written to a temporary file beside the local file, which takes the
 // file's name only when the server answered 200 and the whole body arrived within the limits:
-// a failed fetch leaves the local file as it was and no partial file behind.
+// a failed fetch leaves the local file as it was and no partial file behind. A redirect is
+// followed only to the same scheme, host and port; one that leaves them fails the fetch.
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,8 @@ inline constexpr std::uint32_t kHttpNotice = 65535;
 
 enum HttpResult : int {
     http_Ok = 0,        // 200 and the whole body: the local file holds it
-    http_Failed = 1,    // another status, a connection refused or broken, a file not writable
+    http_Failed = 1,    // another status, a redirect to another server, a connection refused or
+                        // broken, a file not writable
     http_TooLarge = 2,  // the body passed the size limit
     http_TimedOut = 3,  // the fetch passed the time limit
 };

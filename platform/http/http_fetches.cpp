@@ -82,7 +82,9 @@ void get(int id, const QUrl& url, const QString& path, const HttpLimits& limits,
     f->file = std::make_unique<QSaveFile>(path);
     if (!f->file->open(QIODevice::WriteOnly)) f->result = http_Failed;
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is followed only within the server's own scheme, host and port: the local file
+    // stands for that server's file, so an answer from anywhere else is refused and writes nothing.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     f->reply = manager().get(request);
     Fetch& fetch = *f;
     fetches().emplace(id, std::move(f));

@@ -13,6 +13,7 @@
 // selection, and Ctrl+S saves the document to the file it was read from or last saved to.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/gui/gui_types.h"
@@ -78,9 +79,9 @@ bool TerSetBkPictId(Window control, int id, int x, int y);
 bool TerGetHypertext2(Window control, int line, int column, std::string& text, std::string& code, int flag,
                       std::size_t buffer = kTerBufferSize);
 
-// Prints the whole document through the layer's printing (print.h). `dialog` is kept for the
-// caller. False when the output cannot be written.
-bool TerPrint(Window control, int dialog);
+// Prints the whole document into a new PDF file of the layer's printing (print.h) and gives the
+// file's host path. `dialog` is kept for the caller. Nothing when no file can be written.
+std::optional<std::string> TerPrint(Window control, int dialog);
 
 // Editing at the caret, as the link dialog writes links.
 bool TerDeleteBlock(Window control, bool repaint);

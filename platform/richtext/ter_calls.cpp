@@ -1,5 +1,4 @@
 // The calls of the rich-text control: creation, documents, pages, pictures, links, printing.
-#include <QFile>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QTextBlock>
@@ -7,7 +6,7 @@
 #include <memory>
 
 #include "pagedb/run_error.h"
-#include "platform/gui/print.h"
+#include "platform/gui/pdf_file.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/host/codepage.h"
@@ -123,17 +122,17 @@ bool TerGetHypertext2(Window control, int line, int column, std::string& text, s
     return found;
 }
 
-bool TerPrint(Window control, int) {
+std::optional<std::string> TerPrint(Window control, int) {
     const std::unique_ptr<QTextDocument> copy(ter_widget(control).text_document()->clone());
     for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) b.setVisible(true);
-    const QString output = from_cp1252(print_Output());
-    QFile::remove(output);
-    {
-        QPdfWriter pdf(output);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        copy->print(&pdf);
+    try {
+        return into_new_pdf({}, [&](QPdfWriter& pdf) {
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            copy->print(&pdf);
+        });
+    } catch (const pagedb::RunError&) {
+        return std::nullopt;
     }
-    return QFile::exists(output);
 }
 
 }  // namespace platform

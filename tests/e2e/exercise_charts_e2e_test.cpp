@@ -1,6 +1,7 @@
 // A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
 // result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
-// slices match them, and F3 prints the page into a PDF file where no printer exists.
+// slices match them, and F3 prints the page into a PDF file of the documents folder where no
+// printer exists.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "tests/e2e/zureduv_session.h"
+#include "tests/platform/documents_folder.h"
 
 namespace e2e {
 namespace {
@@ -50,13 +52,9 @@ std::vector<Bar> bars(const Shot& shot, ScreenPoint o) {
 class ExerciseCharts : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The PDF of a print goes to the temporary folder: one of the scenario's own.
-        char name[] = "/tmp/pelagrin_print_XXXXXX";
-        ASSERT_TRUE(::mkdtemp(name));
-        print_folder = name;
-        ::setenv("TMPDIR", name, 1);
+        // The PDF of a print goes to the documents folder: one of the scenario's own.
+        documents = std::make_unique<test_support::DocumentsFolder>();
         s = std::make_unique<ZureduvSession>(true);
-        ::unsetenv("TMPDIR");
     }
     void TearDown() override {
         if (HasFailure() && s) {
@@ -65,7 +63,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
         s.reset();
-        std::filesystem::remove_all(print_folder);
+        documents.reset();
     }
     Display* d() const { return s->display(); }
     std::uint32_t colour_at(ScreenPoint p) const { return screenshot(d()).at(origin.x + p.x, origin.y + p.y); }
@@ -86,7 +84,7 @@ protected:
         return colour_at(kListBlank) == kWhite;
     }
 
-    std::string print_folder;
+    std::unique_ptr<test_support::DocumentsFolder> documents;
     std::unique_ptr<ZureduvSession> s;
     ScreenPoint origin;
 };
@@ -139,7 +137,7 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
 
     press(kEmpty);
     key(d(), XK_F3);
-    const std::string pdf = print_folder + "/stampa.pdf";
+    const std::string pdf = documents->print(1).toStdString();
     EXPECT_TRUE(wait_for_window(d(), "Note")) << "the pupil is told where the page went";
     ASSERT_TRUE(wait_until([&] { return read_file(pdf).size() > 1000; })) << "no PDF of the page";
     const std::string bytes = read_file(pdf);

@@ -1,12 +1,17 @@
 // The modal seam and the common dialogs on scripted answers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <memory>
 
 #include "gui_fixture.h"
+#include "platform/host/codepage.h"
 #include "platform/host/drives.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop_modals.h"
 
 using namespace platform;
 
@@ -130,4 +135,33 @@ TEST_F(GuiTest, TheErrorReportShowsTheItalianTextOfTheCode) {
         EXPECT_EQ(modals->log().back().text, c.text);
         EXPECT_EQ(modals->log().back().code, c.code);
     }
+}
+
+// The desktop's note keeps each run of characters between blanks on one line, however narrow the
+// box: a path (whose "/" the line-breaking rules would break after) is read whole. The text is
+// laid out as the box's label lays it out, word-wrapped, at every width from narrow to wide.
+TEST_F(GuiTest, TheDesktopNoteNeverBreaksAPathOverTwoLines) {
+    const std::string sentence = "Nessuna stampante disponibile: la pagina \xE8 stata salvata nel file ";
+    const std::string path = "/home/utente/Documenti/stampa_12.pdf";
+    const QString text = message_text(sentence + path);
+    EXPECT_EQ(QString(text).remove(QChar(0x2060)), from_cp1252(sentence + path)) << "the same characters";
+    const qsizetype first = text.indexOf(QChar('/'));
+    ASSERT_GT(first, 0);
+    const auto lines_of = [](const QString& laid_out, int width) {
+        auto layout = std::make_unique<QTextLayout>(laid_out, QApplication::font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) line.setLineWidth(width);
+        layout->endLayout();
+        return layout;
+    };
+    for (int width = 40; width <= 800; width += 8) {
+        SCOPED_TRACE(width);
+        const auto layout = lines_of(text, width);
+        EXPECT_EQ(layout->lineForTextPosition(int(first)).lineNumber(),
+                  layout->lineForTextPosition(int(text.size() - 1)).lineNumber());
+    }
+    EXPECT_GT(lines_of(text, 100)->lineCount(), 5) << "blanks still break the sentence";
 }

@@ -10,9 +10,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "documents_folder.h"
 #include "gui_fixture.h"
 #include "platform/gui/gui_errors.h"
-#include "platform/gui/print.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
 #include "platform/richtext/rtf_reader.h"
@@ -288,14 +288,12 @@ TEST_F(RichText, BackgroundPictureFillsTheTextArea) {
 TEST_F(RichText, PrintsTheWholeDocumentToPdf) {
     const Window w = with_document(R"({\rtf1 uno\page due})");
     TerPosPage(w, 1);
-    print_SetOutput(dir.filePath("stampa.pdf").toStdString());
-    EXPECT_TRUE(TerPrint(w, 1));
-    QFile pdf(dir.filePath("stampa.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
+    test_support::DocumentsFolder documents;
+    EXPECT_EQ(TerPrint(w, 1), documents.print(1).toStdString());
+    EXPECT_EQ(TerPrint(w, 1), documents.print(2).toStdString()) << "each print makes a file of its own";
+    const QByteArray bytes = documents.read(1);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Count 2")) << "one page per document page";
-    print_SetOutput("");
 }
 
 TEST_F(RichText, CallsOnOtherWindowsRaise) {

@@ -6,11 +6,13 @@
 #include <QTemporaryDir>
 
 #include "gui_fixture.h"
+#include "documents_folder.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/help.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/print.h"
+#include "platform/host/drives.h"
 #include "platform/host/paths.h"
 
 using namespace platform;
@@ -80,16 +82,34 @@ TEST_F(GuiTest, HelpWindowShowsTheTopicOfTheContext) {
     help_Close();
 }
 
-TEST_F(GuiTest, PrintingWritesAPdfFile) {
-    QTemporaryDir dir;
-    const std::string out = dir.filePath("stampa.pdf").toStdString();
-    print_SetOutput(out);
+// With no printer each print makes a new PDF file in the documents folder, created there: a name
+// that exists, also a link planted at it, is passed over and never written through.
+TEST_F(GuiTest, PrintingMakesANewPdfFileInTheDocumentsFolderEachTime) {
+    test_support::DocumentsFolder documents;
+    EXPECT_EQ(print_Folder(), documents.path().toStdString());
     const Window w = top(50, 50);
     draw_Rect(w, {5, 5, 45, 45});
-    print_Window(w);
-    QFile pdf(QString::fromStdString(out));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    EXPECT_GT(pdf.size(), 500);
-    print_SetOutput("");
+    EXPECT_EQ(print_Window(w), documents.print(1).toStdString());
+    EXPECT_EQ(print_Window(w), documents.print(2).toStdString());
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("bersaglio.pdf");
+    ASSERT_TRUE(QFile::link(target, documents.print(3)));
+    EXPECT_EQ(print_Window(w), documents.print(4).toStdString());
+    EXPECT_FALSE(QFile::exists(target)) << "the link is not followed";
+    for (int n : {1, 2, 4}) {
+        SCOPED_TRACE(n);
+        const QByteArray pdf = documents.read(n);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the window's picture";
+    }
+}
+
+// A desktop without a documents folder: the prints go to the program folder.
+TEST_F(GuiTest, WithoutADocumentsFolderPrintsGoToTheProgramFolder) {
+    test_support::DocumentsFolder documents(false);
+    QTemporaryDir program;
+    set_program_folder_host(program.path());
+    EXPECT_EQ(print_Folder(), program.path().toStdString());
+    EXPECT_EQ(print_Window(top(50, 50)), program.filePath("stampa_1.pdf").toStdString());
+    reset_host_paths();
 }

@@ -197,6 +197,64 @@ TEST_F(WebModeTest, FailedFetchesLeaveTheCacheAndThePageAsTheyWereAndTheReaderAn
     EXPECT_TRUE(wait_until([] { return connection_threads() == 0; }));
 }
 
+// The cache holds the course server's pages, whole. A redirect to another server (127.0.0.2, which
+// serves the same page) and a page its server cut short with a wrong length leave the cache and
+// the page as they were; the page cut short is told as a link that cannot be opened, also when it
+// would replace a cached copy. A redirect within the server is followed.
+TEST_F(WebModeTest, ARedirectToAnotherServerOrAPageCutShortLeavesTheCacheAsItWas) {
+    serve("corso/p2.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    QDir().mkpath(host("c/Corsi/cache"));
+    make_file("c/Corsi/cache/vecchia.pag", page_text(kYellow));
+    serve("corso/vecchia.pag", page_text(kBlue));
+    const std::string other = "127.0.0.2:" + server->host().substr(server->host().find(':') + 1);
+    platform::http_Cancel(platform::http_GetFile(server->host(), "/mancante/x.pag", std::string(kCache) + "x.pag", w));
+    const std::vector<std::string> before = files();
+    struct Case {
+        std::string action;
+        std::size_t notes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"<" + server->url("/altrove/corso/p2.pag") + ">", 0, "a redirect to another server"},
+        {"<" + server->url("/corta/corso/p2.pag") + ">", 1, "a page cut short"},
+        {"<" + server->url("/corta/corso/vecchia.pag") + ">", 1, "a page cut short over a cached copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t shown = notes().size();
+        if (c.notes) modals->push(platform::answer_button(0));
+        const auto name = zureduv::converti_url_path(c.action.substr(1));
+        ASSERT_TRUE(name);
+        // The synchronisation's fetch, which replaces what the cache holds.
+        ASSERT_TRUE(zureduv::scarica(w, name->host, name->path + name->file, name->file, zureduv::Seguito::azione,
+                                     "#" + std::string(kCache) + name->file));
+        ASSERT_TRUE(all_fetched());
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+        EXPECT_EQ(pixel(w, 5, 50), kRed);
+        ASSERT_EQ(notes().size(), shown + c.notes);
+        if (c.notes) {
+            EXPECT_EQ(notes().back(), "Attenzione ! Non \xE8 presente alcun collegamento");
+        }
+    }
+
+    // The other server does serve the page, so the redirect was refused, not failed on its way.
+    platform::http_GetFile(other, "/corso/p2.pag", std::string(kCache) + "p2.pag", w);
+    ASSERT_TRUE(wait_until([&] { return cached("p2.pag"); }));
+    QFile::remove(host("c/Corsi/cache/p2.pag"));
+    platform::flush_events();
+
+    // The pupil's road: a button's link through a redirect within the server shows the page.
+    const std::size_t shown = notes().size();
+    EXPECT_TRUE(zureduv::azione_web(w, "<" + server->url("/vicino/corso/p2.pag") + ">"));
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+    EXPECT_EQ(notes().size(), shown);
+}
+
 TEST_F(WebModeTest, NamesThatLeaveTheCacheFolderAreNeverFetched) {
     serve("x.pag", page_text(kGreen));
     serve("a/b.pag", page_text(kGreen));
@@ -248,6 +306,24 @@ TEST_F(WebModeTest, F5PollsProvaPagOnItsOwnTimerAndShowsItWhenItsTextChanges) {
     serve("corso/prova.pag", page_text(kBlue));
     platform::clock_Advance(5000);
     ASSERT_TRUE(wait_until([&] { return pixel(w, 5, 50) == kBlue; }));
+
+    // A polled page cut short by its server is told once, however often it is polled, and leaves
+    // the cache and the page as they were.
+    const std::vector<std::string> before = files();
+    modals->push(platform::answer_text(server->url("/corta/corso/lezione.pag")));
+    key(w, F(5));
+    modals->push(platform::answer_button(0));
+    const std::size_t shown = notes().size();
+    for (int tick = 0; tick < 2; ++tick) {
+        platform::clock_Advance(5000);
+        platform::flush_events();
+        EXPECT_TRUE(fetching());
+        ASSERT_TRUE(all_fetched());
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(pixel(w, 5, 50), kBlue);
+    ASSERT_EQ(notes().size(), shown + 1);
+    EXPECT_EQ(notes().back(), "Attenzione ! Non \xE8 presente alcun collegamento");
 
     // A second F5 replaces the polling timer; F1 (off) stops it.
     modals->push(platform::answer_text(server->url("/corso/lezione.pag")));

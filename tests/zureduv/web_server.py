@@ -4,9 +4,14 @@
 Serves the files of a folder, and a few paths that misbehave on purpose:
   /chiusa/...  answers 200 with a length of 100000 bytes, sends 1000 and drops the connection;
   /muta/...    never answers (until the server ends);
-  /grande/...  answers 200 with a body of 50 MB.
+  /grande/...  answers 200 with a body of 50 MB;
+  /corta/F     answers 200 with the file F and a length of half its size (a page cut short);
+  /altrove/F   redirects to F on 127.0.0.2, the same port (another server);
+  /vicino/F    redirects to F on this server.
+The same files are served on 127.0.0.1 and on 127.0.0.2, on the same port.
 Prints the port it listens on, then serves until it is stopped.
 """
+import os
 import http.server
 import socketserver
 import sys
@@ -32,6 +37,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = True
             return
+        if self.path.startswith("/corta/"):
+            with open(os.path.join(ROOT, self.path[len("/corta/"):]), "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body) // 2))
+            self.end_headers()
+            self.wfile.write(body)
+            self.close_connection = True
+            return
+        for prefix, host in (("/altrove/", "127.0.0.2"), ("/vicino/", "127.0.0.1")):
+            if self.path.startswith(prefix):
+                port = self.server.server_address[1]
+                self.send_response(302)
+                self.send_header("Location", "http://%s:%d/%s" % (host, port, self.path[len(prefix):]))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
         if self.path.startswith("/muta/"):
             QUIT.wait(120)
             return
@@ -54,6 +76,14 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
 
-server = Server(("127.0.0.1", 0), Handler)
+# The second address takes the first one's port; the rare port already taken there is tried again.
+while True:
+    server = Server(("127.0.0.1", 0), Handler)
+    try:
+        other = Server(("127.0.0.2", server.server_address[1]), Handler)
+        break
+    except OSError:
+        server.server_close()
+threading.Thread(target=other.serve_forever, daemon=True).start()
 print(server.server_address[1], flush=True)
 server.serve_forever()
