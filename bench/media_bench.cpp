@@ -8,13 +8,15 @@
 //  - MIDI: for a 3-minute tune and for a file of one note of days, the time from "play" to the
 //    first sound (the position moving), the time "open" takes, and the peak memory of the
 //    process while it opens and plays; against rendering the whole file, which is what opening it
-//    cost when the sequencer rendered everything first. Peak memory is the process's high-water
-//    mark, reset before each run.
+//    cost when the sequencer rendered everything first. Peak memory is the high-water mark of a
+//    process of its own that runs that arm alone once (this program started again), so that
+//    nothing another arm left in memory counts.
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
 //    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,11 +24,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench/offscreen_main.h"
 #include "bench/quantile.h"
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
@@ -161,54 +165,88 @@ const char* midi_file(int which) {
     return which == 0 ? "tune.mid" : "note.mid";
 }
 
-// The process's peak resident memory in MB since the last reset.
-void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-double peak_mb() {
+// The process's resident memory in MB: now (VmRSS) or its peak since it started (VmHWM).
+double status_mb(const char* field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024.0;
+    return 0;
+}
+
+// "play" of the MIDI file `which` (0 the tune, 1 the long note) until its position moves, then a
+// second of music and "close"; gives the seconds from "play" to the first sound and adds the
+// milliseconds "open" took to `open_ms`.
+double play_to_first_sound(int which, double& open_ms) {
+    const std::string name = midi_file(which);
+    platform::media_UseClockDevices(false);
+    platform::clock_UseVirtual(false);
+    std::string reply;
+    QElapsedTimer timer;
+    timer.start();
+    platform::mciSendStringA("open c:\\" + name + " type sequencer alias musica");
+    open_ms += double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    platform::mciSendStringA("play musica");
+    do {
+        platform::vpi_Sleep(1);
+        platform::mciSendStringA("status musica position", &reply, 200);
+    } while (std::atoll(reply.c_str()) <= 0 && timer.elapsed() < 10000);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    platform::vpi_Sleep(1000);  // a second of music
+    platform::mciSendStringA("close musica");
+    return seconds;
+}
+
+void render_whole_file(int which) {
+    benchmark::DoNotOptimize(platform::midi_Render(folder().dir.filePath(midi_file(which)).toStdString()));
+}
+
+// The peak memory of one arm in a process of its own: this program started again with
+// "--peak-of ARM WHICH" (ARM "play" or "render"), which runs the arm once and prints the
+// resident memory before it and the process's peak, in MB. Nothing that another arm did in this
+// process counts. Negative when the worker failed.
+struct Peak {
+    double before_mb = -1, peak_mb = -1;
+};
+Peak peak_in_own_process(const char* arm, int which) {
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --peak-of " + arm + " " +
+                                std::to_string(which);
+    Peak peak;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(out, "%lf %lf", &peak.before_mb, &peak.peak_mb) != 2) peak = {};
+        ::pclose(out);
+    }
+    return peak;
+}
+
+// The worker of peak_in_own_process.
+int peak_worker(const std::string& arm, int which) {
+    folder();
+    const double before = status_mb("VmRSS:");
+    double open_ms = 0;
+    if (arm == "play") play_to_first_sound(which, open_ms);
+    else render_whole_file(which);
+    std::printf("%.1f %.1f\n", before, status_mb("VmHWM:"));
     return 0;
 }
 
 void BM_MidiPlayToFirstSound(benchmark::State& state) {
-    const std::string name = midi_file(int(state.range(0)));
-    platform::media_UseClockDevices(false);
-    platform::clock_UseVirtual(false);
-    double open_ms = 0, peak = 0, base = 0;
-    std::string reply;
-    for (auto _ : state) {
-        base = peak_mb();
-        reset_peak();
-        QElapsedTimer timer;
-        timer.start();
-        platform::mciSendStringA("open c:\\" + name + " type sequencer alias musica");
-        open_ms += double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        platform::mciSendStringA("play musica");
-        do {
-            platform::vpi_Sleep(1);
-            platform::mciSendStringA("status musica position", &reply, 200);
-        } while (std::atoll(reply.c_str()) <= 0 && timer.elapsed() < 10000);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        platform::vpi_Sleep(1000);  // a second of music
-        peak = std::max(peak, peak_mb());
-        platform::mciSendStringA("close musica");
-    }
+    const int which = int(state.range(0));
+    double open_ms = 0;
+    for (auto _ : state) state.SetIterationTime(play_to_first_sound(which, open_ms));
     state.counters["open_ms"] = open_ms / double(state.iterations());
-    state.counters["peak_MB"] = peak;
-    state.counters["rss_before_MB"] = base;
+    const Peak peak = peak_in_own_process("play", which);
+    state.counters["peak_MB"] = peak.peak_mb;
+    state.counters["rss_before_MB"] = peak.before_mb;
 }
 BENCHMARK(BM_MidiPlayToFirstSound)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_MidiRenderWholeFile(benchmark::State& state) {
-    const QString host = folder().dir.filePath(midi_file(int(state.range(0))));
-    double peak = 0;
-    for (auto _ : state) {
-        reset_peak();
-        benchmark::DoNotOptimize(platform::midi_Render(host.toStdString()));
-        peak = std::max(peak, peak_mb());
-    }
-    state.counters["peak_MB"] = peak;
+    const int which = int(state.range(0));
+    for (auto _ : state) render_whole_file(which);
+    const Peak peak = peak_in_own_process("render", which);
+    state.counters["peak_MB"] = peak.peak_mb;
+    state.counters["rss_before_MB"] = peak.before_mb;
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -314,4 +352,11 @@ BENCHMARK(BM_AnimationTickAgainstDraw)->ArgNames({"in_turn", "frames"})->ArgsPro
 
 }  // namespace
 
-PELAGRIN_OFFSCREEN_BENCHMARK_MAIN()
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 4 && std::string(argv[1]) == "--peak-of") return peak_worker(argv[2], std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

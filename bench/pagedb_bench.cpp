@@ -3,16 +3,20 @@
 // library is installed), and against two bare scans of the page's bytes for line ends: memchr (the
 // physical floor, vector instructions) and a byte-at-a-time loop (the floor of any reader that
 // looks at every byte once). Every arm times the parse alone: emptying the page database or
-// freeing the JSON document is not part of it. bench/ratios.py turns the repeated, interleaved
-// runs into ratios against the JSON parsers with their spread.
+// freeing the JSON document is not part of it. The page is loaded warm (over the storage of the
+// load before, as a repaint does) and cold (into fresh storage, as opening a page does).
+// BM_LoadAgainstJson takes the load and both JSON parses in turn within each iteration and gives
+// the ratios of the pairs with their spread.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/mixed_page.h"
+#include "bench/quantile.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_text.h"
 
@@ -142,18 +146,25 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The program reads a page again over the facts of its last reading on every repaint: the first
-// load, which has no facts to read over and allocates them all, is made before the timed ones (as
-// the simdjson arm's first parse is), so that every timed load is the same work whatever the
-// number of iterations (a fresh load taken as one of them weighed ten times more in the
-// 100,000-object arm, run a tenth as many times, than in the 10,000-object one).
+// The program reads a page again over the facts of its last reading on every repaint: a warm load
+// reads over the storage of the load before. The first load, which has no facts to read over and
+// allocates them all, is made before the timed ones (as the simdjson arm's first parse is), so
+// that every timed warm load is the same work whatever the number of iterations. A cold load
+// (argument cold 1) reads into fresh storage: the facts of the load before and their spare
+// storage are freed, untimed, before it, as when a page is opened.
+void empty_before_load(Database& db, bool cold) {
+    db.clear();
+    if (cold) db.drop_spares();
+}
+
 void BM_LoadPage(benchmark::State& state) {
     const std::string& text = page(static_cast<int>(state.range(0)));
+    const bool cold = state.range(1) == 1;
     Database& db = database_pagina();
     db.clear();
     load_text(db, text);
     for (auto _ : state) {
-        db.clear();
+        empty_before_load(db, cold);
         auto start = Clock::now();
         load_text(db, text);
         state.SetIterationTime(seconds_since(start));
@@ -202,16 +213,89 @@ void BM_Simdjson(benchmark::State& state) {
 }
 #endif
 
+#if defined(PELAGRIN_HAVE_RAPIDJSON) && defined(PELAGRIN_HAVE_SIMDJSON)
+// The page load (warm or cold, as BM_LoadPage) against both JSON parses of the same content, the
+// three taken in turn within each iteration (the order turning round from one iteration to the
+// next), so that they see the same machine: the counters give the median ratio of the pairs to
+// each parser with its 10th and 90th percentiles.
+void BM_LoadAgainstJson(benchmark::State& state) {
+    const std::string& text = page(static_cast<int>(state.range(0)));
+    const bool cold = state.range(1) == 1;
+    const std::string& json = page_json(static_cast<int>(state.range(0)));
+    const simdjson::padded_string padded(json);
+    simdjson::dom::parser parser;
+    if (simdjson::dom::element root; parser.parse(padded).get(root))
+        return state.SkipWithError("simdjson could not parse the page");
+    Database& db = database_pagina();
+    db.clear();
+    load_text(db, text);
+    const auto load = [&] {
+        empty_before_load(db, cold);
+        const auto start = Clock::now();
+        load_text(db, text);
+        return seconds_since(start);
+    };
+    const auto rapid = [&] {
+        rapidjson::Document document;
+        const auto start = Clock::now();
+        document.Parse(json.data(), json.size());
+        const double s = seconds_since(start);
+        benchmark::DoNotOptimize(document.HasParseError());
+        return s;
+    };
+    const auto simd = [&] {
+        const auto start = Clock::now();
+        simdjson::dom::element root;
+        auto error = parser.parse(padded).get(root);
+        const double s = seconds_since(start);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(root);
+        return s;
+    };
+    std::vector<double> to_simd, to_rapid;
+    int turn = 0;
+    for (auto _ : state) {
+        double l = 0, r = 0, j = 0;
+        switch (turn++ % 3) {
+        case 0: l = load(), r = rapid(), j = simd(); break;
+        case 1: r = rapid(), j = simd(), l = load(); break;
+        default: j = simd(), l = load(), r = rapid(); break;
+        }
+        to_simd.push_back(l / j);
+        to_rapid.push_back(l / r);
+        state.SetIterationTime(l);
+    }
+    db.clear();
+    state.counters["x_simdjson_median"] = bench::quantile(to_simd, 0.5);
+    state.counters["x_simdjson_p10"] = bench::quantile(to_simd, 0.1);
+    state.counters["x_simdjson_p90"] = bench::quantile(to_simd, 0.9);
+    state.counters["x_rapidjson_median"] = bench::quantile(to_rapid, 0.5);
+    state.counters["x_rapidjson_p10"] = bench::quantile(to_rapid, 0.1);
+    state.counters["x_rapidjson_p90"] = bench::quantile(to_rapid, 0.9);
+}
+#endif
+
 void page_sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(100000); }
+// Page sizes, each warm (cold 0) and cold (cold 1).
+void page_sizes_warm_and_cold(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"", "cold"})->ArgsProduct({{10000, 100000}, {0, 1}});
+}
 
 BENCHMARK(BM_Scan<count_line_ends_memchr>)->Name("BM_ScanLineEnds_memchr")->Apply(page_sizes);
 BENCHMARK(BM_Scan<count_line_ends_bytes>)->Name("BM_ScanLineEnds_byte_loop")->Apply(page_sizes);
-BENCHMARK(BM_LoadPage)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPage)->Apply(page_sizes_warm_and_cold)->UseManualTime()->Unit(benchmark::kMillisecond);
 #ifdef PELAGRIN_HAVE_RAPIDJSON
 BENCHMARK(BM_RapidJson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 #ifdef PELAGRIN_HAVE_SIMDJSON
 BENCHMARK(BM_Simdjson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+#if defined(PELAGRIN_HAVE_RAPIDJSON) && defined(PELAGRIN_HAVE_SIMDJSON)
+BENCHMARK(BM_LoadAgainstJson)
+    ->Apply(page_sizes_warm_and_cold)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 #endif
 
 }  // namespace

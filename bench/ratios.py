@@ -5,23 +5,36 @@ Run a benchmark with repetitions in random interleaving and a JSON output, for i
     build/release/bench/pagedb_bench --benchmark_repetitions=10 \\
         --benchmark_enable_random_interleaving=true --benchmark_out=load.json
 then
-    bench/ratios.py load.json BM_LoadPage/10000/manual_time:BM_RapidJson/10000/manual_time ...
-Each argument after the file is NUMERATOR:DENOMINATOR, two run names as the benchmark prints
-them. With random interleaving every repetition round runs each arm once, in a shuffled order,
-so the ratio of a round compares two arms that saw the same machine. For each pair this prints
-the median time of both arms with their spread (lowest to highest, in % of the median), the
-ratio of the medians, and the median, lowest and highest ratio of the rounds.
+    bench/ratios.py load.json BM_LoadAgainstJson/10000/cold:1/manual_time ...
+    bench/ratios.py load.json BM_LoadPage/10000/cold:0/manual_time:BM_Simdjson/10000/manual_time ...
+
+A paired benchmark (the `...Against...` ones) times both arms inside each iteration and keeps the
+median ratio of its pairs and their 10th and 90th percentiles as counters (`x_<arm>_median`,
+`x_<arm>_p10`, `x_<arm>_p90`). Give its run name alone: for each of its ratios this prints the
+median over the repetitions of the pairs' median with the median 10th and 90th percentiles. This
+is the figure to give where a ratio matters: both arms saw the same moment of the machine.
+
+NUMERATOR:DENOMINATOR (two run names as the benchmark prints them) compares two benchmarks that
+ran apart: the median time of both with their spread (lowest to highest, in % of the median), and
+the ratio of the medians. The arms of one repetition round ran one after the other, each for a
+whole repetition, so these ratios are not paired; the spread of the per-round ratios is printed
+only as a hint of the noise.
 """
 import json
 import statistics
 import sys
 
 
-def times(report, name):
+def runs_of(report, name):
     runs = [b for b in report["benchmarks"] if b.get("run_type") == "iteration" and b["run_name"] == name]
     if not runs:
         sys.exit(f"no repetitions of {name} in the report")
     runs.sort(key=lambda b: b.get("repetition_index", 0))
+    return runs
+
+
+def times(report, name):
+    runs = runs_of(report, name)
     return [b["real_time"] for b in runs], runs[0]["time_unit"]
 
 
@@ -29,9 +42,11 @@ def split_pair(report, pair):
     """The two run names of NUMERATOR:DENOMINATOR; names may hold colons themselves
     (BM_Load/shape:1/plain:0), so the pair is cut at the colon that leaves two run names."""
     names = {b["run_name"] for b in report["benchmarks"]}
+    if pair in names:
+        return None
     cuts = [i for i, c in enumerate(pair) if c == ":" and pair[:i] in names and pair[i + 1:] in names]
     if len(cuts) != 1:
-        sys.exit(f"{pair} is not two run names of the report joined by a colon")
+        sys.exit(f"{pair} is neither a run name of the report nor two joined by a colon")
     return pair[:cuts[0]], pair[cuts[0] + 1:]
 
 
@@ -40,21 +55,43 @@ def spread(values):
     return f"{100 * (min(values) - m) / m:+.0f}%/{100 * (max(values) - m) / m:+.0f}%"
 
 
+def paired(report, name):
+    runs = runs_of(report, name)
+    arms = sorted({k[2:-7] for k in runs[0] if k.startswith("x_") and k.endswith("_median")})
+    if not arms:
+        sys.exit(f"{name} keeps no paired ratios (x_..._median counters)")
+    print(name)
+    for arm in arms:
+        med = [b[f"x_{arm}_median"] for b in runs]
+        p10 = [b[f"x_{arm}_p10"] for b in runs]
+        p90 = [b[f"x_{arm}_p90"] for b in runs]
+        print(f"  / {arm}: pairs' median {statistics.median(med):.2f}x (p10 {statistics.median(p10):.2f}x,"
+              f" p90 {statistics.median(p90):.2f}x; repetitions' medians {min(med):.2f}-{max(med):.2f}x"
+              f" over {len(runs)})")
+
+
+def apart(report, top, bottom):
+    a, unit = times(report, top)
+    b, _ = times(report, bottom)
+    rounds = [x / y for x, y in zip(a, b)]
+    print(f"{top} / {bottom} (not paired)")
+    print(f"  {statistics.median(a):.3f} {unit} ({spread(a)}) / {statistics.median(b):.3f} {unit} ({spread(b)})"
+          f" = {statistics.median(a) / statistics.median(b):.2f}x;"
+          f" rounds: median {statistics.median(rounds):.2f}x, {min(rounds):.2f}-{max(rounds):.2f}x"
+          f" over {len(rounds)}")
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     with open(sys.argv[1]) as f:
         report = json.load(f)
-    for pair in sys.argv[2:]:
-        top, bottom = split_pair(report, pair)
-        a, unit = times(report, top)
-        b, _ = times(report, bottom)
-        rounds = [x / y for x, y in zip(a, b)]
-        print(f"{top} / {bottom}")
-        print(f"  {statistics.median(a):.3f} {unit} ({spread(a)}) / {statistics.median(b):.3f} {unit} ({spread(b)})"
-              f" = {statistics.median(a) / statistics.median(b):.2f}x;"
-              f" rounds: median {statistics.median(rounds):.2f}x, {min(rounds):.2f}-{max(rounds):.2f}x"
-              f" over {len(rounds)}")
+    for arg in sys.argv[2:]:
+        pair = split_pair(report, arg)
+        if pair is None:
+            paired(report, arg)
+        else:
+            apart(report, *pair)
 
 
 if __name__ == "__main__":

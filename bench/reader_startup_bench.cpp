@@ -1,28 +1,33 @@
-// Start-up of the two programs on a private X server (Xvfb), side by side: zureduv started in a
-// fresh course folder until its first page ("indice.pag") shows in its frame, against voduru
-// started on a page of the sample course until its frame shows. zureduv's first page is timed
-// twice: to its first frame (the first poll at which the page's area differs from what the frame
-// showed before the page) and to its title shown (the sample index's wipe uncovers the page from
-// its right edge, so the title, 40 pixels from the left edge, shows in full only as the wipe
-// ends: this is the time to the end of the transition, within its last step or two). Each is started N times (the
-// first argument, 10 unless given), in turn, the one to go first alternating; the screen is
-// polled every 20 ms. Prints for each the median time with its 10th and 90th percentiles and its
-// range, and the ratio of the medians with the median and range of the ratios of the runs'
-// pairs. Also zureduv's time to its frame, which tells the frame's start from the page's
-// loading. Further arguments: "no-config" starts zureduv without "config.vuz" (a maximised
-// frame); "no-transition" gives the index page no transition (the sample's index is painted with
-// a wipe of up to 600 ms, which the time to the first page otherwise includes).
+// Start-up of the two programs on a private X server (Xvfb), like against like:
+//  - first frame: each program to its window's first complete paint, as the program itself
+//    reports it (PELAGRIN_FIRST_PAINT_FILE; startup_bench gives the same against a bare window);
+//  - a page shown: each program to the same page shown, the sample's index ("indice.pag"):
+//    zureduv started on a fresh course folder, whose first page the index is, and voduru started
+//    on the index of a fresh copy of the sample course, which it opens once its start-up dialog
+//    ("Nuova pagina") is answered (the bench presses Return as soon as the dialog shows, as a
+//    user would at the least); each until the index's title (navy, 40 pixels from the page's left
+//    edge) shows, looked at every 5 ms in the same rectangle of the page. The sample index's wipe uncovers the page from its right edge, so with it this is the
+//    time to the end of the transition, within its last step or two; "no-transition" gives the
+//    index no transition (effect 1000) in both.
+// Each is started N times (the first argument, 10 unless given), in turn, the one to go first
+// alternating. Prints for each the median time with its 10th and 90th percentiles and its range,
+// and the ratio of the medians with the median and 10th-90th percentiles of the ratios of the
+// runs' pairs. Further arguments: "no-config" starts zureduv without "config.vuz" (a maximised
+// frame); "no-transition" as above.
 //
 // Uses the end-to-end harness (tests/e2e) to start the server and the programs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <X11/keysym.h>
 
 #include "bench/quantile.h"
 #include "tests/e2e/voduru_session.h"
@@ -31,17 +36,17 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kPoll{20};
+constexpr std::chrono::milliseconds kPoll{5};
 
 double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 void report(const char* what, const std::vector<double>& v) {
-    std::printf("%-32s median %7.1f ms  p10 %7.1f  p90 %7.1f  range %7.1f .. %7.1f\n", what, bench::quantile(v, 0.5),
+    std::printf("%-34s median %7.1f ms  p10 %7.1f  p90 %7.1f  range %7.1f .. %7.1f\n", what, bench::quantile(v, 0.5),
                 bench::quantile(v, 0.1), bench::quantile(v, 0.9), bench::quantile(v, 0), bench::quantile(v, 1));
 }
 
-struct ReaderTimes {
-    double frame = -1, first_frame = -1, page = -1;
+struct Times {
+    double first_frame = -1, page = -1;
 };
 
 struct Options {
@@ -57,40 +62,109 @@ std::string index_without_transition() {
     return page;
 }
 
-// zureduv's times to its frame and to its first page, or -1 where it did not come in time.
-ReaderTimes start_zureduv(const Options& o) {
+// The program started while PELAGRIN_FIRST_PAINT_FILE names `file`: the program's report of its
+// first complete paint, in ms since `started`, once it has come (-1 while it has not).
+class FirstPaint {
+public:
+    FirstPaint() : file_((std::filesystem::temp_directory_path() / "pelagrin-first-paint").string()) {
+        std::filesystem::remove(file_);
+        ::setenv("PELAGRIN_FIRST_PAINT_FILE", file_.c_str(), 1);
+    }
+    ~FirstPaint() { std::filesystem::remove(file_); }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+    // Called once the program has started: the next program starts without the report.
+    void started() const { ::unsetenv("PELAGRIN_FIRST_PAINT_FILE"); }
+    double ms_after(Clock::time_point start) const {
+        std::ifstream in(file_);
+        long long ns = -1;
+        if (!(in >> ns)) return -1;
+        return double(ns - std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count()) / 1e6;
+    }
+
+private:
+    std::string file_;
+};
+
+// True when the index's title shows on the page at `origin`: the same look in both programs.
+bool index_title_shows(Display* d, e2e::ScreenPoint origin) {
+    const e2e::Shot shot = e2e::screenshot(d, {origin.x + e2e::kIndexTitleLeft, origin.y + e2e::kIndexTitleTop,
+                                               e2e::kIndexTitleRight - e2e::kIndexTitleLeft,
+                                               e2e::kIndexTitleBottom - e2e::kIndexTitleTop});
+    return e2e::count_colour(shot, e2e::kIndexTitleRgb, 0, 0, shot.width, shot.height) > 0;
+}
+
+// Waits for the first-paint report after the page showed (it comes first, but is looked for last).
+double wait_first_paint(const FirstPaint& report, Clock::time_point started) {
+    double ms = -1;
+    e2e::wait_until([&] { return (ms = report.ms_after(started)) >= 0; }, e2e::kPatience, std::chrono::milliseconds(1));
+    return ms;
+}
+
+Times start_zureduv(const Options& o) {
     const auto prepare = [&](const std::string& folder) {
         if (!o.transition) std::ofstream(folder + "/indice.pag", std::ios::binary) << index_without_transition();
     };
+    FirstPaint report;
     e2e::ZureduvSession s(o.config_vuz, prepare);
-    ReaderTimes t;
-    if (e2e::wait_until([&] { return !e2e::find_windows(s.display(), "Pelagrin").empty(); }, e2e::kPatience, kPoll))
-        t.frame = ms_since(s.started());
-    // The page's area as the frame shows it before the page (again whenever the frame moves, as
-    // the reader's frame takes the size of its first page), then the first poll that differs.
-    std::vector<std::uint32_t> before;
-    std::optional<e2e::ScreenPoint> at;
-    const auto shows_index = [&](e2e::ScreenPoint origin) {
-        const auto area = e2e::screenshot(s.display(), e2e::ScreenRect{origin.x, origin.y, e2e::kPageWidth, e2e::kPageHeight});
-        const bool moved = !at || at->x != origin.x || at->y != origin.y;
-        at = origin;
-        if (moved) before = area.pixels;
-        else if (t.first_frame < 0 && area.pixels != before) t.first_frame = ms_since(s.started());
-        const bool shows = s.index_shows(origin);
-        // A page without a transition can show whole at the first look: its first frame came then.
-        if (shows && t.first_frame < 0) t.first_frame = ms_since(s.started());
-        return shows;
-    };
-    if (s.wait_for_page(shows_index, kPoll)) t.page = ms_since(s.started());
+    report.started();
+    Times t;
+    if (s.wait_for_page([&](e2e::ScreenPoint origin) { return index_title_shows(s.display(), origin); }, kPoll))
+        t.page = ms_since(s.started());
+    t.first_frame = wait_first_paint(report, s.started());
     return t;
 }
 
-// voduru's time to its frame, or -1.
-double start_voduru() {
-    e2e::VoduruSession s("lezione_1.pag");
-    if (!e2e::wait_until([&] { return !e2e::find_windows(s.display(), "Pelagrin").empty(); }, e2e::kPatience, kPoll))
-        return -1;
-    return ms_since(s.started());
+// Where voduru shows the index page, against its frame's top left corner: found once, by the
+// index's banner (its background colour over 400 pixels of a row), at a start that is not timed.
+std::optional<e2e::ScreenPoint> voduru_page_offset;
+
+e2e::ScreenPoint frame_corner(Display* d) {
+    const std::vector<e2e::XWindow> frames = e2e::find_windows(d, "Pelagrin");
+    if (frames.empty()) return {-1, -1};
+    const e2e::ScreenRect r = e2e::window_rect(d, frames.front());
+    return {r.x, r.y};
+}
+
+bool find_voduru_page_offset(const Options& o) {
+    constexpr std::uint32_t kBannerBlue = 0x142878;
+    e2e::VoduruSession s("indice.pag", "", o.transition ? std::vector<std::pair<std::string, std::string>>{}
+                                                         : std::vector<std::pair<std::string, std::string>>{
+                                                               {"indice.pag", index_without_transition()}});
+    if (!s.close_new_page_with_return()) return false;
+    const std::optional<e2e::ScreenPoint> run = s.wait_for_colour_run(kBannerBlue, 400);
+    if (!run) return false;
+    const e2e::ScreenPoint corner = frame_corner(s.display());
+    voduru_page_offset = e2e::ScreenPoint{run->x - e2e::kIndexBanner.x - corner.x, run->y - e2e::kIndexBanner.y - corner.y};
+    return true;
+}
+
+Times start_voduru(const Options& o) {
+    std::vector<std::pair<std::string, std::string>> files;
+    if (!o.transition) files.emplace_back("indice.pag", index_without_transition());
+    FirstPaint report;
+    e2e::VoduruSession s("indice.pag", "", files);
+    report.started();
+    Times t;
+    // voduru opens the page named on its command line once its start-up dialog ("Nuova pagina")
+    // is answered: Return, pressed as soon as the dialog shows, and again while it stays (a key
+    // sent before the dialog takes the keyboard is lost).
+    Clock::time_point pressed{};
+    const auto shows = [&] {
+        const std::vector<e2e::XWindow> dialog = e2e::find_windows(s.display(), "Nuova pagina");
+        if (!dialog.empty() && Clock::now() - pressed > std::chrono::milliseconds(200)) {
+            e2e::focus(s.display(), dialog.front());
+            e2e::key(s.display(), XK_Return);
+            pressed = Clock::now();
+            return false;
+        }
+        const e2e::ScreenPoint corner = frame_corner(s.display());
+        if (!dialog.empty() || corner.x < 0) return false;
+        return index_title_shows(s.display(), e2e::at(corner, *voduru_page_offset));
+    };
+    if (e2e::wait_until(shows, e2e::kPatience, kPoll)) t.page = ms_since(s.started());
+    t.first_frame = wait_first_paint(report, s.started());
+    return t;
 }
 
 }  // namespace
@@ -102,41 +176,45 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "no-config") o.config_vuz = false;
         if (std::string(argv[i]) == "no-transition") o.transition = false;
     }
-    std::vector<double> reader_frame, reader_first_frame, reader_page, author_frame, ratios, first_frame_ratios;
+    if (!find_voduru_page_offset(o)) {
+        std::cerr << "voduru did not show the index page\n";
+        return 1;
+    }
+    std::vector<double> reader_frame, reader_page, author_frame, author_page, frame_ratios, page_ratios;
     for (int run = 0; run < runs; ++run) {
-        ReaderTimes reader;
-        double author = -1;
+        Times reader, author;
         if (run % 2 == 0) {
             reader = start_zureduv(o);
-            author = start_voduru();
+            author = start_voduru(o);
         } else {
-            author = start_voduru();
+            author = start_voduru(o);
             reader = start_zureduv(o);
         }
-        if (reader.frame < 0 || reader.first_frame < 0 || reader.page < 0 || author < 0) {
+        if (reader.first_frame < 0 || reader.page < 0 || author.first_frame < 0 || author.page < 0) {
             std::cerr << "run " << run << ": a program did not show in time\n";
             return 1;
         }
-        reader_frame.push_back(reader.frame);
-        reader_first_frame.push_back(reader.first_frame);
+        reader_frame.push_back(reader.first_frame);
         reader_page.push_back(reader.page);
-        author_frame.push_back(author);
-        ratios.push_back(reader.page / author);
-        first_frame_ratios.push_back(reader.first_frame / author);
+        author_frame.push_back(author.first_frame);
+        author_page.push_back(author.page);
+        frame_ratios.push_back(reader.first_frame / author.first_frame);
+        page_ratios.push_back(reader.page / author.page);
     }
-    std::printf("%d starts each, polled every %lld ms, zureduv %s config.vuz, index page %s its transition\n", runs,
-                static_cast<long long>(kPoll.count()), o.config_vuz ? "with" : "without",
+    std::printf("%d starts each, the page looked at every %lld ms, zureduv %s config.vuz, index page %s its transition\n",
+                runs, static_cast<long long>(kPoll.count()), o.config_vuz ? "with" : "without",
                 o.transition ? "with" : "without");
-    report("zureduv to its page's title", reader_page);
-    report("zureduv to its page's 1st frame", reader_first_frame);
-    report("zureduv to its frame", reader_frame);
-    report("voduru to its frame", author_frame);
-    const auto ratio = [&](const char* what, const std::vector<double>& reader, const std::vector<double>& pairs) {
-        std::printf("%s / voduru's frame: ratio of the medians %.2f; of the pairs: median %.2f, p10 %.2f, p90 %.2f\n", what,
-                    bench::quantile(reader, 0.5) / bench::quantile(author_frame, 0.5), bench::quantile(pairs, 0.5),
+    report("zureduv to its first frame", reader_frame);
+    report("voduru to its first frame", author_frame);
+    report("zureduv to the index's title", reader_page);
+    report("voduru to the index's title", author_page);
+    const auto ratio = [&](const char* what, const std::vector<double>& reader, const std::vector<double>& author,
+                           const std::vector<double>& pairs) {
+        std::printf("zureduv / voduru, %s: ratio of the medians %.2f; of the pairs: median %.2f, p10 %.2f, p90 %.2f\n",
+                    what, bench::quantile(reader, 0.5) / bench::quantile(author, 0.5), bench::quantile(pairs, 0.5),
                     bench::quantile(pairs, 0.1), bench::quantile(pairs, 0.9));
     };
-    ratio("page's title (end of the transition)", reader_page, ratios);
-    ratio("page's first frame", reader_first_frame, first_frame_ratios);
+    ratio("first frame", reader_frame, author_frame, frame_ratios);
+    ratio("index page shown", reader_page, author_page, page_ratios);
     return 0;
 }

@@ -1,20 +1,28 @@
 // Updating a page of 500 background and picture objects (colour rectangles, gradients, tiled
 // pictures and placed pictures) the way a page window does it (read the page file, build the
 // page, paint every object into the window's backing image), against the bare cost of painting
-// the same rectangles, gradients and pictures into a QImage with QPainter from decoded images.
+// the same rectangles, gradient bands and pictures into a QImage with QPainter from decoded images.
+// A gradient is painted as the page paints it: its two colours in 32 bands of plain colour, each
+// band filled as one rectangle (the bands' rectangles and colours worked out beforehand).
 // The same for a page of 500 drawings over every figure of the catalogue and every fill word,
 // against painting their lines, polygons, rectangles, ellipses and arcs straight with QPainter.
+// The `...AgainstBare` benchmarks take the page update and the bare paint in turn within each
+// iteration, so that both see the same machine, and give the median ratio of the pairs with its
+// 10th and 90th percentiles.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "bench/offscreen_main.h"
+#include "bench/quantile.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/state_resets.h"
@@ -25,6 +33,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "render/fill_styles.h"
+#include "render/gradient_text.h"
 #include "render/install.h"
 #include "render/shape_catalogue.h"
 #include "shell/facts.h"
@@ -145,16 +154,31 @@ Setup& setup() {
 }
 
 // The page window's update: read the file, build and paint every object, registering the images.
+class PageUpdate {
+public:
+    explicit PageUpdate(std::string file)
+        : file_(std::move(file)),
+          w_(platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, file_, 0, {}, {11}, {})) {}
+    ~PageUpdate() {
+        benchmark::DoNotOptimize(pagedb::database_stato().count("struttura_unica"));
+        platform::win_Destroy(w_);
+    }
+    PageUpdate(const PageUpdate&) = delete;
+    PageUpdate& operator=(const PageUpdate&) = delete;
+    void update() {
+        pagedb::database_stato().remove_all("struttura_unica");
+        shell::carica_la_pagina(w_, file_);
+    }
+
+private:
+    std::string file_;
+    platform::Window w_;
+};
+
 void BM_PageUpdate(benchmark::State& state) {
     setup();
-    const std::string file = page_file(int(state.range(0)));
-    const platform::Window w = platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, file, 0, {}, {11}, {});
-    for (auto _ : state) {
-        pagedb::database_stato().remove_all("struttura_unica");
-        shell::carica_la_pagina(w, file);
-    }
-    benchmark::DoNotOptimize(pagedb::database_stato().count("struttura_unica"));
-    platform::win_Destroy(w);
+    PageUpdate page(page_file(int(state.range(0))));
+    for (auto _ : state) page.update();
 }
 
 void paint_tiles(QPainter& p, const QImage& tile, const QRect& r) {
@@ -165,51 +189,124 @@ void paint_tiles(QPainter& p, const QImage& tile, const QRect& r) {
     p.restore();
 }
 
-// The same objects painted straight from decoded images.
-void BM_BarePaint(benchmark::State& state) {
-    Setup& s = setup();
-    const Page& page = s.pages[state.range(0)];
-    QImage sprite = s.placed.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < sprite.height(); ++y)
-        for (int x = 0; x < sprite.width(); ++x)
-            if (sprite.pixel(x, y) == qRgb(255, 255, 255)) sprite.setPixel(x, y, qRgba(0, 0, 0, 0));
-    // Premultiplied, the form QPainter draws without converting each time (an ARGB32 sprite
-    // took about three times as long to draw).
-    sprite.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QImage target(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter p(&target);
-        for (const pagedb::Colore& c : page.colours) p.fillRect(qrect(c.rect), qcolour(c.color));
-        for (const pagedb::Immagine& b : page.backgrounds) {
+// A gradient as the page paints it, left to right in bands of plain colour: pixel column x of a
+// rectangle w wide lies in band min(x / (w - 1) * steps, steps - 1), whose colour lies band /
+// (steps - 1) of the way from the start colour to the end colour, channel by channel, rounded.
+struct Band {
+    QRect rect;
+    QColor colour;
+};
+std::vector<Band> gradient_bands(const pagedb::Rct& rect, const render::GradientText& g) {
+    const QRect r = qrect(rect);
+    const int steps = std::max(g.steps, 1);
+    const auto band_of = [&](int x) {
+        const double s = r.width() > 1 ? double(x) / (r.width() - 1) : 0.0;
+        return std::clamp(int(s * steps), 0, steps - 1);
+    };
+    const auto colour_of = [&](int band) {
+        const auto channel = [&](int shift) {
+            const int a = int((g.start >> shift) & 0xFF), b = int((g.end >> shift) & 0xFF);
+            return steps > 1 ? a + int(std::lround(double(b - a) * band / (steps - 1))) : a;
+        };
+        return QColor(channel(0), channel(8), channel(16));
+    };
+    std::vector<Band> bands;
+    for (int x = 0; x < r.width();) {
+        const int band = band_of(x);
+        int end = x + 1;
+        while (end < r.width() && band_of(end) == band) ++end;
+        bands.push_back({QRect(r.left() + x, r.top(), end - x, r.height()), colour_of(band)});
+        x = end;
+    }
+    return bands;
+}
+
+// The same objects painted straight from decoded images and worked-out gradient bands.
+class BarePaint {
+public:
+    explicit BarePaint(int kind) : page_(setup().pages[kind]), target_(kWidth, kHeight, QImage::Format_RGB32) {
+        const Setup& s = setup();
+        sprite_ = s.placed.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < sprite_.height(); ++y)
+            for (int x = 0; x < sprite_.width(); ++x)
+                if (sprite_.pixel(x, y) == qRgb(255, 255, 255)) sprite_.setPixel(x, y, qRgba(0, 0, 0, 0));
+        // Premultiplied, the form QPainter draws without converting each time (an ARGB32 sprite
+        // took about three times as long to draw).
+        sprite_.convertTo(QImage::Format_ARGB32_Premultiplied);
+        for (const pagedb::Immagine& b : page_.backgrounds)
+            if (const auto g = render::leggi_gradiente(b.file)) gradients_.push_back(gradient_bands(b.rect, *g));
+    }
+    void paint() {
+        const Setup& s = setup();
+        QPainter p(&target_);
+        for (const pagedb::Colore& c : page_.colours) p.fillRect(qrect(c.rect), qcolour(c.color));
+        std::size_t gradient = 0;
+        for (const pagedb::Immagine& b : page_.backgrounds) {
             if (b.file.find(".bmp") != std::string::npos) {
                 paint_tiles(p, s.tile, qrect(b.rect));
                 continue;
             }
-            QLinearGradient g(b.rect.left, 0, b.rect.right, 0);
-            g.setColorAt(0, Qt::red);
-            g.setColorAt(1, Qt::blue);
-            p.fillRect(qrect(b.rect), g);
+            for (const Band& band : gradients_[gradient]) p.fillRect(band.rect, band.colour);
+            ++gradient;
         }
-        for (const pagedb::Immagine& i : page.images) {
+        for (const pagedb::Immagine& i : page_.images) {
             if (i.mode == "riempi rettangolo") paint_tiles(p, s.placed, qrect(i.rect));
-            else p.drawImage(qrect(i.rect), i.mode == "sprite" ? sprite : s.placed);
+            else p.drawImage(qrect(i.rect), i.mode == "sprite" ? sprite_ : s.placed);
         }
         p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        benchmark::DoNotOptimize(target_.constBits());
     }
+
+private:
+    const Page& page_;
+    QImage sprite_;
+    std::vector<std::vector<Band>> gradients_;
+    QImage target_;
+};
+
+void BM_BarePaint(benchmark::State& state) {
+    BarePaint bare(int(state.range(0)));
+    for (auto _ : state) bare.paint();
+}
+
+// `page` and `bare` in turn within each iteration, the one to go first alternating: the counters
+// give the median ratio of the pairs and its 10th and 90th percentiles.
+template <class Page, class Bare>
+void page_against_bare(benchmark::State& state, Page& page, Bare& bare) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](auto&& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    bool page_first = false;
+    for (auto _ : state) {
+        page_first = !page_first;
+        double page_s = 0, bare_s = 0;
+        if (page_first) page_s = seconds([&] { page.update(); });
+        bare_s = seconds([&] { bare.paint(); });
+        if (!page_first) page_s = seconds([&] { page.update(); });
+        ratios.push_back(page_s / bare_s);
+    }
+    state.counters["x_bare_median"] = bench::quantile(ratios, 0.5);
+    state.counters["x_bare_p10"] = bench::quantile(ratios, 0.1);
+    state.counters["x_bare_p90"] = bench::quantile(ratios, 0.9);
+}
+
+void BM_PageAgainstBare(benchmark::State& state) {
+    setup();
+    PageUpdate page(page_file(int(state.range(0))));
+    BarePaint bare(int(state.range(0)));
+    page.update();  // the first update registers the pictures and makes the window's image
+    page_against_bare(state, page, bare);
 }
 
 // The drawings page updated as a page window does it (read, build, paint, register in author mode).
 void BM_DrawingsUpdate(benchmark::State& state) {
     setup();
-    const platform::Window w =
-        platform::win_Create(platform::w_TopLevel, {0, 0, kWidth, kHeight}, kDrawingsFile, 0, {}, {11}, {});
-    for (auto _ : state) {
-        pagedb::database_stato().remove_all("struttura_unica");
-        shell::carica_la_pagina(w, kDrawingsFile);
-    }
-    benchmark::DoNotOptimize(pagedb::database_stato().count("struttura_unica"));
-    platform::win_Destroy(w);
+    PageUpdate page(kDrawingsFile);
+    for (auto _ : state) page.update();
 }
 
 Qt::BrushStyle bare_brush(int pattern) {
@@ -236,39 +333,58 @@ void bare_call(QPainter& p, const render::ShapeCall& c) {
 }
 
 // The same primitives painted straight with QPainter, their points worked out beforehand.
-void BM_DrawingsBarePaint(benchmark::State& state) {
-    Setup& s = setup();
-    struct Bare {
-        QPen pen;
-        QBrush brush;
-        std::vector<render::ShapeCall> calls;
-    };
-    std::vector<Bare> bare;
-    for (const pagedb::OggettoG& o : s.drawings) {
-        const platform::Rct r{o.rect.left, o.rect.top, o.rect.right, o.rect.bottom};
-        bare.push_back({QPen(qcolour(o.pen_color), o.pen_width <= 1 ? 0 : o.pen_width),
-                        QBrush(qcolour(o.fill_color), bare_brush(*render::motivo_del_riempimento(o.fill))),
-                        *render::chiamate_figura(o.shape, r)});
+class BareDrawings {
+public:
+    BareDrawings() : target_(kWidth, kHeight, QImage::Format_RGB32) {
+        for (const pagedb::OggettoG& o : setup().drawings) {
+            const platform::Rct r{o.rect.left, o.rect.top, o.rect.right, o.rect.bottom};
+            bare_.push_back({QPen(qcolour(o.pen_color), o.pen_width <= 1 ? 0 : o.pen_width),
+                             QBrush(qcolour(o.fill_color), bare_brush(*render::motivo_del_riempimento(o.fill))),
+                             *render::chiamate_figura(o.shape, r)});
+        }
     }
-    QImage target(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter p(&target);
-        for (const Bare& b : bare) {
+    void paint() {
+        QPainter p(&target_);
+        for (const Bare& b : bare_) {
             p.setPen(b.pen);
             p.setBrush(b.brush);
             for (const render::ShapeCall& c : b.calls) bare_call(p, c);
         }
         p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        benchmark::DoNotOptimize(target_.constBits());
     }
+
+private:
+    struct Bare {
+        QPen pen;
+        QBrush brush;
+        std::vector<render::ShapeCall> calls;
+    };
+    std::vector<Bare> bare_;
+    QImage target_;
+};
+
+void BM_DrawingsBarePaint(benchmark::State& state) {
+    BareDrawings bare;
+    for (auto _ : state) bare.paint();
+}
+
+void BM_DrawingsAgainstBare(benchmark::State& state) {
+    setup();
+    PageUpdate page(kDrawingsFile);
+    BareDrawings bare;
+    page.update();
+    page_against_bare(state, page, bare);
 }
 
 BENCHMARK(BM_DrawingsUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingsBarePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingsAgainstBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Argument 4: the page of 500 objects; 0 to 3: its 125 objects of one kind alone.
 BENCHMARK(BM_PageUpdate)->DenseRange(0, kAllKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePaint)->DenseRange(0, kAllKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageAgainstBare)->DenseRange(0, kAllKinds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

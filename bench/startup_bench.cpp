@@ -1,11 +1,16 @@
-// Start-up time: from starting a program to its frame ("Pelagrin") shown on the screen, for the
-// authoring program on a page of the sample course against a bare Qt MDI window (bare_mdi_window).
-// One private X server (Xvfb) serves every start; the two programs start in turn, each `runs`
-// times, and the screen is looked at every `poll` milliseconds. Prints the median, the 10th and
-// 90th percentiles and the extremes of each, and the ratio of the medians with the spread of the
-// ratios of the pairs.
+// Start-up time: from starting a program to its window's first complete paint, as the program
+// itself reports it (PELAGRIN_FIRST_PAINT_FILE: the moment its window titled "Pelagrin" has been
+// painted whole, with every child, for the first time). Three arms, each started `runs` times on
+// one private X server (Xvfb) in the same environment, the order turning round from one round to
+// the next: the authoring program on a page of a fresh copy of the sample course; the reader on a
+// fresh course folder (the sample course with the program folder beside it, as scripts/run-reader
+// makes it; "config.vuz" in it unless "no-config" is given); and a bare Qt MDI window
+// (bare_mdi_window), made as the authoring program makes its frame, so that the two windows are of
+// one size (each window's size is printed). Prints the median, the 10th and 90th percentiles and
+// the extremes of each, and for each ratio the ratio of the medians and the median and 10th-90th
+// percentiles of the ratios of the rounds (both arms of a ratio started in the same round).
 //
-// startup_bench [runs (default 20)] [poll ms (default 20)] [program (default voduru)] [page]
+// startup_bench [runs (default 20)] [page (default lezione_1.pag)] [no-config]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -93,49 +99,78 @@ std::string window_title(Display* d, Window w) {
     return title;
 }
 
-// True when a top-level window titled kTitle is shown.
-bool frame_shown(Display* d) {
+// The size of a shown top-level window titled kTitle, or 0 x 0 when none shows.
+struct Size {
+    unsigned width = 0, height = 0;
+};
+Size frame_size(Display* d) {
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
-    bool shown = false;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
-    for (unsigned int i = 0; i < count && !shown; ++i) {
+    Size size;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return size;
+    for (unsigned int i = 0; i < count && !size.width; ++i) {
         XWindowAttributes a;
-        shown = XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-                window_title(d, children[i]).find(kTitle) != std::string::npos;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+            window_title(d, children[i]).find(kTitle) != std::string::npos)
+            size = {unsigned(a.width), unsigned(a.height)};
     }
     if (children) XFree(children);
-    return shown;
+    return size;
+}
+bool frame_shown(Display* d) { return frame_size(d).width > 0; }
+
+struct Arm {
+    const char* name;
+    std::vector<std::string> command;
+    std::string folder;  // where it starts
+    std::string home;    // PELAGRIN_HOME, when not empty
+    Size size{};
+    std::vector<double> ms;
+};
+
+// The nanoseconds of the monotonic clock that the program wrote into `file`, or -1 while it has not.
+long long reported_ns(const std::string& file) {
+    std::ifstream in(file);
+    long long ns = -1;
+    if (!(in >> ns)) return -1;
+    return ns;
 }
 
-// Starts the program in `folder` on the server, waits for its frame and ends it; gives the
-// milliseconds from the start to the frame.
-double start_once(const XServer& x, const std::vector<std::string>& command, const std::string& folder,
-                  std::chrono::milliseconds poll) {
+// Starts the arm on the server, waits for its report of the first complete paint and ends it;
+// gives the milliseconds from the start to that paint.
+double start_once(const XServer& x, Arm& arm, const std::string& report) {
+    std::filesystem::remove(report);
     const auto start = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setpgid(0, 0);
-        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        if (::chdir(arm.folder.c_str()) != 0) ::_exit(126);
         const int devnull = ::open("/dev/null", O_WRONLY);
         ::dup2(devnull, 1);
         ::dup2(devnull, 2);
         ::setenv("DISPLAY", x.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The programs set this for themselves; the bare window starts in the same environment.
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
         ::setenv("LANG", "it_IT.UTF-8", 1);
+        ::setenv("PELAGRIN_FIRST_PAINT_FILE", report.c_str(), 1);
+        if (!arm.home.empty()) ::setenv("PELAGRIN_HOME", arm.home.c_str(), 1);
         std::vector<char*> argv;
-        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : arm.command) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     const auto limit = start + std::chrono::seconds(60);
-    while (!frame_shown(x.display())) {
+    long long ns = -1;
+    // The time is the program's own; looking for it every half millisecond only tells when it came.
+    while ((ns = reported_ns(report)) < 0) {
         if (Clock::now() > limit || ::waitpid(pid, nullptr, WNOHANG) != 0)
-            throw std::runtime_error(command[0] + " showed no frame");
-        std::this_thread::sleep_for(poll);
+            throw std::runtime_error(arm.command[0] + " reported no paint");
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = double(ns - std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count()) / 1e6;
+    if (!arm.size.width) arm.size = frame_size(x.display());
     ::kill(-pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     // The server forgets the windows of a closed connection a moment later.
@@ -148,17 +183,33 @@ double quantile(std::vector<double> v, double share) {
     return v[static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
-void report(const char* what, const std::vector<double>& ms) {
-    std::printf("%-24s median %7.1f ms  p10 %7.1f  p90 %7.1f  min %7.1f  max %7.1f\n", what, quantile(ms, 0.5),
-                quantile(ms, 0.1), quantile(ms, 0.9), quantile(ms, 0), quantile(ms, 1));
+void report(const Arm& arm) {
+    std::printf("%-22s %4u x %-4u median %7.1f ms  p10 %7.1f  p90 %7.1f  min %7.1f  max %7.1f\n", arm.name,
+                arm.size.width, arm.size.height, quantile(arm.ms, 0.5), quantile(arm.ms, 0.1), quantile(arm.ms, 0.9),
+                quantile(arm.ms, 0), quantile(arm.ms, 1));
 }
 
-// A fresh copy of the sample course in a new temporary folder.
-std::string copy_sample() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelagrin-startup-XXXXXX").string();
+void report_ratio(const Arm& top, const Arm& bottom) {
+    std::vector<double> rounds;
+    for (std::size_t i = 0; i < top.ms.size(); ++i) rounds.push_back(top.ms[i] / bottom.ms[i]);
+    std::printf("%s / %s: ratio of the medians %.2fx; of the rounds: median %.2fx, p10 %.2fx, p90 %.2fx\n", top.name,
+                bottom.name, quantile(top.ms, 0.5) / quantile(bottom.ms, 0.5), quantile(rounds, 0.5),
+                quantile(rounds, 0.1), quantile(rounds, 0.9));
+}
+
+// A fresh copy of the sample course in a new temporary folder; with `program_folder`, the program
+// folder's lists and pictures and the resource bitmaps beside it, as the reader runs a course.
+std::string copy_course(bool program_folder, bool config_vuz) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "pelagrin-startup-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "sample", pattern,
-                          std::filesystem::copy_options::recursive);
+    const fs::path source(PELAGRIN_SOURCE_DIR);
+    fs::copy(source / "sample", pattern, fs::copy_options::recursive);
+    if (program_folder) {
+        fs::copy(source / "program", pattern, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(source / "resources" / "bitmaps", fs::path(pattern) / "bitmaps", fs::copy_options::recursive);
+        if (config_vuz) std::ofstream(pattern + "/config.vuz") << "\r\n";
+    }
     return pattern;
 }
 
@@ -166,35 +217,29 @@ std::string copy_sample() {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::chrono::milliseconds poll(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
-    const std::string program = argc > 3 ? argv[3] : PELAGRIN_VODURU;
-    const std::string page = argc > 4 ? argv[4] : "lezione_1.pag";
+    const std::string page = argc > 2 ? argv[2] : "lezione_1.pag";
+    const bool config_vuz = !(argc > 3 && std::string(argv[3]) == "no-config");
     try {
-        const std::string folder = copy_sample();
+        const std::string author_folder = copy_course(false, false), reader_folder = copy_course(true, config_vuz);
+        const std::string report_file = author_folder + "/first-paint";
         XServer x;
-        const std::vector<std::string> measured{program, folder + "/" + page}, bare{PELAGRIN_BARE_MDI};
-        std::vector<double> program_ms, bare_ms, ratios;
-        for (int run = 0; run < runs; ++run) {
-            // Turn about which starts first, so that neither always follows the other.
-            double p = 0, b = 0;
-            if (run % 2) {
-                b = start_once(x, bare, folder, poll);
-                p = start_once(x, measured, folder, poll);
-            } else {
-                p = start_once(x, measured, folder, poll);
-                b = start_once(x, bare, folder, poll);
+        Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, ""};
+        Arm zureduv{"zureduv", {PELAGRIN_ZUREDUV}, reader_folder, reader_folder};
+        Arm bare{"bare Qt MDI window", {PELAGRIN_BARE_MDI}, author_folder, ""};
+        Arm* arms[] = {&voduru, &zureduv, &bare};
+        for (int run = 0; run < runs; ++run)
+            for (int i = 0; i < 3; ++i) {
+                Arm& arm = *arms[(run + i) % 3];
+                arm.ms.push_back(start_once(x, arm, report_file));
             }
-            program_ms.push_back(p);
-            bare_ms.push_back(b);
-            ratios.push_back(p / b);
-        }
-        std::filesystem::remove_all(folder);
-        std::printf("%d starts each, looked at every %d ms\n", runs, static_cast<int>(poll.count()));
-        report(std::filesystem::path(program).filename().c_str(), program_ms);
-        report("bare Qt MDI window", bare_ms);
-        std::printf("ratio of the medians %.2fx; ratios of the pairs: median %.2fx, p10 %.2fx, p90 %.2fx\n",
-                    quantile(program_ms, 0.5) / quantile(bare_ms, 0.5), quantile(ratios, 0.5), quantile(ratios, 0.1),
-                    quantile(ratios, 0.9));
+        std::filesystem::remove_all(author_folder);
+        std::filesystem::remove_all(reader_folder);
+        std::printf("%d starts each, to the first complete paint as each program reports it; zureduv %s config.vuz\n",
+                    runs, config_vuz ? "with" : "without");
+        for (const Arm* arm : arms) report(*arm);
+        report_ratio(voduru, bare);
+        report_ratio(zureduv, bare);
+        report_ratio(zureduv, voduru);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

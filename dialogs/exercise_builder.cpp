@@ -40,8 +40,11 @@ void write_page(const std::string& file, const std::string& text) {
 bool pagina_risultato(const char* section_name, const char* file, bool with_percent) {
     const auto folder = cartella_esercizio();
     if (!folder) return false;
-    std::vector<Valore> values{testo_termine(*folder), testo_termine(*folder)};
-    if (with_percent) values.push_back(std::string("%"));
+    // Made whole, without a push_back: GCC 12 takes the moves of a growing vector of these for
+    // reads of an unset value (-Wmaybe-uninitialized) when the file is compiled in a unity build.
+    const std::string name = testo_termine(*folder);
+    const std::vector<Valore> values =
+        with_percent ? std::vector<Valore>{name, name, std::string("%")} : std::vector<Valore>{name, name};
     const auto text = section(section_name, values);
     if (!text) return false;
     write_page(*folder + file, *text);

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/gui/accel.h"
+#include "platform/gui/first_paint_report.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window.h"
@@ -94,6 +95,7 @@ void app_Ensure() {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     new QApplication(argc, argv);
     install_italian_translation();
+    first_paint_report_Install();
 }
 
 Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const std::string& title) {
