@@ -3,10 +3,12 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
+#include "zureduv/keys.h"
 #include "zureduv/page_window_handler.h"
 
 namespace zureduv {
@@ -29,8 +31,17 @@ const shell::PageWindowForm& reader_form() {
 
 }  // namespace
 
+// The open dialog starts in the folder of the page the reader shows, else in the course's (the
+// program folder), never in the folder the process was started from.
+std::string cartella_di_partenza() {
+    const std::optional<Window> page = main_page_window();
+    const std::string folder = page ? shell::folder_part(platform::win_GetText(*page)) : std::string();
+    return folder.empty() ? platform::program_folder() : folder;
+}
+
 std::optional<std::string> chiedi_pagina() {
-    auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri la pagina", 0, "");
+    auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri la pagina", 0,
+                                            cartella_di_partenza());
     if (!chosen || chosen->name.empty()) return std::nullopt;
     return chosen->name;
 }

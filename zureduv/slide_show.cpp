@@ -241,9 +241,8 @@ bool choose_folder(Window dialog) {
     shell::trap([&] { platform::set_current_folder(folder); });
     recupera_da_dir1(folder);
     assegna_nuovo();
-    std::string shown = folder;
-    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::toupper(c); });
-    platform::ctl_SetText(dialog, kCartella, shown);
+    // The folder as chosen: on this host the case of a name tells folders apart.
+    platform::ctl_SetText(dialog, kCartella, folder);
     if (!shell::holds(state(), "abilitamus", "si")) return true;
     mostra_applica(dialog, true);
     shell::set_single(store(), shell::str_fact("nome_directory", folder + "\\"));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTranslator>
+#include <clocale>
 #include <set>
 
 #include "platform/gui/accel.h"
@@ -73,6 +74,27 @@ std::set<std::string>& missing_dlls() {
     return names;
 }
 
+// The few texts of Qt's dialogs that Qt's Italian translation leaves in English: the kind of a
+// folder and of a drive in the file dialogs' lists. Asked before Qt's translation.
+class ItalianGaps : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* italian;
+        } gaps[] = {
+            {"QAbstractFileIconProvider", "Folder", "Cartella"},
+            {"QAbstractFileIconProvider", "Drive", "Unit\u00e0"},
+        };
+        for (const auto& g : gaps)
+            if (qstrcmp(context, g.context) == 0 && qstrcmp(source, g.source) == 0) return QString::fromUtf8(g.italian);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Qt's own texts (the file, colour, font, print and folder dialogs, the buttons of message
 // boxes) in Italian, like the rest of the program, from Qt's translations of the system.
 void install_italian_translation() {
@@ -80,6 +102,18 @@ void install_italian_translation() {
     if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new ItalianGaps(QCoreApplication::instance()));
+}
+
+// Dates and numbers in Italian: Qt's default locale, and the time format of the system locale,
+// which the file dialogs' lists take from the environment (LC_TIME) when the application starts.
+// The C library keeps the user's locale: it takes it from the environment before LC_TIME is set
+// there (the application's own setting of it then fails where no Italian locale is installed and
+// changes nothing, or sets the same plus the Italian time format).
+void use_italian_locale() {
+    std::setlocale(LC_ALL, "");
+    qputenv("LC_TIME", "it_IT.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
 }  // namespace
@@ -93,6 +127,7 @@ void app_Ensure() {
     // With Qt's OpenGL integration on X, a video played through Qt Multimedia stops with a
     // stream error after its first picture on a display without a graphics card (Xvfb).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    use_italian_locale();
     new QApplication(argc, argv);
     install_italian_translation();
     first_paint_report_Install();

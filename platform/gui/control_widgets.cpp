@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/gui/control_paths.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
@@ -94,18 +95,24 @@ QWidget* make_control_widget(const ControlDesc& d, Window dialog, QWidget* paren
     }
 }
 
+// A control's text reads back as the program wrote it, file names in the Windows form
+// (control_paths.h).
 std::string control_text(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return to_cp1252(e->text());
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return to_cp1252(e->toPlainText());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return to_cp1252(b->text());
-    if (auto* c = qobject_cast<QComboBox*>(w)) return to_cp1252(c->currentText());
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return to_cp1252(g->title());
-    if (auto* l = qobject_cast<QLabel*>(w)) return to_cp1252(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return read_control_text(e, e->text());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return read_control_text(e, e->toPlainText());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return read_control_text(b, b->text());
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->currentIndex() >= 0 && c->currentText() == c->itemText(c->currentIndex()))
+            return read_item_text(c->currentText(), c->itemData(c->currentIndex(), kProgramTextRole));
+        return read_control_text(c, c->currentText());
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return read_control_text(g, g->title());
+    if (auto* l = qobject_cast<QLabel*>(w)) return read_control_text(l, l->text());
     return {};
 }
 
 void set_control_text(QWidget* w, const std::string& text) {
-    const QString t = from_cp1252(text);
+    const QString t = show_control_text(w, text);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
     else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);

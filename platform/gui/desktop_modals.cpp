@@ -65,6 +65,19 @@ ModalAnswer file_name(const ModalRequest& r) {
     return a;
 }
 
+// The folder dialog starts in the folder it is given (a Windows name, shown as the host's; the
+// current folder when none is given) and answers with the Windows name of the folder chosen, its
+// names as the user typed them.
+ModalAnswer folder(const ModalRequest& r) {
+    const QFileInfo start(shown_name(r.initial.empty() ? current_folder() : r.initial));
+    QFileDialog d(nullptr, q(r.title), start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
+    const QString chosen = d.selectedFiles().front();
+    return answer_text(typed_path(chosen).value_or(to_cp1252(chosen)));
+}
+
 ModalAnswer list(const ModalRequest& r) {
     QStringList items;
     for (const std::string& s : r.items) items << q(s);
@@ -113,10 +126,7 @@ public:
             return a;
         }
         case ModalKind::list: return list(r);
-        case ModalKind::folder: {
-            const QString d = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.initial));
-            return d.isEmpty() ? answer_cancel() : answer_text(to_cp1252(d));
-        }
+        case ModalKind::folder: return folder(r);
         case ModalKind::dialog: return run_dialog(r);
         case ModalKind::print_setup:
             QMessageBox::information(nullptr, q(r.title), "Stampa su file PDF");

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/control_paths.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/dialog_defaults.h"
 #include "platform/gui/gui_errors.h"
@@ -182,12 +183,17 @@ Items items_of(Window control) {
 
 void lbox_Add(Window control, int index, const std::string& text) {
     const Items it = items_of(control);
-    const QString t = from_cp1252(text);
+    QVariant kept;
+    const QString t = show_item_text(text, kept);
     if (it.list) {
-        it.list->insertItem(index < 0 ? it.list->count() : index, t);
+        auto* item = new QListWidgetItem(t);
+        item->setData(kProgramTextRole, kept);
+        it.list->insertItem(index < 0 ? it.list->count() : index, item);
         return;
     }
-    it.combo->insertItem(index < 0 ? it.combo->count() : index, t);
+    const int at = index < 0 ? it.combo->count() : index;
+    it.combo->insertItem(at, t);
+    it.combo->setItemData(at, kept, kProgramTextRole);
     if (it.combo->property("sorted").toBool()) it.combo->model()->sort(0);
 }
 
@@ -212,9 +218,9 @@ std::string lbox_GetItem(Window control, int index) {
     const Items it = items_of(control);
     if (it.list) {
         const QListWidgetItem* item = it.list->item(index);
-        return item ? to_cp1252(item->text()) : std::string();
+        return item ? read_item_text(item->text(), item->data(kProgramTextRole)) : std::string();
     }
-    return to_cp1252(it.combo->itemText(index));
+    return read_item_text(it.combo->itemText(index), it.combo->itemData(index, kProgramTextRole));
 }
 
 int lbox_GetSelIndex(Window control) {

@@ -18,4 +18,22 @@ QString shown_name(const std::string& text) {
     }
 }
 
+std::optional<QString> shown_path(const std::string& text) {
+    if (!has_drive_letter(text) || text.size() < 3 || (text[2] != '\\' && text[2] != '/')) return std::nullopt;
+    try {
+        return QDir::cleanPath(to_host_path(text));
+    } catch (const pagedb::RunError&) {
+        return std::nullopt;  // refused characters (several lines), a drive that is not ready
+    }
+}
+
+std::optional<std::string> typed_path(const QString& text) {
+    if (!text.startsWith(u'/')) return std::nullopt;
+    try {
+        return to_windows_name(text);
+    } catch (const pagedb::RunError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace platform

@@ -74,6 +74,43 @@ TEST_F(HostPaths, ShowsWindowsNamesAsHostPaths) {
     for (const auto& c : cases) EXPECT_EQ(platform::shown_name(c.text), c.shown) << c.text;
 }
 
+// Fields show a full Windows file name as its host path and give a full host path the user types
+// back as a Windows name, its names as typed; every other text stays as it is, both ways.
+TEST_F(HostPaths, FieldsShowHostPathsAndTakeThemBackAsWindowsNames) {
+    const struct {
+        const char* text;
+        std::optional<QString> shown;
+    } shown[] = {
+        {"C:\\Corsi\\Lezione1\\Foto.BMP", host("c/Corsi/Lezione1/Foto.BMP")},
+        {"c:/corsi/LEZIONE1/foto.bmp", host("c/Corsi/Lezione1/Foto.BMP")},
+        {"C:\\corsi\\Nuova\\temporanea.pag", host("c/Corsi/Nuova/temporanea.pag")},
+        {"D:\\DATI\\", host("d/dati")},
+        {"C:\\", host("c")},
+        {"B:\\foto.bmp", std::nullopt},         // no drive holds it: shown as written
+        {"foto.bmp", std::nullopt},
+        {"sub\\a.bmp", std::nullopt},
+        {"D:x.txt", std::nullopt},
+        {"#C:\\Corsi\\a.pag", std::nullopt},  // a link
+        {"C:\\a\nb", std::nullopt},             // several lines
+        {"Titolo", std::nullopt},
+    };
+    for (const auto& c : shown) EXPECT_EQ(platform::shown_path(c.text), c.shown) << c.text;
+
+    const struct {
+        QString typed;
+        std::optional<std::string> name;
+    } typed[] = {
+        {host("c/Corsi/sub"), "C:\\Corsi\\sub"},
+        {host("c/CORSI/Nuova/"), "C:\\CORSI\\Nuova"},  // as typed, also where no such folder is
+        {host("d/dati/x.txt"), "D:\\dati\\x.txt"},
+        {"/usr/share", std::nullopt},                  // no drive holds it
+        {"foto.bmp", std::nullopt},
+        {"C:\\Corsi", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : typed) EXPECT_EQ(platform::typed_path(c.typed), c.name) << c.typed.toStdString();
+}
+
 TEST_F(HostPaths, GivesTheWindowsNameOfAHostPath) {
     EXPECT_EQ(platform::to_windows_name(host("c/Corsi/Lezione1")), "C:\\Corsi\\Lezione1");
     EXPECT_EQ(platform::to_windows_name(host("d/dati/x.txt")), "D:\\dati\\x.txt");

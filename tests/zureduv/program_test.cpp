@@ -99,6 +99,7 @@ TEST_F(ProgramTest, AMissingFirstPageAsksForOneAndCancelMakesNoWindow) {
     EXPECT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 200, 150}, "C:\\Corsi\\indice.pag", 1, "prima"));
     ASSERT_EQ(modals->log().size(), 2u);
     EXPECT_EQ(modals->log()[1].title, "Apri la pagina");
+    EXPECT_EQ(modals->log()[1].initial, platform::program_folder()) << "no page shown: the course's folder";
     const auto main = zureduv::main_page_window();
     ASSERT_TRUE(main);
     keep(*main);
@@ -164,8 +165,11 @@ TEST_F(ProgramTest, PageWindowKeysSwitchWebModeOpenAPageAndAskBeforeLeaving) {
     EXPECT_FALSE(zureduv::web_mode());
     EXPECT_EQ(http, (std::vector<bool>{true, false}));
 
+    // The open dialog starts in the folder of the page shown, wherever the process stands.
+    platform::set_current_folder("C:\\");
     modals->push(platform::answer_text("C:\\Corsi\\pag2.pag"));
     send_char(w, F(4));
+    EXPECT_EQ(modals->log().back().initial, "C:\\Corsi\\");
     EXPECT_EQ(title(w), "C:\\Corsi\\pag2.pag");
     EXPECT_EQ(pixel(w, 10, 10), kBlue);
 

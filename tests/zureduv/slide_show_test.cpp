@@ -98,7 +98,7 @@ TEST_F(SlideShowTest, TheDialogShowsEachPictureInOrderWithItsTitleThenThePageAga
     f7(
         [](Window dialog) {
             choose_folder(dialog);
-            EXPECT_EQ(platform::ctl_GetText(dialog, media::kCartella), "C:\\CORSI\\FOTO");
+            EXPECT_EQ(platform::ctl_GetText(dialog, media::kCartella), "C:\\Corsi\\foto");  // as chosen
             platform::ctl_Click(dialog, media::kApplica);
             EXPECT_FALSE(platform::win_Exists(dialog));
         },
