@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_closing.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/link_actions.h"
 #include "dialogs/object_lists.h"
 #include "editing/list_primitives.h"
 #include "editing/selection_state.h"
@@ -29,7 +30,7 @@ const std::vector<std::string>& tipi_di_avvio() {
 
 // What the dialog opens with.
 struct AnimatedButtonApertura {
-    std::string file, link, delay;
+    std::string file, stored_link, link, delay;  // the link as the page holds it and as the dialog shows it
     int kind_index = 0;
     int x = 0, y = 0;
 };
@@ -61,7 +62,10 @@ bool store_animated_button(Window d) {
     const auto x = pagedb::whole_number(platform::ctl_GetText(d, kX));
     const auto y = pagedb::whole_number(platform::ctl_GetText(d, kY));
     if (kind < 0 || !x || !y) return false;
-    const pagedb::PulsantiAnimati button{file, *x, *y, std::string("#").append(platform::ctl_GetText(d, kAnimationLink)),
+    const AnimatedButtonApertura& a = animated_button_apertura();
+    const std::string link = platform::ctl_GetText(d, kAnimationLink);
+    const std::string action = azione_intatta(a.stored_link, {a.link}, {link}).value_or("#" + link);
+    const pagedb::PulsantiAnimati button{file, *x, *y, action,
                                          platform::lbox_GetItem(kinds, kind) + " " + platform::ctl_GetText(d, kAnimationDelay)};
     editing::metti_lista("p_animati", editing::unisci(button, prendi_pulsanti_animati()));
     return true;
@@ -74,7 +78,7 @@ bool dlg_pulsanti_animati_Create(Window page, const std::string& file, const std
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     const auto position = cerca_il_numero(kind, tipi_di_avvio());
     if (!rect || !position) return false;
-    animated_button_apertura() = {file, pulizia1(link), pulizia2(delay), *position - 1, rect->left, rect->top};
+    animated_button_apertura() = {file, link, pulizia1(link), pulizia2(delay), *position - 1, rect->left, rect->top};
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgPulsantiAnimati, page,
                                   platform::Handler(dlg_pulsanti_animati_eh));
     return true;

@@ -51,6 +51,8 @@ const std::vector<std::string>& resource_groups() {
 struct ButtonApertura {
     std::string picture;
     pagedb::Rct rect;
+    std::array<std::string, 4> actions;  // the stored action of each state, in `stati_mouse` order
+    std::array<std::string, 4> link;     // the stored link rectangle, as text
 };
 ButtonApertura& button_apertura() {
     static ButtonApertura a;
@@ -69,13 +71,6 @@ bool selected(const Event& e, int id) {
 }
 
 std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
-
-// A whole number that may have blanks around its digits.
-std::optional<int> number(std::string s) {
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    return pagedb::whole_number(s);
-}
 
 std::string state_shown() {
     return editing::str_value(pagedb::database_stato(), "tipo_mouse").value_or("down");
@@ -130,7 +125,8 @@ void switch_state(Window d, const std::string& next) {
 }
 
 void anteprima(Window d) {
-    const auto effect = number(text(d, kEffect)), delay = number(text(d, kDelay)), grain = number(text(d, kGrain));
+    const auto effect = pagedb::whole_number(text(d, kEffect)), delay = pagedb::whole_number(text(d, kDelay));
+    const auto grain = pagedb::whole_number(text(d, kGrain));
     if (!effect || !delay || !grain) return;
     metti_effetto(*effect, *grain, *delay);
     platform::win_Invalidate(platform::win_GetCtlHandle(d, kPreview));
@@ -192,10 +188,15 @@ void action_chosen(Window d) {
     busy() = false;
 }
 
-std::optional<pagedb::ButtonState> stored_state(const StatoMouse& v) {
+// The state's record as the button stores it; the stored action `stored` comes back as it was
+// while the record still shows what it was read as.
+std::optional<pagedb::ButtonState> stored_state(const StatoMouse& v, const std::string& stored, bool first_shown) {
+    const AzioneLetta shown{v.action, car_numfinestra(v.window).value_or(0), v.link[0], v.link[1], v.link[2], v.link[3]};
+    if (auto same = azione_intatta(stored, lettura_pulsante(stored, first_shown), shown))
+        return pagedb::ButtonState{v.graphic, *same, v.cursor, v.sound, v.text};
     int link[4];
     for (int i = 0; i < 4; ++i) {
-        const auto n = number(v.link[i]);
+        const auto n = pagedb::whole_number(v.link[i]);
         if (!n) return std::nullopt;
         link[i] = *n;
     }
@@ -206,28 +207,35 @@ std::optional<pagedb::ButtonState> stored_state(const StatoMouse& v) {
 
 // Apply: the button built from the controls and the records, put in front of the page's list.
 bool store_button(Window d) {
-    if (!conditio_link()) return false;
+    const auto names = conditio_link();
+    if (!names) return false;
     if (platform::lbox_GetSelIndex(platform::win_GetCtlHandle(d, kTipoFinestra)) < 0) return false;
+    // The button keeps its link rectangle while the fields show what they opened with.
+    const ButtonApertura& a = button_apertura();
+    const AzioneLetta down = lettura_pulsante(a.actions[0], true);
+    std::array<std::string, 4> link_texts;
+    for (int i = 0; i < 4; ++i) link_texts[i] = text(d, kLinks[i]);
+    if (link_texts == std::array<std::string, 4>{down.left, down.top, down.right, down.bottom}) link_texts = a.link;
     pagedb::Rct link;
     int* link_values[] = {&link.left, &link.top, &link.right, &link.bottom};
     for (int i = 0; i < 4; ++i) {
-        const auto n = number(text(d, kLinks[i]));
+        const auto n = pagedb::whole_number(link_texts[i]);
         if (!n) return false;
         *link_values[i] = *n;
     }
     const std::string picture = text(d, kPictureField);
     if (picture.empty() || !platform::file_exists(picture)) return false;
     shell::camb_dir(picture);
-    const auto left = number(text(d, kLeft)), top = number(text(d, kTop));
+    const auto left = pagedb::whole_number(text(d, kLeft)), top = pagedb::whole_number(text(d, kTop));
     if (!left || !top) return false;
     platform::FileInfo info;
     platform::L_FileInfo(picture, info);
     if (!raccogli(d, state_shown())) return false;
-    pagedb::Pulsante button{picture, {*left, *top, *left + info.Width, *top + info.Height}, link, {}, {}, {}, {}};
+    pagedb::Pulsante button{nome_da_scrivere(*names, picture), {*left, *top, *left + info.Width, *top + info.Height}, link, {}, {}, {}, {}};
     pagedb::ButtonState* groups[] = {&button.down, &button.up, &button.move_in, &button.move_out};
     for (int i = 0; i < 4; ++i) {
         const auto values = leggi_stato(stati_mouse()[i]);
-        const auto group = values ? stored_state(*values) : std::nullopt;
+        const auto group = values ? stored_state(*values, button_apertura().actions[i], i == 0) : std::nullopt;
         if (!group) return false;
         *groups[i] = *group;
     }
@@ -258,9 +266,11 @@ void apply(Window d) {
 bool dlg_immagini_Create(Window page, const std::string& picture, const std::string& empty1,
                          const std::string& empty2, const std::vector<std::string>& strings) {
     if (!empty1.empty() || !empty2.empty() || strings.size() != 24) return false;
+    std::array<std::string, 4> actions;
     for (int i = 0; i < 4; ++i) {
         const auto at = strings.begin() + 4 + 5 * i;
         if (!fai_ass(stati_mouse()[i], pagedb::ButtonState{at[0], at[1], at[2], at[3], at[4]})) return false;
+        actions[i] = at[1];
     }
     auto& state = pagedb::database_stato();
     shell::set_single(state, shell::str_fact("tipo_mouse", "down"));
@@ -270,7 +280,7 @@ bool dlg_immagini_Create(Window page, const std::string& picture, const std::str
     if (!rect) return false;
     bmpctrl_register();
     elimina_y(strings[5]);  // the window type of the Down action
-    button_apertura() = {picture, editing::from_rct(*rect)};
+    button_apertura() = {picture, editing::from_rct(*rect), actions, {strings[0], strings[1], strings[2], strings[3]}};
     const Window d =
         platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgPulsanti, page, platform::Handler(dlg_immagini_eh));
     record_open(d);

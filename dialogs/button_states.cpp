@@ -86,23 +86,33 @@ void scrivi_stato(const std::string& state, const StatoMouse& v) {
     shell::set_single(pagedb::database_stato(), Term::compound(*kind, std::move(args)));
 }
 
-std::string elimina_y(const std::string& action) {
-    int index = 0;
-    std::string text = action;
+namespace {
+
+// The window-type index and the action text `elimina_y` reads from `action`.
+std::pair<int, std::string> read_action(const std::string& action) {
     const auto prefix = action.empty() ? std::nullopt : car_numfinestra(action[0]);
-    if (prefix && *prefix != 2 && *prefix != 3) {
-        index = *prefix;
-        text = action.substr(1);
-    } else if (prefix) {
+    if (prefix && *prefix != 2 && *prefix != 3) return {*prefix, action.substr(1)};
+    if (prefix) {
         // The page part ends with its ".pag"; a folder holding a "." does not cut it short.
         const std::string rest = action.substr(1);
-        if (auto end = after_pag(rest)) {
-            index = *prefix;
-            text = rest.substr(0, *end);
-        }
+        if (auto end = after_pag(rest)) return {*prefix, rest.substr(0, *end)};
     }
+    return {0, action};
+}
+
+}  // namespace
+
+std::string elimina_y(const std::string& action) {
+    auto [index, text] = read_action(action);
     shell::set_single(pagedb::database_stato(), Term::compound("tipo_finestra_num", {Term::integer(index)}));
     return text;
+}
+
+AzioneLetta lettura_pulsante(const std::string& action, bool first_shown) {
+    const auto link = trova_coordinate_per(action);
+    const auto [index, text] = read_action(action);
+    const auto type = action.empty() ? std::nullopt : car_numfinestra(action[0]);
+    return {text, first_shown ? index : type.value_or(0), link[0], link[1], link[2], link[3]};
 }
 
 std::array<std::string, 4> trova_coordinate_per(const std::string& action) {
@@ -161,9 +171,8 @@ bool metti_giusto_giusto(Window dialog, const StatoMouse& v) {
     platform::ctl_SetText(dialog, kAzione, v.action);
     for (int i = 0; i < 4; ++i) platform::ctl_SetText(dialog, kLinkFields[i], v.link[i]);
     const auto index = car_numfinestra(v.window);
-    if (!index) return false;
-    platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kTipoFinestra), *index);
-    return true;
+    platform::lbox_SetSel(platform::win_GetCtlHandle(dialog, kTipoFinestra), index.value_or(0));
+    return index.has_value();
 }
 
 bool aggiungi_zeri(Window dialog, int index) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/link_actions.h"
 #include "pagedb/page_objects.h"
 #include "platform/gui/gui_types.h"
 
@@ -50,6 +51,11 @@ void scrivi_stato(const std::string& state, const StatoMouse& values);
 std::string elimina_y(const std::string& action);
 // The link rectangle written after a page's ".pag"; four "0" for the prefixes without one.
 std::array<std::string, 4> trova_coordinate_per(const std::string& action);
+// What the dialog shows of the stored action `action` of a state: the action text of `elimina_y`,
+// the link rectangle of `trova_coordinate_per` and the window type: for the state the dialog
+// opens on (`first_shown`, Down) the one `elimina_y` reads, for the others that of the first
+// character (0 for a character that is no prefix). Records nothing.
+AzioneLetta lettura_pulsante(const std::string& action, bool first_shown);
 // The window-type name of a prefix; "normale/stop suono" for any other character.
 std::string carattere_stringa(char prefix);
 
@@ -58,7 +64,9 @@ std::optional<StatoMouse> procura(Window dialog);
 // The controls stored into the record of `state`; false for an unknown state or no window type.
 bool raccogli(Window dialog, const std::string& state);
 // Shows a record in the controls, the three combo boxes refilled with their fixed lists. False
-// (all else done) when the window character is no prefix: the window type stays as it was.
+// (all else done) when the window character is no prefix: the window type shown is then the
+// first, "normale/stop suono", the one `carattere_stringa` gives such a character, so a state
+// only looked at is stored as it was read.
 bool metti_giusto_giusto(Window dialog, const StatoMouse& values);
 // Window types without a link rectangle set the four link fields to "0"; false outside 0-6.
 bool aggiungi_zeri(Window dialog, int index);

@@ -95,7 +95,7 @@ void after_progression(Window task) {
 
 // The progression fields of the order, read before the step's dialog is gone.
 std::array<std::string, 4> metti_ancora(Window dialog, const std::string& order) {
-    auto text = [&](int id) { return platform::ctl_GetText(dialog, id); };
+    auto text = [&](int id) { return pagedb::whole_number_text(platform::ctl_GetText(dialog, id)); };
     if (order == "Casuale") return {text(kDa), text(kA), "", ""};
     if (order == "Sequenziale con timer") return {"", "", text(kAttesa), text(kVoto)};
     if (order == "Casuale_con_timer") return {text(kDaTimer), text(kATimer), text(kAttesaTimer), text(kVoto)};

@@ -44,7 +44,8 @@ const char* const kPanorama = "marcatura panorama";
 struct HotspotApertura {
     pagedb::Rct rect;
     ListaGrafica looks;
-    AzioneLetta link;
+    std::string stored_link;  // as the page holds it
+    AzioneLetta link;         // as the dialog shows it
 };
 HotspotApertura& hotspot_apertura() {
     static HotspotApertura a;
@@ -133,9 +134,14 @@ std::optional<Campi> leggi_campi(Window d) {
     std::optional<int> v[4];
     for (int i = 0; i < 4; ++i)
         if (!(v[i] = pagedb::whole_number(platform::ctl_GetText(d, kMap[i])))) return std::nullopt;
-    std::string window;
-    for (int id : kWindowFields) window.append(window.empty() ? "" : " ").append(platform::ctl_GetText(d, id));
-    const auto link = rottura(voce_scelta(d, kForm).value_or(""), platform::ctl_GetText(d, kTarget), window);
+    auto field = [d](int id) { return platform::ctl_GetText(d, id); };
+    const AzioneLetta shown{field(kTarget), platform::lbox_GetSelIndex(platform::win_GetCtlHandle(d, kForm)),
+                            field(kWindowFields[0]), field(kWindowFields[1]), field(kWindowFields[2]),
+                            field(kWindowFields[3])};
+    auto link = azione_intatta(hotspot_apertura().stored_link, hotspot_apertura().link, shown);
+    if (!link)
+        link = rottura(voce_scelta(d, kForm).value_or(""), shown.text,
+                       shown.left + " " + shown.top + " " + shown.right + " " + shown.bottom);
     if (!link) return std::nullopt;
     return Campi{{*v[0], *v[1], *v[2], *v[3]}, *link, voce_scelta(d, kLook).value_or("")};
 }
@@ -256,7 +262,7 @@ bool dlg_coordinate_Create(Window parent, const std::string& link, const std::st
     if (!rect) return false;
     shell::set_single(state(), shell::str_fact("voduru_zureduv1", "coordinate"));
     hotspot_apertura() = {editing::from_rct(*rect), prima_dis({"niente", "inset", "raised", "altra immagine"}, look),
-                  trova_link_e_aster(link)};
+                          link, trova_link_e_aster(link)};
     const Window d = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgCoordinate, parent,
                                                    platform::Handler(dlg_coordinate_eh));
     record_open(d);

@@ -128,7 +128,8 @@ bool store_image(Window d, Window page) {
     if (!platform::file_exists(file)) return false;
     shell::camb_dir(file);
     remember_folder(file);
-    if (!conditio_img1(page)) return false;
+    const auto names = conditio_img1(page);
+    if (!names) return false;
     const Window modes = platform::win_GetCtlHandle(d, kMode);
     const int index = platform::lbox_GetSelIndex(modes);
     if (index < 0) return false;
@@ -146,7 +147,7 @@ bool store_image(Window d, Window page) {
         return false;
     }
     std::tie(r.right, r.bottom) = rinnova_semplice(file, mode, r);
-    unisci_immagine(platform::win_GetText(page), pagedb::Immagine{file, mode, effect, r});
+    unisci_immagine(platform::win_GetText(page), pagedb::Immagine{nome_da_scrivere(*names, file), mode, effect, r});
     return true;
 }
 

@@ -97,7 +97,7 @@ bool crea(Window dialog) {
     lesson.layout = layout;
     lesson.colour = ancora(0);
     lesson.sound = platform::ctl_GetText(dialog, kLezSuono);
-    lesson.delay = platform::ctl_GetText(dialog, kLezRitardo);
+    lesson.delay = pagedb::whole_number_text(platform::ctl_GetText(dialog, kLezRitardo));
     lesson.effect = selected_effect(dialog);
     const bool delay_ok = !is_timer_layout(layout) || pagedb::whole_number(lesson.delay).value_or(0) >= 1;
     if (!count || *count < 1 || platform::ctl_GetText(dialog, kLezNome).empty() || !delay_ok) {

@@ -183,6 +183,12 @@ AzioneLetta trova_link_e_aster(const std::string& action) {
     return {*type == 4 ? rest : rest.substr(0, dot + 4), *type, fields[0], fields[1], fields[2], bottom};
 }
 
+std::optional<std::string> azione_intatta(const std::string& stored, const AzioneLetta& read_back,
+                                          const AzioneLetta& shown) {
+    if (stored.empty() || !(read_back == shown)) return std::nullopt;
+    return stored;
+}
+
 bool aggiungi_coordinate_lp(Window dialog, const std::string& page_file, int window_type, const CampiAzione& c) {
     if (window_type < 2 || window_type > 4) return true;
     const auto text = shell::trap([&] { return platform::read_text(page_file); });

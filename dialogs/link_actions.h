@@ -55,9 +55,19 @@ struct AzioneLetta {
     std::string text;  // the action box text
     int window_type = 0;
     std::string left = "0", top = "0", right = "0", bottom = "0";
+    friend bool operator==(const AzioneLetta&, const AzioneLetta&) = default;
 };
 // A stored action read back into box text, window type and link fields.
 AzioneLetta trova_link_e_aster(const std::string& action);
+
+// The stored action `stored` itself while the dialog still shows what its read-back gave
+// (`read_back`: box text, window type and link fields): an action the author did not touch is
+// written back byte for byte, whatever its form, also the forms the builders do not make (a
+// command with arguments and no closing bracket, "<dom.next 2 4"; a score text with no page,
+// "|page"; a pop-up page with no rectangle). Nothing once the author changed one of them, and for
+// an empty `stored` (a new object): then the builder makes the action.
+std::optional<std::string> azione_intatta(const std::string& stored, const AzioneLetta& read_back,
+                                          const AzioneLetta& shown);
 
 // Completes the right and bottom fields from the size of `page_file` for window types 2, 3 and 4
 // (the file is only read). False when the page cannot be read or measured or a field is not a

@@ -77,10 +77,7 @@ void choose_link(Window d, const std::vector<platform::FileFilter>& filters, con
     const std::string file = names->name;
     shell::trap([&] { shell::camb_dir(file); });
     platform::ctl_SetText(d, field, file);
-    const auto page = shell::trap([&] {
-        shell::se_temporanea(file);
-        return platform::read_text(file);
-    });
+    const auto page = shell::trap([&] { return platform::read_text(file); });  // only read: its attributes stay
     if (!page) return;
     if (auto size = media::cerca_sfondo(*page)) {
         platform::ctl_SetText(d, width_field, std::to_string(size->width));

@@ -21,12 +21,6 @@ namespace {
 constexpr int kCrea = 1, kCancella = 2, kAiuto = 3;
 constexpr int kHelpContext = 29;
 
-std::string without_blanks_around(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool cambia_dir(platform::Window dialog) {
     const std::string start = platform::current_folder();
     const std::string chosen = platform::dlg_GetDirectoryName("Cambia DIR ...", start).value_or(start);
@@ -65,7 +59,7 @@ bool crea(platform::Window dialog) {
 }  // namespace
 
 std::optional<int> misura_pagina(const std::string& text, int most) {
-    const auto value = pagedb::whole_number(without_blanks_around(text));
+    const auto value = pagedb::whole_number(text);
     if (!value || *value < 1 || *value > most) return std::nullopt;
     return value;
 }

@@ -66,18 +66,41 @@ Rebuild<R> over_rect(std::optional<R> (*rebuild)(const Oggetto&, const platform:
     return [rebuild](const Oggetto& o) { return rebuild(o, o.rect); };
 }
 
+// New-or-update for the kinds registered under the names the file search found (`files`): the
+// edited object is the record registered as the selection's (`editing::togli_registrato`), and
+// the names it was stored with are given back for the dialog to write again.
+template <class R>
+std::optional<NomiRegistrati> new_or_update_found(const std::string& sel_kind, std::optional<Window> page,
+                                                  const std::string& list_kind, const Rebuild<R>& rebuild,
+                                                  const editing::CampiFile<R>& files, std::optional<R>* stored = nullptr) {
+    const auto m = mode();
+    if (m == "nuovo") return NomiRegistrati{};
+    if (m != "aggiorna") return std::nullopt;
+    const auto old = selected<R>(sel_kind, page, rebuild);
+    auto taken = old ? editing::togli_registrato(list_kind, *old, files) : std::nullopt;
+    if (!taken) return std::nullopt;
+    editing::metti_lista(list_kind, taken->rest);
+    NomiRegistrati names;
+    for (std::string R::*file : files) names[(*old).*file] = taken->record.*file;
+    if (stored) *stored = taken->record;
+    return names;
+}
+
 }  // namespace
 
-bool conditio(Window page) { return new_or_update("avi", page, "file_avi", over_rect(editing::avi_del_registro)); }
+std::optional<NomiRegistrati> conditio(Window page) {
+    return new_or_update_found("avi", page, "file_avi", over_rect(editing::avi_del_registro), editing::kFileVideo);
+}
 bool conditio_rtf(Window page) { return new_or_update("rtf", page, "file_rtf", over_rect(editing::rtf_del_registro)); }
 bool conditio_alb(Window page) {
     return new_or_update("albero", page, "elenco_alberi", over_rect(editing::albero_del_registro));
 }
 
-bool conditio_link() {
-    return new_or_update<pagedb::Pulsante>("pulsanti", std::nullopt, "pulsanti", [](const Oggetto& o) {
-        return o.s2.empty() ? editing::pulsante_del_registro(o, o.rect) : std::nullopt;
-    });
+std::optional<NomiRegistrati> conditio_link() {
+    return new_or_update_found<pagedb::Pulsante>(
+        "pulsanti", std::nullopt, "pulsanti",
+        [](const Oggetto& o) { return o.s2.empty() ? editing::pulsante_del_registro(o, o.rect) : std::nullopt; },
+        editing::kFilePulsante);
 }
 
 bool conditio_tab(Window page) {
@@ -92,30 +115,37 @@ bool conditio_forme() {
     });
 }
 
-bool conditio_img1(Window page) {
-    const auto m = mode();
-    if (m == "nuovo") return true;
-    if (m != "aggiorna") return false;
-    auto old = selected<pagedb::Immagine>("immagini semplici", std::nullopt, over_rect(editing::immagine_del_registro));
-    if (!old) return false;
+std::optional<NomiRegistrati> conditio_img1(Window page) {
     const std::string file = platform::win_GetText(page);
     auto& state = pagedb::database_stato();
-    auto fact = state.first(Pattern{"immagini_assolute_p", {Term::string(file), {}}});
-    if (!fact) return false;
     std::vector<pagedb::ImmagineP> tagged;
-    for (const Term& t : fact->args()[1].items()) {
-        auto p = pagedb::from_term<pagedb::ImmagineP>(t);
-        if (!p) return false;
-        tagged.push_back(*p);
+    if (mode() == "aggiorna") {
+        const auto fact = state.first(Pattern{"immagini_assolute_p", {Term::string(file), {}}});
+        if (!fact) return std::nullopt;
+        for (const Term& t : fact->args()[1].items()) {
+            auto p = pagedb::from_term<pagedb::ImmagineP>(t);
+            if (!p) return std::nullopt;
+            tagged.push_back(*p);
+        }
     }
-    auto tagged_rest = editing::cancella_elem(pagedb::ImmagineP{file, *old}, tagged);
-    if (!tagged_rest || !remove_from("immagini_assolute", *old)) return false;
-    // The entries of the other pages go too: they are built again when those pages load.
+    std::optional<pagedb::Immagine> old;
+    const auto names = new_or_update_found("immagini semplici", std::nullopt, "immagini_assolute",
+                                           over_rect(editing::immagine_del_registro), editing::kFileImmagine, &old);
+    if (!names || !old) return names;
+    // The page's copy loses the same picture; the entries of the other pages go too: they are
+    // built again when those pages load.
+    const auto tagged_rest = editing::cancella_elem(pagedb::ImmagineP{file, *old}, tagged);
+    if (!tagged_rest) return std::nullopt;
     state.remove_all("immagini_assolute_p");
     std::vector<Term> items;
     for (const auto& p : *tagged_rest) items.push_back(pagedb::to_term(p));
     state.add_front(Term::compound("immagini_assolute_p", {Term::string(file), Term::list(std::move(items))}));
-    return true;
+    return names;
+}
+
+std::string nome_da_scrivere(const NomiRegistrati& names, const std::string& field) {
+    const auto it = names.find(field);
+    return it == names.end() ? field : it->second;
 }
 
 bool conditio_coordinate(Window page) {

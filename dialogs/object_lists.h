@@ -10,6 +10,7 @@
 // 3. put back (`unisci_*`): the new term in front of the list; the caller then replaces the list
 //    fact whole (`editing::metti_lista`).
 // So an edited object is removed and added again at the front, like a new one.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,26 @@ namespace dialogs {
 
 using platform::Window;
 
+// The names an updated object's files were stored with, by the names the page registered them
+// with: the builders register pictures, buttons and videos under the names the file search
+// found, which a dialog then shows in its fields.
+using NomiRegistrati = std::map<std::string, std::string>;
+// What a dialog stores for the file named in `field`: the stored name while the field still shows
+// the registered one, so an unchanged Apply writes the object's names as they were; else `field`.
+std::string nome_da_scrivere(const NomiRegistrati& names, const std::string& field);
+
 // New-or-update. `page` is the page window whose selection is edited; the members without a
-// window argument take the selection of any window.
-bool conditio(Window page);             // "avi": `file_avi`
+// window argument take the selection of any window. The kinds registered under the names the
+// file search found find the edited object by them (`editing::trova_registrato`) and give back
+// its stored names (none for "nuovo"); nothing when they fail.
+std::optional<NomiRegistrati> conditio(Window page);  // "avi": `file_avi`
 bool conditio_rtf(Window page);         // "rtf": `file_rtf`
 bool conditio_alb(Window page);         // "albero": `elenco_alberi`
-bool conditio_link();                   // "pulsanti": `pulsanti`
+std::optional<NomiRegistrati> conditio_link();  // "pulsanti": `pulsanti`
 bool conditio_tab(Window page);         // "tabelle": `tabelle`
 bool conditio_forme();                  // "forme": `forme_l`
-bool conditio_img1(Window page);        // "immagini semplici": `immagini_assolute` and the page's
-                                        // entry of `immagini_assolute_p` (state)
+// "immagini semplici": `immagini_assolute` and the page's entry of `immagini_assolute_p` (state).
+std::optional<NomiRegistrati> conditio_img1(Window page);
 bool conditio_coordinate(Window page);  // "coordinate": `coordinate`
 bool conditio_puls_ani();               // "pulsanti animati": `p_animati`
 bool conditio_controlli(Window page);   // "controllo": `controlli_pagina`

@@ -35,7 +35,8 @@ struct PageControlApertura {
     pagedb::Rct rect;
     int type = 0;
     std::string text;
-    AzioneLetta action;
+    std::string stored_action;  // as the page holds it
+    AzioneLetta action;         // as the dialog shows it
     std::vector<std::string> items;
 };
 PageControlApertura& page_control_apertura() {
@@ -100,6 +101,14 @@ std::optional<pagedb::Rct> whole_numbers(Window d, const int (&ids)[4]) {
     return pagedb::Rct{*v[0], *v[1], *v[2], *v[3]};
 }
 
+// What the dialog shows of the action: box text, window type and link fields.
+AzioneLetta shown_action(Window d) {
+    AzioneLetta shown{platform::ctl_GetText(d, kAction), selection(d, kCampi.selector)};
+    std::string* link[] = {&shown.left, &shown.top, &shown.right, &shown.bottom};
+    for (int i = 0; i < 4; ++i) *link[i] = platform::ctl_GetText(d, kLinkFields[i]);
+    return shown;
+}
+
 // The stored action of the window type and `target`; nothing without a window type or with a
 // link field that is not a whole number.
 std::optional<std::string> action_of(Window d, const std::string& target) {
@@ -140,7 +149,9 @@ bool action_chosen(Window d) {
 bool store_page_control(Window d, Window page) {
     const std::string type = selected_item(d, kType);
     const auto rect = whole_numbers(d, kRect);
-    const auto action = action_of(d, platform::ctl_GetText(d, kAction));
+    const PageControlApertura& a = page_control_apertura();
+    auto action = azione_intatta(a.stored_action, a.action, shown_action(d));
+    if (!action) action = action_of(d, platform::ctl_GetText(d, kAction));
     if (type.empty() || !rect || !action || !conditio_controlli(page)) return false;
     shell::set_single(pagedb::database_stato(), shell::str_fact("voduru_zureduv1", "normale"));
     const pagedb::Controllo control{type, platform::ctl_GetText(d, kText), *action, *rect, dammi_lista_speme(d, type)};
@@ -176,7 +187,7 @@ bool dlg_specifiche_controlli_Create(Window page, const std::string& type, const
     const auto rect = editing::rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru");
     const auto position = cerca_il_numero(type, tipi_di_controllo());
     if (!rect || !position) return false;
-    page_control_apertura() = {editing::from_rct(*rect), *position - 1, text, trova_link_e_aster(action), items};
+    page_control_apertura() = {editing::from_rct(*rect), *position - 1, text, action, trova_link_e_aster(action), items};
     const Window d = platform::win_CreateResDialog(platform::w_ModelessDialog, kDlgControlli, page,
                                                    platform::Handler(dlg_specifiche_controlli_eh));
     record_open(d);

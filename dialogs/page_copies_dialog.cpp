@@ -114,7 +114,10 @@ bool dlg_robot_Create(Window page) {
     const auto text = shell::trap([&] { return platform::read_text(path); });
     if (!text) return false;
     const auto size = media::cerca_sfondo(*text);
-    if (!size) return false;
+    if (!size) {
+        platform::dlg_Note(kNoteMisuraPagina);
+        return false;
+    }
     const PageCopiesApertura a{*first, *ultima_pagina(path, "10"), std::to_string(size->width), std::to_string(size->height)};
     platform::Handler handler([a](Window dialog, const Event& e) {
         if (e.kind != platform::e_create) return dlg_robot_eh(dialog, e);

@@ -1,6 +1,7 @@
 // The rich-text file dialog.
 #include "dialogs/rich_text_dialog.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "dialogs/dialog_closing.h"
@@ -103,13 +104,26 @@ void choose(Window d, int field, const std::string& mask, const std::string& fil
     platform::ctl_SetText(d, field, names->name);
 }
 
+// The editor stands at (30, 30) of the dialog, at most 630 x 450, and ends above the row of
+// "&Applica" and "&Cancella" and inside the dialog: a dialog smaller than the editor keeps its
+// buttons in reach.
+platform::Rct editor_rect(Window d) {
+    constexpr int kAt = 30, kWidth = 630, kHeight = 450, kGap = 4;
+    const platform::Rct client = platform::win_GetClientRect(d);
+    int bottom = client.bottom;
+    for (int id : {kApply, 2}) bottom = std::min(bottom, platform::win_GetOuterRect(platform::win_GetCtlHandle(d, id)).top);
+    return {kAt, kAt, std::max(kAt + 1, std::min(kAt + kWidth, client.right - kGap)),
+            std::max(kAt + 1, std::min(kAt + kHeight, bottom - kGap))};
+}
+
 void edit(Window d) {
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !shell::trap([&] { return platform::file_exists(file); })) {
         platform::dlg_Note(kNoteFileNonEsiste);
         return;
     }
-    const Window w = platform::TerCreateWindowAlt(30, 30, 630, 450, 0, d, kEditorStyle);
+    const platform::Rct r = editor_rect(d);
+    const Window w = platform::TerCreateWindowAlt(r.left, r.top, r.right - r.left, r.bottom - r.top, 0, d, kEditorStyle);
     platform::win_EnableHook(d, true);
     shell::set_single(pagedb::database_stato(), Term::compound("componente_te", {shell::window_term(w)}));
     platform::ReadTerFile(w, file);

@@ -4,6 +4,7 @@
 #include "dialogs/setup_dialogs.h"
 #include "editing/clipboard_keys.h"
 #include "pagedb/databases.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "shell/facts.h"
@@ -65,7 +66,10 @@ bool transizione(platform::Window w, const platform::Event& e) {
                                    std::to_string(a[2].as_integer())))
             return true;
     }
-    if (fai_ulteriorecontrollo(file, text) == kPaginaProibita) return false;
+    if (fai_ulteriorecontrollo(file, text) == kPaginaProibita) {
+        platform::dlg_Note(kNoteTransizioneProibita);
+        return true;
+    }
     return dlg_transizione_Create(w, "2000", "6", "2");
 }
 

@@ -12,14 +12,17 @@ namespace dialogs {
 
 inline constexpr int kCmdTransizione = 10628;
 inline constexpr int kPaginaProibita = 30000, kPaginaPermessa = 1;
+inline constexpr const char* kNoteTransizioneProibita =
+    "Questa pagina non pu\xF2 avere una transizione: contiene finestre, panorami, immagini o testi in movimento, "
+    "video, controlli, alberi, tabelle, suoni a flusso o testi RTF.";
 
 // Looks through the page file's text for what cannot take a transition. On a match switches the
 // transition off (editing::costanzo) and gives kPaginaProibita; otherwise sets `pagine_proibite` to
 // "non proibite" and gives kPaginaPermessa. `page_file` is not used.
 int fai_ulteriorecontrollo(const std::string& page_file, const std::string& page_text);
 
-// The command as a page-window clause. A page that cannot take a transition leaves the command
-// unanswered.
+// The command as a page-window clause. A page that cannot take a transition gets the note
+// kNoteTransizioneProibita instead of the dialog.
 bool transizione(platform::Window w, const platform::Event& e);
 
 }  // namespace dialogs

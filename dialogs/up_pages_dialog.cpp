@@ -12,6 +12,8 @@
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/term_codec.h"
+#include "pagedb/tokens.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "shell/facts.h"
@@ -72,11 +74,22 @@ bool save_as_first_page(platform::Window dialog, long delay, const std::string& 
     return false;
 }
 
+// A page file's name: something before an extension ".pag" in any case.
+bool nome_di_pagina(const std::string& name) {
+    return name.size() > 4 && pagedb::fold_case(name.substr(name.size() - 4)) == ".pag" &&
+           name.find_last_of("\\/:") != name.size() - 5;
+}
+
 bool ok(platform::Window dialog) {
     const auto delay = ritardo_per_up(platform::ctl_GetText(dialog, kCreaPagineRitardo));
     const std::string name = platform::ctl_GetText(dialog, kCreaPagineNome);
     const auto defaults = editing::ritrova_spec();
-    if (delay && !name.empty() && defaults) save_as_first_page(dialog, *delay, name, *defaults);
+    if (!delay || name.empty() || !defaults) return true;
+    if (!nome_di_pagina(name)) {
+        platform::dlg_Note(kNoteNomePagina);
+        return true;
+    }
+    save_as_first_page(dialog, *delay, name, *defaults);
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace dialogs {
 
 inline constexpr int kDlgCreaPagine = 10352;
 inline constexpr int kCreaPagineRitardo = 10355, kCreaPagineNome = 10354;
+inline constexpr const char* kNoteNomePagina = "Il nome della pagina deve finire con \".pag\".";
 
 // `path` with "_1" before its extension: "C:\LEZ\intro.pag" gives "C:\LEZ\intro_1.pag"; a name
 // without an extension gets "_1" at its end.
@@ -29,9 +30,10 @@ std::optional<long> ritardo_per_up(const std::string& text);
 // title of the active main page window. False, with no dialog, when no such window is recorded.
 bool dlg_crea_pagine_con_up_Create(platform::Window page);
 
-// "&OK": with a valid delay and a name, the page is saved under the name and the dialog closes;
-// otherwise, and when the save fails, the dialog stays open and nothing has changed (the window
-// keeps its title, the page its timer and hot spots). "&Cancella" closes it.
+// "&OK": with a valid delay and a page name (ending in ".pag", whatever its case), the page is
+// saved under the name and the dialog closes; otherwise, and when the save fails, the dialog stays
+// open and nothing has changed (the window keeps its title, the page its timer and hot spots). A
+// name without ".pag" is told in a note. "&Cancella" closes it.
 bool dlg_crea_pagine_con_up_eh(platform::Window dialog, const platform::Event& e);
 
 }  // namespace dialogs

@@ -50,7 +50,8 @@ void choose(Window d, int field, const std::string& mask, const std::string& fil
 
 // Apply: false for bad input.
 bool store_video(Window d, Window page) {
-    if (!conditio(page)) return false;
+    const auto names = conditio(page);
+    if (!names) return false;
     const auto type = voce_scelta(d, kType);
     const std::string video = platform::ctl_GetText(d, kVideo);
     if (!type || video.empty() || !platform::file_exists(video)) return false;
@@ -60,7 +61,8 @@ bool store_video(Window d, Window page) {
     if (!left || !top) return false;
     // Right and bottom are not read back: they stay those of the rectangle opened on.
     const pagedb::Rct r{*left, *top, video_apertura.rect.right, video_apertura.rect.bottom};
-    const pagedb::FileAvi1 object{*type, video, platform::ctl_GetText(d, kMark), r};
+    const pagedb::FileAvi1 object{*type, nome_da_scrivere(*names, video),
+                                  nome_da_scrivere(*names, platform::ctl_GetText(d, kMark)), r};
     editing::metti_lista("file_avi", editing::unisci(object, prendi_avi()));
     return true;
 }

@@ -9,7 +9,6 @@
 #include "editing/records.h"
 #include "editing/selection_state.h"
 #include "pagedb/databases.h"
-#include "shell/file_location.h"
 #include "shell/handles.h"
 #include "platform/gui/window.h"
 
@@ -44,24 +43,14 @@ bool remove_record(const char* kind, const std::optional<R>& record) {
     return true;
 }
 
-// Pictures and buttons are registered with the name the file search found: when no record is
-// equal, the first whose own name the search turns into the registered one is the object.
+// Pictures, buttons and videos are registered with the names the file search found: the record
+// registered as `record` is the one taken out.
 template <class R>
-bool remove_found(const char* kind, const std::optional<R>& record, std::string R::*file) {
-    if (remove_record(kind, record)) return true;
-    if (!record) return false;
-    const auto fact = pagedb::database_pagina().first(Pattern::any(kind));
-    auto list = fact ? pagedb::from_list_fact<R>(*fact) : std::nullopt;
-    if (!list) return false;
-    for (auto it = list->begin(); it != list->end(); ++it) {
-        R as_found = *it;
-        as_found.*file = shell::tentativi((*it).*file).value_or((*it).*file);
-        if (!(as_found == *record)) continue;
-        list->erase(it);
-        metti_lista(kind, *list);
-        return true;
-    }
-    return false;
+bool remove_found(const char* kind, const std::optional<R>& record, const CampiFile<R>& files) {
+    const auto taken = record ? togli_registrato(kind, *record, files) : std::nullopt;
+    if (!taken) return false;
+    metti_lista(kind, taken->rest);
+    return true;
 }
 
 bool remove_all(pagedb::Database& db, const char* kind) {
@@ -120,7 +109,7 @@ const std::vector<Clause>& clauses() {
         {"pulsanti", nullptr, Area::object,
          [](Window, const Oggetto& o) {
              return o.s2.empty() &&
-                    remove_found("pulsanti", pulsante_del_registro(o, o.rect), &pagedb::Pulsante::picture);
+                    remove_found("pulsanti", pulsante_del_registro(o, o.rect), kFilePulsante);
          }},
         {"testo semplice", nullptr, Area::object,
          [](Window, const Oggetto& o) { return remove_record("testo_semplice", testo_del_registro(o, o.rect)); }},
@@ -133,16 +122,16 @@ const std::vector<Clause>& clauses() {
         {"immagini semplici", nullptr, Area::object,
          [](Window, const Oggetto& o) {
              return o.s2 != "panorama" && remove_found("immagini_assolute", immagine_del_registro(o, o.rect),
-                                                       &pagedb::Immagine::file);
+                                                       kFileImmagine);
          }},
         {"immagini semplici", nullptr, Area::window,
          [](Window, const Oggetto& o) {
              return o.s2 == "panorama" && remove_found("immagini_assolute", immagine_del_registro(o, o.rect),
-                                                       &pagedb::Immagine::file);
+                                                       kFileImmagine);
          }},
         {"avi", nullptr, Area::object,
          [](Window, const Oggetto& o) {
-             return remove_found("file_avi", avi_del_registro(o, o.rect), &pagedb::FileAvi1::video);
+             return remove_found("file_avi", avi_del_registro(o, o.rect), kFileVideo);
          }},
         {"disegni", nullptr, Area::object,
          [](Window, const Oggetto& o) { return remove_record("disegni", disegno_del_registro(o, o.rect)); }},

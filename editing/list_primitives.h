@@ -8,6 +8,7 @@
 
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
+#include "shell/file_location.h"
 #include "shell/page_saving.h"
 
 namespace editing {
@@ -23,6 +24,54 @@ std::optional<std::vector<R>> cancella_elem(const R& record, const std::vector<R
         return rest;
     }
     return std::nullopt;
+}
+
+// The fields of a record that name files which the page registers as the file search found them
+// (the picture of a button, the file of a placed picture, a video and its mark file).
+template <class R>
+using CampiFile = std::vector<std::string R::*>;
+inline const CampiFile<pagedb::Pulsante> kFilePulsante{&pagedb::Pulsante::picture};
+inline const CampiFile<pagedb::Immagine> kFileImmagine{&pagedb::Immagine::file};
+inline const CampiFile<pagedb::FileAvi1> kFileVideo{&pagedb::FileAvi1::video, &pagedb::FileAvi1::mark};
+
+// The position in `list` of the record the page registered as `registered`: the first record
+// equal to it, else the first whose stored names in `files` are registered as those of
+// `registered` (`shell::nome_registrato`), every other field equal.
+template <class R>
+std::optional<std::size_t> trova_registrato(const std::vector<R>& list, const R& registered, const CampiFile<R>& files) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == registered) return i;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        R as_registered = list[i];
+        bool names_match = true;
+        for (std::string R::*file : files) {
+            names_match = names_match && shell::nome_registrato(list[i].*file, registered.*file);
+            as_registered.*file = registered.*file;
+        }
+        if (names_match && as_registered == registered) return i;
+    }
+    return std::nullopt;
+}
+
+// A record taken out of the page's list: the record as stored and the list without it.
+template <class R>
+struct Tolto {
+    R record;
+    std::vector<R> rest;
+};
+
+// The record registered as `registered` (`trova_registrato`) taken out of the page's first fact
+// `kind`; nothing, changing nothing, when the page holds no such list or no such record. The
+// caller puts the list back.
+template <class R>
+std::optional<Tolto<R>> togli_registrato(const std::string& kind, const R& registered, const CampiFile<R>& files) {
+    const auto fact = pagedb::database_pagina().first(pagedb::Pattern::any(kind));
+    auto list = fact ? pagedb::from_list_fact<R>(*fact) : std::nullopt;
+    const auto at = list ? trova_registrato(*list, registered, files) : std::nullopt;
+    if (!at) return std::nullopt;
+    Tolto<R> out{(*list)[*at], std::move(*list)};
+    out.rest.erase(out.rest.begin() + std::ptrdiff_t(*at));
+    return out;
 }
 
 // `record` in front of `list`.

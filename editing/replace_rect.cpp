@@ -11,7 +11,6 @@
 #include "pagedb/whole_number.h"
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
-#include "shell/file_location.h"
 #include "shell/handles.h"
 
 namespace editing {
@@ -42,30 +41,20 @@ Rebuild list_kind(const char* fact, std::function<std::optional<R>(const Oggetto
     };
 }
 
-// Pictures and buttons are registered with their file as the file search found it, which is not
-// always the name their record holds ("albero.bmp" found in the clip-art folder). When no record
-// holds the found name itself, the record whose own name the search turns into it is the one:
-// it keeps its own name and takes the new rectangle.
+// Pictures, buttons and videos are registered with their files as the file search found them,
+// which is not always the name their record holds ("albero.bmp" found in the clip-art folder):
+// the record registered so is the one, and it keeps its own names with the new rectangle.
 template <class R>
 Rebuild found_file_kind(const char* fact, std::function<std::optional<R>(const Oggetto&, const Rct&)> record,
-                        std::string R::*file) {
-    const Rebuild exact = list_kind<R>(fact, record);
+                        const CampiFile<R>& files) {
     return [=](const Oggetto& o, const Rct& new_rect) {
-        if (exact(o, new_rect)) return true;
         const auto old_record = record(o, o.rect);
-        const auto new_record = record(o, new_rect);
-        if (!old_record || !new_record) return false;
-        auto found_as_registered = [&](const R& r) {
-            R as_found = r;
-            as_found.*file = shell::tentativi(r.*file).value_or(r.*file);
-            return as_found == *old_record;
-        };
-        auto moved = [&](const R& r) {
-            R out = *new_record;
-            out.*file = r.*file;
-            return out;
-        };
-        return sostituisci_se<R>(fact, found_as_registered, moved);
+        auto new_record = record(o, new_rect);
+        const auto taken = old_record && new_record ? togli_registrato(fact, *old_record, files) : std::nullopt;
+        if (!taken) return false;
+        for (std::string R::*file : files) (*new_record).*file = taken->record.*file;
+        metti_lista(fact, unisci(*new_record, taken->rest));
+        return true;
     };
 }
 
@@ -170,12 +159,12 @@ const std::map<std::string, Rebuild>& kinds() {
         {"controllo", list_kind<pagedb::Controllo>("controlli_pagina", controllo_del_registro)},
         {"forme", forme},
         {"testo semplice", list_kind<pagedb::TestoSem>("testo_semplice", text_record)},
-        {"avi", list_kind<pagedb::FileAvi1>("file_avi", avi_del_registro)},
+        {"avi", found_file_kind<pagedb::FileAvi1>("file_avi", avi_del_registro, kFileVideo)},
         {"pulsanti animati", list_kind<pagedb::PulsantiAnimati>("p_animati", animato_del_registro)},
         {"rtf", list_kind<pagedb::FileRtf>("file_rtf", rtf_del_registro)},
         {"tabelle", tabelle},
-        {"immagini semplici", found_file_kind<pagedb::Immagine>("immagini_assolute", immagine_del_registro, &pagedb::Immagine::file)},
-        {"pulsanti", found_file_kind<pagedb::Pulsante>("pulsanti", pulsante_del_registro, &pagedb::Pulsante::picture)},
+        {"immagini semplici", found_file_kind<pagedb::Immagine>("immagini_assolute", immagine_del_registro, kFileImmagine)},
+        {"pulsanti", found_file_kind<pagedb::Pulsante>("pulsanti", pulsante_del_registro, kFilePulsante)},
         {"coordinate", list_kind<pagedb::Coord>("coordinate", coord_del_registro)},
         {"trascinamento", trascinamento},
         {"disegni", list_kind<pagedb::OggettoG>("disegni", disegno_del_registro)},

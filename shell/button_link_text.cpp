@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "shell/linked_page_window.h"
 #include "shell/text_case.h"
@@ -46,12 +45,6 @@ bool same_strings(const pagedb::Pulsante& b, const std::vector<std::string>& str
     return std::equal(states.begin(), states.end(), strings.begin() + 4);
 }
 
-bool same_picture(const std::string& stored, const std::string& registered) {
-    if (stored == registered) return true;
-    const auto found = trap([&] { return tentativi(stored); });  // the builder registers the name the file was found by
-    return found && *found == registered;
-}
-
 }  // namespace
 
 std::optional<std::string> scelta_d(const std::string& kind, const std::string& down, const std::string& up,
@@ -87,7 +80,7 @@ std::optional<std::size_t> find_registered_button(const std::vector<pagedb::Puls
                                                   const std::vector<std::string>& strings) {
     if (strings.size() != 24) return std::nullopt;
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i].rect == rect && same_strings(buttons[i], strings) && same_picture(buttons[i].picture, name))
+        if (buttons[i].rect == rect && same_strings(buttons[i], strings) && nome_registrato(buttons[i].picture, name))
             return i;
     return std::nullopt;
 }

@@ -79,4 +79,10 @@ void camb_dir(const std::string& file) {
     if (!folder.empty()) platform::set_current_folder(folder);
 }
 
+bool nome_registrato(const std::string& stored, const std::string& registered) {
+    if (stored == registered) return true;
+    const auto found = trap([&] { return tentativi(stored); });
+    return found && *found == registered;
+}
+
 }  // namespace shell

@@ -382,3 +382,30 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
 }
 
 }  // namespace
+
+// "Link.." of the phrase and picture marks reads the chosen page for its size and leaves the
+// page's read-only mark as it was: the page is only read.
+TEST_F(AnimationDialogs, TheMarksLinkReadsTheChosenPagesSizeAndLeavesItReadOnly) {
+    struct Case {
+        const char* name;
+        bool (*open)(Window);
+        int link_button, link, width, height;
+    };
+    const Case cases[] = {{"phrase", dialogs::dlg_frase_Create, 10115, 10514, 10117, 10118},
+                          {"picture", dialogs::dlg_img_Create, 10377, 10118, 10524, 10065}};
+    const std::string other = write_page("altra.pag", "sfondo([colore(16777214,0,0,800,600)],[])\n");
+    QFile::setPermissions(host("c/Corsi/altra.pag"), QFile::ReadOwner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        modals->push(on_dialog([&](Window d) {
+            modals->push(chosen(0, other));
+            press(d, c.link_button);
+            for (int id : {c.link, c.width, c.height}) shown.push_back(platform::ctl_GetText(d, id));
+            press(d, 2);
+        }));
+        ASSERT_TRUE(c.open(page));
+        EXPECT_EQ(shown, (std::vector<std::string>{other, "800", "600"}));
+        EXPECT_TRUE(platform::is_read_only(other));
+    }
+}

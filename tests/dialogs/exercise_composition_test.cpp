@@ -172,3 +172,32 @@ TEST_F(ExerciseComposition, CountsBelowOneAreRefusedAndTheDialogStaysOpen) {
         EXPECT_FALSE(platform::file_exists("C:\\Corsi\\Primo_esercizio1.pag"));
     }
 }
+
+// Numbers typed with blanks around them are taken as the numbers: the count " 2 " makes two
+// pages and the wait "20000 " keeps the first page's timer.
+TEST_F(ExerciseComposition, NumbersTypedWithBlanksAroundThemAreTaken) {
+    for (int radio : {10103, 10090})
+        modals->push(on_dialog([radio](Window d) {
+            platform::ctl_Click(d, radio);
+            platform::ctl_Click(d, 1);
+        }));
+    modals->push(on_dialog([](Window d) {
+        platform::ctl_Click(d, 10057);
+        platform::ctl_SetText(d, dialogs::kAttesa, "20000 ");
+        platform::ctl_Click(d, 1);
+    }));
+    modals->push(on_dialog([](Window d) {
+        platform::ctl_SetText(d, dialogs::kEseNumero, " 2 ");
+        platform::ctl_SetText(d, dialogs::kEseNome, "VF");
+        platform::ctl_Click(d, 1);
+        if (platform::win_Exists(d)) platform::ctl_Click(d, 2);
+    }));
+    dialogs::dlg_eser1_Create(task);
+    platform::flush_events();
+    EXPECT_EQ(notes(), std::vector<std::string>{});
+    EXPECT_EQ(state_fact("caratteristiche_ancora"), "caratteristiche_ancora(\"\",\"\",\"20000\",\"20\")");
+    auto first = page_store(), second = page_store();
+    ASSERT_EQ(read_back("C:\\Corsi\\VF1.pag", first), "");
+    ASSERT_EQ(read_back("C:\\Corsi\\VF2.pag", second), "");
+    EXPECT_TRUE(first.first(pagedb::Pattern::any("timer_pagina")));
+}

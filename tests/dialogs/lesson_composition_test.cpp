@@ -199,6 +199,25 @@ TEST_F(LessonComposition, HostileValuesAreRefusedOrWrittenExactlyAndNothingIsHal
     }
 }
 
+// A count and a delay typed with blanks around them are taken as their numbers.
+TEST_F(LessonComposition, NumbersTypedWithBlanksAroundThemAreTaken) {
+    const bool open = compose("Timer Invisibile", [&](Window d) {
+        platform::ctl_SetText(d, dialogs::kLezNome, "lez");
+        platform::ctl_SetText(d, dialogs::kLezPagine, " 2 ");
+        platform::ctl_SetText(d, dialogs::kLezRitardo, "20000 ");
+        platform::ctl_SetText(d, dialogs::kLezTitolo, kTitle);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(notes(), std::vector<std::string>{});
+    for (int i = 1; i <= 2; ++i) {
+        auto db = page_store();
+        ASSERT_EQ(read_back(dialogs::pagina_lezione("C:\\Corsi\\Lezioni\\lez", i), db), "") << i;
+        const auto timer = db.first(pagedb::Pattern::any("timer_pagina"));
+        ASSERT_TRUE(timer) << i;
+        EXPECT_NE(pagedb::term_to_string(*timer).find("20000"), std::string::npos) << i;
+    }
+}
+
 TEST_F(LessonComposition, APageThatCannotBeWrittenStopsTheLessonWithANoteAndNoWindow) {
     make_folder("c/Corsi/Lezioni/lez_1.pag");  // a folder where page 1 should go
     const bool open =

@@ -107,6 +107,19 @@ TEST_F(PageDialogsTest, MultiplicationWritesTheCopiesAndTheLastNameFollowsTheNum
     EXPECT_EQ(text_of("pagina.pag"), kIntro);
 }
 
+// A page whose background gives no size (two colours and a picture) gets a note that says why
+// the command opens no dialog.
+TEST_F(PageDialogsTest, APageWhoseBackgroundGivesNoSizeIsToldWhyItCannotBeMultiplied) {
+    open_text("sfondo([colore(16777214,0,0,640,480),colore(14737632,0,430,640,480)],[immagine(\"carta.bmp\",\"\",\"\","
+              "0,0,640,430)])\n");
+    modals->push(platform::answer_button(0));
+    command(10651);
+    platform::flush_events();
+    EXPECT_EQ(notes_since(*modals), std::vector<std::string>{dialogs::kNoteMisuraPagina});
+    EXPECT_EQ(modals->pending(), 0u);
+    EXPECT_FALSE(platform::file_exists("C:\\Corsi\\" + copy(1)));
+}
+
 TEST_F(PageDialogsTest, BadCountsGetTheNoteAndWriteNothingAndZeroWritesNothing) {
     open_text(kIntro);
     std::size_t from = 0;

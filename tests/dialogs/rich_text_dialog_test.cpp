@@ -99,6 +99,33 @@ TEST_F(RichTextDialog, StoredObjectsAppliedUnchangedLeaveThePageFileByteForByte)
     }
 }
 
+// The editor of "&Edita" lies inside the dialog and above "&Applica" and "&Cancella": Cancel still
+// closes the dialog with the editor open.
+TEST_F(RichTextDialog, TheEditorFitsInsideTheDialogAndLeavesItsButtonsInReach) {
+    const FileRtf c{"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}};
+    Window dialog;
+    ASSERT_TRUE(open(c.rect, "nuovo", c, [&](Window d) {
+        dialog = d;
+        platform::ctl_SetText(d, kFile, c.file);
+        press(d, kEdit);
+        const Window editor = recorded("componente_te");
+        ASSERT_TRUE(platform::win_Exists(editor));
+        const platform::Rct e = platform::win_GetOuterRect(editor), client = platform::win_GetClientRect(d);
+        EXPECT_EQ(e.left, 30);
+        EXPECT_EQ(e.top, 30);
+        EXPECT_GT(e.right - e.left, 100);
+        EXPECT_GT(e.bottom - e.top, 50);
+        EXPECT_LE(e.right, client.right);
+        EXPECT_LE(e.bottom, client.bottom);
+        for (int id : {kRichTextApply, 2}) {
+            const platform::Rct b = platform::win_GetOuterRect(platform::win_GetCtlHandle(d, id));
+            EXPECT_LE(e.bottom, b.top) << id;
+        }
+        press(d, 2);
+    }));
+    EXPECT_FALSE(platform::win_Exists(dialog));
+}
+
 TEST_F(RichTextDialog, BadInputAndAMissingFileGetTheirNotes) {
     const FileRtf c{"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}};
     open_canonical(kBackground + pagedb::term_to_string(pagedb::list_fact("file_rtf", std::vector<FileRtf>{c})) + "\n");

@@ -33,11 +33,17 @@ protected:
         write_page("lista_movimento_testo.lst", effects);
         open_text(text);
         auto opened = std::make_shared<std::string>("no dialog");
-        modals->push(on_dialog([opened](Window d) {
+        modals->push([opened](const ModalRequest& r) {
+            if (r.kind != platform::ModalKind::dialog) {
+                *opened = "note: " + r.text;
+                return platform::answer_button(0);
+            }
+            const Window d = r.dialog;
             *opened = platform::ctl_GetText(d, 10028) + " " + platform::ctl_GetText(d, 10030) + " " +
                       platform::ctl_GetText(d, 10031);
             platform::ctl_Click(d, 2);
-        }));
+            return platform::answer_button(0);
+        });
         command(dialogs::kCmdTransizione);
         return *opened;
     }
@@ -54,16 +60,20 @@ TEST_F(TransitionCommandTest, TheGuardDecidesWhetherTheDialogOpens) {
     struct Case {
         const char* name;
         std::string page;
-        std::string dialog;  // fields shown, or "no dialog"
+        std::string dialog;  // fields shown, or the note
         const char* forbidden;
     };
     const std::string text_object = "testo_semplice([testo_sem(\"\",\"\",\"0\",\"Ciao\",0,0,9,9,\"lampeggia\")])\n";
+    const std::string refused = std::string("note: ") + dialogs::kNoteTransizioneProibita;
     const Case cases[] = {
         {"picture in its own sub-window", kPlain + "immagini_assolute([immagine(\"a.bmp\",\"finestra\",\"\",0,0,9,9)])\n",
-         "no dialog", "proibite"},
-        {"tree", kPlain + "elenco_alberi([albero(\"t.alb\",0,0,9,9,8,\"alto\")])\n", "no dialog", "proibite"},
-        {"sound stream", kPlain + "stream_suoni(\"s.wav\",\"\",[])\n", "no dialog", "proibite"},
-        {"blinking text object", kPlain + text_object, "no dialog", "proibite"},
+         refused, "proibite"},
+        {"tree", kPlain + "elenco_alberi([albero(\"t.alb\",0,0,9,9,8,\"alto\")])\n", refused, "proibite"},
+        {"sound stream", kPlain + "stream_suoni(\"s.wav\",\"\",[])\n", refused, "proibite"},
+        {"blinking text object", kPlain + text_object, refused, "proibite"},
+        {"horizontally scrolling picture, with a transition the list does not hold",
+         kPlain + "immagini_assolute([immagine(\"a.bmp\",\"sinistra_destra\",\"\",0,0,9,9)])\nanimazione_sfondo(1,6,2)\n",
+         refused, "proibite"},
         {"a bare word of a text effect outside the text list counts not", kPlain + "midi(\"lampeggia.mid\",\"\")\n",
          "Dissolvenza 6 2", "non proibite"},
         {"@ in a button link, no text objects", kPlain + "midi(\"a@b.mid\",\"\")\n", "Dissolvenza 6 2", "non proibite"},
@@ -75,12 +85,11 @@ TEST_F(TransitionCommandTest, TheGuardDecidesWhetherTheDialogOpens) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.page), c.dialog);
         EXPECT_EQ(state_string("pagine_proibite"), c.forbidden);
-        const bool refused = c.dialog == "no dialog";
-        if (refused) {
+        if (c.dialog == refused) {
             EXPECT_EQ(transition(), "1000 1 1") << "switched off in memory";
-            EXPECT_EQ(task_commands, std::vector<int>{dialogs::kCmdTransizione}) << "the command is left unanswered";
-            EXPECT_EQ(modals->pending(), 1u);
+            EXPECT_EQ(task_commands, std::vector<int>{}) << "the command is answered with the note";
         }
+        EXPECT_EQ(modals->pending(), 0u);
         EXPECT_TRUE(snapshots().empty()) << "nothing is saved";
     }
 }

@@ -136,3 +136,21 @@ TEST_F(UpPagesDialogTest, RefusedInputOrAFailedSaveChangesNothing) {
         EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("ritardo_per_up")));
     }
 }
+
+// A name that is no page file's name is refused with a note: the dialog stays open and nothing
+// is written.
+TEST_F(UpPagesDialogTest, ANameWithoutThePageExtensionIsRefusedWithANote) {
+    for (const std::string name : {"C:\\Corsi\\pagina_1", "C:\\Corsi\\pagina_1.txt", "C:\\Corsi\\.pag"}) {
+        SCOPED_TRACE(name);
+        const UpPagesSeen seen = create("10", name, true, true);
+        EXPECT_TRUE(seen.open_after_ok);
+        ASSERT_FALSE(notes().empty());
+        EXPECT_EQ(notes().back(), dialogs::kNoteNomePagina);
+        EXPECT_EQ(title(), "C:\\Corsi\\pagina.pag");
+        EXPECT_FALSE(platform::file_exists(name));
+        EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("ritardo_per_up")));
+    }
+    const UpPagesSeen seen = create("10", std::string("C:\\Corsi\\pagina_1.PAG"));
+    EXPECT_FALSE(seen.open_after_ok);
+    EXPECT_EQ(title(), "C:\\Corsi\\pagina_1.PAG");
+}
