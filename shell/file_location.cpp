@@ -3,6 +3,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
+#include "shell/text_case.h"
 
 namespace shell {
 
@@ -79,10 +80,28 @@ void camb_dir(const std::string& file) {
     if (!folder.empty()) platform::set_current_folder(folder);
 }
 
+namespace {
+
+// `name` made absolute on the current drive and folder, in lower case; nothing for a name the
+// host cannot take.
+std::optional<std::string> full_name(const std::string& name) {
+    return trap([&]() -> std::optional<std::string> {
+        const auto path = platform::parse_windows_name(name);
+        if (!path) return std::nullopt;
+        return lower_case(platform::windows_name(*path, false));
+    });
+}
+
+}  // namespace
+
 bool nome_registrato(const std::string& stored, const std::string& registered) {
     if (stored == registered) return true;
     const auto found = trap([&] { return tentativi(stored); });
-    return found && *found == registered;
+    if (!found) return false;
+    if (*found == registered) return true;
+    // A file of the current folder is found by its bare name: the same file, whatever the spelling.
+    const auto a = full_name(*found), b = full_name(registered);
+    return a && b && *a == *b;
 }
 
 }  // namespace shell

@@ -70,8 +70,9 @@ std::optional<std::string> tentativi(const std::string& name);
 // Whether an object whose file is stored as `stored` is the one the page registered with the file
 // name `registered`. The builders register pictures, buttons and videos under the name `tentativi`
 // found, which is not always the stored one ("albero.bmp" found in the clip-art folder): the
-// names are the same, or the search turns the stored one into the registered one. A search that
-// raises a run-time error matches nothing.
+// names are the same, or the search turns the stored one into the registered one or into another
+// name of the same file (a bare name found in the current folder). A search that raises a
+// run-time error matches nothing.
 bool nome_registrato(const std::string& stored, const std::string& registered);
 
 // Makes the folder of the file `file` the current folder of its drive and, when it names a drive

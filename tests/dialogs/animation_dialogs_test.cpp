@@ -381,8 +381,6 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
     press(d, 2);
 }
 
-}  // namespace
-
 // "Link.." of the phrase and picture marks reads the chosen page for its size and leaves the
 // page's read-only mark as it was: the page is only read.
 TEST_F(AnimationDialogs, TheMarksLinkReadsTheChosenPagesSizeAndLeavesItReadOnly) {
@@ -409,3 +407,5 @@ TEST_F(AnimationDialogs, TheMarksLinkReadsTheChosenPagesSizeAndLeavesItReadOnly)
         EXPECT_TRUE(platform::is_read_only(other));
     }
 }
+
+}  // namespace

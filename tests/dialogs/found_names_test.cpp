@@ -14,6 +14,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "platform/host/paths.h"
+#include "render/install.h"
 #include "tests/dialogs/object_dialog_fixture.h"
 
 namespace {
@@ -23,6 +24,16 @@ using platform::Window;
 
 class FoundNames : public dialogs_test::ObjectDialog {
 protected:
+    // The page holding `line`, built with every builder of the rendering library (buttons too).
+    void start_built(const std::string& line) {
+        fresh_case();
+        const std::string text = canonical(dialogs_test::kBackground + line);
+        render::install();
+        open_text(text);
+        set_mode("voduru");
+        platform::win_SendEvent(page, platform::ev_update(platform::win_GetClientRect(page)));
+        platform::flush_events();
+    }
     // The registry entry of `kind` on the page, as the page build left it.
     editing::Oggetto registered(const std::string& kind) const {
         for (const pagedb::Term& f : pagedb::database_stato().all(pagedb::Pattern::any("struttura_unica"))) {
@@ -42,7 +53,10 @@ protected:
             ASSERT_TRUE(d);
             fill(shell::window_of(d->args()[0]));
         } else {
-            modals->push(on_dialog(fill));
+            modals->push(on_dialog([&](Window d) {
+                platform::flush_events();  // the preview paints and reports the picture's size
+                fill(d);
+            }));
             ASSERT_TRUE(editing::avanti_ancora(page, o));
         }
         platform::flush_events();
@@ -75,8 +89,9 @@ TEST_F(FoundNames, ObjectsFoundInTheResourceFoldersAreAppliedUnchangedAndEdited)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         picture_file(std::string(c.folder) + "/" + c.name, Qt::green);
-        start(c.line);
+        start_built(c.line);
         const std::string before = text_of("pagina.pag");
+        ASSERT_NE(before.find(c.line.substr(0, 12)), std::string::npos) << before;
         EXPECT_EQ(registered(c.kind).s1, platform::program_folder() + c.folder + "\\" + c.name) << "registered as found";
 
         open_registered(c.kind, [](Window d) { press(d, 1); });

@@ -145,6 +145,7 @@ TEST_F(TransitionCommandTest, ARefusedApplicaAndAMissingListLeaveThePageFileAlon
 TEST_F(TransitionCommandTest, ReadingThePageKeepsItsReadOnlyMark) {
     open_text(kPlain + "midi(\"panorama.mid\",\"\")\n");
     QFile::setPermissions(host("c/Corsi/pagina.pag"), QFileDevice::ReadOwner);
+    modals->push(platform::answer_button(0));  // the note of a page that cannot take a transition
     command(dialogs::kCmdTransizione);
     EXPECT_TRUE(platform::is_read_only(file));
     EXPECT_EQ(state_string("pagine_proibite"), "proibite");
