@@ -67,7 +67,12 @@ TEST_P(MouseWizards, AWizardPickedFromTheFileMenuMakesItsPagesThenF7) {
     const bool lesson = GetParam() == kLessonWizard;
     ASSERT_TRUE(pick_menu_item(s.display(), task, 0, GetParam()));
     if (lesson) {
-        return_through(s, {"Tipologia grafica della lezione", "Autocomposizione lezione"});
+        // The layout picker keeps Return: its OK is clicked; Return is "Crea le pagine".
+        const char* picker = "Tipologia grafica della lezione";
+        const XWindow dialog = wait_for_window(s.display(), picker);
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(press_until_closed(s, control(window_rect(s.display(), dialog), 130, 100, 90, 14), picker));
+        return_through(s, {"Autocomposizione lezione"});
     } else {
         return_through(s, {"Scelta tipo esercizio", "Tipo Domanda", "Tipologia risposte", "Tipo Avanzamento",
                            "Valutazione"});

@@ -340,13 +340,6 @@ namespace {
 
 bool dark(std::uint32_t c) { return ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; }
 
-// True when row `y` of the two pictures differs in more than a third of its pixels.
-bool row_differs(const Shot& a, const Shot& b, int y) {
-    int differ = 0;
-    for (int x = 0; x < a.width; ++x) differ += a.at(x, y) != b.at(x, y);
-    return differ * 3 > a.width;
-}
-
 }  // namespace
 
 std::vector<ScreenPoint> menu_bar_titles(Display* d, XWindow window) {
@@ -388,20 +381,27 @@ std::optional<ScreenRect> open_menu_by_mouse(Display* d, ScreenPoint title) {
 }
 
 std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu) {
-    const Shot unlit = screenshot(d, menu);
+    // The menu once it has painted: two looks alike in a row.
+    Shot shown = screenshot(d, menu);
+    wait_until([&] {
+        const Shot again = screenshot(d, menu);
+        const bool still = again.pixels == shown.pixels;
+        shown = again;
+        return still;
+    }, std::chrono::seconds(10), std::chrono::milliseconds(200));
+    // Each enabled item is a line of dark letters; greyed items and separators have none.
+    const auto letters = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < shown.width; ++x) count += dark(shown.at(x, y));
+        return count >= 2;
+    };
     std::vector<ScreenRect> rows;
-    for (int y = 3; y < menu.height - 3; y += 3) {
-        move_pointer(d, {menu.x + menu.width / 2, menu.y + y});
-        Shot now;
-        const bool lit = wait_until([&] {
-            now = screenshot(d, menu);
-            return row_differs(now, unlit, y);
-        }, std::chrono::milliseconds(400), std::chrono::milliseconds(20));
-        if (!lit) continue;
-        int top = y, bottom = y;
-        while (top > 0 && row_differs(now, unlit, top - 1)) --top;
-        while (bottom + 1 < menu.height && row_differs(now, unlit, bottom + 1)) ++bottom;
-        rows.push_back({menu.x, menu.y + top, menu.width, bottom - top + 1});
+    for (int y = 0; y < shown.height; ++y) {
+        if (!letters(y)) continue;
+        int bottom = y;
+        while (bottom + 1 < shown.height && (letters(bottom + 1) || (bottom + 2 < shown.height && letters(bottom + 2))))
+            ++bottom;
+        rows.push_back({menu.x, menu.y + y, menu.width, bottom - y + 1});
         y = bottom;
     }
     return rows;

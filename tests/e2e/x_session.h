@@ -162,8 +162,8 @@ bool walk_menu(Display* d, XWindow window, unsigned long letter, const std::vect
 std::vector<ScreenPoint> menu_bar_titles(Display* d, XWindow window);
 // Clicks a title and gives the rectangle of the menu that opens, or nothing.
 std::optional<ScreenRect> open_menu_by_mouse(Display* d, ScreenPoint title);
-// The rows of the items of an open menu that the pointer lights up (enabled items), top to
-// bottom, found by moving the pointer down the menu.
+// The rows of the enabled items of an open menu (lines of dark letters; greyed items and
+// separators have none), top to bottom.
 std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu);
 // Picks item `item` (counting the enabled items) of the `menu`-th menu of the bar of `window`
 // with the mouse; true once the menu has closed.
