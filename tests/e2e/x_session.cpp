@@ -389,19 +389,21 @@ std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu) {
         shown = again;
         return still;
     }, std::chrono::seconds(10), std::chrono::milliseconds(200));
-    // Each enabled item is a line of dark letters; greyed items and separators have none.
+    // Each enabled item is a line of dark letters; greyed items and separators have none, and a
+    // line across the menu (its frame) is no item.
     const auto letters = [&](int y) {
         int count = 0;
         for (int x = 0; x < shown.width; ++x) count += dark(shown.at(x, y));
-        return count >= 2;
+        return count >= 2 && count * 2 < shown.width;
     };
+    constexpr int kLetterHeight = 5;
     std::vector<ScreenRect> rows;
     for (int y = 0; y < shown.height; ++y) {
         if (!letters(y)) continue;
         int bottom = y;
         while (bottom + 1 < shown.height && (letters(bottom + 1) || (bottom + 2 < shown.height && letters(bottom + 2))))
             ++bottom;
-        rows.push_back({menu.x, menu.y + y, menu.width, bottom - y + 1});
+        if (bottom - y + 1 >= kLetterHeight) rows.push_back({menu.x, menu.y + y, menu.width, bottom - y + 1});
         y = bottom;
     }
     return rows;
