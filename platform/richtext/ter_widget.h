@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 #include "platform/richtext/rtf_document.h"
 
