@@ -15,6 +15,7 @@
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
+#include "shell/task_window.h"
 
 namespace shell {
 
@@ -108,9 +109,11 @@ bool continua_timer_task(platform::Window task, const std::string& page_file) {
     set_single(pagedb::database_pagina(), str_fact("directory", page_file));
     services().registra_la_directory(page_file);
     enter_page_folder(page_file);
+    // The page opens as "Apri" opens it, so that it is edited the same way: toolbars, author
+    // menu, page text and tools.
+    metti_toolbar(task);
     const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), kPageWidth, kPageHeight);
-    shell::cancella_il_cancellabile();
-    return win_finestra_principale_Create(task, rect, page_file, platform::w_TopLevel, "prima");
+    return apri_file_pagina(task, page_file, rect);
 }
 
 bool task_timer_quoted(platform::Window task, const platform::Event& e) {

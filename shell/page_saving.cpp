@@ -204,7 +204,7 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
     return area.has_value();
 }
 
-bool bibbo(Window dialog, Window page_window, const std::string& kind, const DrawingDefaults& defaults) {
+void chiudi_finestre_della_pagina() {
     services().distruggi_scroll();
     distruggi_controlli();
     distruggi_rtf();
@@ -212,6 +212,10 @@ bool bibbo(Window dialog, Window page_window, const std::string& kind, const Dra
     distruggi_tutto_tutto();
     page().remove_all("prima_volta_apri");
     page().remove_all("toolbar_p");
+}
+
+bool bibbo(Window dialog, Window page_window, const std::string& kind, const DrawingDefaults& defaults) {
+    chiudi_finestre_della_pagina();
     const FactImage modeless = image_of(state());
     state().remove_all("finestra_modeless");
     if (!write_page(page_window, platform::win_GetText(page_window), true)) {

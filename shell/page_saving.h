@@ -54,6 +54,11 @@ bool bubba(Window w, const std::string& operation, const DrawingDefaults& defaul
 // `rettangolo_per_dialogo` exists.
 bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDefaults& defaults);
 
+// Before a page is built again from a file that has changed under it: closes the windows the page
+// made once (image sub-windows, form controls, rich-text boxes, trees, videos) and forgets the
+// first-open and toolbar flags, so that the next build makes them again from the file.
+void chiudi_finestre_della_pagina();
+
 // Makes sure the page database holds the page of `file` before it is edited or written anywhere:
 // when another page was loaded since (another window's repaint, a missing page, a page without a
 // background), the file is read back, and a change made on the other page is not written as this

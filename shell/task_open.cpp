@@ -8,6 +8,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/command_line.h"
+#include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
@@ -52,17 +53,31 @@ void reset_tools() {
 bool on_apri(Window task, const Event& e) {
     if (!is_menu(e, 10697)) return false;
     const std::optional<std::string> file = ask_page_file();
-    if (!file || !platform::file_exists(*file)) return false;
+    if (!file) return false;
+    if (!platform::file_exists(*file)) {
+        platform::dlg_Note("Il File non esiste");
+        return true;
+    }
     camb_dir(*file);
     metti_toolbar(task);
     const std::optional<platform::Rct> size = prendi_larg(*file);
     if (!size) return false;
-    const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), size->width(), size->height());
+    return apri_file_pagina(task, *file, centred_rect(platform::win_GetClientRect(task), size->width(), size->height()));
+}
+
+}  // namespace shell::task
+
+namespace shell {
+
+bool apri_file_pagina(Window task, const std::string& file, const platform::Rct& rect) {
+    using namespace task;
     shell::cancella_il_cancellabile();
     forget_object_registry();
-    services().se_temporanea(*file);
-    set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(*file)));
-    if (!win_finestra_principale_Create(task, rect, *file, platform::w_TopLevel, "prima")) return false;
+    if (trap([&] { return platform::file_exists(file); })) {
+        services().se_temporanea(file);
+        set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(file)));
+    }
+    if (!win_finestra_principale_Create(task, rect, file, platform::w_TopLevel, "prima")) return false;
     services().ammazza();
     const std::optional<Window> page = give_author_menu();
     if (!page) return false;
@@ -77,4 +92,4 @@ bool on_apri(Window task, const Event& e) {
     return true;
 }
 
-}  // namespace shell::task
+}  // namespace shell

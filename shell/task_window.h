@@ -3,6 +3,8 @@
 // sets the run-time defaults, shows the start toolbar and the start picture, hands the command
 // line on, and serves the start menu (new page, open page, the two wizards, the word processor,
 // help, exit), the word processor's notifications and the commands page windows pass up.
+#include <string>
+
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 
@@ -23,5 +25,13 @@ void tb_project_toolbar1_Create(platform::Window window);
 bool metti_toolbar(platform::Window window);
 // Forgets the first-open flag `prima_volta_apri` "vero". The window is not used. Always succeeds.
 bool metti_i_tool(platform::Window window);
+
+// Opens an existing page file, or one still to be made, in a main page window with the rectangle
+// `rect` in the frame, as "Apri" does once it has the file and has put up the editing toolbars
+// (`metti_toolbar`, before `rect` is worked out from the client area they leave): the page's
+// facts and the object registry cleared, the file's text kept as the page's text when the file
+// exists, the author menu, the tools and the frame's timer reset, the paste items enabled when
+// the clipboard holds text. False when the page window could not be made.
+bool apri_file_pagina(platform::Window task, const std::string& file, const platform::Rct& rect);
 
 }  // namespace shell

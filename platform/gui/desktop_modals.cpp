@@ -91,10 +91,10 @@ ModalAnswer run_dialog(const ModalRequest& r) {
     WinRec* rec = win_find(r.dialog);
     if (!rec || !rec->frame) return answer_cancel();
     QEventLoop loop;
-    QObject::connect(rec->frame, &QObject::destroyed, &loop, &QEventLoop::quit);
+    rec->modal_loop = &loop;
     rec->frame->setWindowModality(Qt::ApplicationModal);
     rec->frame->show();
-    loop.exec();
+    if (win_find(r.dialog)) loop.exec();
     return answer_button(0);
 }
 

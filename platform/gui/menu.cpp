@@ -47,8 +47,11 @@ void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* own
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
         const int command = item.id;
+        // The command reaches its window after the menu has closed, as a posted command: its
+        // handler may open a modal dialog and rebuild the menus, which must not happen inside
+        // the menu's own handler.
         QObject::connect(action, &QAction::triggered,
-                         [command] { deliver_from_screen(win_GetActiveWindow(), ev_menu(command)); });
+                         [command] { post_from_screen(win_GetActiveWindow(), ev_menu(command)); });
         target->addAction(action);
     }
 }
@@ -104,10 +107,10 @@ void refresh_menu_bar() {
     const WinRec* source = active && active->menu ? active : &win_rec(task_window());
     QMenuBar* bar = main->menuBar();
     bar->clear();
-    // The old actions may be running their own trigger now: delete them from the event loop.
+    // The old menus may be open or running their own handlers now: they go once none runs.
     if (auto* old = bar->findChild<QWidget*>("menu-owner", Qt::FindDirectChildrenOnly)) {
         old->setObjectName(QString());
-        old->deleteLater();
+        dispose_later(old);
     }
     auto* owner = new QWidget(bar);
     owner->setObjectName("menu-owner");

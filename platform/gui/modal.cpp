@@ -1,6 +1,7 @@
 #include "platform/gui/modal.h"
 
 #include "platform/gui/desktop_modals.h"
+#include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ ModalAnswer run_modal(const ModalRequest& request) {
     if (!provider()) provider() = make_desktop_modals();
     // Hold the provider for the whole run: a nested modal may replace it.
     std::shared_ptr<ModalProvider> p = provider();
+    const HandlerScope running;
     return p->run(request);
 }
 

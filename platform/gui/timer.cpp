@@ -17,11 +17,11 @@ namespace platform {
 
 namespace {
 
-// A timer may be stopped from its own tick, so its QTimer is deleted from the event loop.
+// A timer may be stopped from its own tick, so its QTimer is deleted once no handler runs.
 struct DeleteLater {
     void operator()(QTimer* t) const {
         t->stop();
-        t->deleteLater();
+        dispose_later(t);
     }
 };
 

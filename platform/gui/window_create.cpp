@@ -41,14 +41,15 @@ void hand_focus_to_parent(const WinRec& rec) {
     parent->canvas->setFocus(Qt::OtherFocusReason);
 }
 
-// Widgets go from the event loop: the window may be destroyed from one of its own Qt events.
+// Widgets go once no handler runs: the window may be destroyed from one of its own Qt events,
+// or inside a modal dialog that one of them opened.
 void release_widgets(WinRec& rec) {
     if (!rec.frame) return;
     hand_focus_to_parent(rec);
     rec.frame->hide();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
         sub->mdiArea()->removeSubWindow(sub);
-    rec.frame->deleteLater();
+    dispose_later(rec.frame);
 }
 
 QWidget* make_canvas(Window w, QWidget* parent_widget) { return new CanvasWidget(w, parent_widget); }

@@ -1,7 +1,9 @@
 #include "platform/gui/window_registry.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +32,9 @@ struct Registry {
     bool flush_scheduled = false;
     int pause_depth = 0;                            // blocking pauses in progress
     std::deque<std::pair<Window, Event>> deferred;  // what came from the screen during them
+    int busy = 0;                                   // deliveries and modals in progress
+    std::vector<QPointer<QObject>> disposed;        // objects waiting for their deletion
+    bool disposal_scheduled = false;
 };
 
 Registry& registry() {
@@ -64,6 +69,7 @@ Window win_register(std::unique_ptr<WinRec> rec) {
 
 void win_unregister(Window w) {
     Registry& r = registry();
+    if (WinRec* rec = win_find(w); rec && rec->modal_loop) rec->modal_loop->quit();
     r.windows.erase(w.id);
     if (r.task == w) r.task = Window{};
 }
@@ -184,6 +190,38 @@ ProgramPause::~ProgramPause() {
 
 bool in_program_pause() { return registry().pause_depth > 0; }
 
+namespace {
+
+void dispose_if_idle() {
+    Registry& r = registry();
+    r.disposal_scheduled = false;
+    if (r.busy > 0) return;  // the end of the delivery or modal in progress asks again
+    std::vector<QPointer<QObject>> objects;
+    objects.swap(r.disposed);
+    for (const QPointer<QObject>& o : objects) delete o.data();
+}
+
+void schedule_disposal() {
+    Registry& r = registry();
+    if (r.disposal_scheduled || r.disposed.empty() || !QCoreApplication::instance()) return;
+    r.disposal_scheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), dispose_if_idle);
+}
+
+}  // namespace
+
+void dispose_later(QObject* object) {
+    if (!object) return;
+    registry().disposed.emplace_back(object);
+    if (registry().busy == 0) schedule_disposal();
+}
+
+HandlerScope::HandlerScope() { ++registry().busy; }
+
+HandlerScope::~HandlerScope() {
+    if (--registry().busy == 0) schedule_disposal();
+}
+
 bool deliver_from_screen(Window w, const Event& e) {
     if (in_program_pause()) {
         defer(w, e);
@@ -191,6 +229,7 @@ bool deliver_from_screen(Window w, const Event& e) {
     }
     const std::optional<Window> target = screen_target(w, e);
     if (!target) return false;
+    const HandlerScope running;
     bool handled = true;
     try {
         handled = win_SendEvent(*target, e);

@@ -10,6 +10,8 @@
 #include "platform/gui/resources.h"
 #include "platform/gui/surface.h"
 
+class QEventLoop;
+
 namespace platform {
 
 struct WinRec {
@@ -32,6 +34,7 @@ struct WinRec {
     bool hooked = false;           // native messages of controls reach the handler as e_native
     Handler subclass;              // controls: offered the control's input before the control
     bool bars_inside = false;      // child windows: the scroll bars shown take room from the client area
+    QPointer<QEventLoop> modal_loop;  // dialogs shown modally on the desktop: ends when the window goes
 };
 
 // The record of a live window; raises RunError(kErrBadWindow) when there is none.
@@ -62,6 +65,23 @@ bool deliver_from_screen(Window w, const Event& e);
 // Queues an event from the screen for delivery from the event loop (through
 // deliver_from_screen, so a window that has gone by then gets nothing).
 void post_from_screen(Window w, const Event& e);
+
+// Deletes a widget (or another Qt object) of the layer once none of its handlers can be running:
+// from the event loop, when no event from the screen is being delivered and no modal interaction
+// is open. Until then it stays as it is (the caller hides what the user must no longer see).
+// Qt's own deferred delete is not enough: an object whose deletion is asked for inside a modal
+// dialog's loop is deleted by that loop, while the handler that opened the dialog, which may be
+// the object's own, is still running.
+void dispose_later(QObject* object);
+// Counts, for its life, a delivery from the screen or a modal interaction in progress: nothing is
+// disposed of while one is.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
 
 // Asks the screen to show what drawing changed in the windows' backing images since the last
 // call. Runs after every event from the screen and before every real-time pause, since handlers

@@ -33,7 +33,16 @@ enum TerStyle : int {
     ter_HScroll = 0x4,    // horizontal scroll bar when the text is wider than the window
     ter_VScroll = 0x8,    // vertical scroll bar when the text is longer than the window
     ter_ReadOnly = 0x200, // the reader cannot change the text
+    // A document window of its own instead of a box on its parent: a title bar with the
+    // document's name and a close box, and a "File" menu that opens and saves RTF files (the
+    // commands below). Inside the frame of a task window it is one of the frame's document
+    // windows; over another window it is a window of its own above that one. Closing it, or
+    // opening another file, over changes not saved asks whether to save them first.
+    ter_DocumentWindow = 0x800,
 };
+
+// The commands of a document window's menu, as e_menu events of the control's window.
+inline constexpr int kTerOpen = 1, kTerSave = 2, kTerSaveAs = 3;
 
 // Character styles of SetTerCharStyle.
 enum TerCharStyle : int {
@@ -41,7 +50,9 @@ enum TerCharStyle : int {
 };
 
 // Creates the control at (x, y) with the given size as a child of `parent`, empty, with the
-// style word `style`. `reserved` is kept for the caller and changes nothing.
+// style word `style`. `reserved` is kept for the caller and changes nothing. With
+// ter_DocumentWindow, (x, y) is where its window stands in the parent's client area and the size
+// is that of its text area.
 Window TerCreateWindowAlt(int x, int y, int width, int height, int reserved, Window parent, int style);
 
 // Loads a document: RTF, or plain text when the file does not begin with "{\rtf". A control that

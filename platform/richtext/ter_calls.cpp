@@ -22,8 +22,11 @@ namespace platform {
 
 Window TerCreateWindowAlt(int x, int y, int width, int height, int, Window parent, int style) {
     const Rct client{x, y, x + width, y + height};
-    return create_window(w_Child, client, "", nullptr, parent, {}, Handler{}, 0,
-                         [style](Window w, QWidget* parent_widget) { return new TerWidget(w, style, parent_widget); });
+    const Window control =
+        create_window(w_Child, client, "", nullptr, parent, {}, ter_document_handler(), 0,
+                      [style](Window w, QWidget* parent_widget) { return new TerWidget(w, style, parent_widget); });
+    if (style & ter_DocumentWindow) frame_as_document(control, client);
+    return control;
 }
 
 bool ReadTerFile(Window control, const std::string& file) {
@@ -35,7 +38,7 @@ bool ReadTerFile(Window control, const std::string& file) {
         return false;
     }
     widget.set_document(rtf::looks_like_rtf(bytes) ? rtf::read_rtf(bytes) : rtf::plain_text_document(bytes));
-    widget.file = file;
+    widget.set_file(file);
     return true;
 }
 
@@ -48,7 +51,7 @@ bool SaveTerFile(Window control, const std::string& file) {
     } catch (const pagedb::RunError&) {
         return false;
     }
-    ter_widget(control).file = file;
+    ter_widget(control).set_file(file);
     return true;
 }
 

@@ -40,7 +40,7 @@ QString shown_text(const QTextFragment& f) {
 
 }  // namespace
 
-TerWidget::TerWidget(Window w, int style, QWidget* parent) : QTextEdit(parent), window_(w) {
+TerWidget::TerWidget(Window w, int style, QWidget* parent) : QTextEdit(parent), window_(w), style_(style) {
     setReadOnly(style & ter_ReadOnly);
     setLineWrapMode(style & ter_WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(style & ter_HScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -61,6 +61,7 @@ void TerWidget::set_document(const rtf::Document& doc) {
     rtf::fill_text_document(*text_document(), doc);
     setVerticalScrollBarPolicy(vertical);
     if (page_) show_page(0);
+    text_document()->setModified(false);
 }
 
 rtf::Document TerWidget::rtf_document() const { return rtf::document_of(*text_document(), tables_); }
@@ -179,15 +180,16 @@ void TerWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (!isReadOnly() && ctrl && e->key() == Qt::Key_S) {
-        if (file.empty()) {
-            const auto chosen = dlg_GetFileName("*.rtf", {{"File RTF", "*.rtf"}}, "Salva il documento", fd_Save);
-            if (!chosen) return;
-            file = chosen->name;
-        }
-        if (!SaveTerFile(window_, file)) dlg_Note("Il documento non può essere salvato in " + file);
+        ter_save_document(window_, false);
         return;
     }
     QTextEdit::keyPressEvent(e);
+}
+
+void TerWidget::set_file(const std::string& name) {
+    file = name;
+    text_document()->setModified(false);
+    if (win_Exists(window_) && (style_ & ter_DocumentWindow)) win_SetText(window_, document_title(name));
 }
 
 TerWidget& ter_widget(Window control) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 #include "platform/richtext/rtf_document.h"
 
@@ -32,6 +33,9 @@ public:
     // The link phrase at text position `position` (or just before it) and its code.
     bool hypertext_at(int position, QString& phrase, QString& code) const;
 
+    // The file read or saved last (Windows name): the document now holds what the file holds,
+    // and a document window shows its name.
+    void set_file(const std::string& name);
     std::string file;  // the file read or saved last (Windows name)
     int flags = 0;
     int insert_style = 0;                // character styles for inserted text
@@ -49,12 +53,26 @@ private:
     void report_link_click(QPoint viewport_point);
 
     Window window_;
+    int style_;
     rtf::Document tables_;
     std::optional<int> page_;
     QPoint press_;
 };
 
+// The title of a document window showing `file` (none: a new document).
+std::string document_title(const std::string& file);
+
 // The widget of a rich-text control; raises for a window that is gone or is not one.
 TerWidget& ter_widget(Window control);
+
+// The control's own handler: the commands of a document window's menu, and its close box,
+// which asks before unsaved changes are lost.
+Handler ter_document_handler();
+// Puts the control just made in a document window whose text area covers `client` (in the
+// parent's client coordinates): see ter_DocumentWindow.
+void frame_as_document(Window control, const Rct& client);
+// Saves the document to its file, or to one the user names when it has none; a note says why
+// a save failed. False when nothing was saved.
+bool ter_save_document(Window control, bool ask_name);
 
 }  // namespace platform

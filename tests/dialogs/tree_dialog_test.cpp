@@ -3,7 +3,10 @@
 // argument, and bad input.
 #include "dialogs/tree_dialog.h"
 
+#include "editing/selection.h"
+#include "shell/handles.h"
 #include "tests/dialogs/object_dialog_fixture.h"
+#include "text_controls/trees.h"
 
 namespace {
 
@@ -103,6 +106,44 @@ TEST_F(TreeDialog, StoredTreesComeBackByteForByteAndEachFieldLandsInItsArgument)
             EXPECT_EQ(stored<Albero>("elenco_alberi"), (std::vector<Albero>{expected, other}));
         }
     }
+}
+
+// Ctrl+Z after an Apply builds the page again from the restored file, windows included: the tree
+// window stands at its old place again, and the page's one registry entry for it, which a double
+// click opens the dialog on, holds the old values.
+TEST_F(TreeDialog, UndoAfterApplyBuildsTheTreeAgainFromTheRestoredFile) {
+    const Albero tree{"C:\\Corsi\\mappa.alb", {420, 20, 620, 420}, 12, "alto"};
+    make_file("c/Corsi/mappa.alb", "gen_from(\"Corso\",\"Indice\",\"#indice.pag\")\r\n");
+    fresh_case();
+    text_controls::install_trees();
+    set_mode("voduru");
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_albero", "vero"));
+    open_text(canonical(kBackground + line_of({tree})));
+    const auto tree_left = [&] {
+        const auto fact = pagedb::database_pagina().first(pagedb::Pattern::any("albero_da_ricordare"));
+        return fact ? platform::win_GetOuterRect(shell::window_of(fact->args()[0])).left : -1;
+    };
+    const auto registered_lefts = [&] {
+        std::vector<int> lefts;
+        for (const editing::Oggetto& o : editing::oggetti_sotto(page, {500, 100}))
+            if (o.kind == "albero") lefts.push_back(o.rect.left);
+        return lefts;
+    };
+    const int first_left = tree_left();  // the window's outer edge: its border lies outside 420
+    ASSERT_NE(first_left, -1) << "no tree window";
+    const std::string before = text_of("pagina.pag");
+    ASSERT_TRUE(open_stored(tree, on_dialog([&](Window d) {
+        platform::ctl_SetText(d, kTreeLeft, "430");
+        press(d, 1);
+    })));
+    platform::flush_events();
+    ASSERT_EQ(tree_left(), first_left + 10);
+
+    EXPECT_TRUE(platform::win_SendEvent(page, platform::ev_menu(shell::kCmdRipristina)));
+    platform::flush_events();
+    EXPECT_EQ(text_of("pagina.pag"), before);
+    EXPECT_EQ(tree_left(), first_left) << "the tree window is made again from the restored file";
+    EXPECT_EQ(registered_lefts(), std::vector<int>{420}) << "the registry holds the restored tree alone";
 }
 
 TEST_F(TreeDialog, BadInputGetsTheNoteAndLeavesThePageFile) {

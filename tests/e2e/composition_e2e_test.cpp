@@ -7,7 +7,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -19,15 +18,6 @@ namespace {
 // Light green of "vero.pag" and light red of "falso.pag" (the pages' background colours).
 constexpr std::uint32_t kVero = 0xCCFFCC, kFalso = 0xFFCCCC;
 constexpr ScreenPoint kAvanti{604, 454};
-
-// A program folder of its own for the scenario, with the program's templates and pictures, so the
-// exercise is written there.
-std::string program_folder_copy() {
-    const std::string folder = copy_sample() + "/programma";
-    std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "program", folder,
-                          std::filesystem::copy_options::recursive);
-    return folder;
-}
 
 // The centre of the check box of the answer whose mark is `mark`, in page coordinates.
 std::optional<ScreenPoint> answer_box(const std::string& page_text, const std::string& mark) {

@@ -23,14 +23,21 @@ std::string voduru_path() {
 
 }  // namespace
 
+std::string program_folder_copy() {
+    const std::string folder = copy_sample() + "/programma";
+    std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "program", folder,
+                          std::filesystem::copy_options::recursive);
+    return folder;
+}
+
 VoduruSession::VoduruSession(const std::string& page, const std::string& start_folder,
                              const std::vector<std::pair<std::string, std::string>>& files)
     : folder_(copy_sample()), start_folder_(start_folder.empty() ? folder_ : folder_ + "/" + start_folder) {
     std::filesystem::create_directories(start_folder_);
     for (const auto& [name, text] : files) std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<Program>(server_, voduru_path(), std::vector<std::string>{folder_ + "/" + page},
-                                         start_folder_);
+    const std::vector<std::string> args = page.empty() ? std::vector<std::string>{} : std::vector<std::string>{folder_ + "/" + page};
+    program_ = std::make_unique<Program>(server_, voduru_path(), args, start_folder_);
 }
 
 VoduruSession::~VoduruSession() {

@@ -28,7 +28,7 @@ inline constexpr std::uint32_t kPageWhite = 0xFEFFFF;
 class VoduruSession {
 public:
     // Starts voduru with `page` (a file of the sample course) on its command line, given by its
-    // full path. The program starts in the course's folder, or, with `start_folder`, in that
+    // full path; with no page when `page` is empty. The program starts in the course's folder, or, with `start_folder`, in that
     // sub-folder of it (made empty), as a user starts it from anywhere. `files` (name and text)
     // are written into the course's folder first.
     explicit VoduruSession(const std::string& page, const std::string& start_folder = "",
@@ -80,6 +80,10 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };
+
+// A program folder of its own for a scenario (PELAGRIN_HOME), with the program's templates and
+// pictures, so that the wizards write there.
+std::string program_folder_copy();
 
 // The origin of the page whose background `colour` shows as a run of 600 pixels, once it shows.
 inline std::optional<ScreenPoint> page_origin(VoduruSession& s, std::uint32_t colour) {

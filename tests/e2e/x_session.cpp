@@ -336,6 +336,91 @@ void move_pointer(Display* d, ScreenPoint p) {
     XSync(d, False);
 }
 
+namespace {
+
+bool dark(std::uint32_t c) { return ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60; }
+
+}  // namespace
+
+std::vector<ScreenPoint> menu_bar_titles(Display* d, XWindow window) {
+    const ScreenRect r = window_rect(d, window);
+    constexpr int kBarRows = 18, kGap = 8;
+    const Shot bar = screenshot(d, {r.x, r.y, r.width, kBarRows});
+    std::vector<ScreenPoint> titles;
+    int first = -1, last = -1;
+    const auto close_title = [&] {
+        if (first >= 0) titles.push_back({r.x + (first + last) / 2, r.y + kBarRows / 2});
+        first = -1;
+    };
+    for (int x = 0; x < bar.width; ++x) {
+        bool letters = false;
+        for (int y = 0; y < bar.height && !letters; ++y) letters = dark(bar.at(x, y));
+        if (!letters) {
+            if (first >= 0 && x - last > kGap) close_title();
+            continue;
+        }
+        if (first < 0) first = x;
+        last = x;
+    }
+    close_title();
+    return titles;
+}
+
+std::optional<ScreenRect> open_menu_by_mouse(Display* d, ScreenPoint title) {
+    const std::vector<XWindow> earlier = popup_windows(d);
+    std::optional<ScreenRect> menu;
+    wait_until([&] {
+        click(d, title);
+        return wait_until([&] {
+            for (XWindow w : popup_windows(d))
+                if (std::find(earlier.begin(), earlier.end(), w) == earlier.end()) menu = window_rect(d, w);
+            return menu.has_value() && menu->height > 10;
+        }, std::chrono::seconds(5));
+    });
+    return menu;
+}
+
+std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu) {
+    // The menu once it has painted: two looks alike in a row.
+    Shot shown = screenshot(d, menu);
+    wait_until([&] {
+        const Shot again = screenshot(d, menu);
+        const bool still = again.pixels == shown.pixels;
+        shown = again;
+        return still;
+    }, std::chrono::seconds(10), std::chrono::milliseconds(200));
+    // Each enabled item is a line of dark letters; greyed items and separators have none, and a
+    // line across the menu (its frame) is no item.
+    const auto letters = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < shown.width; ++x) count += dark(shown.at(x, y));
+        return count >= 2 && count * 2 < shown.width;
+    };
+    constexpr int kLetterHeight = 5;
+    std::vector<ScreenRect> rows;
+    for (int y = 0; y < shown.height; ++y) {
+        if (!letters(y)) continue;
+        int bottom = y;
+        while (bottom + 1 < shown.height && (letters(bottom + 1) || (bottom + 2 < shown.height && letters(bottom + 2))))
+            ++bottom;
+        if (bottom - y + 1 >= kLetterHeight) rows.push_back({menu.x, menu.y + y, menu.width, bottom - y + 1});
+        y = bottom;
+    }
+    return rows;
+}
+
+bool pick_menu_item(Display* d, XWindow window, int menu, int item) {
+    const std::vector<ScreenPoint> titles = menu_bar_titles(d, window);
+    if (menu >= int(titles.size())) return false;
+    const std::optional<ScreenRect> open = open_menu_by_mouse(d, titles[std::size_t(menu)]);
+    if (!open) return false;
+    const std::vector<ScreenRect> rows = menu_item_rows(d, *open);
+    if (item >= int(rows.size())) return false;
+    const ScreenRect& row = rows[std::size_t(item)];
+    click(d, {row.x + row.width / 2, row.y + row.height / 2});
+    return wait_until([&] { return popup_windows(d).empty(); });
+}
+
 void click(Display* d, ScreenPoint p) {
     move_pointer(d, p);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);

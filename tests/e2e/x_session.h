@@ -157,6 +157,17 @@ bool press_until(Display* d, const std::string& title, const std::function<void(
 // goes elsewhere. A walk cut short is closed with Escape and made again. True once Return's popup
 // has gone.
 bool walk_menu(Display* d, XWindow window, unsigned long letter, const std::vector<unsigned long>& keys);
+// The menu bar of `window` used with the MOUSE, as a user does: the centres of the bar's titles
+// (found by their dark letters on the bar), left to right.
+std::vector<ScreenPoint> menu_bar_titles(Display* d, XWindow window);
+// Clicks a title and gives the rectangle of the menu that opens, or nothing.
+std::optional<ScreenRect> open_menu_by_mouse(Display* d, ScreenPoint title);
+// The rows of the enabled items of an open menu (lines of dark letters; greyed items and
+// separators have none), top to bottom.
+std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu);
+// Picks item `item` (counting the enabled items) of the `menu`-th menu of the bar of `window`
+// with the mouse; true once the menu has closed.
+bool pick_menu_item(Display* d, XWindow window, int menu, int item);
 void move_pointer(Display* d, ScreenPoint p);
 // Presses the button (1 left, 3 right) at `from`, moves to `to` in small steps as a hand does,
 // and releases.

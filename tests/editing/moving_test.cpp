@@ -16,11 +16,13 @@ using Moving = EditingFixture;
 
 TEST_F(Moving, EveryKindMovesToTheFrameAndNothingElseChanges) {
     const std::string before = page_text(Objects{});
+    const auto registered = [] { return pagedb::database_stato().count("struttura_unica"); };
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.kind);
         start_over();
         ASSERT_EQ(text_of("pagina.pag"), before);
         drag(c.inside, {c.inside.x + 5, c.inside.y + 7});
+        const std::size_t entries = registered();  // the moved page's, once each
         Objects expected;
         c.moved(expected, 5, 7);
         EXPECT_EQ(text_of("pagina.pag"), page_text(expected));
@@ -29,6 +31,10 @@ TEST_F(Moving, EveryKindMovesToTheFrameAndNothingElseChanges) {
         command(shell::kCmdRipristina);
         platform::flush_events();
         EXPECT_EQ(text_of("pagina.pag"), before);
+        // The registry holds the restored page's entries alone: none of the moved page is left
+        // where a click would select a frame of nothing.
+        EXPECT_EQ(registered(), entries);
+        EXPECT_FALSE(pagedb::database_stato().contains(pagedb::Pattern::any("struttura_unica_sel")));
     }
 }
 

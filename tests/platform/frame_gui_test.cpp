@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/menu.h"
@@ -107,10 +109,13 @@ TEST_F(FrameTest, MenuStateIsKeptPerWindowAndShownForTheActiveOne) {
 
 TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
     menu_action("&Nuovo")->trigger();
+    EXPECT_TRUE(log.empty()) << "a menu command is posted, not sent";
+    flush_events();
     EXPECT_TRUE(accel_Translate('N', ss_Ctrl));
     const Window p = page();
     menu_action("&Ripristina\tCtrl+Z")->setEnabled(true);
     menu_action("&Ripristina\tCtrl+Z")->trigger();
+    flush_events();
     EXPECT_TRUE(accel_Translate(k_F1 + 6, 0));
     EXPECT_FALSE(accel_Translate('N', 0)) << "the shift state is part of the key";
     EXPECT_EQ(log, (std::vector<std::string>{"task 10696", "task 10696", "page 10612", "page 10630"}));
@@ -128,11 +133,57 @@ TEST_F(FrameTest, OnlyADocumentWindowsGoingRebuildsTheMenuBar) {
     ASSERT_TRUE(shown);
     win_Destroy(win_Create(w_Child, {0, 0, 20, 20}, "", 0, p, {}, {}));
     pict_Destroy(pict_Close(pict_Open({0, 0, 8, 8})));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(shown) << "the bar's actions were not rebuilt";
     win_Destroy(p);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
+}
+
+// A command picked with the mouse whose handler opens a modal dialog, inside whose loop a new
+// document window rebuilds the menu bar: the menu that was clicked, and its actions, live until
+// the command is over, and the command reaches the window that was active when it was picked.
+// The window is destroyed before the posted command of a second pick reaches it: it gets nothing.
+TEST_F(FrameTest, AMenuPickedWithTheMouseRunsItsCommandAfterTheMenuHasClosed) {
+    Window opened;
+    modals->push([&](const ModalRequest&) {
+        in_modal_loop([&] { opened = page("opened"); });  // rebuilds the menu bar
+        return answer_button(0);
+    });
+    const Window first = make(win_Create(w_TopLevel, {0, 0, 300, 200}, "pagina", kPageMenu, task, {9},
+                                         Handler([this](Window, const Event& e) {
+                                             if (!is_menu(e, 10612)) return false;
+                                             log.push_back("first 10612");
+                                             dlg_Note("Nuova pagina");
+                                             return true;
+                                         })));
+    win_BringToTop(first);
+    const auto click = [&](const Window w) {
+        menu_Enable(w, 10612, true);
+        QMenuBar* bar = qobject_cast<QMainWindow*>(win_rec(task).frame.data())->menuBar();
+        QMenu* menu = bar->actions().front()->menu();
+        menu->popup(QPoint(0, 0));
+        const QPoint at = menu->actionGeometry(menu_action("&Ripristina\tCtrl+Z")).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(menu, &press);
+        QApplication::sendEvent(menu, &release);
+        return QPointer<QMenu>(menu);
+    };
+    const QPointer<QMenu> clicked = click(first);
+    EXPECT_TRUE(log.empty()) << "the command waits for the menu to close";
+    QApplication::processEvents();
+    flush_events();
+    EXPECT_EQ(log, std::vector<std::string>{"first 10612"});
+    ASSERT_TRUE(win_Exists(opened));
+    EXPECT_EQ(win_GetActiveWindow(), opened);
+    QApplication::processEvents();
+    EXPECT_FALSE(clicked) << "the old menu goes once the command is over";
+
+    click(opened);
+    win_Destroy(opened);
+    flush_events();
+    EXPECT_EQ(log, std::vector<std::string>{"first 10612"}) << "a command posted to a window that has gone is dropped";
 }
 
 // A page's child window that holds the focus goes with a rebuild of the page, once while the

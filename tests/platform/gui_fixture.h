@@ -4,6 +4,10 @@
 // `make` are destroyed afterwards.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +63,21 @@ protected:
                 EXPECT_EQ(e.code(), c.code);
             }
         }
+    }
+
+    // Runs `inside` from a nested event loop, as the program's handlers run inside a modal
+    // dialog on the desktop, and returns when it has run.
+    static void in_modal_loop(const std::function<void()>& inside) {
+        // A task window destroyed by an earlier test ended the application's loop, and until the
+        // application loop runs again every nested loop would end at once.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            inside();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
     }
 
     struct Reported {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "gui_fixture.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/window_registry.h"
@@ -105,4 +106,30 @@ TEST_F(LifetimeTest, QueuedEventsOfAWindowDestroyedMeanwhileAreDropped) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(errors.empty());
     expect_run_errors({{"post to a dead window", [w] { win_PostEvent(w, ev_menu(7)); }, kErrBadWindow}});
+}
+
+// A window destroyed inside a modal dialog that its own mouse handler opened: its widget lives
+// until the handler, and the widget's own mouse event that runs it, are over, however the
+// dialog's loop runs the event loop meanwhile; then it goes.
+TEST_F(LifetimeTest, AWindowDestroyedInsideItsOwnHandlersDialogKeepsItsWidgetUntilTheHandlerIsOver) {
+    QPointer<QWidget> canvas;
+    bool alive_after_dialog = false;
+    const Window w = top(50, 50, Handler([&](Window self, const Event& e) {
+        if (e.kind != e_mousedown) return false;
+        modals->push([self](const ModalRequest&) {
+            in_modal_loop([self] { win_Destroy(self); });
+            return answer_button(0);
+        });
+        dlg_Note("Nuova pagina");
+        alive_after_dialog = bool(canvas);
+        return true;
+    }));
+    canvas = win_rec(w).canvas;
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas, &press);
+    EXPECT_FALSE(win_Exists(w));
+    EXPECT_TRUE(alive_after_dialog) << "the widget went while its handler ran";
+    QApplication::processEvents();
+    EXPECT_FALSE(canvas) << "the widget goes once no handler runs";
 }

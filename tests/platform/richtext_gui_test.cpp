@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,6 +15,8 @@
 
 #include "documents_folder.h"
 #include "gui_fixture.h"
+#include "platform/gui/app.h"
+#include "platform/gui/window_registry.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
@@ -304,4 +309,70 @@ TEST_F(RichText, CallsOnOtherWindowsRaise) {
         {"not a rich-text control", [&] { TerPosPage(plain, 0); }, kErrInvalidParameter},
         {"destroyed control", [&] { ReadTerFile(gone, "C:\\doc.rtf"); }, kErrBadWindow},
     });
+}
+
+// The style word 0x0C7D holds ter_DocumentWindow: in the frame of a task window the control is
+// one of the frame's document windows, with a title bar naming its document and a close box,
+// scroll bars and a "File" menu whose commands open and save RTF files; the page boxes' words
+// keep a plain box.
+TEST_F(RichText, ADocumentWindowOpensAndSavesItsFilesAndAsksBeforeChangesAreLost) {
+    const Window task = make(task_Create({9, 4}, Handler(), 0, "Pelagrin"));
+    const Window box = TerCreateWindowAlt(10, 10, 300, 200, 1, task, 0x60D);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(win_rec(box).frame.data()), nullptr);
+    const Window w = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 0x0C7D);
+    auto* sub = qobject_cast<QMdiSubWindow*>(win_rec(w).frame.data());
+    ASSERT_NE(sub, nullptr) << "not a document window of the frame";
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(sub->windowTitle(), "Senza nome");
+    EXPECT_EQ(win_GetClientRect(w), (Rct{0, 0, 630, 450}));
+    EXPECT_EQ(ter_widget(w).verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QStringList items;
+    for (QAction* a : sub->findChild<QMenuBar*>()->actions().front()->menu()->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"&Apri...", "&Salva\tCtrl+S", "Salva &con nome..."}));
+
+    write_bytes("C:\\lettera.rtf", "{\\rtf1 Cara Anna}");
+    modals->push(answer_text("C:\\lettera.rtf"));
+    sub->findChild<QMenuBar*>()->actions().front()->menu()->actions().front()->trigger();
+    EXPECT_EQ(ter_GetText(w), "") << "the command waits for the menu to close";
+    flush_events();
+    EXPECT_EQ(ter_GetText(w), "Cara Anna");
+    EXPECT_EQ(sub->windowTitle(), "lettera.rtf");
+
+    ter_widget(w).textCursor().insertText(", ciao");
+    const auto close = [&] { win_SendEvent(w, ev_plain(e_closerequest)); };
+    modals->push(answer_button(2));  // "Annulla"
+    close();
+    EXPECT_EQ(modals->log().back().text, "Vuoi registrare le modifiche ?");
+    ASSERT_TRUE(win_Exists(w)) << "cancelled: the document stays";
+    modals->push(answer_button(0));  // "Si": saved to its file
+    close();
+    EXPECT_FALSE(win_Exists(w));
+    EXPECT_NE(read_bytes("C:\\lettera.rtf").find("Cara Anna, ciao"), std::string::npos);
+
+    const Window again = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 0x0C7D);
+    ter_widget(again).textCursor().insertText("nuovo");
+    modals->push(answer_button(1));  // "No": the changes go with the window
+    win_SendEvent(again, ev_plain(e_closerequest));
+    EXPECT_FALSE(win_Exists(again));
+    const Window saved = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 0x0C7D);
+    ter_widget(saved).textCursor().insertText("altro");
+    modals->push(answer_text("C:\\altro.rtf"));
+    win_SendEvent(saved, ev_menu(kTerSaveAs));
+    EXPECT_NE(read_bytes("C:\\altro.rtf").find("altro"), std::string::npos);
+    EXPECT_EQ(win_rec(saved).frame->windowTitle(), "altro.rtf");
+    win_SendEvent(saved, ev_plain(e_closerequest));
+    EXPECT_FALSE(win_Exists(saved)) << "saved: closes without a question";
+}
+
+// Over a window that is not a frame (the rich-text file dialog) the document window is a window
+// of its own above it, placed at the given point of its client area.
+TEST_F(RichText, ADocumentWindowOverAnotherWindowIsAWindowOfItsOwn) {
+    const Window w = TerCreateWindowAlt(30, 30, 200, 100, 0, parent, 0x0C7D);
+    QWidget* frame = win_rec(w).frame;
+    EXPECT_TRUE(frame->isWindow());
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(win_GetParent(w), parent);
+    EXPECT_EQ(frame->pos(), win_rec(parent).canvas->mapToGlobal(QPoint(30, 30)));
+    win_Destroy(parent);
+    EXPECT_FALSE(win_Exists(w));
 }

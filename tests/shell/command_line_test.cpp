@@ -4,6 +4,7 @@
 
 #include "pagedb/databases.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/menu.h"
 #include "tests/shell/task_fixture.h"
 
 namespace {
@@ -51,7 +52,18 @@ TEST_P(CommandLineForms, FirstTickOpensTheNamedPageAfterTheNewPageDialog) {
         EXPECT_EQ(value(pagedb::database_stato(), "stringa_da_conservare1"), "sfondo([colore(16777214,0,0,800,600)],[])\n");
         ASSERT_TRUE(page_window());
         EXPECT_EQ(win_GetText(page_window()), c.page);
-        EXPECT_EQ(placed(page_window()), (Rct{180, 110, 820, 590}));
+        // 640 x 480 centred in the client area that the editing toolbars leave (1000 wide).
+        const Rct client = win_GetClientRect(task);
+        ASSERT_EQ(client.width(), 1000);
+        EXPECT_EQ(placed(page_window()), (Rct{180, client.height() / 2 - 240, 820, client.height() / 2 + 240}));
+        // Opened as Apri opens a page, so that it is edited the same way: the help line that
+        // the editing's mouse readouts write into, the author menu and the tools.
+        const auto help = pagedb::database_stato().first(pagedb::Pattern::any("fin_help"));
+        ASSERT_TRUE(help) << "no help line";
+        EXPECT_TRUE(win_Exists(shell::window_of(help->args()[0])));
+        EXPECT_TRUE(menu_IsEnabled(page_window(), 10601));
+        EXPECT_EQ(value(pagedb::database_stato(), "tool_disegni_presente"), "falso");
+        EXPECT_EQ(pagedb::database_pagina().count("prima_volta_apri"), 0u);
     } else {
         EXPECT_TRUE(modals->log().empty());
         EXPECT_FALSE(page_window());

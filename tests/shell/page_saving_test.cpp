@@ -51,9 +51,12 @@ TEST_F(PageSaving, EditsSaveAndUndoRestoresEachEarlierFileExactly) {
     EXPECT_TRUE(snapshots().empty());
     EXPECT_TRUE(task_commands.empty());
 
-    // No snapshot left: the command is not taken and the file stays.
+    // No snapshot left: the file stays and a note says why.
+    script({platform::answer_button(0)});
     command(shell::kCmdRipristina);
-    EXPECT_EQ(task_commands, std::vector<int>{shell::kCmdRipristina});
+    EXPECT_TRUE(task_commands.empty());
+    ASSERT_FALSE(modals->log().empty());
+    EXPECT_NE(modals->log().back().text.find("Non c'\xE8 nulla da ripristinare"), std::string::npos);
     EXPECT_EQ(raw("a.pag"), original);
 }
 

@@ -106,13 +106,17 @@ TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
     }
 }
 
+// A missing file is named in a note, so the command never ends without a word.
 TEST_F(TaskWindow, OpenCancelledOrOfAMissingFileChangesNothing) {
     start_task();
     const std::string before = all_facts();
     const auto bars = toolbar_List(task);
     modals->push(answer_cancel());
     choose("C:\\Corsi\\manca.pag");
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(win_SendEvent(task, ev_menu(10697)));
+    modals->push(answer_button(0));
+    EXPECT_FALSE(win_SendEvent(task, ev_menu(10697)));
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10697)));
+    EXPECT_EQ(modals->log().back().text, "Il File non esiste");
     EXPECT_EQ(all_facts(), before);
     EXPECT_EQ(toolbar_List(task), bars);
     EXPECT_FALSE(page_window());
