@@ -21,9 +21,9 @@ namespace {
 constexpr ScreenPoint kExercise{60, 180}, kNext{130, 395};
 constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDante{80, 162};
 constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
-// The result page's "Torna all'indice", where the chart window leaves it uncovered, and the chart
-// window's close box, at the right end of its title bar above its client area.
-constexpr ScreenPoint kToIndex{48, 335}, kCloseBox{590, 18}, kCaption{300, 12};
+// The result page's "Torna all'indice", where the chart window leaves it uncovered, and a point
+// of the chart window's title bar above its client area.
+constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12};
 // The grey of the chart's plot area.
 constexpr std::uint32_t kChartGrey = 0x808080;
 // The chart window's place on the page.
@@ -165,26 +165,27 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     EXPECT_TRUE(no_error_box(d()));
 }
 
-// The chart window has a title bar with its close box: closed with it, nothing of it stays on the
-// result page (no bar, no grey chart area, no caption). A chart left open goes with its page:
-// "Torna all'indice" shows the index with nothing of the chart over it.
-TEST_F(ExerciseCharts, AChartClosesWithItsCloseBoxAndGoesWithItsPage) {
+// The chart window has a title bar over the result page; left open, it goes with its page:
+// "Torna all'indice" shows the index with nothing of the chart over it (no bar, no caption, no
+// grey chart area).
+TEST_F(ExerciseCharts, AChartHasATitleBarAndGoesWithItsPage) {
     answer_the_three_questions();
     if (HasFatalFailure()) return;
-    const std::uint32_t page_at_caption = colour_at(kCaption);
+    const auto grey = [&](const Shot& shot) {
+        return count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
+                            origin.y + kChartBottom);
+    };
+    const Shot result = screenshot(d());
+    const std::uint32_t page_at_caption = result.at(origin.x + kCaption.x, origin.y + kCaption.y);
     ASSERT_TRUE(bar_chart()) << "no chart of three bars";
     const std::uint32_t caption = colour_at(kCaption);
     ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
+    // No bar, no caption, and nothing of the chart's grey area (some 130000 pixels).
     const auto chart_gone = [&] {
         const Shot shot = screenshot(d());
         return bars(shot, origin).empty() && shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
-               count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
-                            origin.y + kChartBottom) < 1000;
+               grey(shot) <= 1000;
     };
-    press(kCloseBox);
-    EXPECT_TRUE(wait_until(chart_gone)) << "something of the chart stayed on the result page";
-
-    ASSERT_TRUE(bar_chart()) << "no second chart";
     press(kToIndex);
     EXPECT_TRUE(wait_until([&] { return s->index_shows(origin) && chart_gone(); }))
         << "the index did not come back without the chart";

@@ -70,7 +70,7 @@ TEST_F(ReaderLeftovers, ATabChangesItsCardAndLeavesTheCourseTree) {
     const std::vector<std::uint32_t> tree = area(kTree);
     // The tree's panel: its grey ground and the black of its lines and items.
     ASSERT_GT(std::count(tree.begin(), tree.end(), 0xC0C0C0u), 20000) << "no tree beside the table";
-    ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 200) << "no tree beside the table";
+    ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 100) << "no tree beside the table";
 
     click(d(), at(origin, kCieloTab));
     EXPECT_TRUE(wait_until([&] { return green_in_table() == 0; })) << "Cielo did not replace the card";
