@@ -17,10 +17,10 @@ namespace {
 // page the keyboard; the tabs of lezione_4's table, the table (40, 130, 380, 420) and the tree
 // (420, 110, 620, 420); the video of multimedia.pag (400, 60, 560, 180) with its colour bars.
 constexpr ScreenPoint kQuiet{20, 200};
-constexpr ScreenPoint kFruttaTab{60, 122}, kCieloTab{100, 122};
+constexpr ScreenPoint kLeftFruttaTab{60, 122}, kLeftCieloTab{100, 122};
 constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310}, kVideo{400, 60, 160, 120};
 constexpr ScreenPoint kYellowBar{434, 90};
-constexpr std::uint32_t kFruttaGreen = 0xCCFFCC;
+constexpr std::uint32_t kLeftFrutta = 0xCCFFCC;
 
 class ReaderLeftovers : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
     }
     int green_in_table() {
         const Shot shot = screenshot(d());
-        return count_colour(shot, kFruttaGreen, origin.x + kTable.x, origin.y + kTable.y,
+        return count_colour(shot, kLeftFrutta, origin.x + kTable.x, origin.y + kTable.y,
                             origin.x + kTable.x + kTable.width, origin.y + kTable.y + kTable.height);
     }
     // F4 and the page's name typed into "Apri la pagina", which starts in the course's folder; the
@@ -72,10 +72,10 @@ TEST_F(ReaderLeftovers, ATabChangesItsCardAndLeavesTheCourseTree) {
     ASSERT_GT(std::count(tree.begin(), tree.end(), 0xC0C0C0u), 20000) << "no tree beside the table";
     ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 100) << "no tree beside the table";
 
-    click(d(), at(origin, kCieloTab));
+    click(d(), at(origin, kLeftCieloTab));
     EXPECT_TRUE(wait_until([&] { return green_in_table() == 0; })) << "Cielo did not replace the card";
     EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Cielo";
-    click(d(), at(origin, kFruttaTab));
+    click(d(), at(origin, kLeftFruttaTab));
     EXPECT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "Frutta did not come back";
     EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Frutta";
     EXPECT_TRUE(no_error_box(d()));
