@@ -6,6 +6,7 @@
 #include "editing/install.h"
 #include "editing/neighbours.h"
 #include "media/install.h"
+#include "media/sound_objects.h"
 #include "platform/gui/app.h"
 #include "reader/install.h"
 #include "render/install.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     text_controls::install();
     reader::install();
     media::install();
+    media::avvisa_suono_non_disponibile();
     editing::install();
     dialogs::install();
     // The rubber band outlines the chosen figure with the drawing catalogue.

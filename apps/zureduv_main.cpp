@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "media/install.h"
+#include "media/sound_objects.h"
 #include "platform/gui/app.h"
 #include "reader/install.h"
 #include "render/install.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     text_controls::install();
     reader::install();
     media::install();
+    media::avvisa_suono_non_disponibile();
     zureduv::install();
     shell::set_command_line(shell::command_line_from_args(std::vector<std::string>(argv + 1, argv + argc)));
     return zureduv::avvio_programma();

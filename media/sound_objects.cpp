@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <utility>
 #include <sstream>
 
 #include "pagedb/databases.h"
@@ -168,6 +169,15 @@ std::optional<std::string> drive_suono_per_estensione(const std::string& file) {
     for (auto [text, type] : kSoundTypes)
         if (ext == text) return std::string(type);
     return std::nullopt;
+}
+
+void avvisa_suono_non_disponibile() {
+    platform::media_SetUnheardNotice([](const std::string&) {
+        static bool told = false;
+        if (std::exchange(told, true)) return;
+        platform::dlg_Note("Su questo computer i suoni non si possono ascoltare: le pagine legate a un suono "
+                           "vanno avanti comunque con la durata del suono.");
+    });
 }
 
 void avvia_realmedia(const std::string& argument) {

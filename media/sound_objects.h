@@ -56,6 +56,11 @@ std::optional<std::string> drive_suono_per_estensione(const std::string& file);
 // skipped.
 void avvia_realmedia(const std::string& argument);
 
+// Tells the user, once in the program's run, that sounds cannot be heard on this machine, the
+// first time a sound opens without a sound (platform::media_SetUnheardNotice): its pages still
+// follow each sound's length. The program's entry installs it.
+void avvisa_suono_non_disponibile();
+
 // Plays the wave sound of an animation frame: "1 File" the file found by `tentativi`, in the
 // background; "2 File" the file as written, to its end; any other text the file it names, found
 // by `tentativi`, in the background. The empty text stops the wave sound.

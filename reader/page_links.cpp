@@ -116,16 +116,28 @@ bool reset_for_new_page(Window w, const std::string& file) {
     return true;
 }
 
-// The rich-text boxes and trees of the old page go with their flags, so the new page's are made
-// once and never stacked over the old ones.
-void fresh_rich_texts_and_trees() {
-    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero"}) vero(state(), flag);
-    shell::distruggi_rtf();
-    shell::distruggi_albero();
-}
-
 // The window rebuilds the page its title names, before the link returns.
 void rebuild(Window w, const platform::Rct& r) { platform::win_SendEvent(w, platform::ev_update(r)); }
+
+// The window rebuilds its new page after the rich-text boxes and trees of its old page went, so
+// the new page's are made once and never stacked over the old ones. Those of the other windows
+// (the tree beside a table whose tab changed the table's page) stay: their first-build flags,
+// one pair for every window, are set for this build only and then given back their values.
+void rebuild_with_fresh_boxes(Window w, const platform::Rct& r) {
+    shell::distruggi_rtf_di(w);
+    shell::distruggi_albero_di(w);
+    constexpr const char* kFlags[] = {"prima_volta_per_rtf", "prima_volta_per_albero"};
+    std::vector<std::optional<Term>> kept;
+    for (const char* flag : kFlags) {
+        kept.push_back(state().first(Pattern::any(flag)));
+        vero(state(), flag);
+    }
+    rebuild(w, r);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        state().remove_all(kFlags[i]);
+        if (kept[i]) state().add_end(*kept[i]);
+    }
+}
 
 }  // namespace
 
@@ -147,16 +159,21 @@ bool se_esiste_si(const std::string& file) {
     return false;
 }
 
+bool lascia_la_pagina(Window w, const std::string& file) {
+    if (!reset_for_new_page(w, file)) return false;
+    shell::services().killtimervr1(w);
+    // The streams of the page that is gone stop with it: the window's pending kinds go.
+    while (state().remove_first(Pattern{"analizza_differita1", {shell::window_term(w), {}}})) {
+    }
+    return true;
+}
+
 Esito collegamento_pieno(Window w, const std::string& rest) {
     const auto file = linked_file(rest);
     if (!file) return Esito::non_applica;
     platform::win_SetText(w, *file);
     const platform::Rct r = platform::win_GetClientRect(w);
-    if (!reset_for_new_page(w, *file)) return Esito::non_applica;
-    shell::services().killtimervr1(w);
-    // The streams of the page that is gone stop with it: the window's pending kinds go.
-    while (state().remove_first(Pattern{"analizza_differita1", {shell::window_term(w), {}}})) {
-    }
+    if (!lascia_la_pagina(w, *file)) return Esito::non_applica;
     // The window whose page changed is the one rebuilt, also when it is a child window; the
     // link still needs an active page window to stand on.
     if (!pagedb::database_finestre_prime().contains(Pattern::any("finestra_prima_a"))) return Esito::fallito;
@@ -171,10 +188,9 @@ bool collegamento_con_suono(Window w, const std::string& rest) {
     vero(state(), "solo_prima");
     shell::services().cancella_top();
     shell::distruggi_controlli();
-    fresh_rich_texts_and_trees();
     shell::se_non_destroy();
     vero(page(), "prima_volta_disegno_tabella");
-    rebuild(w, r);
+    rebuild_with_fresh_boxes(w, r);
     return true;
 }
 
@@ -183,9 +199,8 @@ bool collegamento_stessa_figlia(Window w, const std::string& rest) {
     if (!light_change(w, rest)) return false;
     // The form controls of the old page go with their flag, set by the change.
     shell::distruggi_controlli();
-    fresh_rich_texts_and_trees();
     shell::se_non_destroy();
-    rebuild(w, r);
+    rebuild_with_fresh_boxes(w, r);
     return true;
 }
 

@@ -18,6 +18,11 @@ namespace reader {
 // the file is not found; once the page state is reset the link is committed, and it fails when
 // no active page window is recorded (finestra_prima_a).
 Esito collegamento_pieno(Window w, const std::string& rest);
+// The reset of '#' for a window that already took `file` as its title, before it is rebuilt: the
+// old page's media, timers, pending timed work and windows go, the registry is emptied, every
+// first-time flag set and the exercise state cleared; `file`'s folder becomes the current folder.
+// False, with part of it done, when that folder cannot be made current.
+bool lascia_la_pagina(Window w, const std::string& file);
 // '-': the page change that keeps sounds, media timers and the exercise running.
 bool collegamento_con_suono(Window w, const std::string& rest);
 // '°': another page inside the same (child) window, with a lighter reset.

@@ -45,14 +45,11 @@ std::string as_windows_name(const std::string& argument) {
     }
 }
 
-// The named page's folder becomes the current folder, as when the page is opened with Apri, so
-// that the page's relative names (links, pictures, sounds) resolve beside it wherever the program
-// was started. A name that names no file leaves the current folder as it was.
+}  // namespace
+
 void enter_page_folder(const std::string& page_file) {
     if (trap([&] { return platform::file_exists(page_file); })) trap([&] { camb_dir(page_file); });
 }
-
-}  // namespace
 
 void set_command_line(std::string line) { line_store() = std::move(line); }
 

@@ -30,6 +30,11 @@ std::optional<std::string> quoted_page_name(const std::string& line);
 // left = right / 2 - width / 2, top = bottom / 2 - height / 2.
 platform::Rct centred_rect(const platform::Rct& client, int width, int height);
 
+// The first page's folder becomes the current folder, as when the page is opened with Apri, so
+// that the page's relative names (links, pictures, sounds) resolve beside it wherever the program
+// was started. A name that names no file leaves the current folder as it was.
+void enter_page_folder(const std::string& page_file);
+
 // Called last in the task window's create step: starts the timer unless the command line is
 // empty. Always succeeds.
 bool carica_comline(platform::Window task);

@@ -1,6 +1,8 @@
 // The window destroyers, the picture destroyers and the modeless dialogs of a page's teardown.
 #include "shell/window_teardown.h"
 
+#include <functional>
+
 #include "pagedb/databases.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
@@ -32,8 +34,11 @@ bool destroy_recorded_window(const Term& fact, std::size_t at) {
 // The shape of every window destroyer: each record of `kind` in store order, its window
 // destroyed under a trap and, when that worked, the record removed (the whole record, or with
 // `by_window_alone` the first record naming that window).
-void destroy_windows(Database& db, const char* kind, std::size_t window_at, bool by_window_alone = false) {
+// `inside`, when given, chooses the records whose window is destroyed.
+void destroy_windows(Database& db, const char* kind, std::size_t window_at, bool by_window_alone = false,
+                     const std::function<bool(Window)>& inside = {}) {
     db.for_each(Pattern::any(kind), [&](const Term& fact) {
+        if (inside && !inside(window_of(fact.args()[window_at]))) return;
         if (!destroy_recorded_window(fact, window_at)) return;
         if (!by_window_alone) {
             db.remove_first(fact);
@@ -53,6 +58,16 @@ void destroy_pictures(Database& db, const char* kind) {
     });
 }
 
+// Whether `w` is `page` or lies inside it (a child window of it, or of one of those). A window
+// that is gone lies nowhere.
+bool lies_inside(Window w, Window page) {
+    while (w && platform::win_Exists(w)) {
+        if (w == page) return true;
+        w = platform::win_GetParent(w);
+    }
+    return false;
+}
+
 }  // namespace
 
 void distruggi_tutto_tutto() {
@@ -62,6 +77,14 @@ void distruggi_tutto_tutto() {
 
 void distruggi_albero() { destroy_windows(pagedb::database_pagina(), "albero_da_ricordare", 0); }
 void distruggi_rtf() { destroy_windows(pagedb::database_stato(), "finestra_bella_rtf", 0); }
+void distruggi_albero_di(Window page) {
+    destroy_windows(pagedb::database_pagina(), "albero_da_ricordare", 0, false,
+                    [page](Window w) { return lies_inside(w, page); });
+}
+void distruggi_rtf_di(Window page) {
+    destroy_windows(pagedb::database_stato(), "finestra_bella_rtf", 0, false,
+                    [page](Window w) { return lies_inside(w, page); });
+}
 void distruggi_controlli() { destroy_windows(pagedb::database_pagina(), "finestra_controllo", 0); }
 void distruggi_scroll() { destroy_windows(pagedb::database_pagina(), "finestra_figlia_img", 0, true); }
 void distruggi_scorr() { destroy_windows(pagedb::database_stato(), "finestra_scorrimento", 0); }

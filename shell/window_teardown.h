@@ -23,6 +23,10 @@ void ammazza();
 void distruggi_tutto_tutto();  // MCI "close all" first, then the video windows (finestra_figlia_per_avi)
 void distruggi_albero();       // tree controls (albero_da_ricordare)
 void distruggi_rtf();          // rich-text boxes (finestra_bella_rtf)
+// The trees and rich-text boxes of one page window only (those inside it): a link that replaces
+// the page of one window leaves the other windows' ones standing.
+void distruggi_albero_di(Window page);
+void distruggi_rtf_di(Window page);
 void distruggi_controlli();    // form controls (finestra_controllo)
 void distruggi_scroll();       // image sub-windows (finestra_figlia_img), matched by window alone
 void distruggi_scorr();        // the scrolling banner (finestra_scorrimento)

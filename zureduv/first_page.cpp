@@ -60,6 +60,7 @@ void continua_timer_task(Window frame) {
     const std::string path = platform::program_folder() + "indice.pag";
     const platform::Rct size = prendi_larg(path);
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(frame), size.right, size.bottom);
+    shell::enter_page_folder(path);
     shell::cancella_il_cancellabile();
     first_page_state();
     shell::mciSendStringA("close all");

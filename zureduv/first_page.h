@@ -12,8 +12,10 @@ using platform::Window;
 
 // Starts the task timer on the frame (shell::starttimer_task), whatever the command line holds.
 void carica_comline(Window frame);
-// The first tick: stops the task timer (nothing more without one), resets the page state, enters
-// reader mode and makes the main page window of "indice.pag" centred in the frame's client area.
+// The first tick: stops the task timer (nothing more without one), makes the course folder the
+// current folder (the index's relative links resolve there, wherever the reader was started),
+// resets the page state, enters reader mode and makes the main page window of "indice.pag"
+// centred in the frame's client area.
 void continua_timer_task(Window frame);
 
 // The panorama timer (`timervr`) and the animated-button timer (`timervr1`) of a window: each

@@ -3,6 +3,7 @@
 #include "pagedb/databases.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
+#include "reader/page_links.h"
 #include "shell/command_line.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -56,6 +57,9 @@ bool apri_pagina(Window page, Window frame) {
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(frame), size.right, size.bottom);
     shell::trap([&] { shell::camb_dir(*file); });
     platform::win_SetText(page, *file);
+    // The old page goes as a '#' link takes it: its videos, trees, boxes, charts and sub-windows
+    // never stay over the new page, and the new page makes its own.
+    reader::lascia_la_pagina(page, *file);
     shell::cancella_il_cancellabile();
     auto& state = pagedb::database_stato();
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state.remove_all(kind);

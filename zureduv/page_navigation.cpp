@@ -11,6 +11,7 @@
 #include "zureduv/page_checks.h"
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
+#include "zureduv/result_charts.h"
 
 namespace zureduv {
 
@@ -39,12 +40,13 @@ Esito collegamento_pieno(Window w, const std::string& rest) {
 
 bool collegamento_con_suono(Window w, const std::string& rest) {
     if (!linked_page(rest)) return false;
-    // The old page's sub-windows, banners and pop-up pages go as a '#' link takes them; only its
-    // sounds and their timers keep running.
+    // The old page's sub-windows, banners, pop-up pages and charts go as a '#' link takes them;
+    // only its sounds and their timers keep running.
     const shell::Services& s = shell::services();
     s.distruggi_scroll();
     s.distruggi_scorr();
     s.se_ce_popup();
+    distruggi_grafici();
     shell::distruggi_p_a();
     pagedb::database_stato().remove_all("struttura_unica");
     return reader::collegamento_con_suono(w, rest);

@@ -100,7 +100,9 @@ bool crea_suono_midi(Window, const std::string& file, const std::string& option)
     platform::mciSendStringA("close bello");
     platform::mciSendStringA("open " + *word + " type sequencer alias bello");
     platform::mciSendStringA("play bello");
-    shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_del_suono", "falso"));
+    // The music plays at every build and needs no first-sound flag; it leaves the flag to the
+    // page's voice stream, built after it, which opens only on a first build (the sample's media
+    // page has both).
     return true;
 }
 

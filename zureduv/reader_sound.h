@@ -31,8 +31,9 @@ bool scegli_evento(Window w, const std::string& label, int x, int y);
 bool crea_suono(Window w, const std::vector<pagedb::Suono>& sounds);
 
 // The MIDI music `midi`(File, Option) of the page: in reader mode, when the page holds that fact,
-// "close bello", File opened as a sequencer on "bello" and played; the first-sound flag becomes
-// "falso". True then, on every build, whatever the flag held.
+// "close bello", File opened as a sequencer on "bello" and played; the first-sound flag stays as
+// it was, for the voice stream built after the music. True then, on every build, whatever the
+// flag held.
 bool crea_suono_midi(Window w, const std::string& file, const std::string& option);
 
 // The page's voice stream, opened the reader's way (the shared walk).

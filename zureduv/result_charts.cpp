@@ -10,6 +10,8 @@
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
+#include "shell/services.h"
+#include "shell/window_teardown.h"
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
 
@@ -79,13 +81,16 @@ Window win_grafici_Create(Window parent) {
     const Window w = win_Create(w_Child, kChartRect, "grafici", 0, parent,
                                 {wsf_Border, wsf_TitleBar, wsf_Maximize, wsf_Minimize, wsf_Close, wsf_ClipChildren},
                                 Handler(win_grafici_eh));
-    shell::set_single(database_lettore(), Term::compound("finestra_grafico", {shell::window_term(w)}));
+    database_lettore().add_front(Term::compound("finestra_grafico", {shell::window_term(w)}));
     return w;
 }
 
 bool win_grafici_eh(Window w, const platform::Event& e) {
     switch (e.kind) {
     case platform::e_create: return true;
+    case platform::e_destroy:
+        database_lettore().remove_first(Term::compound("finestra_grafico", {shell::window_term(w)}));
+        return true;
     case platform::e_update: procedura_disegno_grafico(w); return true;
     case platform::e_size: return true;
     case platform::e_menu:
@@ -114,6 +119,18 @@ bool procedura_disegno_grafico(Window w) {
     return true;
 }
 
-void install_result_charts() { reader_services().grafico = grafico; }
+void distruggi_grafici() {
+    for (const Term& chart : database_lettore().all(Pattern::any("finestra_grafico")))
+        shell::trap([&] { platform::win_Destroy(shell::window_of(chart.args()[0])); });
+}
+
+void install_result_charts() {
+    reader_services().grafico = grafico;
+    // A chart belongs to the page it was opened on: the page's teardown takes it away.
+    shell::services().destroy = [] {
+        shell::destroy();
+        distruggi_grafici();
+    };
+}
 
 }  // namespace zureduv

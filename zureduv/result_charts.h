@@ -14,7 +14,10 @@ namespace zureduv {
 
 using platform::Window;
 
-// Makes the chart window over `parent` at (60, 30, 600, 470) and records it as `finestra_grafico`.
+// Makes the chart window, a child of `parent` whose client area lies at (60, 30, 600, 470), with a
+// border, a title bar "grafici" and minimise, maximise and close boxes, and records it first in
+// `finestra_grafico`, which holds every chart window open, newest first (a chart's record goes
+// with its window: the close box, its parent's end, or its page's teardown).
 Window win_grafici_Create(Window parent);
 bool win_grafici_eh(Window w, const platform::Event& e);
 // Draws the chart of `distintivo_grafico` with all marks into `w`; false, drawing nothing, when
@@ -26,7 +29,10 @@ int numero_larg(std::size_t marks);
 // 65280 (green) for a rounded mark from 60 up, 255 (red) below.
 unsigned colore_surf(long mark);
 
-// Puts the chart operation into the reader's services.
+// Destroys every chart window open.
+void distruggi_grafici();
+
+// Puts the chart operation into the reader's services, and the charts into the page's teardown.
 void install_result_charts();
 
 }  // namespace zureduv

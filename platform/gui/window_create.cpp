@@ -33,7 +33,8 @@ void default_processing(Window w, const Event& e) {
 // on the frame's next activation, to the first window of the frame that takes it, which may be
 // another page, and makes that page the active one.
 void hand_focus_to_parent(const WinRec& rec) {
-    if (rec.frame->isWindow() || qobject_cast<QMdiSubWindow*>(rec.frame.data())) return;
+    const auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());
+    if (rec.frame->isWindow() || (sub && sub->mdiArea())) return;
     QWidget* focus = rec.frame->window()->focusWidget();
     if (!focus || (focus != rec.frame && !rec.frame->isAncestorOf(focus))) return;
     const WinRec* parent = win_find(rec.parent);
@@ -80,6 +81,10 @@ Window create_window(int type, const Rct& client, const std::string& title, cons
     win_SendEvent(w, ev_plain(e_create));
     if (WinRec* live = win_find(w); live && !has_flag(flags, wsf_Invisible)) {
         show_frame(*live, flags);
+        // A titled child's caption gets its height when it shows: placed again, its client area
+        // covers the rectangle asked for and the caption stands above it.
+        if (const auto* sub = qobject_cast<QMdiSubWindow*>(live->frame.data()); sub && !sub->mdiArea())
+            place_client(*live, client);
         queue_update(*live, win_GetClientRect(w));
     }
     return w;

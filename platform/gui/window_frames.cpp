@@ -75,6 +75,18 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
     QMdiArea* area = rec.type == w_TopLevel && rec.parent == task_window() ? mdi_area() : nullptr;
     QWidget* parent_client = rec.type == w_Child ? client_widget(rec.parent) : nullptr;
     const bool child = rec.type == w_Child;
+    // A child window with a title bar stands in its parent's client area with its own caption and
+    // boxes, as the window system draws such a child, and its close box asks it to close.
+    if (child && parent_client && has_flag(flags, wsf_TitleBar)) {
+        auto* sub = new QMdiSubWindow(parent_client, window_hints(flags));
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        rec.canvas = make_client(rec.handle, sub);
+        sub->setWidget(rec.canvas);
+        rec.frame = sub;
+        rec.frame->setWindowTitle(shown_name(rec.text));
+        watch_frame(rec);
+        return;
+    }
     const bool hbar = child && has_flag(flags, wsf_HScroll), vbar = child && has_flag(flags, wsf_VScroll);
     const int border = child ? border_width(flags) : 0;
     QFrame* box = nullptr;

@@ -31,7 +31,8 @@ void watch_frame(WinRec& rec);
 using ClientMaker = std::function<QWidget*(Window, QWidget* parent)>;
 
 // Makes the frame and client widgets of a document, top-level or child window. A child window
-// with a border style gets a plain box around its client area.
+// with a border style gets a plain box around its client area; one with a title bar gets the
+// caption with the boxes its flags ask for, inside its parent's client area.
 void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_client);
 
 // Creates a window of type w_TopLevel or w_Child whose client widget comes from `make_client`,

@@ -7,6 +7,7 @@
 #include "platform/media/mci.h"
 #include "platform/media/media_device.h"
 #include "platform/media/midi.h"
+#include "platform/media/midi_timing.h"
 
 namespace platform {
 
@@ -14,6 +15,8 @@ namespace {
 
 // A "to" position this close to the start holds the device at its start, as the players do.
 constexpr std::int64_t kFirstFrameMs = 50;
+// A MIDI file is read whole for its length; none is larger than this.
+constexpr qint64 kMaxUnheardMidiBytes = 16 * 1024 * 1024;
 
 struct ClockSettings {
     bool on = false;
@@ -140,6 +143,20 @@ void media_UseClockDevices(bool on, std::int64_t other_length_ms) {
 
 bool clock_devices() { return settings().on; }
 std::int64_t clock_device_length() { return settings().other_length; }
+
+std::unique_ptr<MediaDevice> open_unheard_device(const QString& file, bool midi) {
+    std::optional<std::int64_t> length = midi ? std::nullopt : wave_length(file);
+    if (midi) {
+        QFile f(file);
+        if (f.size() <= kMaxUnheardMidiBytes && f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            if (const auto timing = MidiTiming::read(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+                length = std::int64_t(timing->ms_at(timing->last_tick()));
+        }
+    }
+    if (!length) return nullptr;
+    return std::make_unique<ClockDevice>(*length, false);
+}
 
 std::unique_ptr<MediaDevice> open_clock_device(const QString& file) {
     if (file.isEmpty()) return std::make_unique<ClockDevice>(0, true);

@@ -53,6 +53,13 @@ bool sndPlaySoundA(const std::string& sound, int flags);
 using MediaLog = std::function<void(const std::string& call, const std::string& argument)>;
 void media_SetLog(MediaLog log);
 
+// A sound file (type waveaudio or sequencer) that no player of this machine can play (no sound
+// output, no decoder) still opens when the file tells its length (a wave file's header, a MIDI
+// file's tempo map): its device follows the clock without a sound, so what the sound times keeps
+// its pace. `notice` is told the file each time such a device opens (nullptr: nobody).
+using UnheardNotice = std::function<void(const std::string& file)>;
+void media_SetUnheardNotice(UnheardNotice notice);
+
 // Devices opened from now on follow the layer's clock instead of decoding (tests under the
 // virtual clock): playing moves the position with clock_Now(); the length of a wave file is
 // read from its header, that of any other file is `other_length_ms`. Videos draw nothing.

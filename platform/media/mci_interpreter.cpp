@@ -23,6 +23,11 @@ std::map<std::string, std::unique_ptr<MediaDevice>>& devices() {
     return open;
 }
 
+UnheardNotice& unheard_notice() {
+    static UnheardNotice notice;
+    return notice;
+}
+
 MediaLog& media_log() {
     static MediaLog log;
     return log;
@@ -109,6 +114,10 @@ int open_device(const std::vector<std::string>& words) {
         if (clock_devices()) device = open_clock_device(*host);
         else if (type == "sequencer") device = open_sequencer(*host);
         else device = open_player(*host, type != "waveaudio");
+        if (!device && (type == "waveaudio" || type == "sequencer")) {
+            device = open_unheard_device(*host, type == "sequencer");
+            if (device && unheard_notice()) unheard_notice()(file);
+        }
         if (!device) return MCIERR_FILE_NOT_FOUND;
     }
     devices()[alias] = std::move(device);
@@ -263,6 +272,8 @@ int mciSendStringA(const std::string& command, std::string* reply, std::size_t r
 }
 
 void media_SetLog(MediaLog log) { media_log() = std::move(log); }
+
+void media_SetUnheardNotice(UnheardNotice notice) { unheard_notice() = std::move(notice); }
 
 void media_log_call(const std::string& call, const std::string& argument) {
     if (media_log()) media_log()(call, argument);

@@ -48,6 +48,9 @@ void media_log_call(const std::string& call, const std::string& argument);
 bool clock_devices();
 std::int64_t clock_device_length();
 std::unique_ptr<MediaDevice> open_clock_device(const QString& file);
+// A device that follows the clock for a sound file no player can play: the length of a wave file
+// from its header, of a MIDI file (`midi`) from its tempo map; nothing when the file tells none.
+std::unique_ptr<MediaDevice> open_unheard_device(const QString& file, bool midi);
 
 // A wait for a device to end polls it every kWaitStepMs and gives up kWaitSlackMs past its
 // length, in case its end is never seen.

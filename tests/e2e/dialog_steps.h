@@ -36,11 +36,12 @@ inline std::string solid_bmp(int width, int height, std::uint8_t r, std::uint8_t
     return out;
 }
 
-// Types a name of letters, digits, '/', '-' and '.' (their keysyms are their codes); upper-case
-// letters with Shift.
+// Types a name of letters, digits, '/', '-', '_' and '.' (their keysyms are their codes); upper-case
+// letters and '_' with Shift.
 inline void type_name(Display* d, const std::string& name) {
     for (char c : name) {
         if (std::isupper(static_cast<unsigned char>(c))) chord(d, XK_Shift_L, static_cast<unsigned long>(std::tolower(c)));
+        else if (c == '_') chord(d, XK_Shift_L, XK_underscore);
         else key(d, static_cast<unsigned char>(c));
     }
 }

@@ -21,6 +21,11 @@ namespace {
 constexpr ScreenPoint kExercise{60, 180}, kNext{130, 395};
 constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDante{80, 162};
 constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
+// The result page's "Torna all'indice", where the chart window leaves it uncovered, and a point
+// of the chart window's title bar above its client area.
+constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12};
+// The grey of the chart's plot area.
+constexpr std::uint32_t kChartGrey = 0x808080;
 // The chart window's place on the page.
 constexpr int kChartLeft = 60, kChartTop = 30, kChartRight = 600, kChartBottom = 470;
 constexpr std::uint32_t kRight = 0xCCFFCC, kWrong = 0xFFCCCC, kWhite = 0xFFFFFF;
@@ -84,38 +89,51 @@ protected:
         return colour_at(kListBlank) == kWhite;
     }
 
+    // From the index, the exercise's three answers (right, wrong, right), up to the result page;
+    // the index's look before.
+    void answer_the_three_questions() {
+        const std::optional<ScreenPoint> found = s->wait_for_index();
+        ASSERT_TRUE(found) << "the index page did not show";
+        origin = *found;
+        index = s->settled_page(origin, moving_parts("indice"));
+        press(kExercise);
+        ASSERT_TRUE(s->page_change(origin, index, {moving_parts("indice"), moving_parts("domanda_1"), kTitleBand}))
+            << "the exercise did not open";
+
+        press(kAnswerField);
+        for (unsigned long letter : {XK_R, XK_o, XK_m, XK_a}) key(d(), letter);
+        key(d(), XK_Return);
+        ASSERT_TRUE(shows(kFeedback, kRight)) << "the right answer was not marked right";
+
+        if (next_question(moving_parts("domanda_1"))) double_press(kPetrarca);
+        else press(kPlanet);
+        ASSERT_TRUE(shows(kFeedback, kWrong)) << "the wrong answer was not marked wrong";
+
+        if (next_question()) double_press(kDante);
+        else press(kStar);
+        ASSERT_TRUE(shows(kFeedback, kRight)) << "the third answer was not marked right";
+        next_question();
+    }
+    // "Barre": true once the chart of the three marks shows.
+    bool bar_chart() {
+        press(kBars);
+        return wait_until([&] { return bars(screenshot(d()), origin).size() == 3; });
+    }
+
+    std::vector<std::uint32_t> index;
     std::unique_ptr<test_support::DocumentsFolder> documents;
     std::unique_ptr<ZureduvSession> s;
     ScreenPoint origin;
 };
 
 TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
-    const std::optional<ScreenPoint> found = s->wait_for_index();
-    ASSERT_TRUE(found) << "the index page did not show";
-    origin = *found;
-    const std::vector<std::uint32_t> index = s->settled_page(origin, moving_parts("indice"));
-    press(kExercise);
-    ASSERT_TRUE(s->page_change(origin, index, {moving_parts("indice"), moving_parts("domanda_1"), kTitleBand}))
-        << "the exercise did not open";
-
-    press(kAnswerField);
-    for (unsigned long letter : {XK_R, XK_o, XK_m, XK_a}) key(d(), letter);
-    key(d(), XK_Return);
-    ASSERT_TRUE(shows(kFeedback, kRight)) << "the right answer was not marked right";
-
-    if (next_question(moving_parts("domanda_1"))) double_press(kPetrarca);
-    else press(kPlanet);
-    ASSERT_TRUE(shows(kFeedback, kWrong)) << "the wrong answer was not marked wrong";
-
-    if (next_question()) double_press(kDante);
-    else press(kStar);
-    ASSERT_TRUE(shows(kFeedback, kRight)) << "the third answer was not marked right";
-    next_question();
-
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
     press(kBars);
     std::vector<Bar> drawn;
     ASSERT_TRUE(wait_until([&] { return (drawn = bars(screenshot(d()), origin)).size() == 3; }))
         << "no chart of three bars";
+
     EXPECT_EQ(drawn[0].colour, kGreen);
     EXPECT_EQ(drawn[1].colour, kRed);
     EXPECT_EQ(drawn[2].colour, kGreen);
@@ -144,6 +162,33 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos) << "one A4 page";
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos) << "the page's picture";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// The chart window has a title bar over the result page; left open, it goes with its page:
+// "Torna all'indice" shows the index with nothing of the chart over it (no bar, no caption, no
+// grey chart area).
+TEST_F(ExerciseCharts, AChartHasATitleBarAndGoesWithItsPage) {
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
+    const auto grey = [&](const Shot& shot) {
+        return count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
+                            origin.y + kChartBottom);
+    };
+    const Shot result = screenshot(d());
+    const std::uint32_t page_at_caption = result.at(origin.x + kCaption.x, origin.y + kCaption.y);
+    ASSERT_TRUE(bar_chart()) << "no chart of three bars";
+    const std::uint32_t caption = colour_at(kCaption);
+    ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
+    // No bar, no caption, and nothing of the chart's grey area (some 130000 pixels).
+    const auto chart_gone = [&] {
+        const Shot shot = screenshot(d());
+        return bars(shot, origin).empty() && shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
+               grey(shot) <= 1000;
+    };
+    press(kToIndex);
+    EXPECT_TRUE(wait_until([&] { return s->index_shows(origin) && chart_gone(); }))
+        << "the index did not come back without the chart";
     EXPECT_TRUE(no_error_box(d()));
 }
 

@@ -88,6 +88,45 @@ TEST(Zureduv, TheCourseWalksThroughEveryLessonAndBackWithConfigVuz) {
     walk_the_course(s);
 }
 
+// The course as scripts/run-reader makes it, started as it starts it: PELAGRIN_HOME names the
+// course and the program starts in another folder. The index's arrow opens the first lesson, with
+// no note of a missing link, also with the machine busy.
+TEST(Zureduv, StartedFromAnotherFolderTheIndexArrowOpensTheFirstLesson) {
+    const CpuLoad load(4, kPatience);
+    ZureduvSession s(false);
+    ASSERT_NE(s.start_folder(), s.folder());
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index page did not show";
+    const std::vector<std::uint32_t> index = s.settled_page(*origin, moving_parts("indice"));
+    click(s.display(), at(*origin, kIntoLessons));
+    EXPECT_TRUE(s.page_change(*origin, index, {moving_parts("indice"), moving_parts("lezione_1"), kTitleBand}))
+        << "the arrow led nowhere";
+    EXPECT_TRUE(find_windows(s.display(), "Note").empty()) << "a note came";
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+// "Suoni, musica e filmato" in the reader: the page's music leaves its voice stream to open, whose
+// zone shows the first voice page; "Ascolta il racconto" plays the sound, and the second voice
+// page follows at its 3-second mark.
+TEST(Zureduv, TheMediaPagesVoiceStreamFollowsItsSound) {
+    constexpr ScreenPoint kMediaLink{60, 253}, kZone{190, 170}, kStreamButton{74, 314};
+    constexpr std::uint32_t kVoce1 = 0xCCFFCC, kVoce2 = 0xCCCCFF;
+    ZureduvSession s(false);
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index page did not show";
+    s.settled_page(*origin, moving_parts("indice"));
+    click(s.display(), at(*origin, kMediaLink));
+    const ScreenPoint zone = at(*origin, kZone);
+    const auto zone_shows = [&](std::uint32_t colour) {
+        return wait_until([&] { return screenshot(s.display()).at(zone.x, zone.y) == colour; });
+    };
+    ASSERT_TRUE(zone_shows(kVoce1)) << "the voice stream's zone does not show its first page";
+    click(s.display(), at(*origin, kStreamButton));
+    EXPECT_TRUE(zone_shows(kVoce2)) << "the voice stream did not reach its second page";
+    EXPECT_TRUE(no_error_box(s.display()));
+    if (::testing::Test::HasFailure()) s.keep_screenshot("voice_stream.png");
+}
+
 // Figures for the notes, not a check: PELAGRIN_E2E_STARTUP=N starts each program N times, in
 // turn, and prints the median time from the start to the reader's first page and to the
 // authoring program's frame. Run it on release builds (PELAGRIN_E2E_VODURU, PELAGRIN_E2E_ZUREDUV).

@@ -30,19 +30,20 @@ std::string copy_course() {
 }
 
 ZureduvSession::ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare)
-    : folder_(copy_course()) {
+    : folder_(copy_course()), start_folder_(folder_ + "/avvio") {
+    std::filesystem::create_directories(start_folder_);
     if (config_vuz) std::ofstream(folder_ + "/config.vuz") << "\r\n";
     if (prepare) prepare(folder_);
     ::setenv("PELAGRIN_HOME", folder_.c_str(), 1);
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, folder_);
+    program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, start_folder_);
     ::unsetenv("PELAGRIN_HOME");
 }
 
 ZureduvSession::~ZureduvSession() {
     if (!::testing::Test::HasFailure()) return;
     keep_screenshot("failure.png");
-    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(folder_ + "/program.log") << "\n";
+    std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(start_folder_ + "/program.log") << "\n";
 }
 
 // Only the title's area is taken from the screen: a start-up is timed by polling this.

@@ -1,7 +1,9 @@
 #pragma once
 // zureduv on its own X server, with a fresh course folder as its program folder: the sample
 // course with the program folder's pictures, lists and resource bitmaps beside it, named by
-// PELAGRIN_HOME as a teacher names the folder of a course to run.
+// PELAGRIN_HOME as a teacher names the folder of a course to run. As the README's command does,
+// the program starts in another folder than the course's (its "avvio" subfolder, where its
+// output goes to "program.log").
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -29,6 +31,8 @@ public:
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
     const std::string& folder() const { return folder_; }
+    // The folder the program was started in.
+    const std::string& start_folder() const { return start_folder_; }
     // When the program was started (after its folder was made).
     std::chrono::steady_clock::time_point started() const { return started_; }
 
@@ -58,6 +62,7 @@ public:
 private:
     XServer server_;
     std::string folder_;
+    std::string start_folder_;
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };

@@ -232,6 +232,39 @@ TEST_F(MediaTest, ClockDevicesFollowTheVirtualClock) {
     EXPECT_EQ(log.back(), "sndPlaySoundA: c:\\nothing.wav");
 }
 
+// A sound that no player here can play (a wave of a format no decoder knows) still opens, since
+// its file tells its length: silent, it follows the clock for that long, and the notice is told.
+TEST_F(MediaTest, ASoundThatCannotBeHeardFollowsItsLengthOnTheClock) {
+    QByteArray wave("RIFF");
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave.append(char((value >> (8 * i)) & 0xFF));
+    };
+    const std::uint32_t data = 32000;  // 2 s at 16000 bytes a second
+    put(36 + data, 4);
+    wave.append("WAVEfmt ");
+    put(16, 4), put(0x7777, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
+    wave.append("data");
+    put(data, 4);
+    wave.append(QByteArray(data, '\x11'));
+    QFile file(QString::fromStdString(host("muto.wav")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wave);
+    file.close();
+    std::vector<std::string> told;
+    media_SetUnheardNotice([&](const std::string& name) { told.push_back(name); });
+    ASSERT_EQ(mciSendStringA("open c:\\muto.wav type waveaudio alias voce"), 0);
+    EXPECT_EQ(told, std::vector<std::string>{"c:\\muto.wav"});
+    EXPECT_EQ(number("voce", "length"), 2000);
+    mciSendStringA("play voce");
+    clock_Advance(1500);
+    EXPECT_EQ(number("voce", "position"), 1500);
+    clock_Advance(1000);
+    EXPECT_EQ(status("voce", "mode"), "stopped");
+    EXPECT_EQ(mciSendStringA("open c:\\nessuno.wav type waveaudio alias altra"), MCIERR_FILE_NOT_FOUND);
+    EXPECT_EQ(told.size(), 1u);
+    media_SetUnheardNotice(nullptr);
+}
+
 TEST_F(MediaTest, ARecordingUnderTheClockIsSavedAsAWaveOfItsLength) {
     media_UseClockDevices(true);
     ASSERT_EQ(mciSendStringA("open new type waveaudio alias tuosound"), 0);

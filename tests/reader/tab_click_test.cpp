@@ -132,6 +132,40 @@ TEST_F(TabClickTest, EachOfTwoTablesHasItsOwnWindowAndSelection) {
     EXPECT_EQ(shown(160, 290), "quattro.pag");
 }
 
+// A tab changes the page of its table's window only: the tree beside the table, a window of the
+// page around it, stays through both tabs and a rebuild of that page, and is never made twice.
+TEST_F(TabClickTest, ATabLeavesTheTreeBesideTheTable) {
+    make_file("c/Corsi/corso.alb", "gen_from(\"Corso\",\"Indice\",\"#indice.pag\")\r\n");
+    page("albero.pag", 16777214,
+         {"tabelle([tabella(10,40,190,190,[\"Uno;uno.pag\",\"Due;due.pag\"])])",
+          "elenco_alberi([albero(\"corso.alb\",200,40,290,190,12,\"destra\")])"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    shell::set_single(pagedb::database_stato(), shell::str_fact("prima_volta_per_albero", "vero"));
+    const Window with_tree = page_window_of("C:\\Corsi\\albero.pag", {}, 300, 200);
+    const auto trees = [] { return pagedb::database_pagina().all(Pattern::any("albero_da_ricordare")); };
+    ASSERT_EQ(trees().size(), 1u);
+    const Window tree = shell::window_of(trees()[0].args()[0]);
+    const auto press = [&](const char* name) {
+        auto f = pagedb::database_pagina().first(
+            Pattern{"coordinate_tabella", {shell::window_term(with_tree), Term::string(name), {}, {}, {}, {}, {}}});
+        ASSERT_TRUE(f) << name;
+        const Rct r = render::rct_of(f->args()[2]);
+        platform::win_SendEvent(with_tree, platform::ev_mouse(platform::e_mouseup, {r.left + 3, r.top + 3}, platform::mb_Left));
+        platform::flush_events();
+    };
+    for (const char* name : {"Due", "Uno"}) {
+        press(name);
+        EXPECT_TRUE(platform::win_Exists(tree)) << "after " << name;
+    }
+    const auto table = text_controls::finestra_della_tabella(with_tree, 10, 190);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(shell::bare_name(title(*table)), "uno.pag");
+    platform::win_SendEvent(with_tree, platform::ev_update(platform::win_GetClientRect(with_tree)));
+    platform::flush_events();
+    EXPECT_TRUE(platform::win_Exists(tree));
+    EXPECT_EQ(trees().size(), 1u) << "one tree, never a second over it";
+}
+
 TEST(TabLink, ThePageFileIsCutAfterItsNameWhateverItsCase) {
     EXPECT_EQ(reader::pagina_della_scheda("C:\\Corsi\\DUE.PAG e altro"), "\xb0" "C:\\Corsi\\DUE.PAG");
     EXPECT_EQ(reader::pagina_della_scheda("uno.pag"), "\xb0" "uno.pag");

@@ -99,6 +99,21 @@ TEST(ProgramFolder, HoldsThePicturesThatCommandsAndLookupsName) {
     EXPECT_FALSE(read_file(program + "quillora.hlp").empty());
 }
 
+// The reader has no menu and, full screen, no title bar: its keys are said in the README's usage
+// section and in the help's topic of the reader, each with what it does.
+TEST(ProgramFolder, TheReadmeAndTheHelpSayEveryKeyOfTheReader) {
+    const std::string readme = read_file(kSource + "/README.md");
+    const std::string usage = readme.substr(0, readme.find("## Layout"));
+    const std::string help = read_file(kSource + "/program/quillora.hlp");
+    const std::size_t topic = help.find("@@ 90 Il programma lettore Zureduv");
+    ASSERT_NE(topic, std::string::npos);
+    const std::string reader_help = help.substr(topic, help.find("\n@@", topic + 1) - topic);
+    for (const char* key : {"Esc", "Tab", "F1", "F3", "F4", "F5", "F6", "F7"}) {
+        EXPECT_NE(usage.find(std::string("| ") + key + " |"), std::string::npos) << key;
+        EXPECT_NE(reader_help.find(std::string("\n  ") + key + " "), std::string::npos) << key;
+    }
+}
+
 // Each sample page loads into the page database without a reader error and is written back
 // byte for byte: one fact per CR LF line, kinds in declaration order, canonical term text.
 TEST(SampleCourse, PagesLoadAndSaveBackUnchanged) {

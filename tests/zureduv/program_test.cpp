@@ -10,6 +10,7 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_registry.h"
+#include "platform/host/paths.h"
 #include "shell/page_loading.h"
 #include "shell/services.h"
 #include "tests/zureduv/zureduv_fixture.h"
@@ -47,6 +48,28 @@ TEST_F(ProgramTest, TheFirstTickOpensTheIndexPageCentredInReaderModeOnce) {
     EXPECT_EQ(title(*main), "C:\\Corsi\\indice.pag");
     EXPECT_EQ(platform::win_GetOuterRect(*main), (platform::Rct{100, 50, 900, 650}));
     EXPECT_EQ(pixel(*main, 400, 300), kRed) << "the first update builds the page";
+}
+
+// The course is named by PELAGRIN_HOME and the reader started from elsewhere (the README's
+// command starts it from the checkout): the index's links, written relative to the course
+// folder, resolve there, since the first page's folder becomes the current folder.
+TEST_F(ProgramTest, TheFirstTickMakesTheCourseFolderCurrentSoTheIndexLinksResolve) {
+    write_page("indice.pag", {"sfondo([colore(255,0,0,200,150)],[])"});
+    page("lezione_1.pag", kBlue);
+    make_file("c/Altrove/niente.txt");
+    platform::set_current_folder("C:\\Altrove");
+    const Window frame = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 1000, 700}, "Pelagrin", 0, {}, {1}, {}));
+    zureduv::carica_comline(frame);
+    zureduv::continua_timer_task(frame);
+    platform::flush_events();
+    EXPECT_EQ(platform::current_folder(), "C:\\Corsi");
+    const auto main = zureduv::main_page_window();
+    ASSERT_TRUE(main);
+    keep(*main);
+    EXPECT_TRUE(zureduv::azione_ipertestuale(*main, "#.\\lezione_1.pag"));
+    platform::flush_events();
+    EXPECT_EQ(pixel(*main, 10, 10), kBlue) << "the index's link opened its page";
+    EXPECT_TRUE(notes().empty()) << "no note of a missing link";
 }
 
 // The red pixels of the status line's rectangle as the screen shows the frame's client area (the

@@ -124,6 +124,29 @@ TEST_F(ReaderMediaTest, AVoiceStreamKeepsThePageAndLeavesItPainted) {
     EXPECT_TRUE(asked.right <= asked.left || asked.bottom <= asked.top) << "no repaint follows the opening";
 }
 
+// The sample's media page has MIDI music and a voice stream: the music leaves the stream its
+// first build, so the zone shows the first voice page, and the sound's clock the second at 3 s.
+TEST_F(ReaderMediaTest, AVoiceStreamOpensBesideMidiMusicAndFollowsItsSound) {
+    make_file("c/Corsi/racconto.wav");
+    make_file("c/Corsi/musica.mid");
+    page("voce_1.pag", kYellow);
+    page("voce_2.pag", kBlue);
+    page("voce.pag", 16777214,
+         {R"(midi("C:\\Corsi\\musica.mid",""))",
+          R"(stream_suoni("C:\\Corsi\\racconto.wav","20 20 120 100",[elenco(0,"C:\\Corsi\\voce_1.pag",0,0,"",""),)"
+          R"(elenco(3000,"C:\\Corsi\\voce_2.pag",0,0,"","")]))"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    const Window w = main_window("voce.pag");
+    const auto zone = platform::win_children(w);
+    ASSERT_EQ(zone.size(), 1u) << "no zone window of the voice stream";
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_1.pag");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<inizia stream>"));
+    platform::clock_Advance(2500);
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_1.pag");
+    platform::clock_Advance(1000);
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_2.pag");
+}
+
 // The items a voice stream shows as it plays: a picture at its point, clickable, shown again after
 // a rebuild; a page in the zone window only when its name holds ".pag" as written, so "VOCE_2.PAG"
 // is taken for a picture (and shows nothing), where the authoring program shows that page.
@@ -176,6 +199,25 @@ TEST_F(ReaderMediaTest, TheMarkTimerOfAWindowThatIsGoneIsStoppedWithoutAnError) 
     EXPECT_EQ(pagedb::database_timermove().all(Pattern::any("timermove")).size(), 1u);
     EXPECT_TRUE(notes().empty());
     EXPECT_TRUE(render::killtimermove(w));
+}
+
+// F4 opens another page in the window: the old page's video goes with its page, as with a link.
+TEST_F(ReaderMediaTest, F4TakesTheOldPagesVideoAway) {
+    make_file("c/Corsi/mare.avi");
+    page("video.pag", 16777214, {R"(file_avi([file_avi1("automatico","C:\\Corsi\\mare.avi","",10,10,90,70)]))"});
+    page("pag2.pag", kBlue);
+    const Window w = main_window("video.pag");
+    const auto videos = [] { return pagedb::database_pagina().all(Pattern::any("finestra_figlia_per_avi")); };
+    ASSERT_EQ(videos().size(), 1u);
+    const Window video = shell::window_of(videos()[0].args()[1]);
+    modals->push(platform::answer_text("C:\\Corsi\\pag2.pag"));
+    platform::win_SendEvent(w, platform::ev_key(platform::e_char, F(4)));
+    platform::flush_events();
+    EXPECT_EQ(platform::win_GetText(w), "C:\\Corsi\\pag2.pag");
+    EXPECT_FALSE(platform::win_Exists(video)) << "the old page's video window stayed";
+    EXPECT_TRUE(videos().empty());
+    EXPECT_TRUE(platform::win_children(w).empty());
+    EXPECT_EQ(pixel(w, 50, 40), kBlue);
 }
 
 TEST_F(ReaderMediaTest, UncoveringOneVideoLeavesTheOtherPlayingAtItsPosition) {

@@ -125,6 +125,38 @@ TEST_F(ResultChartsTest, WithoutMarksTheReaderIsTold) {
     EXPECT_FALSE(platform::win_Exists(chart()));
 }
 
+// The chart window has a caption with its boxes over the page; its close box closes it, and its
+// record goes with it. Charts left open (a bar and a pie chart) go with their page when a link
+// turns it, and F4's page as well.
+TEST_F(ResultChartsTest, AChartClosesWithItsCloseBoxAndGoesWithItsPage) {
+    page("altra.pag", kBlue);
+    marks({80});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a istogrammi>"));
+    const Window closed = chart();
+    ASSERT_TRUE(platform::win_Exists(closed));
+    EXPECT_LT(platform::win_GetOuterRect(closed).top, 30 - 10) << "a title bar above the chart";
+    platform::win_SendEvent(closed, platform::ev_plain(platform::e_closerequest));  // the close box
+    EXPECT_FALSE(platform::win_Exists(closed));
+    EXPECT_FALSE(chart());
+
+    for (const char* action : {"#C:\\Corsi\\altra.pag", "<F4>"}) {
+        ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a istogrammi>"));
+        ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a torta>"));
+        const std::vector<Term> open = zureduv::database_lettore().all(Pattern::any("finestra_grafico"));
+        ASSERT_EQ(open.size(), 2u) << "both charts stay open over their page";
+        if (std::string(action) == "<F4>") {
+            modals->push(platform::answer_text("C:\\Corsi\\esercizio.pag"));
+            platform::win_SendEvent(w, platform::ev_key(platform::e_char, F(4)));
+            platform::flush_events();
+        } else {
+            EXPECT_TRUE(zureduv::azione_ipertestuale(w, action));
+        }
+        for (const Term& c : open) EXPECT_FALSE(platform::win_Exists(shell::window_of(c.args()[0]))) << action;
+        EXPECT_FALSE(chart()) << action;
+        marks({80});  // F4 forgets the marks
+    }
+}
+
 TEST(ResultChartWidths, FollowTheNumberOfMarks) {
     const struct {
         std::size_t marks;

@@ -1,0 +1,109 @@
+// What a pupil leaves behind in zureduv stays behind: a tab of "lezione_4.pag" changes the card in
+// its table and leaves the course tree beside it as it was, and a page opened with F4 over
+// "multimedia.pag" shows without the video of the page before, exactly as when it is opened from
+// the index.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/e2e/dialog_steps.h"
+#include "tests/e2e/zureduv_session.h"
+
+namespace e2e {
+namespace {
+
+// Page points: a spot of the index (and of the lessons) with nothing to click, which gives the
+// page the keyboard; the tabs of lezione_4's table, the table (40, 130, 380, 420) and the tree
+// (420, 110, 620, 420); the video of multimedia.pag (400, 60, 560, 180) with its colour bars.
+constexpr ScreenPoint kQuiet{20, 200};
+constexpr ScreenPoint kLeftFruttaTab{60, 122}, kLeftCieloTab{100, 122};
+constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310}, kVideo{400, 60, 160, 120};
+constexpr ScreenPoint kYellowBar{434, 90};
+constexpr std::uint32_t kLeftFrutta = 0xCCFFCC;
+
+class ReaderLeftovers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<ScreenPoint> found = s.wait_for_index();
+        ASSERT_TRUE(found) << "the index page did not show";
+        origin = *found;
+        shown = s.settled_page(origin, moving_parts("indice"));
+        moving = moving_parts("indice");
+    }
+    void TearDown() override {
+        if (HasFailure()) s.keep_screenshot("leftovers.png");
+    }
+    Display* d() { return s.display(); }
+    // The settled look of a part of the page (in page coordinates).
+    std::vector<std::uint32_t> area(const ScreenRect& r) {
+        return settled_area(d(), s.program().pid(), at(origin, {r.x, r.y}), r.width, r.height);
+    }
+    int green_in_table() {
+        const Shot shot = screenshot(d());
+        return count_colour(shot, kLeftFrutta, origin.x + kTable.x, origin.y + kTable.y,
+                            origin.x + kTable.x + kTable.width, origin.y + kTable.y + kTable.height);
+    }
+    // F4 and the page's name typed into "Apri la pagina", which starts in the course's folder; the
+    // settled look of the new page, once its title shows. `moving_now`: the parts of the page
+    // shown until then that move by themselves.
+    std::optional<std::vector<std::uint32_t>> open_with_f4(const std::string& name) {
+        click(d(), at(origin, kQuiet));
+        key(d(), XK_F4);
+        const auto gone = [&] { return find_windows(d(), "Apri la pagina").empty(); };
+        if (!choose_file(d(), "Apri la pagina", name, gone)) return std::nullopt;
+        auto look = s.page_change(origin, shown, {moving, {}, kTitleBand});
+        if (look) shown = *look;
+        moving.clear();
+        return look;
+    }
+
+    ZureduvSession s{false};
+    ScreenPoint origin;
+    std::vector<std::uint32_t> shown;
+    std::vector<ScreenRect> moving;
+};
+
+TEST_F(ReaderLeftovers, ATabChangesItsCardAndLeavesTheCourseTree) {
+    ASSERT_TRUE(open_with_f4("lezione_4.pag")) << "F4 did not open lezione_4";
+    ASSERT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "no card of Frutta in the table";
+    const std::vector<std::uint32_t> tree = area(kTree);
+    // The tree's panel: its grey ground and the black of its lines and items.
+    ASSERT_GT(std::count(tree.begin(), tree.end(), 0xC0C0C0u), 20000) << "no tree beside the table";
+    ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 100) << "no tree beside the table";
+
+    click(d(), at(origin, kLeftCieloTab));
+    EXPECT_TRUE(wait_until([&] { return green_in_table() == 0; })) << "Cielo did not replace the card";
+    EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Cielo";
+    click(d(), at(origin, kLeftFruttaTab));
+    EXPECT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "Frutta did not come back";
+    EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Frutta";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+TEST_F(ReaderLeftovers, F4LeavesNoVideoOfThePageBefore) {
+    const auto lesson = open_with_f4("lezione_2.pag");
+    ASSERT_TRUE(lesson) << "F4 did not open lezione_2";
+    const std::vector<std::uint32_t> lesson_look = *lesson;
+
+    ASSERT_TRUE(open_with_f4("multimedia.pag")) << "F4 did not open multimedia.pag";
+    const ScreenPoint bar = at(origin, kYellowBar);
+    ASSERT_TRUE(wait_until([&] {
+        const std::uint32_t c = screenshot(d()).at(bar.x, bar.y);
+        return (c >> 16 & 0xFF) > 170 && (c >> 8 & 0xFF) > 170 && (c & 0xFF) < 90;
+    })) << "the video did not show";
+    moving = {kVideo};
+
+    const auto again = open_with_f4("lezione_2.pag");
+    ASSERT_TRUE(again) << "F4 did not open lezione_2 over the video";
+    EXPECT_TRUE(*again == lesson_look) << "lezione_2 looks otherwise than when opened from the index";
+    const Shot shot = screenshot(d());
+    EXPECT_EQ(count_colour(shot, 0xFFFF00, origin.x + kVideo.x, origin.y + kVideo.y, origin.x + kVideo.x + kVideo.width,
+                           origin.y + kVideo.y + kVideo.height),
+              0)
+        << "the video's yellow bar is still there";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+}  // namespace
+}  // namespace e2e
