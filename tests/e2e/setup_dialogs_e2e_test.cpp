@@ -64,7 +64,7 @@ bool set_shape(VoduruSession& s, ScreenPoint origin) {
     drag(s.display(), at(origin, kShapeFrom), at(origin, kShapeTo));
     const XWindow dialog = wait_for_window(s.display(), "Forme");
     if (!dialog) return false;
-    const ScreenRect d = window_rect(s.display(), dialog);
+    const DialogArea d = dialog_area(s.display(), dialog, "Forme");
     // The inner bevel's "Stile" list, opened by the keyboard: "raised", the third entry.
     click(s.display(), control(d, 30, 120, 40, 40));
     key(s.display(), XK_F4);
