@@ -108,14 +108,15 @@ void reads_whole(Display* display, const std::string& title, int dialog_id) {
     std::vector<Label> labels;
     Shot shot;
     DialogArea area;
+    std::string missing;
     ASSERT_TRUE(wait_until([&] {
         area = dialog_area(display, window, *d);
         labels = labels_of(*d, area);
         shot = screenshot(display);
         for (const Label& label : labels)
-            if (fault(shot, label) == "\"" + label.text + "\" shows no text") return false;
+            if (fault(shot, label) == "\"" + label.text + "\" shows no text") return missing = label.text, false;
         return !labels.empty();
-    })) << "the dialog's texts did not show";
+    })) << "the dialog's texts did not show: \"" << missing << "\", units " << area.unit_x << " x " << area.unit_y;
     EXPECT_GT(area.unit_x, 0) << "the dialog is " << area.rect.width << " wide for " << d->w << " units";
     EXPECT_GT(area.unit_y, 0) << "the dialog is " << area.rect.height << " high for " << d->h << " units";
     for (const Label& label : labels) EXPECT_EQ(fault(shot, label), "");

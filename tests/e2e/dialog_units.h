@@ -3,6 +3,7 @@
 // draws it with.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "resources/dialogs.h"
@@ -18,11 +19,11 @@ struct DialogArea {
     int unit_y = 0;
 };
 
-// The base unit that turns `units` into `pixels` (rounded to the nearest, as dialogs are laid
-// out), 0 when none does.
+// The base unit that turns `units` into `pixels`, 0 when none does. A dialog's edges are
+// converted each to the nearest pixel, so its size may be one pixel off its size converted.
 inline int base_unit(int units, int pixels, int per_base) {
     for (int base = 1; base < 64; ++base)
-        if ((units * base + per_base / 2) / per_base == pixels) return base;
+        if (std::abs((units * base + per_base / 2) / per_base - pixels) <= 1) return base;
     return 0;
 }
 
