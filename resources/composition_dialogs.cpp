@@ -33,8 +33,9 @@ DialogControl custom5(int id, int x, int y, int w, int h) {
     return c;
 }
 
+// Drawn at 13 points, the template's picture control holds the whole 220 x 250 layout picture.
 DialogResource layout_picker() {
-    return {10034, "Tipologia grafica della lezione", "Times New Roman", 8, 50, 40, 230, 160,
+    return {10034, "Tipologia grafica della lezione", "Times New Roman", 13, 50, 40, 230, 160,
             {
                 ctl(10035, K::Static, 4, 4, 200, 12, "Scegli una delle seguenti modalit\xE0 grafiche :"),
                 custom5(10036, 4, 24, 110, 117),
@@ -99,7 +100,7 @@ DialogResource multiple_choice_dialog() {
 }
 
 DialogResource exercise_type_dialog() {
-    return {10100, "Scelta tipo esercizio", "Times New Roman", 8, 70, 50, 210, 128,
+    return {10100, "Scelta tipo esercizio", "Times New Roman", 11, 70, 50, 210, 128,
             {
                 ctl(10101, K::Static, 6, 6, 198, 12, "T I P O     E S E R C I Z I O"),
                 ctl(10106, K::GroupBox, 6, 22, 198, 78),

@@ -44,6 +44,7 @@ const std::vector<DialogResource>& all_dialog_resources() {
         for (DialogResource& d : animation_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : stream_and_picker_dialogs()) dialogs.push_back(std::move(d));
         for (DialogResource& d : style_dialogs()) dialogs.push_back(std::move(d));
+        dialogs.push_back(about_dialog());
         std::sort(dialogs.begin(), dialogs.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
         return dialogs;
     }();

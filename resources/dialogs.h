@@ -75,6 +75,8 @@ std::vector<DialogResource> animation_dialogs();
 // (10152) and the pickers over the property dialogs: effects (10231), clip art (10223) and pop-up
 // text (10216).
 std::vector<DialogResource> stream_and_picker_dialogs();
+// The about box "Informazioni" (10356).
+DialogResource about_dialog();
 // The picture preview of the background picker "Risorse" (control 10230 of class "custom5").
 DialogControl risorse_preview();
 

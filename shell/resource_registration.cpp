@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/gui/dialog_font.h"
 #include "platform/host/paths.h"
 #include "resources/pictures.h"
 
@@ -100,13 +101,10 @@ std::vector<platform::ToolbarItem> layer_toolbar_items(const resources::ToolbarD
 }
 
 platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
-    // Dialog units in pixels: a character of the template's 8-point font is about 6 x 13 pixels,
-    // and the units grow with the font's size.
-    const auto px = [&](int units, int per_char, int units_per_char) {
-        return units * per_char * dialog.points / (8 * units_per_char);
-    };
+    // Dialog units in pixels of the font the layer draws the dialog with.
+    const platform::DialogFont font{dialog.font, dialog.points};
     const auto rect = [&](int x, int y, int w, int h) {
-        return platform::Rct{px(x, 6, 4), px(y, 13, 8), px(x + w, 6, 4), px(y + h, 13, 8)};
+        return platform::dlg_UnitsToPixels(font, platform::Rct{x, y, x + w, y + h});
     };
     using K = resources::DialogControl::Kind;
     const auto kind = [](K k) {
@@ -130,6 +128,7 @@ platform::DialogDesc layer_dialog(const resources::DialogResource& dialog) {
     };
     platform::DialogDesc out;
     out.title = dialog.title;
+    out.font = font;
     out.rect = rect(dialog.x, dialog.y, dialog.w, dialog.h);
     for (const resources::DialogControl& c : dialog.controls) {
         platform::ControlDesc d;

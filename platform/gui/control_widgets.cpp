@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,10 +27,33 @@ auto notifier(Window dialog, int id, int notification) {
     return [dialog, id, notification] { deliver_from_screen(dialog, ev_control(id, notification)); };
 }
 
+// Check boxes and radio buttons as the window system draws them: a 13-pixel box and 4 pixels
+// before the text, so that a text laid out for it finds the room it had there.
+class WindowsIndicators : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 4;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* indicator_style() {
+    static QStyle* style = new WindowsIndicators;  // kept for the whole run, as Qt's own styles
+    return style;
+}
+
 QWidget* make_button(const ControlDesc& d, Window dialog, QWidget* parent) {
     QAbstractButton* b = nullptr;
     if (d.kind == ctl_CheckBox) b = new QCheckBox(parent);
     else if (d.kind == ctl_Radio) b = new QRadioButton(parent);
+    if (b) b->setStyle(indicator_style());
     else {
         auto* push = new QPushButton(parent);
         push->setDefault(d.kind == ctl_DefPushButton);
@@ -69,6 +94,22 @@ QWidget* make_edit(const ControlDesc& d, Window dialog, QWidget* parent) {
     return edit;
 }
 
+// A static text breaks its lines between words to fit its width and starts at the top-left
+// corner, as the window system's static texts do.
+QWidget* make_static(const ControlDesc& d, QWidget* parent) {
+    auto* label = new QLabel(from_cp1252(d.text), parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// An icon shows its icon resource; an unknown icon leaves it empty.
+QWidget* make_icon(const ControlDesc& d, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (res_HasIcon(d.icon_id)) label->setPixmap(QPixmap::fromImage(res_IconImage(d.icon_id)));
+    return label;
+}
+
 QWidget* make_scroll_bar(const ControlDesc& d, Window dialog, QWidget* parent) {
     auto* bar = new QScrollBar(d.rect.width() >= d.rect.height() ? Qt::Horizontal : Qt::Vertical, parent);
     QObject::connect(bar, &QScrollBar::valueChanged, notifier(dialog, d.id, cn_Scroll));
@@ -91,7 +132,8 @@ QWidget* make_control_widget(const ControlDesc& d, Window dialog, QWidget* paren
     case ctl_DefPushButton: return make_button(d, dialog, parent);
     case ctl_GroupBox: return new QGroupBox(from_cp1252(d.text), parent);
     case ctl_ScrollBar: return make_scroll_bar(d, dialog, parent);
-    default: return new QLabel(from_cp1252(d.text), parent);
+    case ctl_Icon: return make_icon(d, parent);
+    default: return make_static(d, parent);
     }
 }
 

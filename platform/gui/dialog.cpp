@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
+#include <algorithm>
 #include <map>
 
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/control_paths.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/dialog_defaults.h"
+#include "platform/gui/dialog_font.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/window.h"
@@ -26,7 +28,18 @@ std::map<std::string, Handler>& custom_classes() {
     return classes;
 }
 
-void add_control(Window dialog, const ControlDesc& d) {
+// Where a control's widget lies: its template rectangle, but a drop-down list is one line high
+// when closed (its template holds the open list) and an icon is as large as its picture.
+QRect control_geometry(const ControlDesc& d, const DialogFont& font) {
+    QRect r(d.rect.left, d.rect.top, d.rect.width(), d.rect.height());
+    if (d.kind == ctl_Combo || d.kind == ctl_SortedCombo || d.kind == ctl_EditCombo)
+        r.setHeight(std::min(r.height(), dlg_ClosedComboHeight(font)));
+    else if (d.kind == ctl_Icon && res_HasIcon(d.icon_id))
+        r.setSize(res_IconImage(d.icon_id).size());
+    return r;
+}
+
+void add_control(Window dialog, const ControlDesc& d, const DialogFont& font) {
     QWidget* client = win_rec(dialog).canvas;
     if (d.kind == ctl_Custom) {
         auto it = custom_classes().find(d.class_name);
@@ -42,10 +55,11 @@ void add_control(Window dialog, const ControlDesc& d) {
     rec->parent = dialog;
     rec->ctl_id = d.id;
     rec->ctl_kind = d.kind;
-    rec->surface.resize(QSize(d.rect.width(), d.rect.height()));
+    const QRect geometry = control_geometry(d, font);
+    rec->surface.resize(geometry.size());
     const Window w = win_register(std::move(rec));
     QWidget* widget = make_control_widget(d, dialog, client);
-    widget->setGeometry(d.rect.left, d.rect.top, d.rect.width(), d.rect.height());
+    widget->setGeometry(geometry);
     widget->setEnabled(d.enabled);
     widget->setVisible(d.visible);
     WinRec& made = win_rec(w);
@@ -70,10 +84,11 @@ Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler han
     canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     canvas->setWindowTitle(from_cp1252(desc.title));
     canvas->setGeometry(desc.rect.left, desc.rect.top, desc.rect.width(), desc.rect.height());
+    if (desc.font.points > 0) canvas->setFont(dialog_qfont(desc.font));  // the controls take it over
     dlg.frame = canvas;
     dlg.canvas = canvas;
     watch_frame(dlg);
-    for (const ControlDesc& c : desc.controls) add_control(w, c);
+    for (const ControlDesc& c : desc.controls) add_control(w, c, desc.font);
     return w;
 }
 

@@ -58,14 +58,20 @@ bool face_installed(const QString& face) {
     return it->second;
 }
 
-// The faces that stand for the ones pages name: the Liberation faces have the metrics of Arial,
-// Times New Roman and Courier New, so a text fills the rectangle its author drew for it.
+// The faces that stand for the ones pages and dialog templates name: the Liberation faces have the
+// metrics of Arial, Times New Roman and Courier New, so a text fills the rectangle its author drew
+// for it; the MS Sans Serif family of dialogs is drawn with the Arial stand-in, its nearest face
+// (its name must not make it a serif face).
 struct StandIn {
     const char* named;
     const char* face;
 };
 constexpr StandIn kMetricFaces[] = {
     {"arial", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
+    {"ms shell dlg", "Liberation Sans"},
+    {"ms shell dlg 2", "Liberation Sans"},
     {"times new roman", "Liberation Serif"},
     {"courier new", "Liberation Mono"},
 };

@@ -45,7 +45,8 @@ enum ControlKind : int {
 struct ControlDesc {
     int id = 0;
     int kind = ctl_Static;
-    Rct rect;                 // in the dialog's client coordinates
+    Rct rect;                 // in the dialog's client coordinates; a drop-down list's holds its
+                              // open list, an icon's only its top-left corner
     std::string text;         // cp1252
     std::string class_name;   // ctl_Custom: the registered class
     int icon_id = 0;          // ctl_Icon
@@ -53,10 +54,18 @@ struct ControlDesc {
     bool visible = true;
 };
 
+// The font a dialog template names: a face (cp1252) and its size in points. The dialog and its
+// controls are drawn with it (dialog_font.h); points 0 is the layer's own font.
+struct DialogFont {
+    std::string face;
+    int points = 0;
+};
+
 struct DialogDesc {
     std::string title;
     Rct rect;                 // client rectangle
     std::vector<ControlDesc> controls;
+    DialogFont font{};
 };
 
 void res_RegisterMenu(int id, MenuDesc menu);

@@ -38,11 +38,9 @@ std::vector<std::pair<std::string, std::string>> picture_series() {
     return files;
 }
 
-// True when the area at (x, y, w, h) dialog units (1.5 and 1.625 pixels each) of the dialog
-// shows dark text.
-bool shows_text(Display* d, XWindow dialog, int x, int y, int w, int h) {
-    const ScreenRect r = window_rect(d, dialog);
-    const Shot shot = screenshot(d, {r.x + x * 3 / 2, r.y + y * 13 / 8, w * 3 / 2, h * 13 / 8});
+// True when the area at (x, y, w, h) dialog units of the dialog titled `title` shows dark text.
+bool shows_text(Display* d, XWindow dialog, const std::string& title, int x, int y, int w, int h) {
+    const Shot shot = screenshot(d, on_screen(dialog_area(d, dialog, title), x, y, w, h));
     int dark = 0;
     for (std::uint32_t c : shot.pixels) dark += ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
     return dark > 10;
@@ -63,7 +61,7 @@ TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {
     focus(s.display(), builder);
     key(s.display(), XK_space);  // "File generico" has the focus
     ASSERT_TRUE(choose_file(s.display(), "Scegli la prima immagine", s.folder() + "/giro1.bmp",
-                            [&] { return shows_text(s.display(), builder, 24, 150, 60, 15); }));  // "&Crea"
+                            [&] { return shows_text(s.display(), builder, "animazioni", 24, 150, 60, 15); }));  // "&Crea"
     // The base field (72, 66 dialog units), after "File generico": its name loses "1.bmp".
     focus(s.display(), builder);
     key(s.display(), XK_Tab);
@@ -88,7 +86,7 @@ TEST(Animation, ATeacherBuildsAnAnimationGivesItToAButtonAndSeesItRun) {
     focus(s.display(), dialog);
     key(s.display(), XK_space);  // "File" has the focus
     ASSERT_TRUE(choose_file(s.display(), "Scegli l' animazione", s.folder() + "/giro.ani",
-                            [&] { return shows_text(s.display(), dialog, 56, 6, 28, 13); }));
+                            [&] { return shows_text(s.display(), dialog, "Pulsanti animati", 56, 6, 28, 13); }));
     const std::string page = s.folder() + "/lezione_1.pag";
     // "&Applica".
     ASSERT_TRUE(press_until(s.display(), "Pulsanti animati", [&] { chord(s.display(), XK_Alt_L, XK_a); }, [&] {

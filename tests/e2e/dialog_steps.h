@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/dialog_units.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -65,12 +66,6 @@ inline bool choose_file(Display* d, const std::string& title, const std::string&
     return false;
 }
 
-// A control of a dialog template, by the centre of its rectangle in dialog units: the layer makes
-// a dialog unit 6/4 of a pixel across and 13/8 of a pixel down.
-inline ScreenPoint control(const ScreenRect& dialog, int x, int y, int w, int h) {
-    return {dialog.x + (2 * x + w) * 6 / 8, dialog.y + (2 * y + h) * 13 / 16};
-}
-
 // Answers the file dialog titled `title` with a file of the page's folder, where it starts.
 inline bool answer_file_dialog(VoduruSession& s, const std::string& title, const std::string& name) {
     return choose_file(s.display(), title, name, [&] { return find_windows(s.display(), title).empty(); });
@@ -78,14 +73,14 @@ inline bool answer_file_dialog(VoduruSession& s, const std::string& title, const
 
 // Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits
 // for the dialog it opens; the dialog's rectangle on the screen, or nothing.
-inline std::optional<ScreenRect> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,
+inline std::optional<DialogArea> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,
                                          const char* title, ScreenPoint from, ScreenPoint to) {
     focus(s.display(), s.task_window());
     chord(s.display(), XK_Control_L, accelerator);
     drag(s.display(), at(origin, from), at(origin, to));
     const XWindow dialog = wait_for_window(s.display(), title);
     if (!dialog) return std::nullopt;
-    return window_rect(s.display(), dialog);
+    return dialog_area(s.display(), dialog, title);
 }
 
 // Presses a dialog's button until the dialog closes: a click that comes before a file dialog's
@@ -100,7 +95,7 @@ inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char*
 // Opens "Pulsanti" (template 10366) over a rubber band and picks the button's picture with
 // "File..."; the dialog's rectangle once it takes clicks again (its preview shows a run of
 // `colour` `run` pixels long), or nothing.
-inline std::optional<ScreenRect> open_button_with_picture(VoduruSession& s, ScreenPoint origin,
+inline std::optional<DialogArea> open_button_with_picture(VoduruSession& s, ScreenPoint origin,
                                                          const std::string& picture, std::uint32_t colour,
                                                          int run) {
     const auto d = open_from_band(s, origin, XK_p, "Pulsanti", {100, 100}, {200, 160});

@@ -45,7 +45,7 @@ TEST(HotSpot, AHotSpotMarkedOnTheScrollingPictureOpensItsPageInReaderMode) {
 
     const XWindow dialog = mark_spot(s, *origin, page);
     ASSERT_TRUE(dialog) << "the band opened no hot-spot dialog";
-    const ScreenRect d = window_rect(s.display(), dialog);
+    const DialogArea d = dialog_area(s.display(), dialog, "coordinate");
     // "Collega con :": its list opened by the keyboard, the seventh entry "altra pagina" taken,
     // the index picked in the page chooser; then "&Applica" pressed (Alt+A is shared with "&Aiuto").
     focus(s.display(), dialog);  // the keys go to the dialog, not to the window that had them

@@ -17,10 +17,10 @@ const std::string kWhiteBandPage =
 // The background of "vero.pag", the page of the table's tab.
 constexpr std::uint32_t kVeroGreen = 0xCCFFCC;
 
-// A control's point of a dialog at `dialog`, from its place in dialog units (6 x 13 pixels a
-// character, a quarter and an eighth of it a unit), a few pixels into the control.
-ScreenPoint in_dialog(const ScreenRect& dialog, int x_units, int y_units) {
-    return {dialog.x + x_units * 6 / 4 + 12, dialog.y + y_units * 13 / 8 + 6};
+// A control's point of a dialog, from its place in dialog units, a few pixels into the control.
+ScreenPoint in_dialog(const DialogArea& dialog, int x_units, int y_units) {
+    const ScreenPoint corner = unit_point(dialog, x_units, y_units);
+    return {corner.x + 12, corner.y + 6};
 }
 
 // Types text made of characters that are their own unshifted keys (small letters, digits, dot).
@@ -62,7 +62,7 @@ TEST(ObjectDialogs, ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
     // "Albero" is the seventh item: the tree file typed into its field, then "&Applica".
     const XWindow tree = draw_object(s, *origin, 6, tree_from, tree_to, "albero");
     ASSERT_TRUE(tree) << "no tree dialog";
-    const ScreenRect tree_box = window_rect(s.display(), tree);
+    const DialogArea tree_box = dialog_area(s.display(), tree, "albero");
     click(s.display(), in_dialog(tree_box, 56, 6));
     type_plain(s.display(), "corso.alb");
     click(s.display(), in_dialog(tree_box, 30, 108));
@@ -74,7 +74,7 @@ TEST(ObjectDialogs, ATreeAndATableMadeThroughTheirDialogsShowOnThePage) {
     // "Tab" is the sixth: a title, "Pag..." with a page typed into the file dialog, "&Applica".
     const XWindow table = draw_object(s, *origin, 5, table_from, table_to, "tabella");
     ASSERT_TRUE(table) << "no table dialog";
-    const ScreenRect table_box = window_rect(s.display(), table);
+    const DialogArea table_box = dialog_area(s.display(), table, "tabella");
     click(s.display(), in_dialog(table_box, 38, 36));
     type_plain(s.display(), "uno");
     click(s.display(), in_dialog(table_box, 176, 36));

@@ -18,7 +18,7 @@ namespace {
 bool fill_popup_text(VoduruSession& s) {
     const XWindow dialog = wait_for_window(s.display(), "Testo");
     if (!dialog) return false;
-    const ScreenRect d = window_rect(s.display(), dialog);
+    const DialogArea d = dialog_area(s.display(), dialog, "Testo");
     click(s.display(), control(d, 8, 6, 184, 56));  // the text
     type_name(s.display(), "ciao");
     click(s.display(), control(d, 62, 103, 50, 12));  // the background colour, 16777215 at first

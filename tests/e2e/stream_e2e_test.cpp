@@ -31,10 +31,9 @@ std::vector<std::pair<std::string, std::string>> pictures() {
     return files;
 }
 
-// The screen point of a point given in dialog units (1.5 and 1.625 pixels each) of the dialog.
+// The screen point of a point given in dialog units of the dialog "stream di immagini".
 ScreenPoint in_dialog(Display* d, XWindow dialog, int x, int y) {
-    const ScreenRect r = window_rect(d, dialog);
-    return {r.x + x * 3 / 2, r.y + y * 13 / 8};
+    return unit_point(dialog_area(d, dialog, "stream di immagini"), x, y);
 }
 
 TEST(Streams, ATeacherMakesATimedPictureStreamAndSeesItRun) {
