@@ -23,7 +23,7 @@ inline constexpr int kErrTroppiValori = 1109;
 
 using Valore = std::variant<std::string, long long>;
 
-// The template `file` of the program folder, read whole with every carriage return dropped.
+// The template `file` of the program folder, read whole with every line ended by a line feed.
 // Raises RunError when it cannot be read.
 std::string leggi_modello(const std::string& file);
 

@@ -2,6 +2,7 @@
 #include "dialogs/map_line.h"
 
 #include "pagedb/run_error.h"
+#include "pagedb/text_lines.h"
 #include "platform/host/files.h"
 #include "shell/page_saving.h"
 #include "shell/save_failure.h"
@@ -13,8 +14,7 @@ std::string elimina_riga(const std::string& text, const std::string& kind) {
     const std::string head = kind + "(";
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        const std::size_t next = pagedb::line_end_at(text, start).next;
         if (text.compare(start, head.size(), head) == 0) return text.substr(0, start) + text.substr(next);
         start = next;
     }

@@ -6,6 +6,7 @@
 #include "pagedb/fact_store.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term_text.h"
+#include "pagedb/text_lines.h"
 
 namespace media {
 
@@ -34,17 +35,13 @@ std::vector<Term> mark_facts(const pagedb::Type& kinds, std::string_view text, c
                              const std::function<void(int, const std::string&)>& failed) {
     pagedb::Database scratch(std::make_unique<pagedb::Type>(kinds));
     std::vector<Term> marks;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t to = text.find('\n', from);
-        if (to == std::string_view::npos) to = text.size();
-        if (auto mark = mark_of_line(scratch, text.substr(from, to - from), failed)) {
+    pagedb::for_each_line(text, [&](std::string_view line, std::size_t) {
+        if (auto mark = mark_of_line(scratch, line, failed)) {
             std::vector<Term> args{Term::string(video)};
             for (const Term& a : mark->args()) args.push_back(a);
             marks.push_back(Term::compound("video_2", std::move(args)));
         }
-        from = to + 1;
-    }
+    });
     return marks;
 }
 

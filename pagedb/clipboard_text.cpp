@@ -48,8 +48,9 @@ template <std::size_t... I>
 std::optional<OggettoAppunti> read_alternative(std::string_view keyword, std::string_view text,
                                                std::index_sequence<I...>) {
     std::optional<OggettoAppunti> out;
-    ((keyword == kKeywords[I] ? (out = read_as<std::variant_alternative_t<I, OggettoAppunti>>(text), true) : false) ||
-     ...);
+    static_cast<void>(
+        ((keyword == kKeywords[I] ? (out = read_as<std::variant_alternative_t<I, OggettoAppunti>>(text), true) : false) ||
+         ...));
     return out;
 }
 

@@ -69,17 +69,17 @@ void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
 void Database::add_front(Term fact, std::span<const Type* const> known) {
     std::size_t i = checked_index(fact, known);
     spares_[i].clear();
-    facts_[i].push_front(std::make_shared<Slot>(std::move(fact)));
+    facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
     spares_[i].clear();
-    facts_[i].push_back(std::make_shared<Slot>(std::move(fact)));
+    facts_[i].push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 
 void Database::add_end_checked(int number, Term fact) {
-    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(std::move(fact)));
+    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 
 bool Database::remove_first(const Pattern& pattern) {

@@ -36,9 +36,9 @@ std::string database_to_text(const Database& db);
 // Raises RunError with a file error code when the file cannot be written.
 void save(const Database& db, const std::string& path);
 
-// Reads facts from the text, one per line, and adds each at the end of its kind. A line ends at
-// a line feed; every carriage return is dropped wherever it stands; text after the fact on its
-// line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
+// Reads facts from the text, one per line, and adds each at the end of its kind. A line feed, a
+// carriage return or both in that order end a line (pagedb/text_lines.h); text after the fact on
+// its line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
 void load_text(Database& db, std::string_view text);
 
 // True when load_text would read every line of the text into the database; nothing is added.

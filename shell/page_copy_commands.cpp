@@ -3,6 +3,7 @@
 // background line alone, and the page window moved to it.
 #include <optional>
 
+#include "pagedb/text_lines.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
@@ -50,10 +51,10 @@ bool may_replace(const std::string& file) {
 std::optional<std::string> background_line(const std::string& text) {
     const std::string head = "sfondo(";
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) return std::nullopt;
-        if (text.compare(start, head.size(), head) == 0) return text.substr(start, end - start + 1);
-        start = end + 1;
+        const pagedb::LineEnd at = pagedb::line_end_at(text, start);
+        if (at.end == text.size()) return std::nullopt;
+        if (text.compare(start, head.size(), head) == 0) return text.substr(start, at.next - start);
+        start = at.next;
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ using platform::is_menu;
 const std::vector<platform::FileFilter>& text_filters();
 
 // Clears the file's read-only attribute (se_temporanea), then reads the whole file as text with
-// every carriage return dropped. A missing or unreadable file raises RunError.
+// every line ended by a line feed (platform::read_text). A missing or unreadable file raises RunError.
 std::string read_page_text(const std::string& file);
 
 // Clears the file's read-only attribute, then writes the text as a text file (CR LF line ends),

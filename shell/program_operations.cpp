@@ -2,6 +2,7 @@
 #include "shell/program_operations.h"
 
 #include "pagedb/state_resets.h"
+#include "platform/imaging/picture_cache.h"
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
@@ -30,7 +31,11 @@ void cancella_il_cancellabile() { program().cancella_il_cancellabile(); }
 
 bool carica_il_file(const std::string& page_file) { return program().carica_il_file(page_file); }
 
-void carica_la_pagina(Window w, const std::string& page_file) { program().carica_la_pagina(w, page_file); }
+void carica_la_pagina(Window w, const std::string& page_file) {
+    // A picture the page uses several times (background, images) is decoded once per build.
+    const platform::PictureBuild build;
+    program().carica_la_pagina(w, page_file);
+}
 
 std::optional<platform::Rct> prendi_larg(const std::string& page_file) { return program().prendi_larg(page_file); }
 

@@ -7,7 +7,8 @@
 #include "pagedb/databases.h"
 #include "pagedb/run_error.h"
 #include "pagedb/state_resets.h"
-#include "pagedb/term_reader.h"
+#include "pagedb/error_codes.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/font.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
@@ -31,62 +32,22 @@ using platform::TreeNode;
 
 using pagedb::page;
 
-// The children each parent has in the lines of one kind, in the order of the facts.
-using Children = std::map<std::string, std::vector<std::string>>;
+constexpr const char* kTooLarge = "Il file dell'albero ";
+constexpr const char* kTooLargeEnd = " \xE8 pi\xF9 grande di 16 MB: l'albero non viene mostrato";
 
-Children children_of(const pagedb::Database& lines, const char* kind) {
-    Children out;
-    lines.for_each(Pattern::any(kind), [&](const Term& line) {
-        out[line.args()[0].as_string()].push_back(line.args()[1].as_string());
-    });
-    return out;
-}
-
-struct Builder {
-    Children includes, gen_from;
-    pagedb::Database& seen = pagedb::database_seen_node();
-
-    bool is_seen(const std::string& name) const {
-        return seen.contains(Pattern{"seen_node", {Term::string(name)}});
-    }
-
-    TreeNode build(const std::string& name, int depth) {
-        TreeNode node{name, false, {}};
-        if (is_seen(name) || depth == 1) return node;
-        for (const Children* kind : {&includes, &gen_from}) {
-            auto it = kind->find(name);
-            if (it == kind->end()) continue;
-            for (const std::string& child : it->second) {
-                if (!is_seen(name)) seen.add_front(Term::compound("seen_node", {Term::string(name)}));
-                node.children.push_back(build(child, depth - 1));
-            }
-        }
-        // Children stand in the reverse order of their expansion: gen_from children in file
-        // order, then includes children in file order.
-        std::reverse(node.children.begin(), node.children.end());
-        return node;
-    }
-};
-
-// Reads every line of the file that is a fact of the lines' kinds.
+// Reads every line of the file that is a fact of the lines' kinds. A file over the size of fact
+// files is not read, and the user is told which.
 void read_lines(pagedb::Database& lines, const std::string& file) {
     if (!shell::trap([&] { return platform::file_exists(file); })) return;
     std::string text;
-    if (!shell::trap([&] { text = platform::read_text(file); })) return;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        try {
-            int kind = 0;
-            pagedb::TermReader reader(std::string_view(text).substr(start, end - start));
-            Term fact = reader.read_compound(lines.kinds(), kind);
-            if (fact.functor() == "gen_from" || fact.functor() == "includes") lines.add_front(std::move(fact));
-        } catch (const pagedb::RunError&) {
-            // a line that is no term of the tree file is skipped
-        }
-        start = end + 1;
+    try {
+        text = platform::read_text(file);
+    } catch (const pagedb::RunError& e) {
+        shell::nome_errato(e.code(), e.what());
+        if (e.code() == pagedb::kErrFileTooLarge) platform::dlg_Note(kTooLarge + file + kTooLargeEnd);
+        return;
     }
+    read_tree_text(lines, text);
 }
 
 void set_flag(const char* kind, const char* value) {
@@ -96,12 +57,6 @@ void set_flag(const char* kind, const char* value) {
 }  // namespace
 
 void vedere(pagedb::Database& lines, const std::string& file) { read_lines(lines, file); }
-
-TreeNode collect_tree(const pagedb::Database& lines, const std::string& name, int depth) {
-    Builder b{children_of(lines, "includes"), children_of(lines, "gen_from")};
-    b.seen.remove_all("seen_node");
-    return b.build(name, depth);
-}
 
 int orientamento(const std::string& word) {
     static const std::pair<const char*, int> kCodes[] = {{"destra", platform::td_Right},
@@ -138,16 +93,16 @@ bool win_project_tree_eh(Window tree, const platform::Event& e) {
 
 bool disegna_albero(Window w, const std::string& file, const platform::Rct& rect, int font_height,
                     const std::string& direction) {
-    pagedb::Database& lines = pagedb::database_alberi();
+    // The lines are read once, into the store the tree window keeps for its node clicks; the
+    // shared tree-file store is only emptied, so no second copy of a large file is held.
+    pagedb::Database& shared_lines = pagedb::database_alberi();
     pagedb::database_seen_node().remove_all("seen_node");
-    lines.clear();
+    shared_lines.clear();
     shell::set_single(page(), Term::compound("grandezza_fonte", {Term::integer(font_height)}));
     auto found = render::trova_file(file);
     if (!found) return false;
-    auto own = std::make_unique<pagedb::Database>(std::make_unique<pagedb::Type>(lines.kinds()));
+    auto own = std::make_unique<pagedb::Database>(std::make_unique<pagedb::Type>(shared_lines.kinds()));
     read_lines(*own, *found);
-    own->for_each(own->declared_number("gen_from"), [&](const Term& l) { lines.add_end(l); });
-    own->for_each(own->declared_number("includes"), [&](const Term& l) { lines.add_end(l); });
     auto root = own->first(Pattern::any("gen_from"));
     const int code = orientamento(direction);
     if (!root || code < 0) return false;

@@ -12,6 +12,7 @@
 
 #include "pagedb/fact_store.h"
 #include "pagedb/page_objects.h"
+#include "text_controls/tree_lines.h"
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
 #include "platform/gui/tree_view.h"
@@ -34,14 +35,10 @@ bool disegna_controllo_albero(Window w, const std::vector<pagedb::Albero>& trees
 bool disegna_albero(Window w, const std::string& file, const platform::Rct& rect, int font_height,
                     const std::string& direction);
 
-// Reads the gen_from and includes lines of the file into `lines` (each kind in reverse file
-// order, as facts added at the front). The file is read whole and closed; a missing file reads
-// nothing.
+// Reads the gen_from and includes lines of the file into `lines` (read_tree_text). The file is
+// read whole and closed; a missing file reads nothing; a file over the size of fact files
+// (pagedb::kMaxFactFileBytes) reads nothing and is named to the user in a note.
 void vedere(pagedb::Database& lines, const std::string& file);
-
-// The node tree of `name` from the lines: at most `depth` levels, each node expanded at most once
-// (`seen_node`), so cycles are cut and a shared subtree is shown once.
-platform::TreeNode collect_tree(const pagedb::Database& lines, const std::string& name, int depth);
 
 // The direction code of a direction word ("destra" 0, "sinistra" 1, "basso" 2, "alto" 3); -1 for
 // any other word (exact comparison).

@@ -12,31 +12,16 @@
 
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
+#include "zureduv/web_names.h"
 
 namespace zureduv {
 
 using platform::Window;
 
-// The server of a URL: host (with its port, when given), path from the first "/" after the host
-// up to and including the last "/", and the file name after it.
-struct Server {
-    std::string host;
-    std::string path;
-    std::string file;
-};
-
 // The program folder + "cache\".
 std::string cartella_cache();
 
-// `name` when it is a bare file name the cache can keep; nothing otherwise.
-std::optional<std::string> nome_in_cache(const std::string& name);
-
-// `s` reversed, character by character.
-std::string inv(const std::string& s);
-
-// Splits "http://host/path/file>" and replaces `server_path_file` by it; nothing for a URL of
-// another shape (no "//", no "/" after the host, no closing ">", no file name) and for a path
-// holding ".." or a backslash.
+// dividi_url, and replaces `server_path_file` by the server split.
 std::optional<Server> converti_url_path(const std::string& url);
 
 // The server of the last split, when one was split.

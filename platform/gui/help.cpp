@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pagedb/run_error.h"
+#include "pagedb/text_lines.h"
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
@@ -128,20 +129,15 @@ HelpTopic topic_for(const std::string& file, int context) {
 
 std::vector<HelpTopic> help_ParseTopics(const std::string& file_text) {
     std::vector<HelpTopic> topics;
-    std::size_t at = 0;
-    while (at < file_text.size()) {
-        std::size_t end = file_text.find('\n', at);
-        if (end == std::string::npos) end = file_text.size();
-        std::string line = file_text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        at = end + 1;
+    pagedb::for_each_line(file_text, [&](std::string_view view, std::size_t) {
+        const std::string line(view);
         if (auto topic = topic_line(line)) {
             topics.push_back(*topic);
-            continue;
+            return;
         }
-        if (topics.empty()) continue;  // lines before the first topic are the file's own remarks
+        if (topics.empty()) return;  // lines before the first topic are the file's own remarks
         topics.back().text += line + "\n";
-    }
+    });
     for (HelpTopic& t : topics) {
         t.text.erase(0, t.text.find_first_not_of('\n'));
         while (!t.text.empty() && t.text.back() == '\n') t.text.pop_back();

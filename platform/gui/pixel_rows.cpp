@@ -6,7 +6,11 @@
 
 // GCC and Clang build a function once per named target and pick one when the program loads.
 // Every call inside is built into it (flatten), so that the whole loop is built for the target.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Clang (14 at least) takes no flatten beside target_clones: there the calls inside are left to its
+// inlining.
+#if defined(__x86_64__) && defined(__clang__)
+#define PIXEL_ROW_TARGETS __attribute__((target_clones("avx2", "default")))
+#elif defined(__x86_64__) && defined(__GNUC__)
 #define PIXEL_ROW_TARGETS __attribute__((target_clones("avx2", "default"), flatten))
 #else
 #define PIXEL_ROW_TARGETS

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/font.h"
@@ -17,6 +18,12 @@ namespace platform {
 namespace {
 
 constexpr int kMarkedRole = Qt::UserRole + 1;
+// The whole label of a node whose shown text is cut.
+constexpr int kLabelRole = Qt::UserRole + 2;
+// The most characters of a label a tree shows: the view elides a label at its own width, and no
+// view is this many pixels wide, so more is never seen. The item view lays out the whole text of
+// every row it paints, so a label of megabytes would be laid out on every repaint.
+constexpr qsizetype kMaxShownLabel = 4096;
 
 class TreeWidget : public QTreeWidget {
 public:
@@ -60,14 +67,27 @@ private:
 };
 
 QTreeWidgetItem* make_item(const TreeNode& node) {
-    auto* item = new QTreeWidgetItem(QStringList{from_cp1252(node.label)});
-    item->setData(0, kMarkedRole, node.marked);
+    QString label = from_cp1252(node.label);
+    auto* item = new QTreeWidgetItem();
+    if (label.size() > kMaxShownLabel) {
+        item->setText(0, label.left(kMaxShownLabel));
+        item->setData(0, kLabelRole, label);
+    } else {
+        item->setText(0, label);
+    }
+    if (node.marked) item->setData(0, kMarkedRole, true);
     for (const TreeNode& child : node.children) item->addChild(make_item(child));
     return item;
 }
 
+// The node's whole label, also when its shown text is cut.
+QString label_of(const QTreeWidgetItem* item) {
+    const QVariant whole = item->data(0, kLabelRole);
+    return whole.isValid() ? whole.toString() : item->text(0);
+}
+
 TreeNode node_of(const QTreeWidgetItem* item) {
-    TreeNode node{to_cp1252(item->text(0)), item->data(0, kMarkedRole).toBool(), {}};
+    TreeNode node{to_cp1252(label_of(item)), item->data(0, kMarkedRole).toBool(), {}};
     for (int i = 0; i < item->childCount(); ++i) node.children.push_back(node_of(item->child(i)));
     return node;
 }
@@ -79,8 +99,10 @@ TreeWidget* tree_of(Window w) {
 }
 
 QTreeWidgetItem* find_item(QTreeWidget* tree, const std::string& label) {
-    const auto found = tree->findItems(from_cp1252(label), Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
+    const QString wanted = from_cp1252(label);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (label_of(*it) == wanted) return *it;
+    return nullptr;
 }
 
 }  // namespace
@@ -91,6 +113,8 @@ Window tree_Create(int type, const Rct& client, const std::string& title, Window
         auto* tree = new TreeWidget(w, info, parent_widget);
         tree->setHeaderHidden(true);
         tree->setColumnCount(1);
+        // Every row has the one font and no icon: rows are laid out from the first one alone.
+        tree->setUniformRowHeights(true);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
         tree->setExpandsOnDoubleClick(true);
         if (!info.font.empty()) tree->setFont(qfont_from_bytes(info.font));
@@ -118,7 +142,7 @@ bool tree_SelectAt(Window w, Pnt p) {
 std::string tree_GetSelectedNode(Window w) {
     const QTreeWidgetItem* item = tree_of(w)->currentItem();
     if (!item) raise_gui_error(kErrTreeNoSelection, "the tree has no selected node");
-    return to_cp1252(item->text(0));
+    return to_cp1252(label_of(item));
 }
 
 bool tree_SelectNode(Window w, const std::string& label) {

@@ -1,13 +1,13 @@
 #include "platform/host/files.h"
 
 #include "pagedb/file_bytes.h"
+#include "pagedb/text_lines.h"
 #include "platform/host/host_errors.h"
 #include "platform/host/host_kinds.h"
 #include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 
 #include <QFile>
-#include <algorithm>
 
 namespace platform {
 
@@ -21,8 +21,15 @@ std::string read_bytes(const std::string& name, std::size_t limit) {
 }
 
 std::string read_text(const std::string& name, std::size_t limit) {
-    std::string text = read_bytes(name, limit);
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    const std::string bytes = read_bytes(name, limit);
+    std::string text;
+    text.reserve(bytes.size());
+    pagedb::for_each_line(bytes, [&](std::string_view line, std::size_t) {
+        text.append(line);
+        text += '\n';
+    });
+    // A file whose last line has no line end gives a text without one.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') text.pop_back();
     return text;
 }
 

@@ -20,7 +20,8 @@ bool file_exists(const std::string& name);
 // read (pagedb::kErrFileTooLarge).
 std::string read_bytes(const std::string& name, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// The whole file as one string with every carriage return dropped, so CR LF arrives as LF. Text
+// The whole file as one string whose lines end in LF, whatever ended them in the file: LF, CR LF
+// or a lone CR (pagedb/text_lines.h); a last line without a line end keeps none. Text
 // files are files of facts (pages, lists, marks, trees), so one longer than `limit` bytes is
 // refused before it is read (pagedb::kErrFileTooLarge).
 std::string read_text(const std::string& name, std::size_t limit = pagedb::kMaxFactFileBytes);

@@ -31,6 +31,8 @@ struct Cache {
     std::list<Entry> entries;  // most recently used first
     std::int64_t bytes = 0;
     std::int64_t limit = std::int64_t(64) << 20;
+    int builds = 0;             // PictureBuilds alive: nothing is dropped for the bound meanwhile
+    std::int64_t decodes = 0;
 };
 
 Cache& cache() {
@@ -45,12 +47,20 @@ void drop(std::list<Entry>::iterator it) {
     cache().entries.erase(it);
 }
 
+// Drops the pictures larger than the bound, then the least recently used until the rest fits.
 void trim_to_limit() {
     Cache& c = cache();
+    if (c.builds > 0) return;
+    for (auto it = c.entries.begin(); it != c.entries.end();) {
+        const auto next = std::next(it);
+        if (bytes_of(it->image) > c.limit) drop(it);
+        it = next;
+    }
     while (c.bytes > c.limit && !c.entries.empty()) drop(std::prev(c.entries.end()));
 }
 
 QImage decode(const QString& host_path) {
+    ++cache().decodes;
     const QImage image = read_picture_file(host_path);
     if (image.isNull()) raise_error(kErrReadFault, "L_LoadBitmap: not a readable picture", host_path);
     return to_bitmap_format(image);
@@ -80,7 +90,7 @@ QImage cached_picture(const QString& host_path) {
         break;
     }
     QImage image = decode(host_path);
-    if (bytes_of(image) <= c.limit) {
+    if (bytes_of(image) <= c.limit || c.builds > 0) {
         c.entries.push_front(Entry{host_path, *stamp, image});
         c.bytes += bytes_of(image);
         trim_to_limit();
@@ -92,6 +102,15 @@ void picture_cache_SetLimit(std::int64_t bytes) {
     cache().limit = bytes;
     trim_to_limit();
 }
+
+PictureBuild::PictureBuild() { ++cache().builds; }
+
+PictureBuild::~PictureBuild() {
+    --cache().builds;
+    trim_to_limit();
+}
+
+std::int64_t picture_cache_Decodes() { return cache().decodes; }
 
 void picture_cache_Clear() {
     cache().entries.clear();

@@ -16,10 +16,24 @@ namespace platform {
 QImage cached_picture(const QString& host_path);
 
 // The most bytes of images the cache keeps (64 MiB unless set). A picture larger than the
-// bound is decoded every time. Setting the bound drops entries beyond it.
+// bound is decoded on every use outside a page build (PictureBuild), once in each build. Setting the bound drops entries beyond it.
 void picture_cache_SetLimit(std::int64_t bytes);
 
 // Drops every entry.
 void picture_cache_Clear();
+
+// While one is alive (a page is being built), the pictures decoded are kept whatever the bound,
+// so a picture used several times in the build is decoded once; when the outermost one ends, the
+// pictures larger than the bound are dropped and the bound applies again.
+class PictureBuild {
+public:
+    PictureBuild();
+    ~PictureBuild();
+    PictureBuild(const PictureBuild&) = delete;
+    PictureBuild& operator=(const PictureBuild&) = delete;
+};
+
+// How many picture files have been decoded since the program started (for tests).
+std::int64_t picture_cache_Decodes();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/media/media_device.h"
 #include "platform/media/midi.h"
 #include "platform/media/midi_timing.h"
+#include "platform/media/wave_header.h"
 
 namespace platform {
 
@@ -28,30 +29,12 @@ ClockSettings& settings() {
     return s;
 }
 
-std::uint32_t le(const QByteArray& b, qsizetype at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
 // The length of a PCM wave file from its header; nothing when it is no wave file.
 std::optional<std::int64_t> wave_length(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray b = f.read(4096);
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return std::nullopt;
-    std::uint32_t byte_rate = 0;
-    for (qsizetype at = 12; at + 8 <= b.size();) {
-        const QByteArray id = b.mid(at, 4);
-        const std::uint32_t size = le(b, at + 4, 4);
-        if (id == "fmt " && at + 20 <= b.size()) byte_rate = le(b, at + 16, 4);
-        if (id == "data") {
-            if (byte_rate == 0) return std::nullopt;
-            return std::int64_t(size) * 1000 / byte_rate;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return std::nullopt;
+    const QByteArray b = f.read(qint64(kWaveHeaderBytes));
+    return wave_length_of(std::string_view(b.constData(), std::size_t(b.size())));
 }
 
 class ClockDevice : public MediaDevice {

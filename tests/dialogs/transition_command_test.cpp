@@ -99,7 +99,8 @@ TEST_F(TransitionCommandTest, TheGuardDecidesWhetherTheDialogOpens) {
 TEST_F(TransitionCommandTest, WithTheShippedListAPageWithoutTransitionOpensTheDialog) {
     QFile shipped(PELAGRIN_SOURCE_DIR "/program/lista_movimento_testo.lst");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    EXPECT_EQ(run(kPlain, shipped.readAll().toStdString()), "Lineare 6 2");
+    // The fixture writes line feeds as CR LF: the shipped CR LF lines are given as line feeds.
+    EXPECT_EQ(run(kPlain, shipped.readAll().replace("\r\n", "\n").toStdString()), "Lineare 6 2");
 }
 
 TEST_F(TransitionCommandTest, ApplicaStoresTheChosenTransitionAndSavesThePage) {

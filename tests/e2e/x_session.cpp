@@ -596,6 +596,27 @@ std::optional<std::vector<std::uint32_t>> settled_change(Display* d, pid_t progr
     return settle(d, program, origin, width, height, change.moving, differs, last);
 }
 
+std::optional<std::chrono::milliseconds> wait_for_idle(pid_t program, std::chrono::milliseconds span) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::vector<std::pair<Clock::time_point, double>> samples;
+    const bool idle = wait_until([&] {
+        const std::optional<double> used = main_thread_seconds(program);
+        if (!used) return false;
+        const auto now = Clock::now();
+        samples.emplace_back(now, *used);
+        // The newest sample at least `span` old.
+        for (auto it = samples.rbegin(); it != samples.rend(); ++it) {
+            const std::chrono::duration<double> age = now - it->first;
+            if (age < span) continue;
+            return *used - it->second < age.count() / 10;
+        }
+        return false;
+    });
+    if (!idle) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
 long resident_kb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;

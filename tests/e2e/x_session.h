@@ -225,6 +225,10 @@ std::optional<std::vector<std::uint32_t>> settled_change(Display* d, pid_t progr
                                                          const Change& change = {});
 // The resident memory of a process in kB (-1 when it cannot be read).
 long resident_kb(pid_t pid);
+// Waits until the main thread of `program` has worked for less than a tenth of `span` over the
+// last `span`: the time that took from the call, or nothing when it is still busy after kPatience.
+std::optional<std::chrono::milliseconds> wait_for_idle(pid_t program,
+                                                       std::chrono::milliseconds span = std::chrono::milliseconds(1000));
 // True when no error box ("Errore") is shown.
 bool no_error_box(Display* d);
 

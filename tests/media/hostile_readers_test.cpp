@@ -125,6 +125,7 @@ TEST(HostileMarkFiles, BadLinesAreSkippedOneByOne) {
     } cases[] = {
         {"one mark", good, 1, 0},
         {"blank lines and line ends", "\n \r\n" + good + "\r\n\n", 1, 0},
+        {"lone carriage returns end lines", good + "\r" + good + "\r\r" + good, 3, 0},
         {"a record line of the store", R"(video_2("x",1,"y",0,0,"",""))" "\n" + good, 1, 0},
         {"a line cut short", R"(video(300,"a.bmp",10)" "\n" + good, 1, 1},
         {"an unclosed string", "video(1,\"" + std::string(100000, 'x') + "\n" + good, 1, 1},

@@ -74,8 +74,9 @@ TEST_F(PageFileTest, LineEndsAndTheirTolerance) {
     } cases[] = {
         {std::string(a) + "\r\n" + b, 0, 2},                    // no final line end
         {std::string(a) + "\n" + b + "\n", 0, 2},               // bare line feeds
-        {std::string(a) + "\r" + b + "\r", 0, 1},               // lone CRs: one line, text after the fact ignored
-        {"mi\rdi(\"a\",\"\")\r\n", 0, 1},                       // a CR is dropped wherever it stands
+        {std::string(a) + "\r" + b + "\r", 0, 2},               // lone CRs (old Mac files) end lines too
+        {std::string(a) + "\r\n" + b + "\r" + a, 0, 3},          // the three kinds mixed
+        {"mi\rdi(\"a\",\"\")\r\n", 1407, 0},                    // a CR inside a fact ends its line early
         {"", 0, 0},                                             // an empty file is an empty page
         {std::string(a) + "\r\n\r\n" + b + "\r\n", 1407, 1},    // a blank line stops the load
         {std::string(a) + "\r\nsfondo([colore(1,0,0,1,1)]\r\n" + b, 1409, 1},  // partial load
@@ -87,25 +88,22 @@ TEST_F(PageFileTest, LineEndsAndTheirTolerance) {
     }
 }
 
-// Lines far longer than the pieces (16 KB) the loader looks at for line ends: a carriage return
-// before, at and after the edge of a piece is dropped as in a short line, and the line ends where
-// its line feed (or the text) does.
-TEST_F(PageFileTest, LongLinesDropCarriageReturnsWhereverTheyStand) {
-    const std::string value(40000, 'v');
-    const std::string line = "midi(\"" + value + "\",\"\")";  // the value from byte 6 of the line
+// Lines far longer than the pieces (16 KB) the loader looks at for line ends: each kind of line
+// end ends the line also when it stands at the edge of a piece, and a carriage return and line
+// feed on both sides of the edge are one line end.
+TEST_F(PageFileTest, LongLinesEndAtEveryKindOfLineEndAcrossPieces) {
     const struct {
-        std::vector<std::size_t> crs;  // where carriage returns are put in the line, last first
-        std::string line_end;          // a next line follows a line feed
+        std::size_t value_size;  // the line is 'midi("' + value + '","")': 10 more bytes
+        std::string line_end;
     } cases[] = {
-        {{}, "\r\n"},      {{}, "\n"},      {{}, "\r"},          {{16383}, "\r\n"},         {{16384}, "\n"},
-        {{16385}, "\r\n"}, {{16384}, ""}, {{16384}, "\r"}, {{32768, 6}, "\r\n"}, {{line.size() - 1}, "\n"},
+        {40000, "\r\n"}, {40000, "\n"}, {40000, "\r"}, {16373, "\r\n"}, {16374, "\r\n"},
+        {16372, "\r\n"}, {16373, "\r"}, {16374, "\n"}, {40000, ""},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE("case " + std::to_string(i));
-        std::string text = line;
-        for (std::size_t at : cases[i].crs) text.insert(at, "\r");
-        text += cases[i].line_end;
-        const bool next = !text.empty() && text.back() == '\n';
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value_size) + " " + std::to_string(c.line_end.size()));
+        const std::string value(c.value_size, 'v');
+        std::string text = "midi(\"" + value + "\",\"\")" + c.line_end;
+        const bool next = !c.line_end.empty();
         if (next) text += "ricorda_pagine(\"b\")";
         database_pagina().clear();
         ASSERT_NO_THROW(load_text(database_pagina(), text));

@@ -48,9 +48,11 @@ TEST_F(HostFiles, ExistenceTellsNotFoundFromAnError) {
         EXPECT_EQ(error_code([&] { platform::file_exists(e.name); }), e.code) << e.name;
 }
 
-TEST_F(HostFiles, ReadsTextWithoutCarriageReturns) {
+TEST_F(HostFiles, ReadsTextWithEveryLineEndAsALineFeed) {
     make_file("c/Corsi/testo.txt", "riga 1\r\nriga\r2\r\n\r\n");
-    EXPECT_EQ(platform::read_text("testo.txt"), "riga 1\nriga2\n\n");
+    EXPECT_EQ(platform::read_text("testo.txt"), "riga 1\nriga\n2\n\n");
+    make_file("c/Corsi/mac.txt", "a\rb\n\rc");
+    EXPECT_EQ(platform::read_text("mac.txt"), "a\nb\n\nc");
     EXPECT_EQ(platform::read_bytes("TESTO.TXT"), "riga 1\r\nriga\r2\r\n\r\n");
     EXPECT_EQ(error_code([] { platform::read_text("manca.txt"); }), 2);
     EXPECT_EQ(error_code([] { platform::read_text("C:\\Corsi"); }), 5);

@@ -154,3 +154,27 @@ TEST_F(PictureCacheTest, KeepsNoMoreBytesThanItsLimit) {
     const qint64 uncached = key_of(b);
     EXPECT_NE(key_of(b), uncached);
 }
+
+// A picture larger than the bound is decoded once in a page build however often the build uses
+// it, and dropped when the build ends; the pictures within the bound stay.
+TEST_F(PictureCacheTest, APictureOverTheBoundIsDecodedOncePerBuild) {
+    const std::string big = save(filled(32, 32, 0xFF0000), "grande.bmp");
+    const std::string small = save(filled(4, 4, 0x00FF00), "piccola.bmp");
+    picture_cache_SetLimit(16 * 16 * 4);
+    key_of(small);
+    const std::int64_t before = picture_cache_Decodes();
+    {
+        const PictureBuild build;
+        FileInfo info;
+        L_FileInfo(big, info, 0);
+        const qint64 first = key_of(big);
+        EXPECT_EQ(key_of(big), first);
+        key_of(small);
+        EXPECT_EQ(key_of(big), first);
+        EXPECT_EQ(picture_cache_Decodes(), before + 1) << "background, stretched and plain uses: one decode";
+    }
+    key_of(small);
+    EXPECT_EQ(picture_cache_Decodes(), before + 1) << "the picture within the bound stays";
+    key_of(big);
+    EXPECT_EQ(picture_cache_Decodes(), before + 2) << "the one over the bound went with its build";
+}

@@ -49,6 +49,19 @@ TEST_F(GuiTest, HelpRequestsAreRecordedWithTheirContext) {
     help_Close();
 }
 
+// Topic lines and text lines end alike at LF, CR or CR LF (a help file written on any system).
+TEST(HelpTopics, EveryLineEndEndsALine) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        const std::string e = end;
+        const auto topics = help_ParseTopics("Note" + e + "@@ 0 Indice" + e + "Uno" + e + "Due" + e + "@@ 9 Suono" + e + "Tre");
+        ASSERT_EQ(topics.size(), 2u) << int(end[0]);
+        EXPECT_EQ(topics[0].title, "Indice");
+        EXPECT_EQ(topics[0].text, "Uno\nDue");
+        EXPECT_EQ(topics[1].context, 9);
+        EXPECT_EQ(topics[1].text, "Tre");
+    }
+}
+
 // A help request opens the help window at the topic of its context; an unknown context shows the
 // contents, and a file that cannot be read says so.
 TEST_F(GuiTest, HelpWindowShowsTheTopicOfTheContext) {

@@ -2,10 +2,14 @@
 // tree windows of a page, their node clicks and the author-mode hand-over.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
+#include "platform/gui/modal.h"
 #include "platform/gui/tree_view.h"
 #include "platform/gui/window_registry.h"
 #include "render/registry.h"
@@ -211,4 +215,71 @@ TEST_F(TreesTest, ReaderTreeShowsItsNodesAndOnlyAPressOnANodeRunsAnAction) {
     platform::win_SendEvent(tree, platform::ev_mouse(platform::e_mousedown, {150, 190}, platform::mb_Left));
     EXPECT_EQ(actions.size(), 1u) << "a press beside every node runs nothing, not the selected node's action";
     EXPECT_EQ(platform::tree_GetSelectedNode(tree), "Prova");
+}
+
+// Lone CRs (old Mac files), LFs and CR LFs each end a line of a tree file; a file over the size
+// of fact files makes no tree and is named to the user.
+TEST_F(TreesTest, TreeFilesEndLinesAtEveryLineEndAndAFileTooLargeIsNamed) {
+    const std::string a = line("gen_from", "r", "a", ""), b = line("gen_from", "r", "b", ""),
+                      c = line("includes", "b", "c", "");
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        make_file("c/Corsi/t.alb", QByteArray::fromStdString(c + end + b + end + a));
+        pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_alberi().kinds()));
+        text_controls::vedere(db, "t.alb");
+        EXPECT_EQ(shape(collect_tree(db, "r", text_controls::kTreeDepth)), "r(b(c),a)");
+    }
+
+    auto modals = std::make_shared<platform::ScriptedModals>();
+    modals->push(platform::answer_button(0));
+    platform::set_modal_provider(modals);
+    make_file("c/Corsi/grande.alb", QByteArray::fromStdString(a + "\r\n"));
+    QFile(host("c/Corsi/grande.alb")).resize(qint64(pagedb::kMaxFactFileBytes) + 1);
+    EXPECT_FALSE(text_controls::disegna_albero(w, "grande.alb", {0, 0, 50, 50}, 12, "destra"));
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_NE(modals->log()[0].text.find("grande.alb"), std::string::npos) << modals->log()[0].text;
+    EXPECT_NE(modals->log()[0].text.find("grande di 16 MB"), std::string::npos) << modals->log()[0].text;
+}
+
+// A label of a megabyte is shown cut (the view lays out only what it shows) while the node keeps
+// its whole name: the press finds its action, and the tree gives the name back whole.
+TEST_F(TreesTest, AHugeLabelIsCutForDisplayOnlyAndKeepsItsAction) {
+    const std::string huge(1 << 20, 'x');
+    write_page("lungo.alb", {line("gen_from", "Corso", huge, "<storia>")});
+    set_mode("zureduv");
+    ASSERT_TRUE(text_controls::disegna_controllo_albero(w, {albero("lungo.alb", {0, 0, 200, 200})}));
+    const platform::Window tree = tree_windows().at(0);
+    auto* widget = dynamic_cast<QTreeWidget*>(platform::win_rec(tree).canvas.data());
+    ASSERT_TRUE(widget);
+    const QTreeWidgetItem* item = widget->topLevelItem(0)->child(0);
+    EXPECT_LE(item->text(0).size(), 4096);
+    EXPECT_EQ(platform::tree_GetTree(tree).children.at(0).label, huge);
+    press(tree, huge, platform::mb_Left);
+    EXPECT_EQ(platform::tree_GetSelectedNode(tree), huge);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].text, "<storia>");
+}
+
+// A tree of 700 x 700 nodes: each line is held once (by the tree window, not again in the shared
+// tree-file store), the seen nodes are the parents only, and every node of the file is shown.
+TEST_F(TreesTest, ALargeTreeIsReadOnceAndBuiltWholeWithItsSeenNodes) {
+    std::string text;
+    for (int i = 0; i < 700; ++i) {
+        const std::string parent = "n" + std::to_string(i);
+        for (int j = 0; j < 700; ++j) text += line("gen_from", parent, parent + "_" + std::to_string(j), "") + "\r\n";
+        text += line("gen_from", "radice", parent, "") + "\r\n";
+    }
+    make_file("c/Corsi/grande.alb", QByteArray::fromStdString(text));
+    ASSERT_TRUE(text_controls::disegna_albero(w, "grande.alb", {0, 0, 300, 300}, 12, "destra"));
+    const platform::Window tree = shell::window_of(facts(pagedb::database_pagina(), "albero_da_ricordare").at(0).args()[0]);
+    EXPECT_EQ(text_controls::tree_lines(tree)->count("gen_from"), 700u * 701u);
+    EXPECT_EQ(pagedb::database_alberi().count("gen_from"), 0u) << "no second copy of the lines";
+    EXPECT_EQ(pagedb::database_seen_node().count("seen_node"), 701u);
+    auto* widget = dynamic_cast<QTreeWidget*>(platform::win_rec(tree).canvas.data());
+    ASSERT_TRUE(widget);
+    const QTreeWidgetItem* root = widget->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 700);
+    EXPECT_EQ(root->child(0)->text(0), "n0");
+    EXPECT_EQ(root->child(699)->childCount(), 700);
+    EXPECT_EQ(root->child(699)->child(699)->text(0), "n699_699");
 }
