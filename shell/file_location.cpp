@@ -3,7 +3,6 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
-#include "shell/text_case.h"
 
 namespace shell {
 
@@ -82,13 +81,13 @@ void camb_dir(const std::string& file) {
 
 namespace {
 
-// `name` made absolute on the current drive and folder, in lower case; nothing for a name the
-// host cannot take.
+// `name` made absolute on the current drive and folder, its letter case kept (a record names its
+// file as it was written); nothing for a name the host cannot take.
 std::optional<std::string> full_name(const std::string& name) {
     return trap([&]() -> std::optional<std::string> {
         const auto path = platform::parse_windows_name(name);
         if (!path) return std::nullopt;
-        return lower_case(platform::windows_name(*path, false));
+        return platform::windows_name(*path, false);
     });
 }
 
@@ -99,7 +98,7 @@ bool nome_registrato(const std::string& stored, const std::string& registered) {
     const auto found = trap([&] { return tentativi(stored); });
     if (!found) return false;
     if (*found == registered) return true;
-    // A file of the current folder is found by its bare name: the same file, whatever the spelling.
+    // A file of the current folder is found by its bare name: the same file as its full name.
     const auto a = full_name(*found), b = full_name(registered);
     return a && b && *a == *b;
 }
