@@ -27,6 +27,7 @@
 #include "dialogs/picture_preview.h"
 #include "dialogs/shape_preview.h"
 #include "dialogs/video_marking_dialog.h"
+#include "pagedb/term.h"
 #include "platform/gui/resources.h"
 #include "platform/gui/window_registry.h"
 #include "resources/dialogs.h"
@@ -125,7 +126,7 @@ protected:
         dialogs::avictrl_register();
         dialogs::bmp_risorse();
         // The layout picker's preview shows the layout picture, no zone framed.
-        shell::set_single(pagedb::state(), Term::compound("arrivo_da1", {Term::string("autocomposizione_lezione")}));
+        shell::set_single(pagedb::state(), pagedb::Term::compound("arrivo_da1", {pagedb::Term::string("autocomposizione_lezione")}));
         pagedb::state().remove_all("selezionato_per_custom_5");
     }
 

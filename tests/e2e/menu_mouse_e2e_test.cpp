@@ -71,7 +71,7 @@ TEST_P(MouseWizards, AWizardPickedFromTheFileMenuMakesItsPagesThenF7) {
         const char* picker = "Tipologia grafica della lezione";
         const XWindow dialog = wait_for_window(s.display(), picker);
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(press_until_closed(s, control(window_rect(s.display(), dialog), 130, 100, 90, 14), picker));
+        ASSERT_TRUE(press_until_closed(s, control(dialog_area(s.display(), dialog, picker), 130, 100, 90, 14), picker));
         return_through(s, {"Autocomposizione lezione"});
     } else {
         return_through(s, {"Scelta tipo esercizio", "Tipo Domanda", "Tipologia risposte", "Tipo Avanzamento",
@@ -131,7 +131,7 @@ TEST(MouseMenus, UndoAfterApplyPutsTheTreeBack) {
         click(s.display(), inside);
         return wait_until([&] { return !find_windows(s.display(), "albero").empty(); }, std::chrono::seconds(5));
     })) << "a double click opened no tree dialog";
-    const ScreenRect d = window_rect(s.display(), find_windows(s.display(), "albero").front());
+    const DialogArea d = dialog_area(s.display(), find_windows(s.display(), "albero").front(), "albero");
     click(s.display(), control(d, 108, 40, 50, 12));  // the left coordinate
     chord(s.display(), XK_Control_L, XK_a);
     type_name(s.display(), "430");
