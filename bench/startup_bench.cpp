@@ -223,9 +223,9 @@ int main(int argc, char** argv) {
         const std::string author_folder = copy_course(false, false), reader_folder = copy_course(true, config_vuz);
         const std::string report_file = author_folder + "/first-paint";
         XServer x;
-        Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, ""};
-        Arm zureduv{"zureduv", {PELAGRIN_ZUREDUV}, reader_folder, reader_folder};
-        Arm bare{"bare Qt MDI window", {PELAGRIN_BARE_MDI}, author_folder, ""};
+        Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, "", {}, {}};
+        Arm zureduv{"zureduv", {PELAGRIN_ZUREDUV}, reader_folder, reader_folder, {}, {}};
+        Arm bare{"bare Qt MDI window", {PELAGRIN_BARE_MDI}, author_folder, "", {}, {}};
         Arm* arms[] = {&voduru, &zureduv, &bare};
         for (int run = 0; run < runs; ++run)
             for (int i = 0; i < 3; ++i) {
