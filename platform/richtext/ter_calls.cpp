@@ -25,7 +25,9 @@ Window TerCreateWindowAlt(int x, int y, int width, int height, int, Window paren
     const Window control =
         create_window(w_Child, client, "", nullptr, parent, {}, ter_document_handler(), 0,
                       [style](Window w, QWidget* parent_widget) { return new TerWidget(w, style, parent_widget); });
-    if (style & ter_DocumentWindow) frame_as_document(control, client);
+    // A document-window control made in the task window (the word processor) becomes a document
+    // window among the pages; one made in a dialog (the dialog's own editor) stays its control.
+    if ((style & ter_DocumentWindow) && parent == task_window()) frame_as_document(control, client);
     return control;
 }
 

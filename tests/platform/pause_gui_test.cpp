@@ -51,7 +51,7 @@ TEST_F(PauseTest, ClickAndTicksDuringARealTimeSleepAreHandledAfterIt) {
     EXPECT_TRUE(log.empty()) << log.front();
     flush_events();
     timer_Kill(timer);
-    flush_events();  // the killed timer's QTimer is deleted from the event loop
+    QCoreApplication::processEvents();  // Qt deletes the killed timer's QTimer from its event loop
     EXPECT_EQ(log, (std::vector<std::string>{"click after", "tick after"}));
     clock_UseVirtual(true);
 }

@@ -366,13 +366,13 @@ TEST_F(RichText, ADocumentWindowOpensAndSavesItsFilesAndAsksBeforeChangesAreLost
 
 // Over a window that is not a frame (the rich-text file dialog) the document window is a window
 // of its own above it, placed at the given point of its client area.
-TEST_F(RichText, ADocumentWindowOverAnotherWindowIsAWindowOfItsOwn) {
+TEST_F(RichText, ADocumentWindowStyleInAnotherWindowStaysItsControl) {
     const Window w = TerCreateWindowAlt(30, 30, 200, 100, 0, parent, 0x0C7D);
     QWidget* frame = win_rec(w).frame;
-    EXPECT_TRUE(frame->isWindow());
-    EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(frame && frame->isWindow());
     EXPECT_EQ(win_GetParent(w), parent);
-    EXPECT_EQ(frame->pos(), win_rec(parent).canvas->mapToGlobal(QPoint(30, 30)));
+    EXPECT_EQ(win_GetOuterRect(w).left, 30);
+    EXPECT_EQ(win_GetOuterRect(w).top, 30);
     win_Destroy(parent);
     EXPECT_FALSE(win_Exists(w));
 }
