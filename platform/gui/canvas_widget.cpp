@@ -1,6 +1,8 @@
 #include "platform/gui/canvas_widget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -133,9 +135,26 @@ void sync_client_size(Window w, QSize size) {
     if (WinRec* again = win_find(w)) queue_update(*again, Rct{0, 0, size.width(), size.height()});
 }
 
+namespace {
+
+// A title bar drawn by the frame itself (a titled child window) learns which box lies under the
+// pointer from the pointer's moves, and a press counts only on the box it last saw. The pointer
+// may rest on a box without a move (the window opened under it): the frame is shown the
+// pointer's place, as a move with no button held, right before the press.
+void show_pointer_before_press(QObject* frame, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || !qobject_cast<QMdiSubWindow*>(frame)) return;
+    const auto* press = static_cast<QMouseEvent*>(e);
+    QMouseEvent move(QEvent::MouseMove, press->position(), press->globalPosition(), Qt::NoButton, Qt::NoButton,
+                     press->modifiers());
+    QCoreApplication::sendEvent(frame, &move);
+}
+
+}  // namespace
+
 bool FrameWatcher::eventFilter(QObject* watched, QEvent* e) {
     WinRec* rec = win_find(window_);
     if (!rec) return false;
+    if (watched == rec->frame) show_pointer_before_press(watched, e);
     if (e->type() == QEvent::Close && watched == rec->frame) {
         e->ignore();
         deliver_from_screen(window_, ev_plain(e_closerequest));

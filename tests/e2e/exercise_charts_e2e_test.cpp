@@ -1,7 +1,8 @@
 // A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
 // result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
-// slices match them, and F3 prints the page into a PDF file of the documents folder where no
-// printer exists.
+// slices match them; a chart closed with its close box, or left open over a page turn, leaves
+// nothing of it on the screen; and F3 prints the page into a PDF file of the documents folder
+// where no printer exists.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -21,9 +22,11 @@ namespace {
 constexpr ScreenPoint kExercise{60, 180}, kNext{130, 395};
 constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDante{80, 162};
 constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
-// The result page's "Torna all'indice", where the chart window leaves it uncovered, and a point
-// of the chart window's title bar above its client area.
-constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12};
+// The right edge of the result page's column of chart links.
+constexpr int kLinksRight = 50;
+// The result page's "Torna all'indice", where the chart window leaves it uncovered, a point of the
+// chart window's title bar above its client area, and its close box at the bar's right end.
+constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12}, kCloseBox{589, 17};
 // The grey of the chart's plot area.
 constexpr std::uint32_t kChartGrey = 0x808080;
 // The chart window's place on the page.
@@ -120,7 +123,44 @@ protected:
         return wait_until([&] { return bars(screenshot(d()), origin).size() == 3; });
     }
 
+    // "Barre" over the result page: the chart shows with a title bar (its colour kept in `caption`);
+    // the result page's look before it is kept in `result`.
+    void titled_bar_chart() {
+        result = s->settled_page(origin);
+        const std::uint32_t page_at_caption = colour_at(kCaption);
+        ASSERT_TRUE(bar_chart()) << "no chart of three bars";
+        caption = colour_at(kCaption);
+        ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
+    }
+    // No bar, no caption, and nothing of the chart's grey area (some 130000 pixels).
+    bool chart_gone() const {
+        const Shot shot = screenshot(d());
+        return bars(shot, origin).empty() && shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
+               count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
+                            origin.y + kChartBottom) <= 1000;
+    }
+    // The result page shows as it did before the chart, right of its chart links (which the
+    // pointer may leave lit).
+    bool result_page_back() const {
+        const Shot shot = screenshot(d());
+        for (int y = 0; y < kPageHeight; ++y)
+            for (int x = kLinksRight; x < kPageWidth; ++x)
+                if (shot.at(origin.x + x, origin.y + y) != result[std::size_t(y) * kPageWidth + std::size_t(x)])
+                    return false;
+        return true;
+    }
+
+    // "Torna all'indice": the index shows with nothing of the chart over it.
+    void index_shows_nothing_of_the_chart() {
+        press(kToIndex);
+        EXPECT_TRUE(wait_until([&] { return s->index_shows(origin) && chart_gone(); }))
+            << "the index did not come back without the chart";
+        EXPECT_TRUE(no_error_box(d()));
+    }
+
     std::vector<std::uint32_t> index;
+    std::vector<std::uint32_t> result;
+    std::uint32_t caption = 0;
     std::unique_ptr<test_support::DocumentsFolder> documents;
     std::unique_ptr<ZureduvSession> s;
     ScreenPoint origin;
@@ -171,25 +211,24 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
 TEST_F(ExerciseCharts, AChartHasATitleBarAndGoesWithItsPage) {
     answer_the_three_questions();
     if (HasFatalFailure()) return;
-    const auto grey = [&](const Shot& shot) {
-        return count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
-                            origin.y + kChartBottom);
-    };
-    const Shot result = screenshot(d());
-    const std::uint32_t page_at_caption = result.at(origin.x + kCaption.x, origin.y + kCaption.y);
-    ASSERT_TRUE(bar_chart()) << "no chart of three bars";
-    const std::uint32_t caption = colour_at(kCaption);
-    ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
-    // No bar, no caption, and nothing of the chart's grey area (some 130000 pixels).
-    const auto chart_gone = [&] {
-        const Shot shot = screenshot(d());
-        return bars(shot, origin).empty() && shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
-               grey(shot) <= 1000;
-    };
-    press(kToIndex);
-    EXPECT_TRUE(wait_until([&] { return s->index_shows(origin) && chart_gone(); }))
-        << "the index did not come back without the chart";
-    EXPECT_TRUE(no_error_box(d()));
+    titled_bar_chart();
+    if (HasFatalFailure()) return;
+    index_shows_nothing_of_the_chart();
+}
+
+// The chart closes with a click on its close box, made while the program is busy (the pointer's
+// move, the press and the release reach it at once): nothing of it stays on the result page, nor
+// after a page turn to the index.
+TEST_F(ExerciseCharts, AChartClosedWithItsCloseBoxLeavesNothingOfIt) {
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
+    titled_bar_chart();
+    if (HasFatalFailure()) return;
+    s->program().pause();
+    press(kCloseBox);
+    s->program().resume();
+    ASSERT_TRUE(wait_until([&] { return result_page_back(); })) << "something of the chart stayed on the result page";
+    index_shows_nothing_of_the_chart();
 }
 
 }  // namespace

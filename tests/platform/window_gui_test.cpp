@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
@@ -310,4 +313,43 @@ TEST_F(GuiTest, DrawingDoneOnAScreenEventIsRepaintedOnTheScreen) {
     QApplication::processEvents();
     canvas->removeEventFilter(&counter);
     EXPECT_GT(counter.paints, 0);
+}
+
+// A child window with a title bar answers a click on its boxes, also when the pointer already
+// rested there before the press (the window opened under it): the close box asks it to close
+// (with no handler, it goes), the others maximise and minimise it.
+TEST_F(GuiTest, TheBoxesOfATitledChildAnswerAClickWhereThePointerRests) {
+    const struct {
+        QStyle::SubControl box;
+        const char* name;
+    } cases[] = {{QStyle::SC_TitleBarCloseButton, "close"},
+                 {QStyle::SC_TitleBarMaxButton, "maximise"},
+                 {QStyle::SC_TitleBarMinButton, "minimise"}};
+    const Window parent = top(400, 300);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window child = make(win_Create(w_Child, {20, 40, 320, 240}, "grafici", 0, parent,
+                                             {wsf_TitleBar, wsf_Close, wsf_Maximize, wsf_Minimize, wsf_Border}, {}));
+        flush_events();
+        auto* sub = qobject_cast<QMdiSubWindow*>(win_rec(child).frame.data());
+        ASSERT_TRUE(sub);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.titleBarFlags = sub->windowFlags();
+        bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+        const QPointF at = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, c.box, sub).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, sub->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, sub->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(sub, &press);
+        QApplication::sendEvent(sub, &release);
+        flush_events();
+        if (c.box == QStyle::SC_TitleBarCloseButton) {
+            EXPECT_FALSE(win_Exists(child));
+            continue;
+        }
+        ASSERT_TRUE(win_Exists(child));
+        EXPECT_EQ(sub->isMaximized(), c.box == QStyle::SC_TitleBarMaxButton);
+        EXPECT_EQ(sub->isMinimized(), c.box == QStyle::SC_TitleBarMinButton);
+        win_Destroy(child);
+    }
 }
