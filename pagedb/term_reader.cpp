@@ -1,5 +1,6 @@
 #include "pagedb/term_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -136,27 +137,41 @@ char escaped(char c) {
     }
 }
 
-// The end of a string's text from `p`: its closing quote, or the line end when there is none.
-const char* string_end(const char* p, const char* end) {
-    for (p = find_quote_or_backslash(p, end); p != end && *p == '\\'; p = find_quote_or_backslash(p, end))
-        p += end - p >= 2 && escaped(p[1]) ? 2 : 1;
+// The backslashes of a string's text that stand for themselves or begin an escape, as its end is
+// found: the first few, so that the text is not scanned again to take its escapes out.
+struct Backslashes {
+    std::array<const char*, 16> at{};
+    std::size_t count = 0;
+    bool all = true;  // false when the text holds more than `at` keeps
+};
+
+// The end of a string's text from its first backslash: its closing quote, or the line end when
+// there is none.
+const char* string_end(const char* backslash, const char* end, Backslashes& seen) {
+    const char* p = backslash;
+    while (p != end && *p == '\\') {
+        if (seen.count < seen.at.size()) seen.at[seen.count++] = p;
+        else seen.all = false;
+        p = find_quote_or_backslash(p + (end - p >= 2 && escaped(p[1]) ? 2 : 1), end);
+    }
     return p;
 }
 
 // Puts the text from..to into `s` with its escapes replaced; a backslash of no escape stays.
-// `backslash` is the first backslash of the text. The text has no unescaped quote, so between
-// two backslashes the scan for either stops at the second.
-void unescape(std::string& s, const char* from, const char* backslash, const char* to) {
+// `seen` holds the text's first backslashes; past them, the text has no unescaped quote, so
+// between two backslashes the scan for either stops at the second.
+void unescape(std::string& s, const char* from, const Backslashes& seen, const char* to) {
     s.resize(static_cast<std::size_t>(to - from));  // the text without escapes is never longer
     char* out = s.data();
-    for (;;) {
+    const char* backslash = seen.at[0];
+    for (std::size_t k = 1;; ++k) {
         std::memcpy(out, from, static_cast<std::size_t>(backslash - from));
         out += backslash - from;
         if (backslash == to) break;
         char c = backslash + 1 != to ? escaped(backslash[1]) : 0;
         *out++ = c ? c : '\\';
         from = backslash + (c ? 2 : 1);
-        backslash = find_quote_or_backslash(from, to);
+        backslash = k < seen.count ? seen.at[k] : seen.all ? to : find_quote_or_backslash(from, to);
     }
     s.resize(static_cast<std::size_t>(out - s.data()));
 }
@@ -173,6 +188,18 @@ constexpr std::array<bool, 256> kEndsName = [] {
 bool worth_keeping(std::size_t capacity, std::size_t size) {
     return capacity <= 2 * size + 16;
 }
+
+// The room for the elements of a list that is full after `count` elements taking `read` bytes of
+// text, with `left` bytes of the line after them: as many as the rest of the line holds at their
+// mean length, so that a long list is moved a few times instead of once per doubling, but at
+// least twice and at most eight times the room it has.
+std::size_t grown_capacity(std::size_t count, std::size_t read, std::size_t left) {
+    const std::size_t expected = count + (read ? left / (read / count + 1) : 0);
+    return std::clamp(expected, 2 * count, 8 * count);
+}
+
+// Domains of up to this many alternatives are matched by comparing their names in turn.
+constexpr std::size_t kFewAlternatives = 4;
 
 // Room for the first elements of a list, so short lists take one allocation, not three.
 constexpr std::size_t kFirstListCapacity = 4;
@@ -216,20 +243,30 @@ void TermReader::read_into(const Type& type, Term& out) {
     fail(kErrUndeclaredFunctor, "unknown type");
 }
 
+// One dispatch for every base type: each integer type is read with its range, folded to
+// constants, so reading an argument takes one branch on its type, not two.
 void TermReader::read_base(BaseType base, Term& out) {
     switch (base) {
+    case BaseType::Integer: return read_integer(range_of(BaseType::Integer), out);
+    case BaseType::Long: return read_integer(range_of(BaseType::Long), out);
+    case BaseType::Color: return read_integer(range_of(BaseType::Color), out);
+    case BaseType::Unsigned: return read_integer(range_of(BaseType::Unsigned), out);
+    case BaseType::Ulong: return read_integer(range_of(BaseType::Ulong), out);
+    case BaseType::Byte: return read_integer(range_of(BaseType::Byte), out);
+    case BaseType::Sbyte: return read_integer(range_of(BaseType::Sbyte), out);
+    case BaseType::Short: return read_integer(range_of(BaseType::Short), out);
+    case BaseType::Ushort: return read_integer(range_of(BaseType::Ushort), out);
     case BaseType::Real: return read_real(out);
     case BaseType::String: case BaseType::Symbol: return read_string(out);
     case BaseType::Char: return read_char(out);
     case BaseType::Binary: case BaseType::Font: return read_binary(out);
     case BaseType::Window: case BaseType::Picture: return read_handle(out);
-    default: return read_integer(base, out);
     }
+    fail(kErrUndeclaredFunctor, "unknown type");
 }
 
-void TermReader::read_integer(BaseType base, Term& out) {
-    long long low = 0, high = 0;
-    integer_range(base, low, high);
+void TermReader::read_integer(IntegerRange range, Term& out) {
+    const long long low = range.low, high = range.high;
     skip_spaces();
     const char* p = p_;
     bool negative = p != end_ && *p == '-';
@@ -289,14 +326,22 @@ void TermReader::read_string(Term& out) {
     ++p_;
     const char* stop = find_quote_or_backslash(p_, end_);
     if (stop != end_ && *stop == '\\') return read_escaped_string(stop, out);
-    string_over(out, static_cast<std::size_t>(stop - p_)).assign(p_, stop);
+    const auto size = static_cast<std::size_t>(stop - p_);
+    std::string& s = string_over(out, size);
+    if (size <= s.size()) {  // read over a string as long or longer: copied in, then cut
+        std::memcpy(s.data(), p_, size);
+        s.resize(size);
+    } else {
+        s.assign(p_, size);
+    }
     p_ = stop == end_ ? stop : stop + 1;
 }
 
 // The rest of a string from its first backslash.
 void TermReader::read_escaped_string(const char* backslash, Term& out) {
-    const char* close = string_end(backslash, end_);
-    unescape(string_over(out, static_cast<std::size_t>(close - p_)), p_, backslash, close);
+    Backslashes seen;
+    const char* close = string_end(backslash, end_, seen);
+    unescape(string_over(out, static_cast<std::size_t>(close - p_)), p_, seen, close);
     p_ = close == end_ ? close : close + 1;
 }
 
@@ -406,9 +451,15 @@ void TermReader::read_list(const Type& element, Term& out) {
     }
     if (items.capacity() == 0) items.reserve(kFirstListCapacity);
     // Elements already in the list are read over; the ones left over at the end are dropped.
+    const char* first = p_;
     std::size_t count = 0;
     do {
-        if (count == items.size()) items.emplace_back();
+        if (count == items.size()) {
+            if (count == items.capacity())
+                items.reserve(grown_capacity(count, static_cast<std::size_t>(p_ - first),
+                                             static_cast<std::size_t>(end_ - p_)));
+            items.emplace_back();
+        }
         read_into(element, items[count++]);
     } while (another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"));
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(count), items.end());
@@ -417,7 +468,21 @@ void TermReader::read_list(const Type& element, Term& out) {
 
 int TermReader::functor_index(const Type& domain) {
     skip_spaces();
-    // The name runs to the first "(", ",", ")", "]" or the end, spaces included.
+    // The name runs to the first "(", ",", ")", "]" or the end, spaces included. A domain of a
+    // few alternatives (most have one) first compares the text with each of their names: one
+    // that stands there whole, followed by the end of the name, is the one the look-up finds.
+    if (domain.functors.size() <= kFewAlternatives) {
+        const auto left = static_cast<std::size_t>(end_ - p_);
+        for (std::size_t i = 0; i < domain.functors.size(); ++i) {
+            const std::string& name = domain.functors[i].name;
+            const std::size_t n = name.size();
+            if (n <= left && std::memcmp(p_, name.data(), n) == 0 &&
+                (n == left || kEndsName[static_cast<unsigned char>(p_[n])])) {
+                p_ += n;
+                return static_cast<int>(i);
+            }
+        }
+    }
     const char* start = p_;
     while (p_ != end_ && !kEndsName[static_cast<unsigned char>(*p_)]) ++p_;
     std::string_view name(start, static_cast<std::size_t>(p_ - start));

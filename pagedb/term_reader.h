@@ -41,7 +41,16 @@ private:
     // Each reads over `out`, as read_compound_into does.
     void read_into(const Type& type, Term& out);
     void read_base(BaseType base, Term& out);
-    void read_integer(BaseType base, Term& out);
+    // The inclusive range of an integer type.
+    struct IntegerRange {
+        long long low = 0, high = 0;
+    };
+    static IntegerRange range_of(BaseType base) {
+        IntegerRange range;
+        integer_range(base, range.low, range.high);
+        return range;
+    }
+    void read_integer(IntegerRange range, Term& out);
     void read_real(Term& out);
     void read_string(Term& out);
     void read_escaped_string(const char* backslash, Term& out);

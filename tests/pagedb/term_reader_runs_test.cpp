@@ -1,11 +1,14 @@
 // The reader's fast paths over long runs: strings are scanned sixteen or eight bytes at a time,
 // decimal numbers read eight digits at a time and written binaries three characters a byte, so
 // a quote, backslash, blank, bad digit or the end of a number must be found at every position of
-// a run, not only at the start of a word.
+// a run, not only at the start of a word. Lists grow by the length of what they have read, and
+// the names of a small domain are compared in turn before any look-up.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "pagedb/databases.h"
 #include "pagedb/error_codes.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term_text.h"
@@ -40,6 +43,24 @@ TEST(TermReaderRuns, FindsEscapesAtEveryPositionOfAString) {
         // An escaped quote does not close the string; the next quote does.
         std::string quoted = "\"" + std::string(before, 'a') + "\\\"\" x";
         EXPECT_EQ(reread(quoted, "string"), "fails");
+    }
+}
+
+// Strings of up to 40 escapes and lone backslashes, more than the reader notes while it finds the
+// string's end, each with its text around them.
+TEST(TermReaderRuns, TakesOutEveryEscapeOfAStringOfManyEscapes) {
+    const std::string specials[] = {"\\", "\"", "\n", "\r"};
+    for (std::size_t count = 1; count <= 40; ++count) {
+        std::string value, lone_text = "\"", lone_read = "\"";
+        for (std::size_t i = 0; i < count; ++i) {
+            value += std::string(i % 3, 'a') + specials[i % 4];
+            lone_text += std::string(i % 3, 'b') + (i % 2 ? "\\x" : "\\\\");
+            lone_read += std::string(i % 3, 'b') + (i % 2 ? "\\\\x" : "\\\\");
+        }
+        const std::string text = term_to_string(Term::string(value + "z"));
+        EXPECT_EQ(string_to_term(text, type_named("string")), Term::string(value + "z")) << text;
+        EXPECT_EQ(reread(lone_text + "\"", "string"), lone_read + "\"") << lone_text;
+        EXPECT_EQ(reread(lone_text + "\\", "string"), lone_read + "\\\\\"") << lone_text;
     }
 }
 
@@ -79,6 +100,51 @@ TEST(TermReaderRuns, ReadsOrRejectsEachBreakInABinaryRun) {
         EXPECT_EQ(reread(head + "0A", "binary"), "error 1405") << at;
         EXPECT_EQ(reread(head + "0A,", "binary"), "error 1401") << at;
     }
+}
+
+// Lists of every length up to past several growths, their elements growing or shrinking in
+// length along the list (so the room guessed from the first ones falls short or runs over), read
+// fresh and over a spare list of another length: each reads as written.
+TEST(TermReaderRuns, ReadsListsOfEveryLengthWhateverTheirElementsLengths) {
+    const auto list_text = [](std::size_t length, bool growing) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t width = growing ? 1 + i * 40 / (length + 1) : 40 - i * 40 / (length + 1);
+            text += (i ? ",\"" : "\"") + std::string(width, static_cast<char>('a' + i % 26)) + "\"";
+        }
+        return text + "]";
+    };
+    Database& db = database_pagina();
+    for (std::size_t length : {0, 1, 3, 4, 5, 8, 9, 31, 32, 33, 200, 2000}) {
+        for (bool growing : {false, true}) {
+            const std::string list = list_text(length, growing);
+            EXPECT_EQ(reread(list, "[string]"), list) << length;
+            const std::string fact = "altre_specifiche_per_controlli(\"a\",\"b\"," + list + ")";
+            for (std::size_t before : {0, 1, 5, 40, 3000}) {
+                db.clear();
+                load_text(db, "altre_specifiche_per_controlli(\"x\",\"y\"," + list_text(before, !growing) + ")\n");
+                db.clear();
+                load_text(db, fact + "\n");
+                EXPECT_EQ(database_to_text(db), fact + "\r\n") << length << " over " << before;
+            }
+        }
+    }
+    db.clear();
+    db.drop_spares();
+}
+
+// A domain of a few alternatives, one name the start of another: each text reads as the
+// alternative whose whole name it holds, a bare name with blanks after it too, and a name no
+// alternative has is refused.
+TEST(TermReaderRuns, ReadsEachAlternativeOfASmallDomainByItsWholeName) {
+    declare_domain("prova_nomi", {"bb(integer)", "b(integer)", "bbb", "b_c(string)"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"b(1)", "b(1)"},       {"bb(2)", "bb(2)"},     {"bbb", "bbb"},   {"bbb  ", "bbb"},
+        {"b_c(\"x\")", "b_c(\"x\")"}, {"bbbb", "error 1407"}, {"b", "error 1408"}, {"bb (3)", "error 1407"},
+        {"bbb(4)", "fails"},    {"", "error 1407"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(reread(text, "prova_nomi"), expected) << text;
+    EXPECT_EQ(reread("[b(1),bbb,bb(2)]", "[prova_nomi]"), "[b(1),bbb,bb(2)]");
 }
 
 }  // namespace
