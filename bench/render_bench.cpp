@@ -137,9 +137,9 @@ struct Setup {
         placed.save(dir.filePath("corso/foto.bmp"));
         for (int kind = 0; kind <= kAllKinds; ++kind) {
             pages[kind] = make_page("C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", kind);
-            platform::write_text(page_file(kind), page_text(pages[kind]));
+            platform::write_bytes(page_file(kind), page_text(pages[kind]));
         }
-        platform::write_text(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
+        platform::write_bytes(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
         pagedb::rimetti_tutto(Term::binary(""));
         shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
         // Every page is updated in author mode, whichever benchmark runs first.
@@ -169,6 +169,12 @@ public:
         pagedb::database_stato().remove_all("struttura_unica");
         shell::carica_la_pagina(w_, file_);
     }
+    // The first update, untimed; false when the page file does not read as facts, so that a
+    // benchmark never times a page that stops at its first bad line.
+    bool first_update() {
+        update();
+        return pagedb::reads_as_facts(pagedb::database_pagina(), platform::read_bytes(file_));
+    }
 
 private:
     std::string file_;
@@ -178,6 +184,7 @@ private:
 void BM_PageUpdate(benchmark::State& state) {
     setup();
     PageUpdate page(page_file(int(state.range(0))));
+    if (!page.first_update()) return state.SkipWithError("the page file did not load");
     for (auto _ : state) page.update();
 }
 
@@ -298,7 +305,8 @@ void BM_PageAgainstBare(benchmark::State& state) {
     setup();
     PageUpdate page(page_file(int(state.range(0))));
     BarePaint bare(int(state.range(0)));
-    page.update();  // the first update registers the pictures and makes the window's image
+    // The first update registers the pictures and makes the window's image.
+    if (!page.first_update()) return state.SkipWithError("the page file did not load");
     page_against_bare(state, page, bare);
 }
 
@@ -306,6 +314,7 @@ void BM_PageAgainstBare(benchmark::State& state) {
 void BM_DrawingsUpdate(benchmark::State& state) {
     setup();
     PageUpdate page(kDrawingsFile);
+    if (!page.first_update()) return state.SkipWithError("the page file did not load");
     for (auto _ : state) page.update();
 }
 
@@ -373,7 +382,7 @@ void BM_DrawingsAgainstBare(benchmark::State& state) {
     setup();
     PageUpdate page(kDrawingsFile);
     BareDrawings bare;
-    page.update();
+    if (!page.first_update()) return state.SkipWithError("the page file did not load");
     page_against_bare(state, page, bare);
 }
 

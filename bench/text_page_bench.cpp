@@ -48,7 +48,7 @@ struct Setup {
         platform::clock_UseVirtual(true);
         platform::set_drive_root('C', dir.path());
         platform::set_program_folder_host(dir.path());
-        platform::write_text(kPage, bench::text_page_text(items));
+        platform::write_bytes(kPage, bench::text_page_text(items));
         pagedb::rimetti_tutto(Term::binary(""));
         render::install();
         text_controls::install();
