@@ -39,7 +39,7 @@ bool state_holds(const char* kind, const char* value) { return shell::holds(page
 bool first_walk() { return state_holds("prima_volta_per_immagini", "vero"); }
 
 void register_image(Window w, const std::string& found, const pagedb::Immagine& image) {
-    registra({w, "immagini semplici", found, image.mode, image.effect, to_rct(image.rect), {}});
+    registra(w, "immagini semplici", found, image.mode, image.effect, to_rct(image.rect));
 }
 
 bool is_banner(const std::string& mode) { return mode == "alto_basso" || mode == "sinistra_destra"; }

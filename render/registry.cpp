@@ -57,6 +57,17 @@ Term entry_fact(Entry&& e, const std::string& kind_of_fact) { return fact_of(std
 void registra(const Entry& e) { pagedb::database_stato().add_front(entry_fact(e)); }
 void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::move(e))); }
 
+void registra(platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
+              const std::string& s3, const platform::Rct& rect) {
+    static const Term registry = Term::compound("struttura_unica");
+    auto& state = pagedb::database_stato();
+    const auto& declared = state.kind(state.declared_number(registry.functor())).args;
+    state.add_front(shell::with_args(registry, args_of(shell::window_term(w), Term::string(kind), Term::string(s1),
+                                                       Term::string(s2), Term::string(s3), rct_term(rect),
+                                                       Term::list({}), Term::binary(""))),
+                    declared);
+}
+
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the
 // fields are compared as those.
 bool registered_first(const Entry& e) {

@@ -29,6 +29,12 @@ pagedb::Term entry_fact(Entry&& e, const std::string& kind_of_fact = "struttura_
 // Adds the entry at the front of `struttura_unica` (an entry made for it is moved in).
 void registra(const Entry& e);
 void registra(Entry&& e);
+// The same for an entry without strings and with the empty font, made straight from its fields:
+// no entry is built and moved into the fact, and the fact is not walked again to check its types,
+// since each argument is made as the type the kind declares (a page registers one entry per
+// object on every repaint).
+void registra(platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
+              const std::string& s3, const platform::Rct& rect);
 // Whether the first fact of `struttura_unica` is the entry's fact (compared without making it).
 bool registered_first(const Entry& e);
 

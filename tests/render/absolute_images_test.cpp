@@ -87,6 +87,9 @@ TEST_F(AbsoluteImagesTest, EachDisplayModePaintsAndRegistersInAuthorMode) {
         EXPECT_EQ(pixel(w, 55, 25), kGrey);
         EXPECT_EQ(registry(), std::vector<std::string>{"immagini semplici|" + photo + "|" + c.mode +
                                                        "|1000 1 1|10,10,50,30"});
+        // The whole fact, window, empty string list and empty font included, as an entry makes it.
+        EXPECT_EQ(pagedb::database_stato().first(Pattern::any("struttura_unica")),
+                  render::entry_fact({w, "immagini semplici", photo, c.mode, "1000 1 1", {10, 10, 50, 30}, {}}));
     }
 }
 
