@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     const auto root = lines.first(pagedb::Pattern::any("gen_from"));
     if (!root) return 0;
-    const platform::TreeNode tree = text_controls::collect_tree(lines, root->args()[0].as_string(), text_controls::kTreeDepth);
-    if (count_nodes(tree, 1) > read + 1) __builtin_trap();
+    const platform::TreeNodes tree = text_controls::collect_tree(lines, root->args()[0].as_string(), text_controls::kTreeDepth);
+    const std::size_t nodes = count_nodes(tree.nested(), 1);
+    if (nodes > read + 1 || nodes != tree.size()) __builtin_trap();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pagedb/fact_store.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/tree_nodes.h"
 
 namespace text_controls {
 
@@ -15,8 +15,8 @@ namespace text_controls {
 void read_tree_text(pagedb::Database& lines, std::string_view text);
 
 // The node tree of `name` from the lines: at most `depth` levels, each node expanded at most once
-// (`seen_node`), so cycles are cut and a shared subtree is shown once. The work grows with the
-// number of lines, whatever the shape of the tree.
-platform::TreeNode collect_tree(const pagedb::Database& lines, const std::string& name, int depth);
+// (`seen_node`), so cycles are cut and a shared subtree is shown once. The work and the memory
+// grow with the number of lines, whatever the shape of the tree.
+platform::TreeNodes collect_tree(const pagedb::Database& lines, const std::string& name, int depth);
 
 }  // namespace text_controls

@@ -51,7 +51,7 @@ std::optional<std::string> selected(Window tree) {
 }  // namespace
 
 Window TREE_CREATE(int type, const platform::Rct& rect, const std::string& title, Window parent,
-                   const platform::StyleFlags& flags, platform::Clause callback, const platform::TreeNode& root,
+                   const platform::StyleFlags& flags, platform::Clause callback, platform::TreeNodes nodes,
                    const platform::FontBytes& font, int direction, std::unique_ptr<pagedb::Database> lines) {
     auto size = pagedb::database_pagina().first(Pattern::any("grandezza_fonte"));
     if (!size) throw pagedb::RunError(kErrTreeCreate, "no font size for the tree");
@@ -59,7 +59,7 @@ Window TREE_CREATE(int type, const platform::Rct& rect, const std::string& title
     platform::Handler handler(forget_lines);
     handler.add_clause(std::move(callback));
     handler.add_clause(tree_handler);
-    const Window tree = platform::tree_Create(type, rect, title, parent, flags, root,
+    const Window tree = platform::tree_Create(type, rect, title, parent, flags, std::move(nodes),
                                               {platform::font_SetAttrs(font, 0, points), direction}, handler);
     all_lines()[tree.id] = std::move(lines);
     return tree;

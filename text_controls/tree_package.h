@@ -17,13 +17,13 @@ using platform::Window;
 // The package's error when a tree window cannot be made (no `grandezza_fonte` fact).
 inline constexpr int kErrTreeCreate = 9004;
 
-// Creates a tree window showing `root`. Its font is `font` made plain, at the size of the first
+// Creates a tree window showing `nodes`, which the window keeps. Its font is `font` made plain, at the size of the first
 // `grandezza_fonte` fact. `callback` gets every event of the window first; what it leaves gets
 // the package's handling. `lines` are the tree file's `gen_from` and `includes` facts, which the
 // node click looks actions up in; the window keeps them until it is destroyed. Raises
 // RunError(kErrTreeCreate) when no `grandezza_fonte` fact exists.
 Window TREE_CREATE(int type, const platform::Rct& rect, const std::string& title, Window parent,
-                   const platform::StyleFlags& flags, platform::Clause callback, const platform::TreeNode& root,
+                   const platform::StyleFlags& flags, platform::Clause callback, platform::TreeNodes nodes,
                    const platform::FontBytes& font, int direction, std::unique_ptr<pagedb::Database> lines);
 
 // The lines the tree window was made with; null for another window.

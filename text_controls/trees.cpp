@@ -28,7 +28,6 @@ namespace {
 
 using pagedb::Pattern;
 using pagedb::Term;
-using platform::TreeNode;
 
 using pagedb::page;
 
@@ -106,10 +105,10 @@ bool disegna_albero(Window w, const std::string& file, const platform::Rct& rect
     auto root = own->first(Pattern::any("gen_from"));
     const int code = orientamento(direction);
     if (!root || code < 0) return false;
-    const TreeNode tree = collect_tree(*own, root->args()[0].as_string(), kTreeDepth);
+    platform::TreeNodes tree = collect_tree(*own, root->args()[0].as_string(), kTreeDepth);
     const platform::FontBytes font = platform::font_Create(platform::ff_Times, 0, font_height);
     auto made = shell::trap([&] {
-        return TREE_CREATE(platform::w_Child, rect, "Project Tree", w, {1, 18, 17}, win_project_tree_eh, tree, font,
+        return TREE_CREATE(platform::w_Child, rect, "Project Tree", w, {1, 18, 17}, win_project_tree_eh, std::move(tree), font,
                            code, std::move(own));
     });
     if (!made) return false;

@@ -1,9 +1,9 @@
 #include "platform/gui/tree_view.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/font.h"
@@ -17,30 +17,88 @@ namespace platform {
 
 namespace {
 
-constexpr int kMarkedRole = Qt::UserRole + 1;
-// The whole label of a node whose shown text is cut.
-constexpr int kLabelRole = Qt::UserRole + 2;
 // The most characters of a label a tree shows: the view elides a label at its own width, and no
 // view is this many pixels wide, so more is never seen. The item view lays out the whole text of
-// every row it paints, so a label of megabytes would be laid out on every repaint.
-constexpr qsizetype kMaxShownLabel = 4096;
+// every row it paints, so a label of megabytes would be laid out on every repaint. Labels are
+// cp1252, one byte a character.
+constexpr std::size_t kMaxShownLabel = 4096;
 
-class TreeWidget : public QTreeWidget {
+// The item model over the nodes a tree window shows. It holds the nodes and nothing else: the
+// view asks for a row's text when it paints the row, so no node has an item of its own. An
+// index's internal id is its node's index.
+class TreeNodesModel : public QAbstractItemModel {
 public:
-    TreeWidget(Window w, const TreeInfo& info, QWidget* parent) : QTreeWidget(parent), window_(w), info_(info) {}
+    TreeNodesModel(TreeNodes nodes, QObject* parent) : QAbstractItemModel(parent), nodes_(std::move(nodes)) {}
+
+    const TreeNodes& nodes() const { return nodes_; }
+    static TreeNodes::Index node_of(const QModelIndex& index) { return static_cast<TreeNodes::Index>(index.internalId()); }
+    QModelIndex index_of(TreeNodes::Index node) const {
+        return createIndex(static_cast<int>(nodes_.row(node)), 0, quintptr{node});
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+        if (row < 0 || column != 0 || row >= rowCount(parent)) return {};
+        return index_of(parent.isValid() ? nodes_.first_child(node_of(parent)) + static_cast<TreeNodes::Index>(row) : 0);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid()) return {};
+        const TreeNodes::Index up = nodes_.parent(node_of(child));
+        return up == TreeNodes::kNone ? QModelIndex() : index_of(up);
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        if (!parent.isValid()) return 1;
+        return parent.column() == 0 ? static_cast<int>(nodes_.child_count(node_of(parent))) : 0;
+    }
+    int columnCount(const QModelIndex&) const override { return 1; }
+    bool hasChildren(const QModelIndex& parent) const override { return rowCount(parent) > 0; }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const Qt::ItemFlags usable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        // A leaf says so, so that opening the whole tree keeps no state for its leaves.
+        return nodes_.child_count(node_of(index)) ? usable : usable | Qt::ItemNeverHasChildren;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole) return {};
+        return from_cp1252(nodes_.label(node_of(index)).substr(0, kMaxShownLabel));
+    }
+
+private:
+    TreeNodes nodes_;
+};
+
+class NodeTreeView : public QTreeView {
+public:
+    NodeTreeView(Window w, const TreeInfo& info, TreeNodes nodes, QWidget* parent)
+        : QTreeView(parent), window_(w), info_(info), model_(new TreeNodesModel(std::move(nodes), this)) {
+        setModel(model_);
+    }
     Window window() const { return window_; }
     const TreeInfo& info() const { return info_; }
+    const TreeNodes& nodes() const { return model_->nodes(); }
+    QModelIndex index_of(TreeNodes::Index node) const { return model_->index_of(node); }
+
+    // The first node, in display order, labelled `label`; an invalid index when there is none.
+    QModelIndex find(const std::string& label) const {
+        const TreeNodes& all = nodes();
+        const TreeNodes::Index found = all.find([&](TreeNodes::Index n) { return all.label(n) == label; });
+        return found == TreeNodes::kNone ? QModelIndex() : index_of(found);
+    }
+    // The whole label of the node at `index`, also when its shown text is cut.
+    std::string label_at(const QModelIndex& index) const {
+        return std::string(nodes().label(TreeNodesModel::node_of(index)));
+    }
 
 private:
     Window window_;
     TreeInfo info_;
+    TreeNodesModel* model_;
 };
 
 // Offers mouse events over the tree to the window's handler; a handled event is not seen by the
 // tree itself. Points are given in the tree widget's coordinates, the window's client area.
 class TreeMouse : public QObject {
 public:
-    TreeMouse(TreeWidget* tree) : QObject(tree), tree_(tree) {}
+    TreeMouse(NodeTreeView* tree) : QObject(tree), tree_(tree) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -63,56 +121,22 @@ protected:
     }
 
 private:
-    TreeWidget* tree_;
+    NodeTreeView* tree_;
 };
 
-QTreeWidgetItem* make_item(const TreeNode& node) {
-    QString label = from_cp1252(node.label);
-    auto* item = new QTreeWidgetItem();
-    if (label.size() > kMaxShownLabel) {
-        item->setText(0, label.left(kMaxShownLabel));
-        item->setData(0, kLabelRole, label);
-    } else {
-        item->setText(0, label);
-    }
-    if (node.marked) item->setData(0, kMarkedRole, true);
-    for (const TreeNode& child : node.children) item->addChild(make_item(child));
-    return item;
-}
-
-// The node's whole label, also when its shown text is cut.
-QString label_of(const QTreeWidgetItem* item) {
-    const QVariant whole = item->data(0, kLabelRole);
-    return whole.isValid() ? whole.toString() : item->text(0);
-}
-
-TreeNode node_of(const QTreeWidgetItem* item) {
-    TreeNode node{to_cp1252(label_of(item)), item->data(0, kMarkedRole).toBool(), {}};
-    for (int i = 0; i < item->childCount(); ++i) node.children.push_back(node_of(item->child(i)));
-    return node;
-}
-
-TreeWidget* tree_of(Window w) {
-    auto* tree = dynamic_cast<TreeWidget*>(win_rec(w).canvas.data());
+NodeTreeView* tree_of(Window w) {
+    auto* tree = dynamic_cast<NodeTreeView*>(win_rec(w).canvas.data());
     if (!tree) raise_gui_error(kErrInvalidParameter, "window " + std::to_string(w.id) + " is not a tree view");
     return tree;
-}
-
-QTreeWidgetItem* find_item(QTreeWidget* tree, const std::string& label) {
-    const QString wanted = from_cp1252(label);
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (label_of(*it) == wanted) return *it;
-    return nullptr;
 }
 
 }  // namespace
 
 Window tree_Create(int type, const Rct& client, const std::string& title, Window parent, const StyleFlags& flags,
-                   const TreeNode& root, const TreeInfo& info, Handler handler) {
+                   TreeNodes nodes, const TreeInfo& info, Handler handler) {
     auto make_tree = [&](Window w, QWidget* parent_widget) -> QWidget* {
-        auto* tree = new TreeWidget(w, info, parent_widget);
+        auto* tree = new NodeTreeView(w, info, std::move(nodes), parent_widget);
         tree->setHeaderHidden(true);
-        tree->setColumnCount(1);
         // Every row has the one font and no icon: rows are laid out from the first one alone.
         tree->setUniformRowHeights(true);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,7 +147,6 @@ Window tree_Create(int type, const Rct& client, const std::string& title, Window
         QPalette palette = tree->palette();
         palette.setColor(QPalette::Base, QColor(192, 192, 192));
         tree->setPalette(palette);
-        tree->addTopLevelItem(make_item(root));
         tree->expandAll();
         tree->viewport()->installEventFilter(new TreeMouse(tree));
         return tree;
@@ -132,50 +155,50 @@ Window tree_Create(int type, const Rct& client, const std::string& title, Window
 }
 
 bool tree_SelectAt(Window w, Pnt p) {
-    TreeWidget* tree = tree_of(w);
-    QTreeWidgetItem* item = tree->itemAt(tree->viewport()->mapFrom(tree, QPoint(p.x, p.y)));
-    if (!item) return false;
-    tree->setCurrentItem(item);
+    NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->indexAt(tree->viewport()->mapFrom(tree, QPoint(p.x, p.y)));
+    if (!index.isValid()) return false;
+    tree->setCurrentIndex(index);
     return true;
 }
 
 std::string tree_GetSelectedNode(Window w) {
-    const QTreeWidgetItem* item = tree_of(w)->currentItem();
-    if (!item) raise_gui_error(kErrTreeNoSelection, "the tree has no selected node");
-    return to_cp1252(label_of(item));
+    const NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->currentIndex();
+    if (!index.isValid()) raise_gui_error(kErrTreeNoSelection, "the tree has no selected node");
+    return tree->label_at(index);
 }
 
 bool tree_SelectNode(Window w, const std::string& label) {
-    TreeWidget* tree = tree_of(w);
-    QTreeWidgetItem* item = find_item(tree, label);
-    if (item) tree->setCurrentItem(item);
-    return item != nullptr;
+    NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->find(label);
+    if (index.isValid()) tree->setCurrentIndex(index);
+    return index.isValid();
 }
 
 void tree_OpenCloseNode(Window w) {
-    QTreeWidgetItem* item = tree_of(w)->currentItem();
-    if (item) item->setExpanded(!item->isExpanded());
+    NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->currentIndex();
+    if (index.isValid()) tree->setExpanded(index, !tree->isExpanded(index));
 }
 
 bool tree_IsOpen(Window w, const std::string& label) {
-    const QTreeWidgetItem* item = find_item(tree_of(w), label);
-    return item && item->isExpanded();
+    const NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->find(label);
+    return index.isValid() && tree->isExpanded(index);
 }
 
 Rct tree_NodeRect(Window w, const std::string& label) {
-    TreeWidget* tree = tree_of(w);
-    QTreeWidgetItem* item = find_item(tree, label);
-    if (!item) return {};
-    const QRect r = tree->visualItemRect(item);
+    NodeTreeView* tree = tree_of(w);
+    const QModelIndex index = tree->find(label);
+    if (!index.isValid()) return {};
+    const QRect r = tree->visualRect(index);
     if (r.isEmpty()) return {};
     const QPoint at = tree->viewport()->mapTo(tree, r.topLeft());
     return Rct{at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
 }
 
-TreeNode tree_GetTree(Window w) {
-    const TreeWidget* tree = tree_of(w);
-    return tree->topLevelItemCount() ? node_of(tree->topLevelItem(0)) : TreeNode{};
-}
+TreeNode tree_GetTree(Window w) { return tree_of(w)->nodes().nested(); }
 
 TreeInfo tree_GetInfo(Window w) { return tree_of(w)->info(); }
 

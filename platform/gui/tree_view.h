@@ -3,20 +3,12 @@
 // Mouse events over the tree go to the window's handler first; those it leaves get the tree's own
 // handling (a press selects the node under the pointer, a double click opens or closes it).
 #include <string>
-#include <vector>
 
 #include "platform/gui/event.h"
 #include "platform/gui/gui_types.h"
+#include "platform/gui/tree_nodes.h"
 
 namespace platform {
-
-// One node: its label (cp1252), whether it is marked, and its children in display order.
-struct TreeNode {
-    std::string label;
-    bool marked = false;
-    std::vector<TreeNode> children;
-    bool operator==(const TreeNode&) const = default;
-};
 
 // Directions in which a tree grows from its root; the tree is laid out as an indented list, and
 // a tree growing to the left is mirrored.
@@ -27,9 +19,10 @@ struct TreeInfo {
     int direction = td_Right;
 };
 
-// Creates a tree-view window showing `root` with every node open. The rest as win_Create.
+// Creates a tree-view window showing `tree` with every node open; the window keeps the tree. The
+// rest as win_Create.
 Window tree_Create(int type, const Rct& client, const std::string& title, Window parent, const StyleFlags& flags,
-                   const TreeNode& root, const TreeInfo& info, Handler handler);
+                   TreeNodes tree, const TreeInfo& info, Handler handler);
 
 // Makes the node under `p` (client coordinates) the selected node; false, with the selection
 // kept, when no node lies there.

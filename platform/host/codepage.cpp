@@ -21,7 +21,7 @@ char to_byte(char16_t c) {
 
 }  // namespace
 
-QString from_cp1252(const std::string& bytes) {
+QString from_cp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (unsigned char b : bytes)

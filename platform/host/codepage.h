@@ -3,12 +3,13 @@
 // host file names use Unicode. Every crossing of that boundary goes through these two calls.
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // Each byte becomes its Windows-1252 character; the five bytes that code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same value.
-QString from_cp1252(const std::string& bytes);
+QString from_cp1252(std::string_view bytes);
 
 // Each character becomes its Windows-1252 byte; a character the code page cannot hold becomes '?'.
 std::string to_cp1252(const QString& text);

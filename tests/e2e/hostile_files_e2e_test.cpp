@@ -86,9 +86,9 @@ TEST(HostileFiles, ATreeOf700By700NodesLeavesTheReaderIdleInBoundedMemory) {
         tree_page(folder, text);
     }, true);
     // Measured on the test build, whose sanitizers take several times the memory of the program's
-    // own allocations (986 MB there); a generous bound that the lines held twice over, or a seen-node
-    // walk, would not keep to in the time allowed.
-    EXPECT_LT(kb, 1400L * 1024);
+    // own allocations (about 440 MB there, 190 MB for the release build); a bound that the lines
+    // held twice over, or an item object per node, would not keep to.
+    EXPECT_LT(kb, 700L * 1024);
 }
 
 TEST(HostileFiles, APictureOf5600PixelsUsedThreeTimesLeavesTheReaderIdle) {

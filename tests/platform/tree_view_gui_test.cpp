@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "gui_fixture.h"
 #include "platform/gui/font.h"
@@ -26,11 +26,11 @@ class TreeViewTest : public GuiTest {
 protected:
     Window tree(Handler h = {}, int direction = td_Right) {
         const Window page = top(400, 300);
-        return make(tree_Create(w_Child, {10, 20, 210, 220}, "Project Tree", page, {1, 18, 17}, sample_tree(),
+        return make(tree_Create(w_Child, {10, 20, 210, 220}, "Project Tree", page, {1, 18, 17}, TreeNodes::of(sample_tree()),
                                 TreeInfo{font_Create(ff_Times, 0, 14), direction}, std::move(h)));
     }
     static void click(Window w, Pnt at, Qt::MouseButton button) {
-        auto* tree = static_cast<QTreeWidget*>(win_rec(w).canvas.data());
+        auto* tree = static_cast<QTreeView*>(win_rec(w).canvas.data());
         const QPoint p = tree->viewport()->mapFrom(tree, QPoint(at.x, at.y));
         QMouseEvent press(QEvent::MouseButtonPress, p, tree->viewport()->mapToGlobal(p), button, button,
                           Qt::NoModifier);
@@ -64,6 +64,22 @@ TEST_F(TreeViewTest, SelectsOpensAndClosesNodes) {
     tree_OpenCloseNode(w);
     EXPECT_TRUE(tree_IsOpen(w, "capitolo"));
     EXPECT_FALSE(tree_SelectNode(w, "assente"));
+}
+
+// A label shown twice names the node shown first: the one under the first child, before the
+// root's own second child.
+TEST_F(TreeViewTest, ALabelShownTwiceNamesTheNodeShownFirst) {
+    const Window page = top(400, 300);
+    const TreeNode twice{"r", false, {{"c", false, {{"x", false, {}}}}, {"x", false, {{"y", false, {}}}}}};
+    const Window w = make(tree_Create(w_Child, {10, 20, 210, 220}, "Project Tree", page, {1, 18, 17},
+                                      TreeNodes::of(twice), TreeInfo{font_Create(ff_Times, 0, 14), td_Right}, {}));
+    EXPECT_EQ(tree_GetTree(w), twice);
+    EXPECT_EQ(tree_NodeRect(w, "x").top, tree_NodeRect(w, "c").bottom) << "the row right under c";
+    EXPECT_FALSE(tree_IsOpen(w, "x")) << "a leaf shows no children";
+    ASSERT_TRUE(tree_SelectNode(w, "c"));
+    tree_OpenCloseNode(w);
+    EXPECT_TRUE(tree_NodeRect(w, "x").empty()) << "still the x under c, hidden now";
+    EXPECT_FALSE(tree_NodeRect(w, "y").empty());
 }
 
 TEST_F(TreeViewTest, MouseGoesToTheHandlerFirstInTheClientsCoordinates) {

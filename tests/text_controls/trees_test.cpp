@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include "pagedb/databases.h"
@@ -65,7 +65,7 @@ protected:
         pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_alberi().kinds()));
         text_controls::vedere(db, "t.alb");
         auto root = db.first(Pattern::any("gen_from"));
-        return root ? shape(collect_tree(db, root->args()[0].as_string(), text_controls::kTreeDepth)) : "<no tree>";
+        return root ? shape(collect_tree(db, root->args()[0].as_string(), text_controls::kTreeDepth).nested()) : "<no tree>";
     }
     static pagedb::Albero albero(const std::string& file, platform::Rct r, const std::string& direction = "destra") {
         return {file, {r.left, r.top, r.right, r.bottom}, 12, direction};
@@ -227,7 +227,7 @@ TEST_F(TreesTest, TreeFilesEndLinesAtEveryLineEndAndAFileTooLargeIsNamed) {
         make_file("c/Corsi/t.alb", QByteArray::fromStdString(c + end + b + end + a));
         pagedb::Database db(std::make_unique<pagedb::Type>(pagedb::database_alberi().kinds()));
         text_controls::vedere(db, "t.alb");
-        EXPECT_EQ(shape(collect_tree(db, "r", text_controls::kTreeDepth)), "r(b(c),a)");
+        EXPECT_EQ(shape(collect_tree(db, "r", text_controls::kTreeDepth).nested()), "r(b(c),a)");
     }
 
     auto modals = std::make_shared<platform::ScriptedModals>();
@@ -249,10 +249,10 @@ TEST_F(TreesTest, AHugeLabelIsCutForDisplayOnlyAndKeepsItsAction) {
     set_mode("zureduv");
     ASSERT_TRUE(text_controls::disegna_controllo_albero(w, {albero("lungo.alb", {0, 0, 200, 200})}));
     const platform::Window tree = tree_windows().at(0);
-    auto* widget = dynamic_cast<QTreeWidget*>(platform::win_rec(tree).canvas.data());
-    ASSERT_TRUE(widget);
-    const QTreeWidgetItem* item = widget->topLevelItem(0)->child(0);
-    EXPECT_LE(item->text(0).size(), 4096);
+    auto* view = dynamic_cast<QTreeView*>(platform::win_rec(tree).canvas.data());
+    ASSERT_TRUE(view);
+    const QAbstractItemModel* model = view->model();
+    EXPECT_LE(model->index(0, 0, model->index(0, 0)).data().toString().size(), 4096);
     EXPECT_EQ(platform::tree_GetTree(tree).children.at(0).label, huge);
     press(tree, huge, platform::mb_Left);
     EXPECT_EQ(platform::tree_GetSelectedNode(tree), huge);
@@ -275,11 +275,14 @@ TEST_F(TreesTest, ALargeTreeIsReadOnceAndBuiltWholeWithItsSeenNodes) {
     EXPECT_EQ(text_controls::tree_lines(tree)->count("gen_from"), 700u * 701u);
     EXPECT_EQ(pagedb::database_alberi().count("gen_from"), 0u) << "no second copy of the lines";
     EXPECT_EQ(pagedb::database_seen_node().count("seen_node"), 701u);
-    auto* widget = dynamic_cast<QTreeWidget*>(platform::win_rec(tree).canvas.data());
-    ASSERT_TRUE(widget);
-    const QTreeWidgetItem* root = widget->topLevelItem(0);
-    ASSERT_EQ(root->childCount(), 700);
-    EXPECT_EQ(root->child(0)->text(0), "n0");
-    EXPECT_EQ(root->child(699)->childCount(), 700);
-    EXPECT_EQ(root->child(699)->child(699)->text(0), "n699_699");
+    auto* view = dynamic_cast<QTreeView*>(platform::win_rec(tree).canvas.data());
+    ASSERT_TRUE(view);
+    const QAbstractItemModel* model = view->model();
+    const QModelIndex root = model->index(0, 0);
+    ASSERT_EQ(model->rowCount(root), 700);
+    EXPECT_EQ(model->index(0, 0, root).data().toString(), "n0");
+    const QModelIndex last = model->index(699, 0, root);
+    EXPECT_EQ(model->rowCount(last), 700);
+    EXPECT_TRUE(view->isExpanded(last)) << "every parent shows open";
+    EXPECT_EQ(model->index(699, 0, last).data().toString(), "n699_699");
 }
