@@ -38,10 +38,13 @@ std::vector<TextLine> lay_out(const QString& text, const QFont& font, QSizeF siz
 }
 
 // Letters are drawn without smoothing, as the screen fonts of the pages were: every pixel is one
-// of the style's colours.
+// of the style's colours. Hinted fully, the face's advances are those of its letters as fitted to
+// the pixels: with the default (vertical) hinting, letters fitted narrower than the face's
+// unfitted advances stand apart in the middle of words.
 QFont unsmoothed(const FontBytes& font) {
     QFont f = qfont_from_bytes(font);
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

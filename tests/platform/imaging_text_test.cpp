@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "imaging_fixture.h"
 #include "platform/gui/draw.h"
@@ -25,6 +33,31 @@ struct PaintedArea : QObject {
         return false;
     }
 };
+
+// The columns of `image` that hold a pixel other than white.
+std::vector<bool> inked_columns(const QImage& image) {
+    std::vector<bool> inked(std::size_t(image.width()), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inked[std::size_t(x)] = true;
+    return inked;
+}
+
+// The runs of at least `least` blank columns between inked columns.
+int blank_runs(const std::vector<bool>& inked, int least) {
+    int runs = 0, blank = 0;
+    bool ink_before = false;
+    for (const bool ink : inked) {
+        if (!ink) {
+            ++blank;
+            continue;
+        }
+        if (ink_before && blank >= least) ++runs;
+        ink_before = true;
+        blank = 0;
+    }
+    return runs;
+}
 
 }  // namespace
 
@@ -167,4 +200,48 @@ TEST_F(ImagingTest, LayoutsLeftOutPastTheBoundAreMadeAgain) {
     EXPECT_EQ(line("primo"), first);
     EXPECT_EQ(line("secondo"), second);
     text_layout_Clear();
+}
+
+// Small serif letters are laid out as the face lays them out: in a bare QPainter::drawText of a
+// line (smoothed), the letters of a word are never more than one blank column apart, so every
+// run of two blank columns or more is a word space. The program's letters are unsmoothed, without
+// the smoothing's fringe, so two letters may stand two columns apart; a run of three or more reads
+// as a space and must be one: none inside a word, as "dom ande" or "collegam enti". Centred and
+// right-aligned, the line stands where its alignment puts it.
+TEST_F(ImagingTest, ASmallSerifLineShowsBlankRunsOnlyAtItsWordSpaces) {
+    const char* const lines[] = {"Premi la freccia per cominciare", "Barre", "Esercizio: tre domande",
+                                 "Un racconto con collegamenti", "Suoni, musica e filmato"};
+    const Rct rect{10, 5, 390, 35};
+    for (const int points : {9, 12}) {  // 12 and 16 pixels high
+        const FontBytes font = font_Create(ff_Times, 0, points);
+        const QFont face = qfont_from_bytes(font);
+        for (const char* text : lines) {
+            const int spaces = int(std::count(text, text + std::strlen(text), ' '));
+            QImage bare = filled(400, 40, 0xFFFFFF);
+            {
+                QPainter p(&bare);
+                p.setFont(face);
+                p.setPen(Qt::black);
+                p.drawText(QPointF(rect.left, rect.top + QFontMetricsF(face).ascent()), QString::fromLatin1(text));
+            }
+            EXPECT_EQ(blank_runs(inked_columns(bare), 2), spaces) << face.pixelSize() << " px, bare: " << text;
+            for (const int align : {0, kTextCentred, kTextRight}) {
+                SCOPED_TRACE(std::to_string(face.pixelSize()) + " px, aligned " + std::to_string(align) + ": " + text);
+                const Window w = top(400, 40);
+                win_Clear(w, 0xFFFFFF);
+                L_EfxDrawRotated3dText(GetDC(w), text, rect, 0, ts_Flat + align + 4096, 0, 0, 0x000000, 0x808080,
+                                       0xFFFFFF, font);
+                const std::vector<bool> inked = inked_columns(pixels(w));
+                win_Destroy(w);
+                EXPECT_EQ(blank_runs(inked, 3), spaces);
+                const int first = int(std::find(inked.begin(), inked.end(), true) - inked.begin());
+                const int last = int(inked.rend() - std::find(inked.rbegin(), inked.rend(), true)) - 1;
+                const int before = first - rect.left, after = rect.right - 1 - last;
+                // How far the line stands from its place: the side bearings of its first and
+                // last letters at most.
+                const int off = align == kTextCentred ? std::abs(before - after) : align == kTextRight ? after : before;
+                EXPECT_LE(off, 3);
+            }
+        }
+    }
 }
