@@ -87,10 +87,12 @@ bool dlg_pulsanti_animati_Create(Window page, const std::string& file, const std
 bool dlg_pulsanti_animati_eh(Window d, const platform::Event& e) {
     if (e.kind == platform::e_create) fill_animated_button(d);
     else if (clicked(e, kFileButton)) {
-        if (auto f = file_scelto("*.ani", "Animazione", "Scegli l' animazione", platform::fd_Multiple))
+        if (auto f = file_scelto("*.ani", "Animazione", "Scegli l' animazione", platform::fd_Multiple, true,
+                                 cartella_del_campo(d, kAnimationFile)))
             platform::ctl_SetText(d, kAnimationFile, *f);
     } else if (clicked(e, kAnimationLinkButton)) {
-        if (auto f = file_scelto("*.pag", "Pagina", "Scegli il link", platform::fd_Multiple)) platform::ctl_SetText(d, kAnimationLink, *f);
+        if (auto f = file_scelto("*.pag", "Pagina", "Scegli il link", platform::fd_Multiple, true,
+                                 cartella_del_campo(d, kAnimationLink))) platform::ctl_SetText(d, kAnimationLink, *f);
     } else if (clicked(e, 1) && platform::ctl_GetText(d, kAnimationFile).empty()) platform::dlg_Note(kNotePercorsoFile);
     else return clausole_di_chiusura(d, e, *chiusura_di(kDlgPulsantiAnimati), [d](Window) { return store_animated_button(d); });
     return true;

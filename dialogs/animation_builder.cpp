@@ -155,15 +155,18 @@ bool dlg_animazioni_Create(Window page) {
 bool dlg_animazioni_eh(Window d, const platform::Event& e) {
     if (clicked(e, 3)) ass(chiusura_di(kDlgAnimazioni)->help_context);
     else if (clicked(e, kFileGenerico)) {
-        if (auto file = file_scelto("*.bmp", "Immagine", "Scegli la prima immagine", platform::fd_Multiple)) {
+        if (auto file = file_scelto("*.bmp", "Immagine", "Scegli la prima immagine", platform::fd_Multiple, true,
+                                    cartella_del_campo(d, kBase))) {
             platform::ctl_SetText(d, kBase, *file);
             mostra(d, 1);
         }
     } else if (clicked(e, kLinkButton)) {
-        if (auto file = file_scelto("*.pag", "Pagina", "Scegli il collegamento", platform::fd_Multiple, false))
+        if (auto file = file_scelto("*.pag", "Pagina", "Scegli il collegamento", platform::fd_Multiple, false,
+                                    cartella_del_campo(d, kLink)))
             platform::ctl_SetText(d, kLink, *file);
     } else if (clicked(e, kFileVocale)) {
-        if (auto file = file_scelto("*.wav", "Suono", "Scegli il file vocale", platform::fd_Multiple)) {
+        if (auto file = file_scelto("*.wav", "Suono", "Scegli il file vocale", platform::fd_Multiple, true,
+                                    cartella_del_campo(d, kSound))) {
             platform::ctl_SetText(d, kSound, *file);
             mostra(d, kSoundLabel);
             mostra(d, kSoundOption);

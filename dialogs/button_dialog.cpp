@@ -132,16 +132,9 @@ void anteprima(Window d) {
     platform::win_Invalidate(platform::win_GetCtlHandle(d, kPreview));
 }
 
-std::optional<std::string> existing_file(const std::string& mask, const std::string& filter, const std::string& title,
-                                         int flags) {
-    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, flags);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
-        return std::nullopt;
-    return names->name;
-}
-
 void choose_picture(Window d) {
-    const auto file = existing_file(stringa_file_grafici(), "Immagini", "Scegli l'immagine", platform::fd_Multiple);
+    const auto file = file_scelto(stringa_file_grafici(), "Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
+                                  cartella_del_campo(d, kPictureField));
     if (!file) return;
     shell::trap([&] { shell::camb_dir(*file); });
     platform::ctl_SetText(d, kPictureField, *file);
@@ -150,7 +143,8 @@ void choose_picture(Window d) {
 
 void choose_sound(Window d) {
     const std::string mask = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
-    if (auto file = existing_file(mask, "Suoni digitali", "Attiva il suono", 0)) platform::ctl_SetText(d, kSuono, *file);
+    if (auto file = file_scelto(mask, "Suoni digitali", "Attiva il suono", 0, false, cartella_del_campo(d, kSuono)))
+        platform::ctl_SetText(d, kSuono, *file);
 }
 
 void resource_pictures(Window d) {
@@ -172,7 +166,7 @@ void look_chosen(Window d) {
     const std::string look = platform::lbox_GetItem(looks, index);
     if (look == "altra immagine") {
         const std::string mask = stringa_file_grafici();
-        if (auto file = existing_file(mask, "Immagine", "Carica l'immagine", 0)) inserisci_azione(looks, *file);
+        if (auto file = file_scelto(mask, "Immagine", "Carica l'immagine", 0, false)) inserisci_azione(looks, *file);
     } else if (look == "animazione") {
         shell::set_single(pagedb::database_stato(), shell::str_fact("arrivo_da", "pulsante"));
         selettori().dlg_effetti_Create(d);

@@ -1,6 +1,7 @@
 // Shared control steps of the object dialogs.
 #include "dialogs/dialog_controls.h"
 
+#include "pagedb/run_error.h"
 #include "pagedb/whole_number.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
@@ -8,6 +9,7 @@
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
+#include "shell/page_window.h"
 
 namespace dialogs {
 
@@ -21,9 +23,28 @@ void mostra(platform::Window dialog, int id, bool shown) {
     platform::win_SetState(platform::win_GetCtlHandle(dialog, id), {shown ? platform::wsf_Visible : platform::wsf_Invisible});
 }
 
+namespace {
+
+// A name the host cannot look up (a refused character, a drive that is not ready) names no
+// folder to start in: the question is only where a dialog opens, so nothing is reported.
+bool cartella_esistente(const std::string& folder) {
+    try {
+        return !folder.empty() && platform::folder_exists(folder);
+    } catch (const pagedb::RunError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string cartella_del_campo(platform::Window dialog, int id) {
+    const std::string folder = shell::folder_part(platform::ctl_GetText(dialog, id));
+    return cartella_esistente(folder) ? folder : shell::cartella_pagina_aperta();
+}
+
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,
-                                       int flags, bool cambia) {
-    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, flags);
+                                       int flags, bool cambia, const std::string& start) {
+    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, flags, start);
     if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
         return std::nullopt;
     if (cambia) shell::trap([&] { shell::camb_dir(names->name); });

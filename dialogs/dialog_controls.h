@@ -20,11 +20,15 @@ bool is_control(const platform::Event& e, int id);
 // Shows or hides control `id` of the dialog.
 void mostra(platform::Window dialog, int id, bool shown = true);
 
-// The file the author chooses with the file dialog (mask, one filter, title, flags); nothing when
-// the dialog is cancelled or the file does not exist. With `cambia` the file's folder becomes the
-// current folder.
+// Where a file or folder dialog opened for field `id` of the dialog starts: the folder of the
+// name the field holds when that folder exists, else the folder of the open page.
+std::string cartella_del_campo(platform::Window dialog, int id);
+
+// The file the author chooses with the file dialog (mask, one filter, title, flags), which starts
+// in `start` (a folder, the current folder when empty); nothing when the dialog is cancelled or
+// the file does not exist. With `cambia` the file's folder becomes the current folder.
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,
-                                       int flags, bool cambia = true);
+                                       int flags, bool cambia = true, const std::string& start = "");
 
 // The ids of the left, top, right and bottom fields of a dialog.
 using CampiRettangolo = std::array<int, 4>;

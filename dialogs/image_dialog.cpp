@@ -99,10 +99,11 @@ void predefiniti(Window d) {
 
 void file_button(Window d) {
     const std::string mask = stringa_file_grafici();
-    auto names = platform::dlg_GetFileName(mask, {{"Immagini", mask}}, "Scegli l'immagine", platform::fd_Multiple);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); })) return;
-    platform::ctl_SetText(d, kPictureField, names->name);
-    show_in_preview(d, names->name);
+    const auto file = file_scelto(mask, "Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
+                                  cartella_del_campo(d, kPictureField));
+    if (!file) return;
+    platform::ctl_SetText(d, kPictureField, *file);
+    show_in_preview(d, *file);
 }
 
 // The folder of an applied picture goes in front of `path_della_immagine`, once.

@@ -45,7 +45,8 @@ void metti_disabled(Window dialog, const std::string& layout) {
 }
 
 bool suono(Window dialog) {
-    const auto chosen = platform::dlg_GetFileName(kMaschera, {{"Suoni digitali", kMaschera}}, "Carica il suono", 2, "");
+    const auto chosen = platform::dlg_GetFileName(kMaschera, {{"Suoni digitali", kMaschera}}, "Carica il suono", 2,
+                                                 cartella_del_campo(dialog, kLezSuono));
     if (!chosen || !shell::trap([&] { return platform::file_exists(chosen->name); })) return true;
     platform::ctl_SetText(dialog, kLezSuono, chosen->name);
     return true;

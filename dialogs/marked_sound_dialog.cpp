@@ -136,7 +136,8 @@ bool dlg_suono_marcato_eh(Window d, const platform::Event& e) {
         if (const int i = platform::lbox_GetSelIndex(list); i >= 0) platform::lbox_Delete(list, i);
     } else if (clicked(e, kWav)) {
         const std::string mask = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
-        if (auto file = file_scelto(mask, "Suoni digitali", "Carica il file sonoro", platform::fd_Multiple)) {
+        if (auto file = file_scelto(mask, "Suoni digitali", "Carica il file sonoro", platform::fd_Multiple, true,
+                                    cartella_del_campo(d, kSound))) {
             platform::ctl_SetText(d, kSound, *file);
             mostra(d, kPosition);
             mostra(d, kPlay);

@@ -23,7 +23,8 @@ constexpr int kHelpContext = 29;
 
 bool cambia_dir(platform::Window dialog) {
     const std::string start = platform::current_folder();
-    const std::string chosen = platform::dlg_GetDirectoryName("Cambia DIR ...", start).value_or(start);
+    const std::string chosen =
+        platform::dlg_GetDirectoryName("Cambia DIR ...", cartella_del_campo(dialog, kNuovoNome)).value_or(start);
     // A folder that cannot be made current leaves the current one, which the fields then show.
     shell::trap([&] { platform::set_current_folder(chosen); });
     const std::string folder = platform::current_folder();

@@ -33,7 +33,8 @@ std::string extension(const std::string& file) {
 }
 
 void choose(Window d) {
-    const auto file = file_scelto(kSoundMask, "Suoni digitali", "Carica il suono", platform::fd_Multiple, false);
+    const auto file = file_scelto(kSoundMask, "Suoni digitali", "Carica il suono", platform::fd_Multiple, false,
+                                  cartella_del_campo(d, kFile));
     if (!file) return;
     platform::ctl_SetText(d, kFile, *file);
     mostra(d, 1, true);

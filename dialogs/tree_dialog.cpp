@@ -47,7 +47,8 @@ void fill_tree(Window d) {
 }
 
 void choose(Window d) {
-    const auto file = file_scelto("*.alb", "Struttura ad albero", "Carica la struttura-albero", platform::fd_Multiple);
+    const auto file = file_scelto("*.alb", "Struttura ad albero", "Carica la struttura-albero", platform::fd_Multiple, true,
+                                  cartella_del_campo(d, kFile));
     if (!file) return;
     platform::ctl_SetText(d, kFile, *file);
     mostra(d, 1, true);

@@ -42,7 +42,7 @@ void fill_video(Window d) {
 
 // "File AVI ..." and "File Mappa": a chosen file's folder becomes current and its path fills `field`.
 void choose(Window d, int field, const std::string& mask, const std::string& filter, const std::string& title) {
-    const auto file = file_scelto(mask, filter, title, platform::fd_Multiple);
+    const auto file = file_scelto(mask, filter, title, platform::fd_Multiple, true, cartella_del_campo(d, field));
     if (!file) return;
     platform::ctl_SetText(d, field, *file);
     mostra(d, 1, true);

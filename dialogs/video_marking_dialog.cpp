@@ -37,7 +37,8 @@ void show_mark_buttons(Window d, bool shown) {
 }
 
 void scegli_video(Window d) {
-    if (auto file = file_scelto("*.avi", "Video", "Scegli il video digitale", platform::fd_Multiple)) {
+    if (auto file = file_scelto("*.avi", "Video", "Scegli il video digitale", platform::fd_Multiple, true,
+                                cartella_del_campo(d, kMarkedVideo))) {
         platform::ctl_SetText(d, kMarkedVideo, *file);
         platform::ctl_SetText(d, kFrame, "0");
         mostra(d, kPlay);

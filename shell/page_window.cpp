@@ -6,8 +6,10 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
+#include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/page_painting.h"
 #include "shell/services.h"
@@ -206,6 +208,19 @@ bool shared::win_finestra_principale_Create(Window parent, platform::Rct rect, c
                                             int window_type, const std::string& kind) {
     return make_page_window(parent, rect, title, window_type, kind,
                             PageWindowForm{kPageMenu, win_finestra_principale_eh(), nullptr, true});
+}
+
+std::optional<Window> finestra_principale() {
+    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima_a"));
+    if (!fact) return std::nullopt;
+    const Window w = window_of(fact->args()[0]);
+    return platform::win_Exists(w) ? std::optional<Window>(w) : std::nullopt;
+}
+
+std::string cartella_pagina_aperta() {
+    const std::optional<Window> page = finestra_principale();
+    const std::string folder = page ? folder_part(platform::win_GetText(*page)) : std::string();
+    return folder.empty() ? platform::current_folder() : folder;
 }
 
 }  // namespace shell

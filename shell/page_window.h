@@ -4,6 +4,7 @@
 // the groups are tried in order at every event, so clauses added later reach every page window.
 // This file fills group 1 (creation) and, through the painting, groups 48 to 51.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ inline constexpr int kAuthorIcon = 10711;
 
 // The clauses of group `group` (1..51); append to add a clause. Out of range throws.
 std::vector<platform::Clause>& page_clauses(int group);
+
+// The main page window (`finestra_prima_a`), when there is one.
+std::optional<Window> finestra_principale();
+// The folder of the page the main page window shows (its title is the page file's name), with its
+// closing backslash; the current folder when there is no main page window.
+std::string cartella_pagina_aperta();
 
 // The handler of every page window.
 platform::Handler win_finestra_principale_eh();

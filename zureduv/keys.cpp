@@ -10,6 +10,7 @@
 #include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/page_loading.h"
+#include "shell/page_window.h"
 #include "zureduv/page_loading.h"
 #include "zureduv/page_windows.h"
 #include "zureduv/reader_services.h"
@@ -40,12 +41,7 @@ void web_switch(Window frame) {
 
 }  // namespace
 
-std::optional<Window> main_page_window() {
-    auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima_a"));
-    if (!fact) return std::nullopt;
-    const Window w = shell::window_of(fact->args()[0]);
-    return platform::win_Exists(w) ? std::optional<Window>(w) : std::nullopt;
-}
+std::optional<Window> main_page_window() { return shell::finestra_principale(); }
 
 bool apri_pagina(Window page, Window frame) {
     reader_services().cancella_tim(page);

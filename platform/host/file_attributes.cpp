@@ -35,6 +35,12 @@ bool file_exists(const std::string& name) {
     return host_kind(find_on_host_kinded(*parsed)) == HostKind::file;
 }
 
+bool folder_exists(const std::string& name) {
+    const std::optional<WindowsPath> parsed = parse_windows_name(name);
+    if (!parsed) return false;
+    return host_kind(find_on_host_kinded(*parsed)) == HostKind::folder;
+}
+
 bool is_read_only(const std::string& name) {
     return (existing(name).mode & S_IWUSR) == 0;
 }

@@ -16,6 +16,9 @@ namespace platform {
 // folder that cannot be searched (5) raise.
 bool file_exists(const std::string& name);
 
+// True when a folder of that name exists; the same answers and errors as file_exists.
+bool folder_exists(const std::string& name);
+
 // The whole file as bytes, unchanged. A file longer than `limit` bytes is refused before it is
 // read (pagedb::kErrFileTooLarge).
 std::string read_bytes(const std::string& name, std::size_t limit = std::numeric_limits<std::size_t>::max());
