@@ -92,16 +92,17 @@ inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char*
     });
 }
 
-// Opens "Pulsanti" (template 10366) over a rubber band and picks the button's picture with
-// "File..."; the dialog's rectangle once it takes clicks again (its preview shows a run of
-// `colour` `run` pixels long), or nothing.
+// Opens "Pulsanti" (template 10366) over a rubber band and picks the button's picture, a file of
+// the page's folder, with "File..." (which starts in the folder of the default picture the field
+// holds, so the picture is given by its full host path); the dialog's rectangle once it takes
+// clicks again (its preview shows a run of `colour` `run` pixels long), or nothing.
 inline std::optional<DialogArea> open_button_with_picture(VoduruSession& s, ScreenPoint origin,
                                                          const std::string& picture, std::uint32_t colour,
                                                          int run) {
     const auto d = open_from_band(s, origin, XK_p, "Pulsanti", {100, 100}, {200, 160});
     if (!d) return std::nullopt;
     click(s.display(), control(*d, 4, 4, 40, 12));  // "File..."
-    if (!answer_file_dialog(s, "Scegli l'immagine", picture)) return std::nullopt;
+    if (!answer_file_dialog(s, "Scegli l'immagine", s.folder() + "/" + picture)) return std::nullopt;
     if (!s.wait_for_colour_run(colour, run)) return std::nullopt;
     return d;
 }
