@@ -33,6 +33,11 @@ protected:
         for (platform::Window w : made)
             if (platform::win_Exists(w)) platform::win_Destroy(w);
         platform::flush_events();
+        // Destroying a task window ends the program's loop; with no loop running, Qt keeps that
+        // request and ends every later loop (a dialog's) as soon as it starts. Run the
+        // application's loop once so the request is taken and the next test's dialogs run.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         platform::set_error_report(nullptr);
         platform::set_modal_provider(nullptr);
     }
