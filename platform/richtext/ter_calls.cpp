@@ -27,7 +27,8 @@ Window TerCreateWindowAlt(int x, int y, int width, int height, int, Window paren
                       [style](Window w, QWidget* parent_widget) { return new TerWidget(w, style, parent_widget); });
     // A document-window control made in the task window (the word processor) becomes a document
     // window among the pages; one made in a dialog (the dialog's own editor) stays its control.
-    if ((style & ter_DocumentWindow) && parent == task_window()) frame_as_document(control, client);
+    QMdiArea* area = parent && parent == task_window() ? mdi_area() : nullptr;
+    if ((style & ter_DocumentWindow) && area) frame_as_document(control, client, area);
     return control;
 }
 

@@ -95,7 +95,7 @@ Handler ter_document_handler() {
     return handler;
 }
 
-void frame_as_document(Window control, const Rct& client) {
+void frame_as_document(Window control, const Rct& client, QMdiArea* area) {
     WinRec& rec = win_rec(control);
     auto* document = new QWidget;
     auto* layout = new QVBoxLayout(document);
@@ -109,24 +109,14 @@ void frame_as_document(Window control, const Rct& client) {
     document->resize(client.width(), client.height() + menu->sizeHint().height());
     const Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
-    QWidget* parent_client = client_widget(rec.parent);
-    QMdiArea* area = rec.parent == task_window() ? mdi_area() : nullptr;
-    if (area) {
-        auto* sub = new QMdiSubWindow(nullptr, hints);
-        sub->setWidget(document);
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        area->addSubWindow(sub);
-        sub->ensurePolished();
-        const QMargins m = sub->contentsMargins();
-        sub->setGeometry(QRect(QPoint(client.left, client.top), document->size().grownBy(m)));
-        rec.frame = sub;
-    } else {
-        document->setParent(parent_client ? parent_client->window() : nullptr, Qt::Window | hints);
-        const QPoint at = parent_client ? parent_client->mapToGlobal(QPoint(client.left, client.top))
-                                        : QPoint(client.left, client.top);
-        document->move(at);
-        rec.frame = document;
-    }
+    auto* sub = new QMdiSubWindow(nullptr, hints);
+    sub->setWidget(document);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area->addSubWindow(sub);
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    sub->setGeometry(QRect(QPoint(client.left, client.top), document->size().grownBy(m)));
+    rec.frame = sub;
     rec.frame->installEventFilter(new FrameWatcher(control, rec.frame));
     win_SetText(control, document_title(ter_widget(control).file));
     rec.frame->show();

@@ -12,6 +12,8 @@
 #include "platform/gui/gui_types.h"
 #include "platform/richtext/rtf_document.h"
 
+class QMdiArea;
+
 namespace platform {
 
 class TerWidget : public QTextEdit {
@@ -68,9 +70,9 @@ TerWidget& ter_widget(Window control);
 // The control's own handler: the commands of a document window's menu, and its close box,
 // which asks before unsaved changes are lost.
 Handler ter_document_handler();
-// Puts the control just made in a document window whose text area covers `client` (in the
-// parent's client coordinates): see ter_DocumentWindow.
-void frame_as_document(Window control, const Rct& client);
+// Puts the control just made in a document window of the frame's `area` whose text area covers
+// `client` (in the frame's client coordinates): see ter_DocumentWindow.
+void frame_as_document(Window control, const Rct& client, QMdiArea* area);
 // Saves the document to its file, or to one the user names when it has none; a note says why
 // a save failed. False when nothing was saved.
 bool ter_save_document(Window control, bool ask_name);

@@ -364,8 +364,8 @@ TEST_F(RichText, ADocumentWindowOpensAndSavesItsFilesAndAsksBeforeChangesAreLost
     EXPECT_FALSE(win_Exists(saved)) << "saved: closes without a question";
 }
 
-// Over a window that is not a frame (the rich-text file dialog) the document window is a window
-// of its own above it, placed at the given point of its client area.
+// In a window that is not the frame (a dialog's own editor) the style makes no document window:
+// the control stays a control of that window, at the given point of its client area.
 TEST_F(RichText, ADocumentWindowStyleInAnotherWindowStaysItsControl) {
     const Window w = TerCreateWindowAlt(30, 30, 200, 100, 0, parent, 0x0C7D);
     QWidget* frame = win_rec(w).frame;
