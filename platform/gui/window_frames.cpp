@@ -66,6 +66,14 @@ QMdiArea* mdi_area() {
     return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
 }
 
+QMdiSubWindow* add_document_window(QMdiArea* area, QWidget* content, Qt::WindowFlags hints) {
+    auto* sub = new QMdiSubWindow(nullptr, hints);
+    sub->setWidget(content);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area->addSubWindow(sub);
+    return sub;
+}
+
 QWidget* client_widget(Window w) {
     WinRec* rec = win_find(w);
     return rec ? rec->canvas.data() : nullptr;
@@ -100,11 +108,7 @@ void build_frame(WinRec& rec, const StyleFlags& flags, const ClientMaker& make_c
     QWidget* canvas = make_client(rec.handle, parent_client);
     rec.canvas = canvas;
     if (area) {
-        auto* sub = new QMdiSubWindow(nullptr, window_hints(flags));
-        sub->setWidget(canvas);
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        area->addSubWindow(sub);
-        rec.frame = sub;
+        rec.frame = add_document_window(area, canvas, window_hints(flags));
     } else if (rec.type == w_TopLevel) {
         canvas->setWindowFlags(Qt::Window | window_hints(flags));
         rec.frame = canvas;

@@ -9,6 +9,7 @@
 
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace platform {
 
@@ -23,6 +24,9 @@ int border_width(const StyleFlags& flags);
 // task window exists.
 QMainWindow* task_frame();
 QMdiArea* mdi_area();
+// Puts `content` in a new document window of `area` with the decorations `hints`; the window
+// stays when its close box is pressed (the close request goes to its handler).
+QMdiSubWindow* add_document_window(QMdiArea* area, QWidget* content, Qt::WindowFlags hints);
 
 // Lets a FrameWatcher turn what happens to the window's frame and client widgets into events.
 void watch_frame(WinRec& rec);

@@ -109,10 +109,7 @@ void frame_as_document(Window control, const Rct& client, QMdiArea* area) {
     document->resize(client.width(), client.height() + menu->sizeHint().height());
     const Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
-    auto* sub = new QMdiSubWindow(nullptr, hints);
-    sub->setWidget(document);
-    sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    area->addSubWindow(sub);
+    QMdiSubWindow* sub = add_document_window(area, document, hints);
     sub->ensurePolished();
     const QMargins m = sub->contentsMargins();
     sub->setGeometry(QRect(QPoint(client.left, client.top), document->size().grownBy(m)));
