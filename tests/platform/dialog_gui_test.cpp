@@ -18,27 +18,18 @@ namespace {
 
 constexpr int kName = 101, kKinds = 102, kSorted = 103, kBold = 104, kAsk = 105, kId = 10568;
 
-ControlDesc control(int id, int kind, Rct r, const char* text) {
-    ControlDesc c;
-    c.id = id;
-    c.kind = kind;
-    c.rect = r;
-    c.text = text;
-    return c;
-}
-
 DialogDesc sample_dialog() {
     DialogDesc d;
     d.title = "Nuova pagina";
     d.rect = {100, 100, 400, 300};
     d.controls = {
-        control(kName, ctl_Edit, {10, 10, 200, 30}, "temporanea.pag"),
-        control(kKinds, ctl_ListBox, {10, 40, 200, 100}, ""),
-        control(kSorted, ctl_SortedCombo, {10, 110, 200, 130}, ""),
-        control(kBold, ctl_CheckBox, {10, 140, 200, 160}, "Grassetto"),
-        control(kAsk, ctl_PushButton, {210, 10, 290, 30}, "Chiedi"),
-        control(1, ctl_DefPushButton, {210, 150, 250, 170}, "OK"),
-        control(2, ctl_PushButton, {250, 150, 290, 170}, "Annulla"),
+        dialog_control(kName, ctl_Edit, {10, 10, 200, 30}, "temporanea.pag"),
+        dialog_control(kKinds, ctl_ListBox, {10, 40, 200, 100}),
+        dialog_control(kSorted, ctl_SortedCombo, {10, 110, 200, 130}),
+        dialog_control(kBold, ctl_CheckBox, {10, 140, 200, 160}, "Grassetto"),
+        dialog_control(kAsk, ctl_PushButton, {210, 10, 290, 30}, "Chiedi"),
+        dialog_control(1, ctl_DefPushButton, {210, 150, 250, 170}, "OK"),
+        dialog_control(2, ctl_PushButton, {250, 150, 290, 170}, "Annulla"),
     };
     return d;
 }
@@ -128,7 +119,7 @@ TEST_F(DialogTest, CustomControlsAreChildWindowsOfTheirClass) {
         return false;
     }));
     DialogDesc d = sample_dialog();
-    ControlDesc preview = control(200, ctl_Custom, {10, 180, 110, 230}, "");
+    ControlDesc preview = dialog_control(200, ctl_Custom, {10, 180, 110, 230});
     preview.class_name = "anteprima";
     d.controls.push_back(preview);
     const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, d, {}, {}));
@@ -147,7 +138,7 @@ TEST_F(DialogTest, EscCancelsEveryDialog) {
         bool closes;
     };
     const Case cases[] = {
-        {"only OK", {control(1, ctl_DefPushButton, {10, 10, 60, 30}, "OK")}, true, true},
+        {"only OK", {dialog_control(1, ctl_DefPushButton, {10, 10, 60, 30}, "OK")}, true, true},
         {"OK and Cancel", sample_dialog().controls, true, true},
         {"Cancel disabled", sample_dialog().controls, false, false},
     };

@@ -17,7 +17,18 @@
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/resources.h"
 #include "platform/gui/window.h"
+
+// A control of a dialog template: its id, kind, rectangle in the dialog and text.
+inline platform::ControlDesc dialog_control(int id, int kind, platform::Rct r, const char* text = "") {
+    platform::ControlDesc c;
+    c.id = id;
+    c.kind = kind;
+    c.rect = r;
+    c.text = text;
+    return c;
+}
 
 class GuiTest : public ::testing::Test {
 protected:

@@ -35,21 +35,13 @@ namespace {
 
 constexpr int kShownField = 301, kShownOther = 302, kShownList = 303, kShownCombo = 304, kShownLabel = 305;
 
-ControlDesc shown_control(int id, int kind, Rct r) {
-    ControlDesc c;
-    c.id = id;
-    c.kind = kind;
-    c.rect = r;
-    return c;
-}
-
 DialogDesc shown_fields_dialog() {
     DialogDesc d;
     d.title = "Pulsanti";
     d.rect = {0, 0, 400, 200};
-    d.controls = {shown_control(kShownField, ctl_Edit, {10, 10, 390, 30}), shown_control(kShownOther, ctl_Edit, {10, 40, 390, 60}),
-                  shown_control(kShownList, ctl_ListBox, {10, 70, 390, 120}), shown_control(kShownCombo, ctl_Combo, {10, 130, 390, 150}),
-                  shown_control(kShownLabel, ctl_Static, {10, 160, 390, 180})};
+    d.controls = {dialog_control(kShownField, ctl_Edit, {10, 10, 390, 30}), dialog_control(kShownOther, ctl_Edit, {10, 40, 390, 60}),
+                  dialog_control(kShownList, ctl_ListBox, {10, 70, 390, 120}), dialog_control(kShownCombo, ctl_Combo, {10, 130, 390, 150}),
+                  dialog_control(kShownLabel, ctl_Static, {10, 160, 390, 180})};
     return d;
 }
 
