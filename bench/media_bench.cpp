@@ -323,8 +323,8 @@ void BM_DrawDecodedFramesInTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDecodedFramesInTurn);
 
-// The tick against drawing one decoded frame, the two taken in turn within each iteration so that
-// both see the same machine: the counters give the median ratio of the pairs and the 10th and
+// The tick against drawing one decoded frame, the two taken in turn within each iteration (the one
+// to go first alternating) so that both see the same machine: the counters give the median ratio of the pairs and the 10th and
 // 90th percentiles as its spread. in_turn 0: the same frame drawn every time; 1: the frames
 // drawn in turn, as the ticks draw theirs (the frames the button keeps are others). frames: of
 // the file, 60 (the issue's) or 2, which stay in the caches as the one frame drawn again does.
@@ -333,16 +333,25 @@ void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
     using Clock = std::chrono::steady_clock;
-    std::vector<double> ratios;
-    for (auto _ : state) {
+    const auto seconds = [](auto&& work) {
         const auto start = Clock::now();
-        animation_tick(a);
-        const auto middle = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto draw = [&] {
         if (in_turn) draw_next_frame(a);
         else platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
-        const auto end = Clock::now();
-        ratios.push_back(std::chrono::duration<double>(middle - start).count() /
-                         std::chrono::duration<double>(end - middle).count());
+    };
+    std::vector<double> ratios;
+    bool tick_first = false;
+    for (auto _ : state) {
+        // The one to go first alternates, so that neither finds the caches as the other left them.
+        tick_first = !tick_first;
+        double tick_s = 0;
+        if (tick_first) tick_s = seconds([&] { animation_tick(a); });
+        const double draw_s = seconds(draw);
+        if (!tick_first) tick_s = seconds([&] { animation_tick(a); });
+        ratios.push_back(tick_s / draw_s);
     }
     state.counters["x_draw_median"] = bench::quantile(ratios, 0.5);
     state.counters["x_draw_p10"] = bench::quantile(ratios, 0.1);
