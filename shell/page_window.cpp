@@ -217,9 +217,13 @@ std::optional<Window> finestra_principale() {
     return platform::win_Exists(w) ? std::optional<Window>(w) : std::nullopt;
 }
 
-std::string cartella_pagina_aperta() {
+std::string cartella_finestra_principale() {
     const std::optional<Window> page = finestra_principale();
-    const std::string folder = page ? folder_part(platform::win_GetText(*page)) : std::string();
+    return page ? folder_part(platform::win_GetText(*page)) : std::string();
+}
+
+std::string cartella_pagina_aperta() {
+    const std::string folder = cartella_finestra_principale();
     return folder.empty() ? platform::current_folder() : folder;
 }
 

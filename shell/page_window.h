@@ -25,7 +25,9 @@ std::vector<platform::Clause>& page_clauses(int group);
 // The main page window (`finestra_prima_a`), when there is one.
 std::optional<Window> finestra_principale();
 // The folder of the page the main page window shows (its title is the page file's name), with its
-// closing backslash; the current folder when there is no main page window.
+// closing backslash; empty when there is no main page window or its title names no folder.
+std::string cartella_finestra_principale();
+// The same, or the current folder when it is empty.
 std::string cartella_pagina_aperta();
 
 // The handler of every page window.

@@ -8,7 +8,6 @@
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
-#include "zureduv/keys.h"
 #include "zureduv/page_window_handler.h"
 
 namespace zureduv {
@@ -34,8 +33,7 @@ const shell::PageWindowForm& reader_form() {
 // The open dialog starts in the folder of the page the reader shows, else in the course's (the
 // program folder), never in the folder the process was started from.
 std::string cartella_di_partenza() {
-    const std::optional<Window> page = main_page_window();
-    const std::string folder = page ? shell::folder_part(platform::win_GetText(*page)) : std::string();
+    const std::string folder = shell::cartella_finestra_principale();
     return folder.empty() ? platform::program_folder() : folder;
 }
 
