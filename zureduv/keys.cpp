@@ -51,12 +51,11 @@ bool apri_pagina(Window page, Window frame) {
     if (!file) return true;
     const platform::Rct size = prendi_larg(*file);
     const platform::Rct rect = shell::centred_rect(platform::win_GetClientRect(frame), size.right, size.bottom);
-    shell::trap([&] { shell::camb_dir(*file); });
     platform::win_SetText(page, *file);
     // The old page goes as a '#' link takes it: its videos, trees, boxes, charts and sub-windows
-    // never stay over the new page, and the new page makes its own.
+    // never stay over the new page, and the new page makes its own. That reset also makes the
+    // file's folder current and drops what can be cancelled.
     reader::lascia_la_pagina(page, *file);
-    shell::cancella_il_cancellabile();
     auto& state = pagedb::database_stato();
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state.remove_all(kind);
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_di_update", "prima"));
