@@ -68,21 +68,23 @@ Rebuild<R> over_rect(std::optional<R> (*rebuild)(const Oggetto&, const platform:
 
 // New-or-update for the kinds registered under the names the file search found (`files`): the
 // edited object is the record registered as the selection's (`editing::togli_registrato`), and
-// the names it was stored with are given back for the dialog to write again.
+// the names it was stored with are given back for the dialog to write again. `also`, when given,
+// is a further step of the update, given the record as stored; it runs before the page's list
+// changes, and when it fails the update fails with the list as it was.
 template <class R>
 std::optional<NomiRegistrati> new_or_update_found(const std::string& sel_kind, std::optional<Window> page,
                                                   const std::string& list_kind, const Rebuild<R>& rebuild,
-                                                  const editing::CampiFile<R>& files, std::optional<R>* stored = nullptr) {
+                                                  const editing::CampiFile<R>& files,
+                                                  const std::function<bool(const R&)>& also = {}) {
     const auto m = mode();
     if (m == "nuovo") return NomiRegistrati{};
     if (m != "aggiorna") return std::nullopt;
     const auto old = selected<R>(sel_kind, page, rebuild);
     auto taken = old ? editing::togli_registrato(list_kind, *old, files) : std::nullopt;
-    if (!taken) return std::nullopt;
+    if (!taken || (also && !also(taken->record))) return std::nullopt;
     editing::metti_lista(list_kind, taken->rest);
     NomiRegistrati names;
     for (std::string R::*file : files) names[(*old).*file] = taken->record.*file;
-    if (stored) *stored = taken->record;
     return names;
 }
 
@@ -128,14 +130,16 @@ std::optional<NomiRegistrati> conditio_img1(Window page) {
             tagged.push_back(*p);
         }
     }
-    std::optional<pagedb::Immagine> old;
-    const auto names = new_or_update_found("immagini semplici", std::nullopt, "immagini_assolute",
-                                           over_rect(editing::immagine_del_registro), editing::kFileImmagine, &old);
-    if (!names || !old) return names;
-    // The page's copy loses the same picture; the entries of the other pages go too: they are
-    // built again when those pages load.
-    const auto tagged_rest = editing::cancella_elem(pagedb::ImmagineP{file, *old}, tagged);
-    if (!tagged_rest) return std::nullopt;
+    // The page's copy loses the same picture, or nothing changes; the entries of the other pages
+    // go too: they are built again when those pages load.
+    std::optional<std::vector<pagedb::ImmagineP>> tagged_rest;
+    const auto names = new_or_update_found<pagedb::Immagine>(
+        "immagini semplici", std::nullopt, "immagini_assolute", over_rect(editing::immagine_del_registro),
+        editing::kFileImmagine, [&](const pagedb::Immagine& stored) {
+            tagged_rest = editing::cancella_elem(pagedb::ImmagineP{file, stored}, tagged);
+            return tagged_rest.has_value();
+        });
+    if (!names || !tagged_rest) return names;
     state.remove_all("immagini_assolute_p");
     std::vector<Term> items;
     for (const auto& p : *tagged_rest) items.push_back(pagedb::to_term(p));

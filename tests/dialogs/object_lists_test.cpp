@@ -94,6 +94,21 @@ TEST_F(ObjectLists, ImageUpdateAndPutBackKeepThePagesCopyAndListInStep) {
               (std::vector<pagedb::ImmagineP>{{file, edited}, {file, other}}));
 }
 
+TEST_F(ObjectLists, ImageUpdateThatTheCopyCannotFollowChangesNothing) {
+    // The page's copy lacks the selected picture: the update fails and neither list changes.
+    const pagedb::Immagine old{"a.bmp", "stira", "1000 1 1", {0, 0, 50, 50}}, other{"b.bmp", "semplice", "1000 1 1", {9, 9, 19, 19}};
+    editing::metti_lista("immagini_assolute", std::vector<pagedb::Immagine>{other, old});
+    pagedb::database_stato().remove_all("immagini_assolute_p");
+    pagedb::database_stato().add_front(pagedb::Term::compound(
+        "immagini_assolute_p", {pagedb::Term::string(file), pagedb::Term::list({pagedb::to_term(pagedb::ImmagineP{file, other})})}));
+    mode("aggiorna");
+    select("immagini semplici", "a.bmp", "stira", "1000 1 1", {0, 0, 50, 50});
+
+    EXPECT_FALSE(dialogs::conditio_img1(page));
+    EXPECT_EQ(list<pagedb::Immagine>("immagini_assolute"), (std::vector<pagedb::Immagine>{other, old}));
+    EXPECT_EQ(dialogs::prendi_immagini_assolute(file), (std::vector<pagedb::ImmagineP>{{file, other}}));
+}
+
 TEST_F(ObjectLists, TakeCreatesAnEmptyListAndTheFixedListsHoldTheirEntries) {
     pagedb::database_pagina().remove_all("elenco_alberi");
     EXPECT_TRUE(dialogs::prendi_alberi().empty());
