@@ -33,12 +33,9 @@ using Righe = std::vector<Riga>;
 
 void show(Window d, int id) { platform::win_SetState(platform::win_GetCtlHandle(d, id), {platform::wsf_Visible}); }
 
-std::optional<std::string> choose(const std::string& filter, const std::string& pattern, const char* title) {
-    auto names = platform::dlg_GetFileName(pattern, {{filter, pattern}}, title, platform::fd_Multiple);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
-        return std::nullopt;
-    shell::camb_dir(names->name);
-    return names->name;
+std::optional<std::string> choose(Window d, int field, const std::string& filter, const std::string& pattern,
+                                  const char* title) {
+    return file_scelto(pattern, filter, title, platform::fd_Multiple, true, cartella_del_campo(d, field));
 }
 
 void aggiungi(Window d, Righe& righe) {
@@ -82,10 +79,10 @@ bool on_event(Window d, const Event& e, Righe& righe, const editing::Rct& band) 
         return true;
     }
     if (clicked(e, kAutoWav)) {
-        if (auto f = choose("Suoni digitali", "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3", "Carica il suono"))
+        if (auto f = choose(d, kAutoSuono, "Suoni digitali", "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3", "Carica il suono"))
             platform::ctl_SetText(d, kAutoSuono, *f);
     } else if (clicked(e, kAutoBmp)) {
-        auto f = choose("Immagini", stringa_file_grafici(), "Scegli l'immagine");
+        auto f = choose(d, kAutoImmagine, "Immagini", stringa_file_grafici(), "Scegli l'immagine");
         if (!f) return true;
         platform::ctl_SetText(d, kAutoImmagine, *f);
         if (!platform::ctl_GetText(d, kAutoSuono).empty()) show(d, kAutoAggiungi);

@@ -107,10 +107,10 @@ bool look_chosen(Window d) {
     const std::string look = voce_scelta(d, kLook).value_or("");
     if (look == "niente" || look == "inset" || look == "raised") return false;
     const std::string mask = stringa_file_grafici();
-    auto names = platform::dlg_GetFileName(mask, {{"Immagini", mask}}, "Scegli l'immagine", platform::fd_Multiple);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); })) return true;
+    const auto file = file_scelto(mask, "Immagini", "Scegli l'immagine", platform::fd_Multiple, false);
+    if (!file) return true;
     busy() = true;
-    inserisci_azione(platform::win_GetCtlHandle(d, kLook), names->name);
+    inserisci_azione(platform::win_GetCtlHandle(d, kLook), *file);
     busy() = false;
     return true;
 }

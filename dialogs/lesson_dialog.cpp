@@ -45,10 +45,9 @@ void metti_disabled(Window dialog, const std::string& layout) {
 }
 
 bool suono(Window dialog) {
-    const auto chosen = platform::dlg_GetFileName(kMaschera, {{"Suoni digitali", kMaschera}}, "Carica il suono", 2,
-                                                 cartella_del_campo(dialog, kLezSuono));
-    if (!chosen || !shell::trap([&] { return platform::file_exists(chosen->name); })) return true;
-    platform::ctl_SetText(dialog, kLezSuono, chosen->name);
+    if (const auto chosen = file_scelto(kMaschera, "Suoni digitali", "Carica il suono", 2, false,
+                                        cartella_del_campo(dialog, kLezSuono)))
+        platform::ctl_SetText(dialog, kLezSuono, *chosen);
     return true;
 }
 

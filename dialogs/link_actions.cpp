@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/slide_show_dialog.h"
 #include "media/page_text_size.h"
@@ -35,16 +36,6 @@ bool bracketed_pick(const std::string& picked) {
     return std::find(picks.begin(), picks.end(), picked) != picks.end();
 }
 
-// A file chosen through the open-file dialog: the path of an existing file, whose folder becomes
-// the current one; nothing when cancelled or missing.
-std::optional<std::string> chosen_file(const std::string& mask, const std::string& filter, const std::string& title) {
-    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, 0);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
-        return std::nullopt;
-    shell::trap([&] { shell::camb_dir(names->name); });
-    return names->name;
-}
-
 std::string selected_type(Window dialog, int selector) {
     const Window box = platform::win_GetCtlHandle(dialog, selector);
     const int index = platform::lbox_GetSelIndex(box);
@@ -53,7 +44,7 @@ std::string selected_type(Window dialog, int selector) {
 
 // "altra pagina": the page path inserted, then the link fields completed from its size.
 bool altra_pagina(Window box, const CampiAzione& c) {
-    const auto page = chosen_file("*.pag", "Pagina :", "Collega a:");
+    const auto page = file_scelto("*.pag", "Pagina :", "Collega a:", 0);
     if (!page) return false;
     inserisci_azione(box, *page);
     const Window dialog = platform::win_GetParent(box);
@@ -90,7 +81,7 @@ bool options(Window box, const std::string& picked) {
 }
 
 bool run(Window box) {
-    const auto program = chosen_file("*.exe", "eseguibile :", "Collega a:");
+    const auto program = file_scelto("*.exe", "eseguibile :", "Collega a:", 0);
     if (!program) return false;
     auto file = platform::dlg_GetFileName("*.*", {{"file :", "*.*"}}, "Carica il file:", 0);
     if (!file) return false;
@@ -230,7 +221,7 @@ bool se_è(Window box, const std::string& picked, const CampiAzione& c) {
     if (!opzioni_di(picked).empty()) return options(box, picked);
     if (picked == "file vocale") {
         const std::string mask = "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3";
-        const auto sound = chosen_file(mask, "Suoni", "Collega a:");
+        const auto sound = file_scelto(mask, "Suoni", "Collega a:", 0);
         if (sound) inserisci_azione(box, *sound);
         return sound.has_value();
     }

@@ -98,10 +98,8 @@ bool make_link(const Event& e) {
 }
 
 void choose(Window d, int field, const std::string& mask, const std::string& filter, const std::string& title) {
-    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, 0);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); })) return;
-    shell::camb_dir(names->name);
-    platform::ctl_SetText(d, field, names->name);
+    if (const auto file = file_scelto(mask, filter, title, 0, true, cartella_del_campo(d, field)))
+        platform::ctl_SetText(d, field, *file);
 }
 
 // The editor stands at (30, 30) of the dialog, at most 630 x 450, and ends above the row of

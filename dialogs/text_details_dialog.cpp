@@ -65,10 +65,7 @@ std::string item(Window d, int id) {
 }
 
 std::optional<std::string> choose_file(const std::string& title, const std::string& filter, const std::string& mask) {
-    auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, 0);
-    if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
-        return std::nullopt;
-    return names->name;
+    return file_scelto(mask, filter, title, 0, false);
 }
 
 // A choice item ("sfondo", "Qualsiasi File"): the chosen file goes first in the list and is
