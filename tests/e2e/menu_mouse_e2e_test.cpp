@@ -2,7 +2,8 @@
 // items (the keyboard's accelerators take another path). A new page made through File > Nuovo,
 // then every menu of its window opened and closed; the lesson and exercise wizards picked from
 // the File menu through to their pages, then F7; a page named on the command line takes new
-// objects as one opened with "Apri"; a tree moved through its dialog comes back with Ctrl+Z.
+// objects as one opened with "Apri"; a tree moved through its dialog comes back with Ctrl+Z; the
+// Word Processor picked from the File menu takes typed text.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,7 +15,7 @@ namespace e2e {
 namespace {
 
 // The items of the start menu ("File" of the frame without a page).
-constexpr int kNuovo = 0, kLessonWizard = 2, kExerciseWizard = 3;
+constexpr int kNuovo = 0, kLessonWizard = 2, kExerciseWizard = 3, kWordProcessor = 4;
 
 // The program's window once its menu bar shows the start menu's two titles ("File", "Aiuto"), not
 // the start picture.
@@ -145,6 +146,31 @@ TEST(MouseMenus, UndoAfterApplyPutsTheTreeBack) {
     EXPECT_TRUE(wait_until([&] { return read_file(file) == before; })) << "Ctrl+Z gave back other bytes";
     EXPECT_TRUE(wait_until([&] { return screenshot(s.display()).at(edge.x, edge.y) == tree; }))
         << "the tree stays at its new place";
+    EXPECT_TRUE(s.no_error_box());
+}
+
+// File > Word Processor picked with the mouse opens the writer's document window in the frame:
+// a white page that takes what the teacher types.
+TEST(MouseMenus, TheWordProcessorPickedFromTheFileMenuTakesTypedText) {
+    VoduruSession s("");
+    const XWindow task = task_with_menus(s);
+    ASSERT_TRUE(task);
+    const Shot before = screenshot(s.display());
+    const int white_before = count_colour(before, 0xFFFFFF, 0, 0, before.width, before.height);
+    ASSERT_TRUE(pick_menu_item(s.display(), task, 0, kWordProcessor)) << "File > Word Processor";
+    // The text area is 630 x 450 pixels of white.
+    ASSERT_TRUE(wait_until([&] {
+        const Shot now = screenshot(s.display());
+        return count_colour(now, 0xFFFFFF, 0, 0, now.width, now.height) > white_before + 200000;
+    })) << "no document window";
+    const Shot open = screenshot(s.display());
+    const int white_open = count_colour(open, 0xFFFFFF, 0, 0, open.width, open.height);
+    type_name(s.display(), "ciao ciao");
+    EXPECT_TRUE(wait_until([&] {
+        const Shot now = screenshot(s.display());
+        return count_colour(now, 0xFFFFFF, 0, 0, now.width, now.height) < white_open - 40;
+    })) << "the typed text does not show";
+    EXPECT_TRUE(s.program().running());
     EXPECT_TRUE(s.no_error_box());
 }
 
