@@ -11,6 +11,7 @@
 namespace {
 
 using dialogs_test::chosen;
+using dialogs_test::kBackground;
 using dialogs_test::on_dialog;
 using pagedb::Albero;
 using platform::Window;
