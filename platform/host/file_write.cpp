@@ -3,6 +3,7 @@
 #include "platform/host/host_errors.h"
 #include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
+#include "platform/host/write_leftovers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +34,8 @@ class NewContent {
 public:
     NewContent(const QString& folder, const QString& target_name) {
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-            path_ = folder + QStringLiteral("/.") + target_name + QStringLiteral(".~") +
-                    QString::number(QRandomGenerator::global()->generate(), 16);
+            path_ = folder + QStringLiteral("/") +
+                    write_temporary_name(target_name, QRandomGenerator::global()->generate());
             fd_ = open(encoded(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -112,6 +113,8 @@ void write_whole_file(const std::string& name, const std::string& bytes, bool ba
     const QFileInfo info(target);
     if (host_kind(info.absolutePath()) != HostKind::folder)
         raise_error(kErrPathNotFound, "folder not found:", info.absolutePath());
+    // What an interrupted write of this file left goes first, so that its space is free again.
+    remove_write_leftovers_in(info.absolutePath(), info.fileName());
     NewContent content(info.absolutePath(), info.fileName());
     content.write_all(bytes);
     content.finish(mode);

@@ -39,6 +39,11 @@ void write_bytes(const std::string& name, const std::string& bytes, bool backup 
 // As write_bytes, writing the text as a text file: every line feed becomes CR LF.
 void write_text(const std::string& name, const std::string& text, bool backup = false);
 
+// Removes the temporary files that interrupted writes of the file left in its folder (see
+// write_leftovers.h); every write does so before it starts. Only that file's leftovers go. Best
+// effort: never raises, and what cannot be removed stays.
+void remove_write_leftovers(const std::string& name);
+
 // Test hook: the next write stops with a write fault (29) after `bytes` bytes, as a full disk or a
 // failing device would stop it.
 void fail_next_write_after(std::size_t bytes);

@@ -1,7 +1,12 @@
 #include "platform/host/files.h"
+#include "platform/host/write_leftovers.h"
 #include "tests/platform/host_fixture.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,72 @@ TEST_F(HostFiles, ReadOnlyFileIsRefusedUntilItsAttributesAreCleared) {
     platform::write_text("pagina.pag", "nuova");
     EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "nuova");
     EXPECT_EQ(error_code([] { platform::is_read_only("manca.pag"); }), 2);
+}
+
+// A write killed before its end: a child process writes the page with a file size limit of 4
+// bytes, so the system stops it with SIGXFSZ inside the write, as a kill would.
+TEST_F(HostFiles, AKilledWriteLeavesThePageWholeAndTheNextWriteRemovesItsLeftover) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4, 4};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        platform::write_text("pagina.pag", "nuovo contenuto");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "vecchia");
+    const QStringList left = folder_entries("c/Corsi");
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    EXPECT_TRUE(platform::is_write_temporary_of(left[0], "pagina.pag")) << left[0].toStdString();
+
+    platform::write_text("pagina.pag", "nuovo contenuto");
+    EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "nuovo contenuto");
+    EXPECT_EQ(folder_entries("c/Corsi"), QStringList{"pagina.pag"});
+}
+
+// Only what a write of that very file leaves goes; names that only look like it stay.
+TEST_F(HostFiles, OnlyTheFilesOwnLeftoversAreRemoved) {
+    const struct {
+        QString name;
+        bool removed;
+    } entries[] = {
+        {platform::write_temporary_name("pagina.pag", 0), true},
+        {platform::write_temporary_name("pagina.pag", 0x1a2b), true},
+        {platform::write_temporary_name("pagina.pag", 0xffffffffu), true},
+        {platform::write_temporary_name("altra.pag", 0x1a2b), false},
+        {platform::write_temporary_name("Pagina.pag", 0x1a2b), false},
+        {"pagina.pag.~1a2b", false},
+        {".pagina.pag.~", false},
+        {".pagina.pag.~1A2B", false},
+        {".pagina.pag.~12g4", false},
+        {".pagina.pag.~1a2b3c4d5", false},
+        {".pagina.pag.~1a2b.bak", false},
+        {".pagina.pag~1a2b", false},
+    };
+    QStringList kept{"pagina.pag"};
+    for (const auto& e : entries) {
+        make_file("c/Corsi/" + e.name);
+        if (!e.removed) kept << e.name;
+    }
+    make_folder("c/Corsi/" + platform::write_temporary_name("pagina.pag", 0xabc));
+    for (const bool by_write : {false, true}) {
+        SCOPED_TRACE(by_write ? "write" : "removal alone");
+        if (by_write)
+            platform::write_text("PAGINA.PAG", "nuova");
+        else
+            platform::remove_write_leftovers("C:\\Corsi\\PAGINA.PAG");
+        QStringList left = folder_entries("c/Corsi");
+        left.sort();
+        kept.sort();
+        EXPECT_EQ(left, kept);
+        EXPECT_TRUE(QFileInfo(host("c/Corsi/.pagina.pag.~abc")).isDir());
+        make_file("c/Corsi/" + platform::write_temporary_name("pagina.pag", 7));
+    }
+    platform::remove_write_leftovers("C:\\manca\\pagina.pag");
+    platform::remove_write_leftovers("B:\\pagina.pag");
 }
 
 TEST_F(HostFiles, ReplacedFileKeepsItsMode) {
