@@ -1,5 +1,7 @@
 #include "shell/file_location.h"
 
+#include "pagedb/error_codes.h"
+#include "pagedb/run_error.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
@@ -7,7 +9,15 @@
 namespace shell {
 
 void se_temporanea(const std::string& file) {
-    if (platform::file_exists(file)) platform::clear_attributes(file);
+    if (!platform::file_exists(file)) return;
+    try {
+        platform::clear_attributes(file);
+    } catch (const pagedb::RunError& error) {
+        // A medium that refuses the change (read-only media, a file of another owner) keeps the
+        // attribute: a read goes on, and a write that follows is refused by the write itself,
+        // whose failure its caller tells.
+        if (error.code() != pagedb::kErrAccessDenied) throw;
+    }
 }
 namespace {
 

@@ -10,7 +10,8 @@
 namespace shell {
 
 // Makes an existing file writable before it is written (clears its read-only attribute); a
-// missing file is left alone. A file that is only read is never passed here.
+// missing file is left alone. Where the medium refuses the change the attribute stays and nothing
+// is raised: the write that follows tells its own failure.
 void se_temporanea(const std::string& file);
 
 // One name that `eccomi` may try, and what its existence test does with a run-time error.

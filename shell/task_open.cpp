@@ -73,8 +73,10 @@ bool apri_file_pagina(Window task, const std::string& file, const platform::Rct&
     using namespace task;
     shell::cancella_il_cancellabile();
     forget_object_registry();
+    // Opening only reads the page: its read-only attribute stays until a save needs it cleared,
+    // and a page on read-only media opens. What an interrupted save of it left goes.
     if (trap([&] { return platform::file_exists(file); })) {
-        services().se_temporanea(file);
+        platform::remove_write_leftovers(file);
         set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(file)));
     }
     if (!win_finestra_principale_Create(task, rect, file, platform::w_TopLevel, "prima")) return false;

@@ -14,8 +14,9 @@
 
 namespace test_support {
 
-inline void set_immutable(const QString& folder, bool on) {
-    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Sets or clears the immutable flag of a folder or file, where this system lets the user do so.
+inline void set_immutable(const QString& path, bool on) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
     int flags = 0;
     if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {

@@ -1,7 +1,10 @@
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "tests/platform/host_fixture.h"
+
+#include <QFile>
 
 namespace {
 
@@ -119,6 +122,26 @@ TEST_F(FileLocation, CambDirRaisesAndKeepsTheFolderWhenTheChangeFails) {
         EXPECT_THROW(shell::camb_dir(file), pagedb::RunError) << file;
         EXPECT_EQ(platform::current_folder(), "C:\\Corsi") << file;
     }
+}
+
+// Clearing the read-only attribute before a write: an ordinary file loses it, a missing one is
+// left alone, and a file whose attributes its medium does not let anyone change (here a file of
+// the kernel's process folder, whose mode not even the super-user may change) keeps it without
+// an error, so that the read or write that follows tells its own outcome. A drive that is not
+// ready still raises.
+TEST_F(FileLocation, SeTemporaneaClearsTheReadOnlyAttributeWhereTheMediumAllows) {
+    make_file("c/Corsi/pagina.pag");
+    QFile::setPermissions(host("c/Corsi/pagina.pag"), QFile::ReadOwner | QFile::ReadGroup);
+    ASSERT_TRUE(QFile::link("/proc/self/cmdline", host("c/Corsi/fissa.pag")));
+    ASSERT_TRUE(platform::is_read_only("fissa.pag"));
+
+    EXPECT_EQ(error_code([] { shell::se_temporanea("pagina.pag"); }), 0);
+    EXPECT_FALSE(platform::is_read_only("pagina.pag"));
+    EXPECT_EQ(error_code([] { shell::se_temporanea("fissa.pag"); }), 0);
+    EXPECT_TRUE(platform::is_read_only("fissa.pag"));
+    EXPECT_EQ(error_code([] { shell::se_temporanea("manca.pag"); }), 0);
+    EXPECT_FALSE(platform::file_exists("manca.pag"));
+    EXPECT_EQ(error_code([] { shell::se_temporanea("B:\\pagina.pag"); }), 21);
 }
 
 }  // namespace

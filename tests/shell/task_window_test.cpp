@@ -9,10 +9,14 @@
 #include "shell/page_window.h"
 #include "shell/program_entry.h"
 #include "platform/richtext/ter.h"
+#include "platform/host/files.h"
+#include "platform/host/write_leftovers.h"
+#include "shell/page_saving.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include "tests/shell/task_fixture.h"
+#include "tests/platform/unwritable_folder.h"
 
 namespace {
 
@@ -104,6 +108,63 @@ TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
         EXPECT_EQ(modals->log().back().filters[0].pattern, "*.pag");
         win_Destroy(task);
     }
+}
+
+// Opening only reads the page: a read-only page stays read-only, and what an interrupted save of
+// it left in its folder goes (the leftovers of another page stay).
+TEST_F(TaskWindow, OpenLeavesAReadOnlyPageReadOnlyAndRemovesItsSaveLeftovers) {
+    start_task();
+    const std::string file = write_file("Corsi/pag1.pag", "sfondo([colore(16777214,0,0,640,480)],[])\r\n");
+    const QString leftover = tmp.filePath("c/Corsi/" + platform::write_temporary_name("pag1.pag", 0x1a2b3c4d));
+    const QString others = tmp.filePath("c/Corsi/" + platform::write_temporary_name("pag2.pag", 0x1a2b3c4d));
+    for (const QString& name : {leftover, others}) {
+        QFile made(name);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(tmp.filePath("c/Corsi/pag1.pag"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    choose(file);
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10697)));
+    ASSERT_TRUE(page_window());
+    EXPECT_EQ(win_GetText(page_window()), file);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(platform::is_read_only(file));
+    EXPECT_EQ(value(database_stato(), "stringa_da_conservare1"), "sfondo([colore(16777214,0,0,640,480)],[])\n");
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(others));
+}
+
+// A page on a medium that refuses every change (here an immutable file, which not even the
+// super-user may change) opens; its save is refused and told as a failed save, the file unchanged.
+TEST_F(TaskWindow, APageOnReadOnlyMediaOpensAndItsSaveIsToldAsFailed) {
+    start_task();
+    const QByteArray text = "sfondo([colore(16777214,0,0,640,480)],[])\r\n";
+    const std::string file = write_file("Corsi/pag1.pag", text);
+    const QString path = tmp.filePath("c/Corsi/pag1.pag");
+    const QFile::Permissions read_only = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(path, read_only);
+    test_support::set_immutable(path, true);
+    struct Mutable {
+        QString path;
+        ~Mutable() { test_support::set_immutable(path, false); }
+    } mutable_again{path};
+    if (QFile::setPermissions(path, read_only | QFile::WriteOwner))
+        GTEST_SKIP() << "this system cannot make a file refuse changes of its attributes";
+    choose(file);
+    EXPECT_TRUE(win_SendEvent(task, ev_menu(10697)));
+    const Window page = page_window();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(errors.empty());
+
+    modals->push(answer_button(0));
+    EXPECT_FALSE(shell::bubba(page, "", {255, 65280, "pieno", "2", pagedb::Term::binary("F")}));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_FALSE(modals->log().empty());
+    EXPECT_EQ(modals->log().back().kind, ModalKind::note);
+    EXPECT_NE(modals->log().back().text.find("Non \xE8 stato possibile salvare la pagina pag1.pag."), std::string::npos)
+        << modals->log().back().text;
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), text);
 }
 
 // A missing file is named in a note, so the command never ends without a word.
