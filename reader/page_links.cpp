@@ -17,6 +17,7 @@
 #include "shell/window_teardown.h"
 #include "reader/clean_up.h"
 #include "render/loading_steps.h"
+#include "render/window_entries.h"
 
 namespace reader {
 
@@ -54,16 +55,6 @@ void first_build_flags() {
     vero(state(), "prima_volta_per_controlli");
 }
 
-// The selection and the entered object go; the registry records of the window's old page go too,
-// so that no object of the page that is gone answers a click on the new one.
-void forget_window_objects(Window w) {
-    state().remove_all("struttura_unica_1");
-    state().remove_all("struttura_unica_sel");
-    const Pattern of_window{"struttura_unica", {shell::window_term(w), {}, {}, {}, {}, {}, {}, {}}};
-    while (state().remove_first(of_window)) {
-    }
-}
-
 void reset_exercise() {
     set_integer("colleziona", 0);
     set_integer("num_contr", 1);
@@ -81,7 +72,7 @@ bool light_change(Window w, const std::string& rest) {
     if (!file) return false;
     platform::win_SetText(w, *file);
     first_build_flags();
-    forget_window_objects(w);
+    render::forget_window_objects(w);
     shell::cancella_pittura_provv();
     vero(state(), "prima_volta_di_creare");
     return true;
@@ -92,7 +83,7 @@ bool reset_for_new_page(Window w, const std::string& file) {
     shell::set_single(state(), shell::str_fact("fermo_a", "0"));
     shell::cancella_il_cancellabile();
     if (!shell::trap([&] { shell::camb_dir(file); })) return false;
-    for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
+    render::forget_window_objects(w);
     cancella_pittura();
     shell::mciSendStringA("close all");
     shell::services().killTimerMCI(w);

@@ -13,6 +13,7 @@
 #include "reader/page_links.h"
 #include "reader/random_order.h"
 #include "render/exercise_marks.h"
+#include "render/window_entries.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/media_calls.h"
@@ -169,7 +170,7 @@ bool pagina_domanda(Window w, const std::string& rest) {
     if (!answered()) return false;
     set(state(), "fermo_a", "0");
     shell::cancella_il_cancellabile();
-    for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
+    render::forget_window_objects(w);
     cancella_pittura();
     const auto file = existing_page(rest);
     if (!file) return false;

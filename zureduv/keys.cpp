@@ -4,6 +4,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "reader/page_links.h"
+#include "render/window_entries.h"
 #include "shell/command_line.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -56,8 +57,7 @@ bool apri_pagina(Window page, Window frame) {
     // never stay over the new page, and the new page makes its own. That reset also makes the
     // file's folder current and drops what can be cancelled.
     reader::lascia_la_pagina(page, *file);
-    auto& state = pagedb::database_stato();
-    for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state.remove_all(kind);
+    render::forget_window_objects(page);
     shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_di_update", "prima"));
     platform::win_Move(page, rect);
     platform::win_Invalidate(page);

@@ -7,6 +7,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "render/window_entries.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -20,7 +21,6 @@ namespace zureduv {
 
 namespace {
 
-using pagedb::Pattern;
 using pagedb::Term;
 using platform::Event;
 using ClauseGroups = std::vector<std::vector<platform::Clause>>;
@@ -60,14 +60,6 @@ bool update(Window w, const Event& e) {
 
 bool size(Window, const Event& e) { return e.kind == platform::e_size; }
 
-// The registry entries of a window: its build registers its objects again, so a repaint never
-// adds a second entry for one object.
-void forget_entries(Window w) {
-    const Pattern of_window{"struttura_unica", {shell::window_term(w), {}, {}, {}, {}, {}, {}, {}}};
-    while (pagedb::database_stato().remove_first(of_window)) {
-    }
-}
-
 void exercise_frames(Window w) {
     const shell::Services& s = shell::services();
     s.disegna_rct_ese1(w);
@@ -87,7 +79,7 @@ bool paint_with_transition(Window w, const std::string& title) {
     if (!off_screen) return false;
     platform::win_SetText(*off_screen, title);
     shell::carica_la_pagina(*off_screen, title);
-    forget_entries(*off_screen);
+    render::forget_entries(*off_screen);
     shell::services().eventuale_chiusura_pict_open(*off_screen);
     if (platform::win_Exists(*off_screen)) {
         const platform::Picture picture = platform::pict_Close(*off_screen);
@@ -118,7 +110,9 @@ std::vector<platform::Clause>& reader_page_clauses(ReaderGroup group) { return g
 
 bool reload_page(Window w, const platform::Rct& update_rect) {
     shell::cancella_il_cancellabile();
-    forget_entries(w);
+    // The window's build registers its objects again, so a repaint never adds a second entry for
+    // one object.
+    render::forget_entries(w);
     // The page's picture buttons are painted while the page may be left by its links.
     shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
     const std::string title = platform::win_GetText(w);

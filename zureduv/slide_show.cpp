@@ -20,6 +20,7 @@
 #include "platform/imaging/effect_paint.h"
 #include "platform/imaging/rotated_text.h"
 #include "platform/media/mci.h"
+#include "render/window_entries.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
@@ -113,16 +114,16 @@ void forget_show() {
     state().remove_all("nomi_file_immagini");
 }
 
-void clear_page() {
+void clear_page(Window w) {
     shell::cancella_il_cancellabile();
-    for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) state().remove_all(kind);
+    render::forget_window_objects(w);
 }
 
 // Stops any slide timer of the window, clears its page and, advanced by the timer, starts the
 // slide timer with the show's period.
 void start_timer(Window w, const std::string& advance, std::int64_t seconds) {
     cancella_tim(w);
-    clear_page();
+    clear_page(w);
     if (advance != "timer") return;
     const int id = platform::timer_Set(w, seconds * 1000);
     shell::set_single(store(), Term::compound("timer_dir", {shell::window_term(w), Term::integer(id)}));

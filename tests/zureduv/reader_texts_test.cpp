@@ -9,9 +9,11 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/font.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "shell/error_sink.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "text_controls/movement_tables.h"
+#include "zureduv/action_interpreter.h"
 
 namespace zureduv_test {
 namespace {
@@ -60,6 +62,27 @@ TEST_F(ReaderTextsTest, ATextAnswersItsLinkAfterRepaintsAndSoundsOncePerVisit) {
 
     click(w, {30, 30});
     EXPECT_EQ(title(w), "C:\\Corsi\\due.pag");
+}
+
+// Two page windows, each with a linked text: the main window and a moving page window opened from
+// it. Following a link in one window forgets that window's objects only, so the other's text still
+// answers, whichever window was used last.
+TEST_F(ReaderTextsTest, ATextAnswersInItsWindowAfterAnotherWindowFollowedItsLink) {
+    for (const char* page_name : {"due.pag", "tre.pag"}) page(page_name);
+    page("testi.pag", 16777214, {"testo_semplice([" + text("statico", "#C:\\Corsi\\due.pag", "Vai", {20, 100, 120, 130}) + "])"});
+    page("pop.pag", 16777214, {"testo_semplice([" + text("statico", "#C:\\Corsi\\tre.pag", "Su", {5, 5, 60, 30}) + "])"});
+    const Window a = main_window("testi.pag");
+    ASSERT_TRUE(zureduv::azione_ipertestuale(a, "&C:\\Corsi\\pop.pag 130 10 195 140"));
+    platform::flush_events();
+    const auto opened = platform::win_children(a);
+    ASSERT_EQ(opened.size(), 1u);
+    const Window b = opened[0];
+
+    click(b, {10, 10});
+    EXPECT_EQ(title(b), "C:\\Corsi\\tre.pag") << "the second window's text turned its page";
+    click(a, {30, 110});
+    EXPECT_EQ(title(a), "C:\\Corsi\\due.pag") << "the main window's text answers after the second window's link";
+    EXPECT_EQ(title(b), "C:\\Corsi\\tre.pag");
 }
 
 TEST_F(ReaderTextsTest, AMovementNamingNoFileLeavesTheTextToTheQuietWriter) {
