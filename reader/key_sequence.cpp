@@ -9,6 +9,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "shell/facts.h"
+#include "shell/page_series.h"
 #include "shell/page_window.h"
 #include "shell/window_teardown.h"
 
@@ -48,7 +49,7 @@ void tear_down_child_windows() {
 
 bool passo_della_serie(Window w, int delta) {
     const auto n = shown_number();
-    if (!n) return false;
+    if (!n || !shell::finestra_della_serie(w)) return false;
     const auto target = page_numbered(*n + delta);
     if (!target) return false;
     tear_down_child_windows();

@@ -12,7 +12,8 @@ using platform::Window;
 // Shows page N + `delta` of the sequence in `w`: the old page's child windows (image sub-windows,
 // form controls, rich-text boxes, videos, trees) go first and their first-time flags are set, so
 // the page rebuilt from the new title makes its own; then the number moves on. False, with
-// nothing changed, when the page has no sequence or no page of that number.
+// nothing changed, when no sequence runs in `w` (none at all, or one of another window) or it has
+// no page of that number.
 bool passo_della_serie(Window w, int delta);
 
 // The page window's arrow-key case, reader mode only: Right (303) steps forward, Left (304) back.

@@ -15,6 +15,7 @@
 #include "render/picture_files.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "shell/page_series.h"
 
 namespace render {
 
@@ -154,6 +155,7 @@ bool crea_stream_pagine_Key(Window w, const std::string& sound, const std::vecto
     if (Next next = number_items(w, pages, n, disegna_stream_pagine_key); next != Next::Start) return next == Next::Done;
     if (showing_first_page()) return true;
     page().remove_all("stream_pagine_key");
+    shell::segna_la_finestra_della_serie(w);
     if (!show_first_page(w, "nomi_pagine_stream_key", sound)) return false;
     set_counter("numero_per_stream_di_pagine_key", 1);
     return true;

@@ -11,6 +11,7 @@
 #include "shell/facts.h"
 #include "shell/mode_switch.h"
 #include "shell/page_loading.h"
+#include "shell/page_series.h"
 #include "shell/services.h"
 
 namespace shell {
@@ -67,6 +68,7 @@ std::optional<Transition> page_transition() {
 bool reader_update_with_transition(Window w, const Event& e) {
     if (!reader_update_applies(e)) return false;
     const std::string title = platform::win_GetText(w);
+    lascia_la_serie(w, title);
     shell::cancella_il_cancellabile();
     if (!trap([&] { load_page_file(title); })) return false;
     services().se_temporanea(title);
@@ -95,6 +97,7 @@ bool reader_update_with_transition(Window w, const Event& e) {
 bool reader_update(Window w, const Event& e) {
     if (!reader_update_applies(e)) return false;
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
+    lascia_la_serie(w, platform::win_GetText(w));
     shell::cancella_il_cancellabile();
     pages_allowed();
     services().killtimervr1(w);

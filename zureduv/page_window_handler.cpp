@@ -12,6 +12,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/page_loading.h"
+#include "shell/page_series.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "zureduv/keys.h"
@@ -109,6 +110,7 @@ ClauseGroups& groups() {
 std::vector<platform::Clause>& reader_page_clauses(ReaderGroup group) { return groups()[int(group)]; }
 
 bool reload_page(Window w, const platform::Rct& update_rect) {
+    shell::lascia_la_serie(w, platform::win_GetText(w));
     shell::cancella_il_cancellabile();
     // The window's build registers its objects again, so a repaint never adds a second entry for
     // one object.

@@ -91,5 +91,23 @@ TEST_F(KeySequenceTest, TheNextPageShowsItsOwnChildWindows) {
     EXPECT_EQ(pagedb::database_pagina().count("finestra_controllo"), 0u);
 }
 
+// The sequence lives in the window its page started it in, as long as that window shows one of
+// its pages: another page window neither steps it nor ends it, and another page shown in its own
+// window ends it, so the arrow keys step nothing there.
+TEST_F(KeySequenceTest, TheSequenceEndsWhenItsWindowShowsAnotherPage) {
+    page("serie.pag", kGreen, {R"(stream_pagine_key("",["C:\\Corsi\\a.pag","C:\\Corsi\\b.pag"]))"});
+    const Window series = page_window_of("C:\\Corsi\\serie.pag");
+    ASSERT_EQ(shell::bare_name(title(series)), "a.pag") << "the sequence shows its first page";
+    EXPECT_EQ(key(platform::k_Right), "a.pag") << "another window steps nothing";
+    w = series;
+    EXPECT_EQ(key(platform::k_Right), "b.pag") << "the other window's build left the sequence";
+
+    platform::win_SetText(series, "C:\\Corsi\\c.pag");
+    platform::win_SendEvent(series, platform::ev_update(platform::win_GetClientRect(series)));
+    EXPECT_EQ(pagedb::database_pagina().count("nomi_pagine_stream_key"), 0u);
+    EXPECT_EQ(number(), "<none>");
+    EXPECT_EQ(key(platform::k_Left), "c.pag") << "the page that left the sequence steps nothing";
+}
+
 }  // namespace
 }  // namespace reader_test
