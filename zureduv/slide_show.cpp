@@ -20,6 +20,7 @@
 #include "platform/imaging/effect_paint.h"
 #include "platform/imaging/rotated_text.h"
 #include "platform/media/mci.h"
+#include "reader/page_links.h"
 #include "render/window_entries.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -211,8 +212,12 @@ bool tick(Window w, const platform::Event& e) {
     return true;
 }
 
-// The show starts on the window: page cleared, picture 1 current, its sound started.
+// The show starts on the window: the page is left as a page link leaves it, so nothing of it goes
+// on over the pictures (its banners, picture windows, videos, boxes and trees are closed, its
+// timers, animations and sounds stopped); the end of the show builds the page afresh. Then the
+// page is cleared and picture 1 is current.
 void begin(Window w, const std::string& advance, const Parametri& p) {
+    reader::lascia_la_pagina(w, platform::win_GetText(w));
     set_parametri(p);
     start_timer(w, advance, p.seconds);
     platform::win_Clear(w, kWhite);

@@ -5,7 +5,9 @@
 // immagini di una cartella" over the window; its "&Applica" starts the show there. An "<auto>"
 // action starts one at once from its ten parameters. The show steps by the window's slide timer
 // ("timer") or by the Right and Left keys ("tasti_freccia"); after the last picture it loops or
-// ends, and an end loads the window's page again.
+// ends, and an end loads the window's page again. The show covers the page: it starts by leaving
+// the page as a page link does, so no banner, picture window, video or timer of the page moves
+// over the pictures, and the page comes back whole at the end.
 //
 // The show is facts: the picture list `nomi_file_immagini`, `numero_provvisorio_per` (the count
 // + 1), `avanza_che` and `abilitamus` in the state database, the rest in the reader's store

@@ -163,6 +163,41 @@ TEST_F(SlideShowTest, ArrowKeysStepAShowAdvancedByKeysAndEndItAtEitherEnd) {
     EXPECT_EQ(centre(), kPageColour) << "Left on the first picture ends it";
 }
 
+// The show covers the page: the page's banner closes (its steps stop) while the pictures show,
+// and the page comes back with its banner when the show ends, by its timer or by Cancel.
+TEST_F(SlideShowTest, AShowClosesThePagesBannerAndThePageComesBackWithIt) {
+    save(halves(30, 60, kGreen, kYellow), "striscia.bmp");
+    page("banner.pag", kPageColour,
+         {R"(immagini_assolute([immagine("C:\\Corsi\\striscia.bmp","alto_basso","1000 1 1",20,20,80,120)]))"});
+    set_flag("evita_update_bmp", "no");  // as the frame's creation leaves it
+    const auto banner = [] {
+        std::vector<Window> open;
+        for (const Term& f : pagedb::database_stato().all(Pattern::any("finestra_scorrimento")))
+            if (platform::win_Exists(shell::window_of(f.args()[0]))) open.push_back(shell::window_of(f.args()[0]));
+        return open;
+    };
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\banner.pag"));
+    for (bool by_timer : {true, false}) {
+        SCOPED_TRACE(by_timer ? "the timer ends the show" : "Cancel ends the show");
+        const auto before = banner();
+        ASSERT_EQ(before.size(), 1u) << "the page shows its banner";
+        ASSERT_TRUE(zureduv::azione_ipertestuale(
+            w, "<auto>$1C:\\Corsi\\foto,$2,$3zoom,$44,$52,$6no,$710,$8timer,$9Vacanze,$10Estate"));
+        EXPECT_FALSE(platform::win_Exists(before[0])) << "no banner moves over the pictures";
+        EXPECT_TRUE(banner().empty());
+        EXPECT_EQ(centre(), kBlue);
+        tick();
+        EXPECT_EQ(centre(), kGreen);
+        EXPECT_TRUE(banner().empty());
+        if (by_timer)
+            for (std::size_t i = 2; i <= kPictures.size(); ++i) tick();
+        else
+            f7([](Window dialog) { platform::ctl_Click(dialog, media::kCancella); });
+        EXPECT_EQ(pixel(w, 5, 5), kPageColour) << "the page is back";
+        EXPECT_EQ(banner().size(), 1u) << "with its banner";
+    }
+}
+
 TEST_F(SlideShowTest, PicturesArePlacedByTheirSize) {
     const struct {
         int width, height;
