@@ -1,13 +1,15 @@
 // What a pupil leaves behind in zureduv stays behind: a tab of "lezione_4.pag" changes the card in
-// its table and leaves the course tree beside it as it was, and a page opened with F4 over
+// its table and leaves the course tree beside it as it was (also after a page series was left
+// for it), and a page opened with F4 over
 // "multimedia.pag" shows without the video of the page before, exactly as when it is opened from
-// the index.
+// the index; a slide show leaves no banner of the index moving over its pictures.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/e2e/dialog_steps.h"
+#include "tests/e2e/dialog_units.h"
 #include "tests/e2e/zureduv_session.h"
 
 namespace e2e {
@@ -18,6 +20,7 @@ namespace {
 // (420, 110, 620, 420); the video of multimedia.pag (400, 60, 560, 180) with its colour bars.
 constexpr ScreenPoint kQuiet{20, 200};
 constexpr ScreenPoint kLeftFruttaTab{60, 122}, kLeftCieloTab{100, 122};
+constexpr ScreenPoint kSeriesLink{60, 324};  // "Una serie di pagine" on the index
 constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310}, kVideo{400, 60, 160, 120};
 constexpr ScreenPoint kYellowBar{434, 90};
 constexpr std::uint32_t kLeftFrutta = 0xCCFFCC;
@@ -43,6 +46,16 @@ protected:
         const Shot shot = screenshot(d());
         return count_colour(shot, kLeftFrutta, origin.x + kTable.x, origin.y + kTable.y,
                             origin.x + kTable.x + kTable.width, origin.y + kTable.y + kTable.height);
+    }
+    // On lezione_4: the tab Cielo replaces the card of Frutta and Frutta brings it back, while the
+    // page's tree (its look `tree`) stays as it was.
+    void tabs_keep_the_tree(const std::vector<std::uint32_t>& tree) {
+        click(d(), at(origin, kLeftCieloTab));
+        EXPECT_TRUE(wait_until([&] { return green_in_table() == 0; })) << "Cielo did not replace the card";
+        EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Cielo";
+        click(d(), at(origin, kLeftFruttaTab));
+        EXPECT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "Frutta did not come back";
+        EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Frutta";
     }
     // F4 and the page's name typed into "Apri la pagina", which starts in the course's folder; the
     // settled look of the new page, once its title shows. `moving_now`: the parts of the page
@@ -72,12 +85,90 @@ TEST_F(ReaderLeftovers, ATabChangesItsCardAndLeavesTheCourseTree) {
     ASSERT_GT(std::count(tree.begin(), tree.end(), 0xC0C0C0u), 20000) << "no tree beside the table";
     ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 100) << "no tree beside the table";
 
-    click(d(), at(origin, kLeftCieloTab));
-    EXPECT_TRUE(wait_until([&] { return green_in_table() == 0; })) << "Cielo did not replace the card";
-    EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Cielo";
-    click(d(), at(origin, kLeftFruttaTab));
-    EXPECT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "Frutta did not come back";
-    EXPECT_TRUE(area(kTree) == tree) << "the tree changed with the tab Frutta";
+    tabs_keep_the_tree(tree);
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// A page series left for another page takes no click of that page: after "Una serie di pagine"
+// and F4 to lezione_4, the tabs change their card and the page with its tree stays; back on the
+// index, a click on empty space leaves the index.
+TEST_F(ReaderLeftovers, AfterASeriesTheTabsOfLezione4KeepThePageAndItsTree) {
+    click(d(), at(origin, kSeriesLink));
+    const auto series = s.page_change(origin, shown, {moving, {}, kTitleBand});
+    ASSERT_TRUE(series) << "the series did not open";
+    shown = *series;
+    moving.clear();
+    ASSERT_TRUE(open_with_f4("lezione_4.pag")) << "F4 did not open lezione_4";
+    ASSERT_TRUE(wait_until([&] { return green_in_table() > 5000; })) << "no card of Frutta in the table";
+    const std::vector<std::uint32_t> tree = area(kTree);
+    ASSERT_GT(std::count(tree.begin(), tree.end(), 0x000000u), 100) << "no tree beside the table";
+
+    tabs_keep_the_tree(tree);
+
+    click(d(), at(origin, kQuiet));
+    key(d(), XK_F4);
+    ASSERT_TRUE(choose_file(d(), "Apri la pagina", "indice.pag", [&] { return s.index_shows(origin); }))
+        << "F4 did not open the index";
+    // A click on empty space, then F1: once web mode's line shows, the click has been handled.
+    const Shot local = s.status_line();
+    click(d(), at(origin, kQuiet));
+    key(d(), XK_F1);
+    ASSERT_TRUE(wait_until([&] { return s.status_line().pixels != local.pixels; })) << "F1 did not answer";
+    EXPECT_TRUE(s.index_shows(origin)) << "a click on the index's empty space left the index";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// F7's slide show over the index covers the page: the index's banner stands still under the
+// pictures (its strip is not drawn over them any more), and comes back with the index when the
+// show is cancelled.
+TEST_F(ReaderLeftovers, ASlideShowCoversTheIndexAndItsBanner) {
+    constexpr const char* kShow = "Visualizza le immagini di una cartella";
+    click(d(), at(origin, kQuiet));
+    key(d(), XK_F7);
+    const XWindow setup = wait_for_window(d(), kShow);
+    ASSERT_TRUE(setup);
+    const DialogArea dialog = dialog_area(d(), setup, kShow);
+    // "DIR...": the folder dialog starts in the course's folder, which holds pictures; Return takes it.
+    const std::vector<XWindow> before = find_windows(d(), "");
+    const auto folder_dialog = [&]() -> XWindow {
+        for (XWindow w : find_windows(d(), ""))
+            if (std::find(before.begin(), before.end(), w) == before.end()) return w;
+        return 0;
+    };
+    click(d(), control(dialog, 36, 12, 30, 11));
+    ASSERT_TRUE(wait_until([&] { return folder_dialog() != 0; })) << "no folder dialog";
+    ASSERT_TRUE(wait_until(
+        [&] {
+            if (const XWindow w = folder_dialog()) {
+                focus(d(), w);
+                key(d(), XK_Return);
+            }
+            return folder_dialog() == 0;
+        },
+        kPatience, std::chrono::milliseconds(500)))
+        << "the folder dialog did not take the course's folder";
+    ASSERT_TRUE(press_until(
+        d(), kShow, [&] { click(d(), control(dialog, 165, 180, 55, 13)); },
+        [&] { return find_windows(d(), kShow).empty(); }))
+        << "\"&Applica\" did not start the show";
+
+    // The first picture, painted over the page; the banner's strip then stays as it is.
+    const auto covered = s.page_change(origin, shown, {moving, {kIndexBanner}, kTitleBand});
+    ASSERT_TRUE(covered) << "no picture covered the index";
+    const ScreenRect strip{origin.x + kIndexBanner.x, origin.y + kIndexBanner.y, kIndexBanner.width, kIndexBanner.height};
+    const Shot first = screenshot(d(), strip);
+    EXPECT_FALSE(wait_until([&] { return screenshot(d(), strip).pixels != first.pixels; }, std::chrono::seconds(2)))
+        << "the banner moves over the slide show";
+
+    click(d(), at(origin, kQuiet));
+    key(d(), XK_F7);
+    ASSERT_TRUE(wait_for_window(d(), kShow));
+    ASSERT_TRUE(press_until(
+        d(), kShow, [&] { click(d(), control(dialog_area(d(), find_windows(d(), kShow).front(), kShow), 165, 196, 55, 13)); },
+        [&] { return find_windows(d(), kShow).empty(); }))
+        << "\"&Cancella\" did not close the set-up";
+    EXPECT_TRUE(wait_until([&] { return s.index_shows(origin) && screenshot(d(), strip).pixels != first.pixels; }))
+        << "the index did not come back with its banner";
     EXPECT_TRUE(no_error_box(d()));
 }
 
