@@ -109,11 +109,9 @@ TEST_F(ReaderLeftovers, AfterASeriesTheTabsOfLezione4KeepThePageAndItsTree) {
     key(d(), XK_F4);
     ASSERT_TRUE(choose_file(d(), "Apri la pagina", "indice.pag", [&] { return s.index_shows(origin); }))
         << "F4 did not open the index";
-    // A click on empty space, then F1: once web mode's line shows, the click has been handled.
-    const Shot local = s.status_line();
+    // A click on empty space; once the page has settled (the program idle), the click has been handled.
     click(d(), at(origin, kQuiet));
-    key(d(), XK_F1);
-    ASSERT_TRUE(wait_until([&] { return s.status_line().pixels != local.pixels; })) << "F1 did not answer";
+    s.settled_page(origin, moving_parts("indice"));
     EXPECT_TRUE(s.index_shows(origin)) << "a click on the index's empty space left the index";
     EXPECT_TRUE(no_error_box(d()));
 }
