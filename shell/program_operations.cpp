@@ -2,6 +2,7 @@
 #include "shell/program_operations.h"
 
 #include "pagedb/state_resets.h"
+#include "platform/host/host_lookup.h"
 #include "platform/imaging/picture_cache.h"
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
@@ -32,8 +33,10 @@ void cancella_il_cancellabile() { program().cancella_il_cancellabile(); }
 bool carica_il_file(const std::string& page_file) { return program().carica_il_file(page_file); }
 
 void carica_la_pagina(Window w, const std::string& page_file) {
-    // A picture the page uses several times (background, images) is decoded once per build.
+    // A picture the page uses several times (background, images) is decoded once per build, and
+    // each folder its names are looked for in is listed once.
     const platform::PictureBuild build;
+    const platform::FolderListings listings;
     program().carica_la_pagina(w, page_file);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/host/host_kinds.h"
 
 #include <QFile>
+#include <QHash>
 #include <cerrno>
 #include <dirent.h>
 #include <memory>
@@ -21,27 +22,64 @@ QString child(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
-// The entry of `folder` that equals `name` without regard to case, first in byte order.
-std::optional<QString> find_ignoring_case(const QString& folder, const QString& name) {
+// The entries of a folder by their case-folded names, each the first in byte order of the
+// entries that equal it without regard to case.
+using Listing = QHash<QString, QByteArray>;
+
+// The folder's listing; nothing when the folder is missing.
+std::optional<Listing> list_folder(const QString& folder) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
     if (!dir) {
         const int err = errno;
         if (is_missing_errno(err)) return std::nullopt;
         raise_host_error(err, false, "cannot read folder", folder);
     }
-    std::optional<QByteArray> best;
+    Listing listing;
     while (const dirent* entry = readdir(dir.get())) {
         const QByteArray raw(entry->d_name);
-        if (QFile::decodeName(raw).compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (!best || raw < *best) best = raw;
+        QByteArray& best = listing[QFile::decodeName(raw).toCaseFolded()];
+        if (best.isEmpty() || raw < best) best = raw;
     }
-    if (!best) return std::nullopt;
-    return QFile::decodeName(*best);
+    return listing;
+}
+
+struct KeptListings {
+    int scopes = 0;
+    QHash<QString, std::optional<Listing>> folders;
+};
+KeptListings& kept() {
+    thread_local KeptListings listings;
+    return listings;
+}
+
+// The entry of `folder` that equals `name` without regard to case, first in byte order.
+std::optional<QString> find_ignoring_case(const QString& folder, const QString& name) {
+    KeptListings& k = kept();
+    std::optional<Listing> unkept;
+    const std::optional<Listing>* listing = nullptr;
+    if (k.scopes > 0) {
+        auto at = k.folders.find(folder);
+        if (at == k.folders.end()) at = k.folders.insert(folder, list_folder(folder));
+        listing = &at.value();
+    } else {
+        unkept = list_folder(folder);
+        listing = &unkept;
+    }
+    if (!*listing) return std::nullopt;
+    const auto found = (*listing)->constFind(name.toCaseFolded());
+    if (found == (*listing)->constEnd()) return std::nullopt;
+    return QFile::decodeName(found.value());
 }
 
 HostKind kind_of(const struct stat& info) { return S_ISDIR(info.st_mode) ? HostKind::folder : HostKind::file; }
 
 }  // namespace
+
+FolderListings::FolderListings() { ++kept().scopes; }
+
+FolderListings::~FolderListings() {
+    if (--kept().scopes == 0) kept().folders.clear();
+}
 
 HostKind host_kind(const KindedLookup& lookup) { return lookup.kind ? *lookup.kind : host_kind(lookup.found.path); }
 

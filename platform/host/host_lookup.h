@@ -16,6 +16,19 @@ struct HostLookup {
 // Raises RunError 5 when a folder on the way cannot be searched or read.
 HostLookup lookup_host(const QString& root, const QStringList& parts);
 
+// While one lives (on this thread), each folder that a look-up searches without regard to case is
+// listed once and its listing kept: a page build looks up hundreds of names, found or not, in
+// the same few folders, and listing a folder of thousands of entries for each took most of the
+// build. Builds do not add entries of other case to the folders they search. Scopes nest; the
+// listings go when the outermost ends.
+class FolderListings {
+public:
+    FolderListings();
+    ~FolderListings();
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+};
+
 enum class HostKind { missing, file, folder };
 
 // What `path` is on the host. A missing entry or a missing folder on the way is `missing`; any

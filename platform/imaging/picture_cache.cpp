@@ -1,6 +1,7 @@
 #include "platform/imaging/picture_cache.h"
 
 #include <QFile>
+#include <QHash>
 #include <list>
 #include <optional>
 
@@ -29,6 +30,8 @@ struct Entry {
 
 struct Cache {
     std::list<Entry> entries;  // most recently used first
+    // Each entry by its path: a page of thousands of pictures finds each without walking the list.
+    QHash<QString, std::list<Entry>::iterator> by_path;
     std::int64_t bytes = 0;
     std::int64_t limit = std::int64_t(64) << 20;
     int builds = 0;             // PictureBuilds alive: nothing is dropped for the bound meanwhile
@@ -44,6 +47,7 @@ std::int64_t bytes_of(const QImage& image) { return image.sizeInBytes(); }
 
 void drop(std::list<Entry>::iterator it) {
     cache().bytes -= bytes_of(it->image);
+    cache().by_path.remove(it->path);
     cache().entries.erase(it);
 }
 
@@ -80,18 +84,18 @@ QImage cached_picture(const QString& host_path) {
     const std::optional<Stamp> stamp = stamp_of(host_path);
     if (!stamp) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
     Cache& c = cache();
-    for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
-        if (it->path != host_path) continue;
+    if (const auto found = c.by_path.constFind(host_path); found != c.by_path.constEnd()) {
+        const auto it = found.value();
         if (it->stamp == *stamp) {
             c.entries.splice(c.entries.begin(), c.entries, it);
             return it->image;
         }
         drop(it);
-        break;
     }
     QImage image = decode(host_path);
     if (bytes_of(image) <= c.limit || c.builds > 0) {
         c.entries.push_front(Entry{host_path, *stamp, image});
+        c.by_path.insert(host_path, c.entries.begin());
         c.bytes += bytes_of(image);
         trim_to_limit();
     }
@@ -114,6 +118,7 @@ std::int64_t picture_cache_Decodes() { return cache().decodes; }
 
 void picture_cache_Clear() {
     cache().entries.clear();
+    cache().by_path.clear();
     cache().bytes = 0;
 }
 

@@ -1,4 +1,6 @@
 #include "platform/host/drives.h"
+#include "platform/host/files.h"
+#include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 #include "platform/host/shown_names.h"
 #include "tests/platform/host_fixture.h"
@@ -41,6 +43,20 @@ TEST_F(HostPaths, MapsWindowsNamesToHostPaths) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::to_host_path(c.name), host(c.host)) << c.name;
+    // With the folders' listings kept (a page build), each name maps the same, the second time
+    // from the kept listings.
+    const platform::FolderListings listings;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            EXPECT_EQ(platform::to_host_path(c.name), host(c.host)) << c.name << " round " << round;
+}
+
+TEST_F(HostPaths, KeptListingsStillFindFilesMadeWithTheirOwnName) {
+    const platform::FolderListings listings;
+    EXPECT_EQ(platform::to_host_path("C:\\Corsi\\nuovo.txt"), host("c/Corsi/nuovo.txt"));
+    EXPECT_FALSE(platform::file_exists("C:\\Corsi\\NUOVO.txt"));
+    make_file("c/Corsi/nuovo.txt");
+    EXPECT_TRUE(platform::file_exists("C:\\Corsi\\nuovo.txt"));
 }
 
 TEST_F(HostPaths, RefusesNamesItCannotReach) {
