@@ -13,8 +13,6 @@
 // counted ("modals", expected 0).
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -32,13 +30,16 @@
 
 #include "bench/mixed_page.h"
 #include "bench/quantile.h"
+#include "bench/worker_process.h"
 #include "dialogs/install.h"
 #include "editing/install.h"
 #include "media/install.h"
 #include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
@@ -51,8 +52,6 @@
 #include "shell/shell_install.h"
 #include "shell/task_window.h"
 #include "text_controls/install.h"
-#include "zureduv/frame.h"
-#include "zureduv/install.h"
 
 namespace {
 
@@ -107,17 +106,6 @@ platform::Window start_voduru() {
                        10695, "Pelagrin");
 }
 
-platform::Window start_zureduv() {
-    render::install();
-    text_controls::install();
-    reader::install();
-    media::install();
-    zureduv::install();
-    shell::register_program_resources();
-    using namespace platform;
-    return task_Create({wsf_Maximized}, Handler(zureduv::task_win_eh), 0, "Pelagrin");
-}
-
 // The main page window once the first page shows; voduru's is put in reader mode.
 platform::Window first_page(Program program) {
     platform::clock_Advance(10);  // the task timer opens the first page
@@ -128,8 +116,18 @@ platform::Window first_page(Program program) {
     return page;
 }
 
-// The worker: sets the program up, then for each byte read updates its page window once and
-// writes the time it took (nanoseconds, a double) and the modals counted so far.
+// The page window's picture as painted, 32-bit RGB.
+QImage painted(platform::Window page) {
+    const platform::Picture picture = platform::pict_GetFromWin(page, platform::win_GetClientRect(page));
+    QImage image = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
+    platform::pict_Destroy(picture);
+    return image;
+}
+
+// The worker: sets the program up and writes whether the page shows in reader mode (a double,
+// 1 or 0); then for each byte read: 'u' updates its page window once and writes the time it took
+// (nanoseconds) and the modals counted so far (doubles); 'p' writes the window's picture (its
+// width and height as ints, then its 32-bit pixels).
 [[noreturn]] void serve(Program program, int in, int out) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
@@ -138,12 +136,21 @@ platform::Window first_page(Program program) {
     auto modals = std::make_shared<CountedModals>();
     platform::set_modal_provider(modals);
     if (program == kVoduru) start_voduru();
-    else start_zureduv();
+    else bench::start_zureduv();
     const platform::Window page = first_page(program);
     modals->count = 0;  // voduru's start asks "Nuova pagina"; only the updates' modals count
+    const double reader_mode = pagedb::il() ? 1 : 0;
+    if (::write(out, &reader_mode, sizeof reader_mode) != sizeof reader_mode) std::_Exit(1);
     const platform::Event update = platform::ev_update(platform::win_GetClientRect(page));
     char command = 0;
     while (::read(in, &command, 1) == 1) {
+        if (command == 'p') {
+            const QImage image = painted(page);
+            const int size[2] = {image.width(), image.height()};
+            const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+            if (::write(out, size, sizeof size) != sizeof size || !bench::write_all(out, image.constBits(), bytes)) break;
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
         platform::win_SendEvent(page, update);
         const double reply[2] = {std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count(),
@@ -155,42 +162,32 @@ platform::Window first_page(Program program) {
 
 class Worker {
 public:
-    explicit Worker(Program program) {
-        int to[2], from[2];
-        if (::pipe(to) != 0 || ::pipe(from) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(to[1]);
-            ::close(from[0]);
-            serve(program, to[0], from[1]);
-        }
-        ::close(to[0]);
-        ::close(from[1]);
-        to_ = to[1];
-        from_ = from[0];
+    explicit Worker(Program program) : process_([program](int in, int out) { serve(program, in, out); }) {
+        double mode = 0;
+        process_.read(&mode, sizeof mode);
+        reader_mode = mode == 1;
     }
-    ~Worker() {
-        ::close(to_);
-        ::close(from_);
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    Worker(const Worker&) = delete;
-    Worker& operator=(const Worker&) = delete;
 
     // One update of the page: its time in seconds.
     double update() {
         double reply[2] = {};
-        if (::write(to_, "u", 1) != 1 || ::read(from_, reply, sizeof reply) != sizeof reply)
-            throw std::runtime_error("the worker stopped");
+        process_.ask("u", 1, reply, sizeof reply);
         modals = int(reply[1]);
         return reply[0] / 1e9;
     }
+    // The page window's picture as last painted.
+    QImage picture() {
+        int size[2] = {};
+        process_.ask("p", 1, size, sizeof size);
+        QImage image(size[0], size[1], QImage::Format_RGB32);
+        process_.read(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
+        return image;
+    }
     int modals = 0;
+    bool reader_mode = false;  // the page shows in reader mode
 
 private:
-    pid_t pid_ = -1;
-    int to_ = -1, from_ = -1;
+    bench::WorkerProcess process_;
 };
 
 // The workers start before the benchmarks run (before this process starts Qt, which a fork must
@@ -200,8 +197,35 @@ Worker& worker(Program program) {
     return program == kVoduru ? voduru : zureduv;
 }
 
+// Both programs show the page in reader mode and painted the same picture, with objects on it:
+// the error to skip with, or nullptr. The counters give the pixels of the objects (those not of the
+// page's background colour) and the pixels in which the two pictures differ.
+const char* check_both(benchmark::State& state) {
+    Worker& voduru = worker(kVoduru);
+    Worker& zureduv = worker(kZureduv);
+    if (!voduru.reader_mode) return "voduru did not enter reader mode";
+    if (!zureduv.reader_mode) return "zureduv does not show its page in reader mode";
+    voduru.update();
+    zureduv.update();
+    const QImage v = voduru.picture(), z = zureduv.picture();
+    if (v.size() != z.size() || v.isNull()) return "the two page windows differ in size";
+    const QRgb background = v.pixel(v.width() - 1, v.height() - 1);
+    int objects = 0, differing = 0;
+    for (int y = 0; y < v.height(); ++y)
+        for (int x = 0; x < v.width(); ++x) {
+            objects += v.pixel(x, y) != background;
+            differing += v.pixel(x, y) != z.pixel(x, y);
+        }
+    state.counters["object_pixels"] = objects;
+    state.counters["differing_pixels"] = differing;
+    if (objects == 0) return "the page window shows no objects";
+    if (differing > objects / 10) return "the two programs painted different pages";
+    return nullptr;
+}
+
 // Argument 0: voduru in reader mode; 1: zureduv.
 void BM_ReaderPage(benchmark::State& state) {
+    if (const char* error = check_both(state)) return state.SkipWithError(error);
     Worker& w = worker(Program(state.range(0)));
     for (auto _ : state) state.SetIterationTime(w.update());
     state.counters["objects"] = kObjects;
@@ -210,6 +234,7 @@ void BM_ReaderPage(benchmark::State& state) {
 BENCHMARK(BM_ReaderPage)->ArgName("zureduv")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ZureduvAgainstVoduru(benchmark::State& state) {
+    if (const char* error = check_both(state)) return state.SkipWithError(error);
     Worker& voduru = worker(kVoduru);
     Worker& zureduv = worker(kZureduv);
     std::vector<double> ratios;
@@ -235,6 +260,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     worker(kVoduru);
+    worker(kZureduv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

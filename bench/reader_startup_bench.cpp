@@ -6,14 +6,16 @@
 //    on the index of a fresh copy of the sample course, which it opens once its start-up dialog
 //    ("Nuova pagina") is answered (the bench presses Return as soon as the dialog shows, as a
 //    user would at the least); each until the index's title (navy, 40 pixels from the page's left
-//    edge) shows, looked at every 5 ms in the same rectangle of the page. The sample index's wipe uncovers the page from its right edge, so with it this is the
-//    time to the end of the transition, within its last step or two; "no-transition" gives the
-//    index no transition (effect 1000) in both.
+//    edge) shows, looked at every 5 ms in the same rectangle of the page. The time the dialog
+//    waits for its answer (from when the bench first sees it to the Return that closes it) is not
+//    voduru's work and is taken out. voduru opens a page in author mode, which plays no
+//    transition, so the index is given none (effect 1000) in both.
 // Each is started N times (the first argument, 10 unless given), in turn, the one to go first
 // alternating. Prints for each the median time with its 10th and 90th percentiles and its range,
 // and the ratio of the medians with the median and 10th-90th percentiles of the ratios of the
-// runs' pairs. Further arguments: "no-config" starts zureduv without "config.vuz" (a maximised
-// frame); "no-transition" as above.
+// runs' pairs. The frames of both are of one size (each is printed; the run fails when they
+// differ): zureduv starts without "config.vuz", so that its frame covers the screen, which is of
+// voduru's frame's size (800 x 600); with it, zureduv's frame would take the index's size.
 //
 // Uses the end-to-end harness (tests/e2e) to start the server and the programs.
 #include <algorithm>
@@ -47,12 +49,9 @@ void report(const char* what, const std::vector<double>& v) {
 
 struct Times {
     double first_frame = -1, page = -1;
+    e2e::ScreenRect frame{};
 };
 
-struct Options {
-    bool config_vuz = true;
-    bool transition = true;
-};
 
 // The sample's index page with its transition turned into none (effect 1000).
 std::string index_without_transition() {
@@ -101,17 +100,18 @@ double wait_first_paint(const FirstPaint& report, Clock::time_point started) {
     return ms;
 }
 
-Times start_zureduv(const Options& o) {
+Times start_zureduv() {
     const auto prepare = [&](const std::string& folder) {
-        if (!o.transition) std::ofstream(folder + "/indice.pag", std::ios::binary) << index_without_transition();
+        std::ofstream(folder + "/indice.pag", std::ios::binary) << index_without_transition();
     };
     FirstPaint report;
-    e2e::ZureduvSession s(o.config_vuz, prepare);
+    e2e::ZureduvSession s(false, prepare);
     report.started();
     Times t;
     if (s.wait_for_page([&](e2e::ScreenPoint origin) { return index_title_shows(s.display(), origin); }, kPoll))
         t.page = ms_since(s.started());
     t.first_frame = wait_first_paint(report, s.started());
+    t.frame = s.frame_rect();
     return t;
 }
 
@@ -126,11 +126,9 @@ e2e::ScreenPoint frame_corner(Display* d) {
     return {r.x, r.y};
 }
 
-bool find_voduru_page_offset(const Options& o) {
+bool find_voduru_page_offset() {
     constexpr std::uint32_t kBannerBlue = 0x142878;
-    e2e::VoduruSession s("indice.pag", "", o.transition ? std::vector<std::pair<std::string, std::string>>{}
-                                                         : std::vector<std::pair<std::string, std::string>>{
-                                                               {"indice.pag", index_without_transition()}});
+    e2e::VoduruSession s("indice.pag", "", {{"indice.pag", index_without_transition()}});
     if (!s.close_new_page_with_return()) return false;
     const std::optional<e2e::ScreenPoint> run = s.wait_for_colour_run(kBannerBlue, 400);
     if (!run) return false;
@@ -139,19 +137,20 @@ bool find_voduru_page_offset(const Options& o) {
     return true;
 }
 
-Times start_voduru(const Options& o) {
-    std::vector<std::pair<std::string, std::string>> files;
-    if (!o.transition) files.emplace_back("indice.pag", index_without_transition());
+Times start_voduru() {
     FirstPaint report;
-    e2e::VoduruSession s("indice.pag", "", files);
+    e2e::VoduruSession s("indice.pag", "", {{"indice.pag", index_without_transition()}});
     report.started();
     Times t;
     // voduru opens the page named on its command line once its start-up dialog ("Nuova pagina")
     // is answered: Return, pressed as soon as the dialog shows, and again while it stays (a key
-    // sent before the dialog takes the keyboard is lost).
+    // sent before the dialog takes the keyboard is lost). The wait from the dialog's first sight
+    // to the last Return is the user's, not the program's.
+    std::optional<Clock::time_point> seen;
     Clock::time_point pressed{};
     const auto shows = [&] {
         const std::vector<e2e::XWindow> dialog = e2e::find_windows(s.display(), "Nuova pagina");
+        if (!dialog.empty() && !seen) seen = Clock::now();
         if (!dialog.empty() && Clock::now() - pressed > std::chrono::milliseconds(200)) {
             e2e::focus(s.display(), dialog.front());
             e2e::key(s.display(), XK_Return);
@@ -162,8 +161,11 @@ Times start_voduru(const Options& o) {
         if (!dialog.empty() || corner.x < 0) return false;
         return index_title_shows(s.display(), e2e::at(corner, *voduru_page_offset));
     };
-    if (e2e::wait_until(shows, e2e::kPatience, kPoll)) t.page = ms_since(s.started());
+    if (e2e::wait_until(shows, e2e::kPatience, kPoll) && seen)
+        t.page = ms_since(s.started()) - std::chrono::duration<double, std::milli>(pressed - *seen).count();
     t.first_frame = wait_first_paint(report, s.started());
+    const std::vector<e2e::XWindow> frames = e2e::find_windows(s.display(), "Pelagrin");
+    if (!frames.empty()) t.frame = e2e::window_rect(s.display(), frames.front());
     return t;
 }
 
@@ -171,29 +173,33 @@ Times start_voduru(const Options& o) {
 
 int main(int argc, char** argv) {
     const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 10);
-    Options o;
-    for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "no-config") o.config_vuz = false;
-        if (std::string(argv[i]) == "no-transition") o.transition = false;
-    }
-    if (!find_voduru_page_offset(o)) {
+    e2e::set_screen_size(800, 600);  // voduru's frame: zureduv's covers the screen
+    if (!find_voduru_page_offset()) {
         std::cerr << "voduru did not show the index page\n";
         return 1;
     }
     std::vector<double> reader_frame, reader_page, author_frame, author_page, frame_ratios, page_ratios;
+    e2e::ScreenRect first_frame_size{};
     for (int run = 0; run < runs; ++run) {
         Times reader, author;
         if (run % 2 == 0) {
-            reader = start_zureduv(o);
-            author = start_voduru(o);
+            reader = start_zureduv();
+            author = start_voduru();
         } else {
-            author = start_voduru(o);
-            reader = start_zureduv(o);
+            author = start_voduru();
+            reader = start_zureduv();
         }
         if (reader.first_frame < 0 || reader.page < 0 || author.first_frame < 0 || author.page < 0) {
             std::cerr << "run " << run << ": a program did not show in time\n";
             return 1;
         }
+        if (reader.frame.width != author.frame.width || reader.frame.height != author.frame.height) {
+            std::cerr << "run " << run << ": the frames differ in size (zureduv " << reader.frame.width << " x "
+                      << reader.frame.height << ", voduru " << author.frame.width << " x " << author.frame.height
+                      << "): the times compare unequal work\n";
+            return 1;
+        }
+        first_frame_size = reader.frame;
         reader_frame.push_back(reader.first_frame);
         reader_page.push_back(reader.page);
         author_frame.push_back(author.first_frame);
@@ -201,9 +207,9 @@ int main(int argc, char** argv) {
         frame_ratios.push_back(reader.first_frame / author.first_frame);
         page_ratios.push_back(reader.page / author.page);
     }
-    std::printf("%d starts each, the page looked at every %lld ms, zureduv %s config.vuz, index page %s its transition\n",
-                runs, static_cast<long long>(kPoll.count()), o.config_vuz ? "with" : "without",
-                o.transition ? "with" : "without");
+    std::printf("%d starts each, the page looked at every %lld ms, zureduv without config.vuz, index page without its "
+                "transition, frames of %d x %d\n",
+                runs, static_cast<long long>(kPoll.count()), first_frame_size.width, first_frame_size.height);
     report("zureduv to its first frame", reader_frame);
     report("voduru to its first frame", author_frame);
     report("zureduv to the index's title", reader_page);

@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "bench/offscreen_main.h"
-#include "bench/quantile.h"
+#include "bench/picture_page.h"
+#include "bench/paired.h"
 #include "pagedb/databases.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/state_resets.h"
@@ -44,65 +45,9 @@ namespace {
 using pagedb::Term;
 
 constexpr int kObjects = 500;  // a quarter of each kind
-constexpr int kWidth = 800, kHeight = 600;
-constexpr int kTile = 32;
-const char* const kModes[] = {"semplice", "stira", "sprite", "riempi rettangolo"};
-
-pagedb::Rct rect_of(int i) {
-    const int x = (i * 37) % (kWidth - 120), y = (i * 53) % (kHeight - 90);
-    return {x, y, x + 120, y + 90};
-}
-QRect qrect(const pagedb::Rct& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
-QColor qcolour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The pictures: a tile and a placed picture with a white border (so that sprites show through).
-QImage tile_image() {
-    QImage image(kTile, kTile, QImage::Format_RGB32);
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) image.setPixel(x, y, qRgb(x * 8, y * 8, 128));
-    return image;
-}
-QImage placed_image() {
-    QImage image(120, 90, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter(&image).fillRect(10, 10, 100, 70, QColor(200, 60, 20));
-    return image;
-}
-
-struct Page {
-    std::vector<pagedb::Colore> colours;
-    std::vector<pagedb::Immagine> backgrounds;  // gradients and tiled pictures, in turn
-    std::vector<pagedb::Immagine> images;
-};
-
-// The objects of kind `only` (0 colours, 1 gradients, 2 tiled pictures, 3 placed pictures), or of
-// every kind for kAllKinds.
-constexpr int kAllKinds = 4;
-Page make_page(const std::string& tile, const std::string& placed, int only) {
-    Page page;
-    for (int i = 0; i < kObjects; ++i) {
-        if (only != kAllKinds && i % 4 != only) continue;
-        const int colour = (i * 2654435761u) & 0xFFFFFF;
-        switch (i % 4) {
-        case 0: page.colours.push_back({colour == 16777215 ? 0 : colour, rect_of(i)}); break;
-        case 1:
-            page.backgrounds.push_back(
-                {std::to_string(colour) + " " + std::to_string(colour ^ 0xFFFF) + " 1 32", "", "", rect_of(i)});
-            break;
-        case 2: page.backgrounds.push_back({tile, "", "", rect_of(i)}); break;
-        case 3: page.images.push_back({placed, kModes[(i / 4) % 4], "1000 1 1", rect_of(i)}); break;
-        }
-    }
-    return page;
-}
-
-std::string page_text(const Page& page) {
-    std::vector<Term> background;
-    pagedb::codec::put(background, page.colours);
-    pagedb::codec::put(background, page.backgrounds);
-    return pagedb::term_to_string(Term::compound("sfondo", std::move(background))) + "\r\n" +
-           pagedb::term_to_string(pagedb::list_fact("immagini_assolute", page.images)) + "\r\n";
-}
+constexpr int kWidth = bench::kPictureWidth, kHeight = bench::kPictureHeight;
+using bench::kAllKinds;
+using bench::qcolour;
 
 std::string page_file(int kind) { return "C:\\corso\\pagina" + std::to_string(kind) + ".pag"; }
 
@@ -117,16 +62,16 @@ std::vector<pagedb::OggettoG> make_drawings() {
     for (int i = 0; i < kObjects; ++i) {
         const int colour = (i * 2654435761u) & 0xFFFFFF;
         drawings.push_back({std::string(names[i % names.size()]), kFills[i % 8], 1 + i % 3, colour ^ 0xFFFFFF, colour,
-                            rect_of(i)});
+                            bench::picture_rect(i)});
     }
     return drawings;
 }
 
 struct Setup {
     QTemporaryDir dir;
-    Page pages[kAllKinds + 1];
+    bench::PicturePage pages[kAllKinds + 1];
     std::vector<pagedb::OggettoG> drawings = make_drawings();
-    QImage tile = tile_image(), placed = placed_image();
+    QImage tile = bench::tile_image(), placed = bench::placed_image();
 
     Setup() {
         platform::app_Ensure();
@@ -136,8 +81,8 @@ struct Setup {
         tile.save(dir.filePath("corso/tile.bmp"));
         placed.save(dir.filePath("corso/foto.bmp"));
         for (int kind = 0; kind <= kAllKinds; ++kind) {
-            pages[kind] = make_page("C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", kind);
-            platform::write_bytes(page_file(kind), page_text(pages[kind]));
+            pages[kind] = bench::make_picture_page(kObjects, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", kind);
+            platform::write_bytes(page_file(kind), bench::picture_page_text(pages[kind]));
         }
         platform::write_bytes(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
         pagedb::rimetti_tutto(Term::binary(""));
@@ -188,87 +133,10 @@ void BM_PageUpdate(benchmark::State& state) {
     for (auto _ : state) page.update();
 }
 
-void paint_tiles(QPainter& p, const QImage& tile, const QRect& r) {
-    p.save();
-    p.setClipRect(r);
-    for (int x = r.left(); x <= r.right(); x += tile.width())
-        for (int y = r.top(); y <= r.bottom(); y += tile.height()) p.drawImage(x, y, tile);
-    p.restore();
-}
-
-// A gradient as the page paints it, left to right in bands of plain colour: pixel column x of a
-// rectangle w wide lies in band min(x / (w - 1) * steps, steps - 1), whose colour lies band /
-// (steps - 1) of the way from the start colour to the end colour, channel by channel, rounded.
-struct Band {
-    QRect rect;
-    QColor colour;
-};
-std::vector<Band> gradient_bands(const pagedb::Rct& rect, const render::GradientText& g) {
-    const QRect r = qrect(rect);
-    const int steps = std::max(g.steps, 1);
-    const auto band_of = [&](int x) {
-        const double s = r.width() > 1 ? double(x) / (r.width() - 1) : 0.0;
-        return std::clamp(int(s * steps), 0, steps - 1);
-    };
-    const auto colour_of = [&](int band) {
-        const auto channel = [&](int shift) {
-            const int a = int((g.start >> shift) & 0xFF), b = int((g.end >> shift) & 0xFF);
-            return steps > 1 ? a + int(std::lround(double(b - a) * band / (steps - 1))) : a;
-        };
-        return QColor(channel(0), channel(8), channel(16));
-    };
-    std::vector<Band> bands;
-    for (int x = 0; x < r.width();) {
-        const int band = band_of(x);
-        int end = x + 1;
-        while (end < r.width() && band_of(end) == band) ++end;
-        bands.push_back({QRect(r.left() + x, r.top(), end - x, r.height()), colour_of(band)});
-        x = end;
-    }
-    return bands;
-}
-
 // The same objects painted straight from decoded images and worked-out gradient bands.
-class BarePaint {
+class BarePaint : public bench::BarePicturePaint {
 public:
-    explicit BarePaint(int kind) : page_(setup().pages[kind]), target_(kWidth, kHeight, QImage::Format_RGB32) {
-        const Setup& s = setup();
-        sprite_ = s.placed.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < sprite_.height(); ++y)
-            for (int x = 0; x < sprite_.width(); ++x)
-                if (sprite_.pixel(x, y) == qRgb(255, 255, 255)) sprite_.setPixel(x, y, qRgba(0, 0, 0, 0));
-        // Premultiplied, the form QPainter draws without converting each time (an ARGB32 sprite
-        // took about three times as long to draw).
-        sprite_.convertTo(QImage::Format_ARGB32_Premultiplied);
-        for (const pagedb::Immagine& b : page_.backgrounds)
-            if (const auto g = render::leggi_gradiente(b.file)) gradients_.push_back(gradient_bands(b.rect, *g));
-    }
-    void paint() {
-        const Setup& s = setup();
-        QPainter p(&target_);
-        for (const pagedb::Colore& c : page_.colours) p.fillRect(qrect(c.rect), qcolour(c.color));
-        std::size_t gradient = 0;
-        for (const pagedb::Immagine& b : page_.backgrounds) {
-            if (b.file.find(".bmp") != std::string::npos) {
-                paint_tiles(p, s.tile, qrect(b.rect));
-                continue;
-            }
-            for (const Band& band : gradients_[gradient]) p.fillRect(band.rect, band.colour);
-            ++gradient;
-        }
-        for (const pagedb::Immagine& i : page_.images) {
-            if (i.mode == "riempi rettangolo") paint_tiles(p, s.placed, qrect(i.rect));
-            else p.drawImage(qrect(i.rect), i.mode == "sprite" ? sprite_ : s.placed);
-        }
-        p.end();
-        benchmark::DoNotOptimize(target_.constBits());
-    }
-
-private:
-    const Page& page_;
-    QImage sprite_;
-    std::vector<std::vector<Band>> gradients_;
-    QImage target_;
+    explicit BarePaint(int kind) : BarePicturePaint(setup().pages[kind], setup().tile, setup().placed) {}
 };
 
 void BM_BarePaint(benchmark::State& state) {
@@ -276,29 +144,12 @@ void BM_BarePaint(benchmark::State& state) {
     for (auto _ : state) bare.paint();
 }
 
-// `page` and `bare` in turn within each iteration, the one to go first alternating: the counters
-// give the median ratio of the pairs and its 10th and 90th percentiles.
+// `page` and `bare` in turn within each iteration (bench/paired.h).
 template <class Page, class Bare>
 void page_against_bare(benchmark::State& state, Page& page, Bare& bare) {
-    using Clock = std::chrono::steady_clock;
-    const auto seconds = [](auto&& work) {
-        const auto start = Clock::now();
-        work();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    std::vector<double> ratios;
-    bool page_first = false;
-    for (auto _ : state) {
-        page_first = !page_first;
-        double page_s = 0, bare_s = 0;
-        if (page_first) page_s = seconds([&] { page.update(); });
-        bare_s = seconds([&] { bare.paint(); });
-        if (!page_first) page_s = seconds([&] { page.update(); });
-        ratios.push_back(page_s / bare_s);
-    }
-    state.counters["x_bare_median"] = bench::quantile(ratios, 0.5);
-    state.counters["x_bare_p10"] = bench::quantile(ratios, 0.1);
-    state.counters["x_bare_p90"] = bench::quantile(ratios, 0.9);
+    bench::arm_against_baseline(
+        state, "bare", [&] { return bench::seconds_of([&] { page.update(); }); },
+        [&] { return bench::seconds_of([&] { bare.paint(); }); });
 }
 
 void BM_PageAgainstBare(benchmark::State& state) {

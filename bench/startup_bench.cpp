@@ -4,13 +4,14 @@
 // one private X server (Xvfb) in the same environment, the order turning round from one round to
 // the next: the authoring program on a page of a fresh copy of the sample course; the reader on a
 // fresh course folder (the sample course with the program folder beside it, as scripts/run-reader
-// makes it; "config.vuz" in it unless "no-config" is given); and a bare Qt MDI window
-// (bare_mdi_window), made as the authoring program makes its frame, so that the two windows are of
-// one size (each window's size is printed). Prints the median, the 10th and 90th percentiles and
+// makes it, without "config.vuz", so that its frame covers the screen); and a bare Qt MDI window
+// (bare_mdi_window), made as the authoring program makes its frame. The server's screen is of the
+// authoring frame's size, so that every arm's window is of one size (each window's size is
+// printed, and the run fails when they differ). Prints the median, the 10th and 90th percentiles and
 // the extremes of each, and for each ratio the ratio of the medians and the median and 10th-90th
 // percentiles of the ratios of the rounds (both arms of a ratio started in the same round).
 //
-// startup_bench [runs (default 20)] [page (default lezione_1.pag)] [no-config]
+// startup_bench [runs (default 20)] [page (default lezione_1.pag)]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -36,6 +37,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const char* const kTitle = "Pelagrin";
+// The screen is as large as the frame the authoring program makes (800 x 600; it asks to be
+// maximised, which without a window manager does nothing), so that the reader's frame, which
+// covers the screen without config.vuz, is of the same size (with it, the reader's frame takes
+// the size of its first page).
+const char* const kScreen = "800x600x24";
 
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
@@ -53,7 +59,7 @@ public:
             ::dup2(devnull, 1);
             ::dup2(devnull, 2);
             const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp",
                      "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -199,7 +205,7 @@ void report_ratio(const Arm& top, const Arm& bottom) {
 
 // A fresh copy of the sample course in a new temporary folder; with `program_folder`, the program
 // folder's lists and pictures and the resource bitmaps beside it, as the reader runs a course.
-std::string copy_course(bool program_folder, bool config_vuz) {
+std::string copy_course(bool program_folder) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "pelagrin-startup-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
@@ -208,7 +214,6 @@ std::string copy_course(bool program_folder, bool config_vuz) {
     if (program_folder) {
         fs::copy(source / "program", pattern, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::copy(source / "resources" / "bitmaps", fs::path(pattern) / "bitmaps", fs::copy_options::recursive);
-        if (config_vuz) std::ofstream(pattern + "/config.vuz") << "\r\n";
     }
     return pattern;
 }
@@ -218,9 +223,8 @@ std::string copy_course(bool program_folder, bool config_vuz) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string page = argc > 2 ? argv[2] : "lezione_1.pag";
-    const bool config_vuz = !(argc > 3 && std::string(argv[3]) == "no-config");
     try {
-        const std::string author_folder = copy_course(false, false), reader_folder = copy_course(true, config_vuz);
+        const std::string author_folder = copy_course(false), reader_folder = copy_course(true);
         const std::string report_file = author_folder + "/first-paint";
         XServer x;
         Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, "", {}, {}};
@@ -234,9 +238,13 @@ int main(int argc, char** argv) {
             }
         std::filesystem::remove_all(author_folder);
         std::filesystem::remove_all(reader_folder);
-        std::printf("%d starts each, to the first complete paint as each program reports it; zureduv %s config.vuz\n",
-                    runs, config_vuz ? "with" : "without");
+        std::printf("%d starts each, to the first complete paint as each program reports it\n", runs);
         for (const Arm* arm : arms) report(*arm);
+        for (const Arm* arm : arms)
+            if (arm->size.width != bare.size.width || arm->size.height != bare.size.height) {
+                std::fprintf(stderr, "startup_bench: the windows differ in size: the ratios compare unequal work\n");
+                return 1;
+            }
         report_ratio(voduru, bare);
         report_ratio(zureduv, bare);
         report_ratio(zureduv, voduru);

@@ -41,13 +41,16 @@ inline std::vector<BenchText> bench_texts(int count) {
     return out;
 }
 
+// The page's background colour (a Windows colour: blue, green, red from the high byte down).
+constexpr int kTextPageBackground = 16777214;
+
 inline std::string text_page_text(const std::vector<BenchText>& items) {
     std::vector<pagedb::TestoSem> texts;
     for (const BenchText& s : items) texts.push_back(s.text);
     pagedb::Database& db = pagedb::database_pagina();
     db.clear();
     db.add_end(pagedb::Term::compound(
-        "sfondo", {pagedb::Term::list({pagedb::to_term(pagedb::Colore{16777214, {0, 0, 800, 600}})}), pagedb::Term::list({})}));
+        "sfondo", {pagedb::Term::list({pagedb::to_term(pagedb::Colore{kTextPageBackground, {0, 0, 800, 600}})}), pagedb::Term::list({})}));
     db.add_end(pagedb::list_fact("testo_semplice", texts));
     std::string text = pagedb::database_to_text(db);
     db.clear();

@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "bench/offscreen_main.h"
+#include "bench/paired.h"
 #include "bench/text_page.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/font.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
@@ -84,6 +86,13 @@ public:
         pagedb::cancella_il_cancellabile();
         shell::carica_la_pagina(w_, kPage);
     }
+    // The window's picture as painted.
+    QImage image() const {
+        const platform::Picture picture = platform::pict_GetFromWin(w_, platform::win_GetClientRect(w_));
+        QImage painted = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
+        platform::pict_Destroy(picture);
+        return painted;
+    }
 
 private:
     platform::Window w_;
@@ -130,7 +139,9 @@ class BarePaint {
 public:
     explicit BarePaint(const std::vector<bench::BenchText>& items) : items_(items), target_(kWidth, kHeight, QImage::Format_RGB32) {
         for (const bench::BenchText& t : items) texts_.push_back(prepare(t));
+        target_.fill(qcolour(bench::kTextPageBackground));
     }
+    const QImage& image() const { return target_; }
 
     void paint() {
         QPainter p(&target_);
@@ -190,15 +201,32 @@ private:
     QImage target_;
 };
 
+// What the page window and the bare paint painted: the pixels of text (not of the page's
+// background colour) in the bare paint, and the pixels that are text in one and not in the other.
+struct Painted {
+    int text = 0, differing = 0;
+    double differing_share() const { return text ? double(differing) / text : 1.0; }
+};
+// The share of differing pixels (of the text pixels) past which the two did not paint the same
+// texts: the page draws the same texts in the same fonts, so only edge pixels of some letters differ.
+constexpr double kMostDiffering = 0.25;
+
+Painted compare(const QImage& page, const QImage& bare) {
+    Painted p;
+    const QRgb background = qcolour(bench::kTextPageBackground).rgb();
+    if (page.size() != bare.size()) return p;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            const bool in_bare = bare.pixel(x, y) != background, in_page = page.pixel(x, y) != background;
+            p.text += in_bare;
+            p.differing += in_bare != in_page;
+        }
+    return p;
+}
+
 void BM_BareTextPaint(benchmark::State& state) {
     BarePaint bare(setup().items);
     for (auto _ : state) bare.paint();
-}
-
-// The value below which the given share of the sorted values lies.
-double quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 // The page update against the bare paint, the two taken in turn within each iteration so that
@@ -207,20 +235,16 @@ double quantile(std::vector<double> values, double share) {
 void BM_TextPageAgainstBare(benchmark::State& state) {
     TextPageWindow page(state.range(0) == 1);
     BarePaint bare(setup().items);
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        page.update();
-        const auto middle = Clock::now();
-        bare.paint();
-        const auto end = Clock::now();
-        ratios.push_back(std::chrono::duration<double>(middle - start).count() /
-                         std::chrono::duration<double>(end - middle).count());
-    }
-    state.counters["x_bare_median"] = quantile(ratios, 0.5);
-    state.counters["x_bare_p10"] = quantile(ratios, 0.1);
-    state.counters["x_bare_p90"] = quantile(ratios, 0.9);
+    page.update();
+    bare.paint();
+    const Painted painted = compare(page.image(), bare.image());
+    state.counters["text_pixels"] = painted.text;
+    state.counters["differing_share"] = painted.differing_share();
+    if (painted.text == 0 || painted.differing_share() > kMostDiffering)
+        return state.SkipWithError("the page window did not paint the texts the bare paint paints");
+    bench::arm_against_baseline(
+        state, "bare", [&] { return bench::seconds_of([&] { page.update(); }); },
+        [&] { return bench::seconds_of([&] { bare.paint(); }); });
 }
 
 BENCHMARK(BM_TextPageUpdate)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -94,7 +94,19 @@ int count_colour(const Shot& shot, std::uint32_t rgb, int left, int top, int rig
     return n;
 }
 
+namespace {
+std::string& screen_size() {
+    static std::string size = "1024x768x24";
+    return size;
+}
+}  // namespace
+
+void set_screen_size(int width, int height) {
+    screen_size() = std::to_string(width) + "x" + std::to_string(height) + "x24";
+}
+
 XServer::XServer() {
+    const std::string screen = screen_size();
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe");
     pid_ = ::fork();
@@ -105,7 +117,7 @@ XServer::XServer() {
         ::dup2(devnull, 1);
         ::dup2(devnull, 2);
         const std::string fd = std::to_string(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                  "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -68,6 +68,9 @@ std::optional<ScreenPoint> find_colour_run(const Shot& shot, std::uint32_t rgb, 
 // Pixels of `rgb` inside the rectangle [left, right) x [top, bottom) of the shot.
 int count_colour(const Shot& shot, std::uint32_t rgb, int left, int top, int right, int bottom);
 
+// The screen of the servers started from now on (1024 x 768 unless set).
+void set_screen_size(int width, int height);
+
 // A private X server for one scenario, stopped with the object.
 class XServer {
 public:

@@ -1,0 +1,253 @@
+// Showing a large page in the reader (zureduv): the page of colour rectangles, gradients, tiled
+// and placed pictures (bench/picture_page.h) of 1,000, 10,000 and 100,000 objects, from the
+// pupil's F4 with the page chosen to the page window's first complete paint (the page read from
+// its file, built, painted into the window's image and the window painted on the screen),
+// against the page's load (its file read into the page facts, into fresh storage as opening a
+// page does) plus the bare QPainter paint of the same objects.
+//
+// The reader fills process-wide tables of operations at start-up, so it runs in a worker process
+// of its own, set up as its entry sets it up, with a small first page; the benchmark process
+// asks it to open a page and gets the time it measured. BM_LargePageAgainstBare takes both arms
+// in turn within each iteration (the first to go alternating) and reports the median ratio of the
+// pairs with its 10th and 90th percentiles. After each opening the worker compares the page
+// window's picture with the bare paint of the same page: "wrong_pixels" counts the pixels that
+// differ (expected 0), "modals" the modals other than the page's file choice (expected 0).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench/paired.h"
+#include "bench/picture_page.h"
+#include "bench/worker_process.h"
+#include "pagedb/databases.h"
+#include "pagedb/term_text.h"
+#include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/event.h"
+#include "platform/gui/modal.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/window.h"
+#include "platform/host/drives.h"
+#include "platform/host/files.h"
+#include "platform/host/paths.h"
+#include "shell/handles.h"
+
+namespace {
+
+const int kSizes[] = {1000, 10000, 100000};
+// The page has no background of its own size, so the reader shows it in a window of 640 x 480.
+const QSize kPageSize(640, 480);
+
+std::string page_name(int objects) { return "grande" + std::to_string(objects) + ".pag"; }
+
+// The pages of every size, in both processes: the same objects on the same pictures.
+const bench::PicturePage& page_of(int objects) {
+    static std::map<int, bench::PicturePage> pages;
+    auto it = pages.find(objects);
+    if (it == pages.end())
+        it = pages.emplace(objects, bench::make_picture_page(objects, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp",
+                                                             bench::kAllKinds))
+                 .first;
+    return it->second;
+}
+std::string page_text(int objects) { return bench::picture_page_text(page_of(objects), 1000); }
+
+// The course folder: a small first page ("indice.pag"), the large pages and their two pictures, in
+// "corso" on drive C, which is also the program folder.
+void make_course(const QString& root) {
+    platform::set_drive_root('C', root);
+    QDir(root).mkpath("corso");
+    const std::string course = (root + "/corso/").toStdString();
+    platform::set_program_folder_host(root + "/corso/");
+    bench::PicturePage first = bench::make_picture_page(4, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", bench::kAllKinds);
+    platform::write_bytes("C:\\corso\\indice.pag", bench::picture_page_text(first, 1000));
+    for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), page_text(objects));
+    bench::tile_image().save(QString::fromStdString(course + "tile.bmp"), "BMP");
+    bench::placed_image().save(QString::fromStdString(course + "foto.bmp"), "BMP");
+}
+
+// Answers the page's file choice with the page asked for; any other modal is cancelled and counted.
+class Modals : public platform::ModalProvider {
+public:
+    platform::ModalAnswer run(const platform::ModalRequest& request) override {
+        if (request.kind == platform::ModalKind::file_name && !page.empty()) {
+            platform::ModalAnswer answer;
+            answer.ok = true;
+            answer.text = page;
+            return answer;
+        }
+        ++others;
+        std::fprintf(stderr, "modal: %s: %s\n", request.title.c_str(), request.text.c_str());
+        return {};
+    }
+    std::string page;
+    int others = 0;
+};
+
+// The reader with its first page shown: its main page window.
+platform::Window start_zureduv() {
+    bench::start_zureduv();
+    platform::clock_Advance(10);  // the task timer opens the first page
+    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
+    if (!fact) throw std::runtime_error("no first page window");
+    return shell::window_of(fact->args()[0]);
+}
+
+// Every event the layer and Qt hold is handled: the page's update, then the window's paint.
+void settle() {
+    platform::flush_events();
+    QCoreApplication::processEvents();
+    platform::flush_events();
+}
+
+// The pixels of the page window's picture that differ from the bare paint of the page.
+int wrong_pixels(platform::Window page, int objects) {
+    static std::map<int, QImage> expected;
+    if (!expected.count(objects)) {
+        bench::BarePicturePaint bare(page_of(objects), bench::tile_image(), bench::placed_image(), kPageSize);
+        bare.paint();
+        expected[objects] = bare.image();
+    }
+    const QImage& want = expected[objects];
+    const platform::Picture picture = platform::pict_GetFromWin(page, platform::win_GetClientRect(page));
+    const QImage got = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
+    platform::pict_Destroy(picture);
+    if (got.size() != want.size()) return want.width() * want.height();
+    int wrong = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) wrong += got.pixel(x, y) != want.pixel(x, y);
+    return wrong;
+}
+
+// The worker: sets the reader up, then for each page size read (an int) opens that page with F4
+// and writes the time to its first complete paint (nanoseconds), the wrong pixels and the other
+// modals counted so far (doubles).
+[[noreturn]] void serve(int in, int out) {
+    platform::app_Ensure();
+    platform::clock_UseVirtual(true);
+    QTemporaryDir dir;
+    make_course(dir.path());
+    auto modals = std::make_shared<Modals>();
+    platform::set_modal_provider(modals);
+    const platform::Window page = start_zureduv();
+    settle();
+    int objects = 0;
+    while (::read(in, &objects, sizeof objects) == sizeof objects) {
+        modals->page = "C:\\corso\\" + page_name(objects);
+        const auto start = std::chrono::steady_clock::now();
+        platform::win_SendEvent(page, platform::ev_key(platform::e_keydown, platform::k_F1 + 3, 0));
+        settle();
+        const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        const double reply[3] = {ns, double(wrong_pixels(page, objects)), double(modals->others)};
+        if (::write(out, reply, sizeof reply) != sizeof reply) break;
+    }
+    std::_Exit(0);
+}
+
+class Worker {
+public:
+    Worker() : process_([](int in, int out) { serve(in, out); }) {}
+
+    // Opens the page of `objects` objects: its time in seconds to its first complete paint.
+    double open(int objects) {
+        double reply[3] = {};
+        process_.ask(&objects, sizeof objects, reply, sizeof reply);
+        wrong = int(reply[1]);
+        modals = int(reply[2]);
+        return reply[0] / 1e9;
+    }
+    int wrong = 0, modals = 0;
+
+private:
+    bench::WorkerProcess process_;
+};
+
+// The worker starts before this process starts Qt (which a fork must not copy) and lives until
+// the end.
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+// The baseline: the page's load into fresh storage (the facts of the load before freed, untimed,
+// before it) and the bare paint of its objects.
+class LoadAndPaint {
+public:
+    explicit LoadAndPaint(int objects)
+        : text_(page_text(objects)), bare_(page_of(objects), bench::tile_image(), bench::placed_image(), kPageSize) {}
+    void run() {
+        pagedb::load_text(pagedb::database_pagina(), text_);
+        bare_.paint();
+    }
+    void empty() {
+        pagedb::database_pagina().clear();
+        pagedb::database_pagina().drop_spares();
+    }
+
+private:
+    std::string text_;
+    bench::BarePicturePaint bare_;
+};
+
+// Argument: the objects of the page. The reader's opening alone.
+void BM_LargePageOpen(benchmark::State& state) {
+    const int objects = int(state.range(0));
+    for (auto _ : state) state.SetIterationTime(worker().open(objects));
+    state.counters["wrong_pixels"] = worker().wrong;
+    state.counters["modals"] = worker().modals;
+}
+
+void BM_LoadAndBarePaint(benchmark::State& state) {
+    platform::app_Ensure();
+    LoadAndPaint baseline(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        baseline.empty();
+        state.ResumeTiming();
+        baseline.run();
+    }
+}
+
+void BM_LargePageAgainstBare(benchmark::State& state) {
+    platform::app_Ensure();
+    const int objects = int(state.range(0));
+    LoadAndPaint baseline(objects);
+    bench::arm_against_baseline(
+        state, "bare", [&] { return worker().open(objects); },
+        [&] {
+            baseline.empty();
+            return bench::seconds_of([&] { baseline.run(); });
+        });
+    state.counters["wrong_pixels"] = worker().wrong;
+    state.counters["modals"] = worker().modals;
+}
+
+BENCHMARK(BM_LargePageOpen)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndBarePaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Pairs enough for a spread at each size, in a few minutes before the large pages were fast.
+BENCHMARK(BM_LargePageAgainstBare)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargePageAgainstBare)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargePageAgainstBare)->Arg(100000)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    worker();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
