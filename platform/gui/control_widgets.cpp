@@ -15,6 +15,7 @@
 
 #include "platform/gui/control_paths.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/group_box.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
@@ -130,7 +131,7 @@ QWidget* make_control_widget(const ControlDesc& d, Window dialog, QWidget* paren
     case ctl_Radio:
     case ctl_PushButton:
     case ctl_DefPushButton: return make_button(d, dialog, parent);
-    case ctl_GroupBox: return new QGroupBox(from_cp1252(d.text), parent);
+    case ctl_GroupBox: return new GroupFrame(from_cp1252(d.text), parent);
     case ctl_ScrollBar: return make_scroll_bar(d, dialog, parent);
     case ctl_Icon: return make_icon(d, parent);
     default: return make_static(d, parent);

@@ -166,6 +166,72 @@ TEST_F(DialogTemplates, EveryTemplateReadsWholeInItsFont) {
     }
 }
 
+// The frame lines of a group box as its widget draws them, found in its pixels (those that differ
+// from the dialog's background at its top-left corner), in the widget's coordinates: the first row
+// drawn from the top (looked for near the right end, away from the title), the first and last
+// columns drawn three quarters down, the last row drawn in the middle.
+struct FrameLines {
+    int top = -1, left = -1, right = -1, bottom = -1;
+};
+
+FrameLines frame_lines(QWidget* box) {
+    const QImage seen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb outside = seen.pixel(0, 0);
+    FrameLines lines;
+    const int column = seen.width() - 4, row = (seen.height() * 3) / 4;
+    for (int y = 0; y < seen.height() && lines.top < 0; ++y)
+        if (seen.pixel(column, y) != outside) lines.top = y;
+    for (int x = 0; x < seen.width() && lines.left < 0; ++x)
+        if (seen.pixel(x, row) != outside) lines.left = x;
+    for (int x = seen.width() - 1; x >= 0 && lines.right < 0; --x)
+        if (seen.pixel(x, row) != outside) lines.right = x;
+    for (int y = seen.height() - 1; y >= 0 && lines.bottom < 0; --y)
+        if (seen.pixel(seen.width() / 2, y) != outside) lines.bottom = y;
+    return lines;
+}
+
+// Half the height of a dialog font's text, in vertical dialog units (eight to the text's height):
+// where the top line of a group box's frame runs below the top of its rectangle.
+constexpr int kTitleMiddle = 4;
+
+// For every group box of every template: a control that lies inside the box's rectangle and that
+// the template keeps off one of the frame's lines (below the title's middle, right of the left
+// edge, left of the right edge, above the bottom edge) does not touch that line as drawn.
+TEST_F(DialogTemplates, NoControlTouchesTheFrameOfItsGroupBox) {
+    int boxes = 0;
+    for (const DialogResource& d : resources::all_dialog_resources()) {
+        const Window dialog = open(d);
+        const std::vector<Window> controls = platform::win_children(dialog);
+        ASSERT_EQ(controls.size(), d.controls.size());
+        for (std::size_t g = 0; g < controls.size(); ++g) {
+            const DialogControl& box = d.controls[g];
+            if (box.kind != DialogControl::Kind::GroupBox || !box.visible) continue;
+            SCOPED_TRACE(std::to_string(d.id) + " " + d.title + ", group box \"" + box.text + "\"");
+            ++boxes;
+            QWidget* frame = widget_of(controls[g]);
+            const FrameLines lines = frame_lines(frame);
+            ASSERT_GE(lines.top, 0);
+            const QPoint at = frame->pos();
+            const QRect top(at.x(), at.y() + lines.top, frame->width(), 1);
+            const QRect left(at.x() + lines.left, at.y() + lines.top, 1, frame->height() - lines.top);
+            const QRect right(at.x() + lines.right, at.y() + lines.top, 1, frame->height() - lines.top);
+            const QRect bottom(at.x(), at.y() + lines.bottom, frame->width(), 1);
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const DialogControl& c = d.controls[i];
+                if (i == g || !c.visible || !units(box).contains(units(c))) continue;
+                SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
+                const QRect r = widget_of(controls[i])->geometry();
+                if (c.y > box.y + kTitleMiddle) EXPECT_FALSE(r.intersects(top)) << "on the top line";
+                if (c.x > box.x) EXPECT_FALSE(r.intersects(left)) << "on the left line";
+                if (c.x + c.w < box.x + box.w) EXPECT_FALSE(r.intersects(right)) << "on the right line";
+                if (c.y + c.h < box.y + box.h) EXPECT_FALSE(r.intersects(bottom)) << "on the bottom line";
+            }
+        }
+        platform::win_Destroy(dialog);
+    }
+    EXPECT_GT(boxes, 0);
+}
+
 // Every icon control shows its icon resource, whole, and the layout picker's picture control is as
 // large as the layout picture and shows all of it.
 TEST_F(DialogTemplates, PicturesAndIconsShowWhole) {
