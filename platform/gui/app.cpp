@@ -105,16 +105,26 @@ void install_italian_translation() {
     QCoreApplication::installTranslator(new ItalianGaps(QCoreApplication::instance()));
 }
 
-// Dates and numbers in Italian: Qt's default locale, and the time format of the system locale,
-// which the file dialogs' lists take from the environment (LC_TIME) when the application starts.
-// The C library keeps the user's locale: it takes it from the environment before LC_TIME is set
-// there (the application's own setting of it then fails where no Italian locale is installed and
-// changes nothing, or sets the same plus the Italian time format).
+// Dates, numbers and sizes in Italian: Qt's default locale, and the system locale, which Qt's
+// dialogs use (a file's size and date in the file dialogs' lists) and which Qt takes from the
+// environment when the application starts: its dates from LC_TIME, its numbers from LC_NUMERIC
+// and its units ("byte") from LC_MESSAGES, none of them overridden by LC_ALL. The C library
+// takes the user's locale from the environment before these are set there (the application's own
+// setting of it then fails where no Italian locale is installed and changes nothing, or sets the
+// same plus Italian).
 void use_italian_locale() {
     std::setlocale(LC_ALL, "");
-    qputenv("LC_TIME", "it_IT.UTF-8");
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        qunsetenv("LC_ALL");
+        qputenv("LANG", all);
+    }
+    for (const char* category : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) qputenv(category, "it_IT.UTF-8");
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
+
+// Numbers that the program writes and reads itself (page files, fields) keep the point: the C
+// library's number format stays the portable one whatever the environment asks for.
+void keep_portable_numbers() { std::setlocale(LC_NUMERIC, "C"); }
 
 }  // namespace
 
@@ -129,6 +139,7 @@ void app_Ensure() {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     use_italian_locale();
     new QApplication(argc, argv);
+    keep_portable_numbers();
     install_italian_translation();
     first_paint_report_Install();
 }

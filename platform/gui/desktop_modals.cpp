@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/gui/font.h"
+#include "platform/gui/italian_font_dialog.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
@@ -87,6 +88,18 @@ ModalAnswer list(const ModalRequest& r) {
     return answer_button(int(items.indexOf(chosen)));
 }
 
+// Qt's font dialog, its style names in Italian too; cancelled, it gives the font it started with.
+ModalAnswer font(const ModalRequest& r) {
+    const QFont start = qfont_from_bytes(r.font);
+    QFontDialog d(start);
+    d.setWindowTitle(q(r.title));
+    show_italian_style_names(d);
+    const bool ok = d.exec() == QDialog::Accepted;
+    ModalAnswer a = ok ? answer_button(0) : answer_cancel();
+    a.font = font_bytes_from_qfont(ok ? d.selectedFont() : start);
+    return a;
+}
+
 ModalAnswer run_dialog(const ModalRequest& r) {
     WinRec* rec = win_find(r.dialog);
     if (!rec || !rec->frame) return answer_cancel();
@@ -119,12 +132,7 @@ public:
             a.colour = from_qcolor(c);
             return a;
         }
-        case ModalKind::font: {
-            const QFont f = QFontDialog::getFont(&ok, qfont_from_bytes(r.font), nullptr, q(r.title));
-            ModalAnswer a = ok ? answer_button(0) : answer_cancel();
-            a.font = font_bytes_from_qfont(f);
-            return a;
-        }
+        case ModalKind::font: return font(r);
         case ModalKind::list: return list(r);
         case ModalKind::folder: return folder(r);
         case ModalKind::dialog: return run_dialog(r);

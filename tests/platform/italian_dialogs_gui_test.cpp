@@ -1,0 +1,136 @@
+// Qt's own dialogs in Italian beyond their labels: the sizes in the file dialogs' lists ("131
+// byte", "1,16 KiB"), the style names of the font dialog ("Grassetto corsivo"); and the numbers
+// the program writes itself keep the point whatever the locale.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+#include "gui_fixture.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop_modals.h"
+#include "platform/gui/font.h"
+#include "platform/gui/italian_font_dialog.h"
+
+using namespace platform;
+
+namespace {
+
+// Polls `done` with the event loop running, for up to five seconds.
+bool settles(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+template <typename T>
+T* shown_dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+class ItalianDialogsTest : public GuiTest {};
+
+// The sizes in a file dialog's list, as the user reads them: Italian unit and decimal comma.
+TEST_F(ItalianDialogsTest, FileSizesReadInItalian) {
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        int bytes;
+        const char* shown;
+    } files[] = {{"piccolo.pag", 131, "131 byte"}, {"medio.pag", 1190, "1,16 KiB"}, {"grande.bmp", 2621440, "2,50 MiB"}};
+    for (const auto& f : files) {
+        QFile out(folder.filePath(f.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(f.bytes, 'x'));
+    }
+    QFileDialog dialog(nullptr, "Apri pagina", folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = folder.filePath(f.name);
+        ASSERT_TRUE(settles([&] { return !model->index(path, 1).data().toString().isEmpty(); }));
+        EXPECT_EQ(model->index(path, 1).data().toString(), f.shown);
+    }
+}
+
+TEST_F(ItalianDialogsTest, StyleNamesReadInItalianWordByWord) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Regular", "Normale"},         {"Bold", "Grassetto"},
+        {"Italic", "Corsivo"},          {"Bold Italic", "Grassetto corsivo"},
+        {"Oblique", "Obliquo"},         {"Condensed Bold Oblique", "Condensato grassetto obliquo"},
+        {"Book", "Normale"},            {"Light", "Leggero"},
+        {"Grassetto corsivo", "Grassetto corsivo"},  // already Italian
+        {"Wide", "Wide"},               // no Italian known: as it is
+    };
+    for (const auto& [english, italian] : names) EXPECT_EQ(italian_style_name(english), italian) << english;
+}
+
+// The real font dialog lists the styles of a face in Italian and shows the chosen one so in its
+// field, and the font it gives is the style chosen.
+TEST_F(ItalianDialogsTest, TheFontDialogShowsItalianStylesAndGivesTheStyleChosen) {
+    set_modal_provider(make_desktop_modals());
+    QApplication::processEvents();
+    QStringList listed;
+    QString field;
+    QTimer::singleShot(0, [&] {
+        QFontDialog* dialog = nullptr;
+        settles([&] { return (dialog = shown_dialog<QFontDialog>()) != nullptr; });
+        ASSERT_TRUE(dialog);
+        const auto lists = dialog->findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+        const auto fields = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        ASSERT_GE(lists.size(), 2);
+        ASSERT_GE(fields.size(), 2);
+        QListView* styles = lists[1];
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(styles->itemDelegate());
+        ASSERT_TRUE(delegate);
+        int bold_italic = -1;
+        for (int row = 0; row < styles->model()->rowCount(); ++row) {
+            const QModelIndex index = styles->model()->index(row, 0);
+            listed << delegate->displayText(index.data(), QLocale());
+            if (index.data().toString() == "Bold Italic") bold_italic = row;
+        }
+        ASSERT_GE(bold_italic, 0);
+        styles->setCurrentIndex(styles->model()->index(bold_italic, 0));
+        field = fields[1]->text();
+        dialog->accept();
+    });
+    const auto chosen = dlg_ChooseFont(font_Create(ff_Times, 0, 12));
+    EXPECT_TRUE(listed.contains("Grassetto corsivo")) << listed.join(", ").toStdString();
+    EXPECT_TRUE(listed.contains("Normale"));
+    EXPECT_FALSE(listed.contains("Bold Italic"));
+    EXPECT_EQ(field, "Grassetto corsivo");
+    ASSERT_TRUE(chosen);
+    const QFont font = qfont_from_bytes(*chosen);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+}
+
+// Page files and fields hold numbers with a point: the C library's number format stays the
+// portable one under the program's Italian dialogs.
+TEST_F(ItalianDialogsTest, TheProgramsOwnNumbersKeepThePoint) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", 1.5);
+    EXPECT_STREQ(text, "1.5");
+}
+
+}  // namespace
