@@ -7,8 +7,9 @@
 #include <QToolButton>
 
 #include "platform/gui/gui_errors.h"
-#include "platform/gui/surface.h"
 #include "platform/gui/resources.h"
+#include "platform/gui/surface.h"
+#include "platform/gui/toolbar_panel.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
@@ -35,9 +36,10 @@ QIcon button_icon(const ToolbarItem& item) {
     return icon;
 }
 
-QToolBar* bar_of(Window toolbar) {
+// A toolbar's widget: a Qt toolbar, or a side toolbar of a window other than the task window.
+QWidget* bar_of(Window toolbar) {
     WinRec& rec = win_rec(toolbar);
-    auto* bar = qobject_cast<QToolBar*>(rec.frame.data());
+    QWidget* bar = rec.frame.data();
     if (rec.type != w_Toolbar || !bar) raise_gui_error(kErrBadWindow, "window " + std::to_string(toolbar.id) + " is not a toolbar");
     return bar;
 }
@@ -64,9 +66,9 @@ void show_help(Window parent, const std::string& help) {
 // Where a toolbar's command goes.
 Window command_target(Window parent) { return parent == task_window() ? win_GetActiveWindow() : parent; }
 
-void add_button(QToolBar* bar, Window parent, const ToolbarItem& item) {
+QAction* button_action(QWidget* bar, Window parent, const ToolbarItem& item) {
     const auto [tip, help] = split_help(item.help);
-    QAction* a = bar->addAction(button_icon(item), from_cp1252(tip));
+    auto* a = new QAction(button_icon(item), from_cp1252(tip), bar);
     a->setToolTip(from_cp1252(tip));
     a->setEnabled(item.enabled);
     a->setVisible(item.shown);
@@ -77,15 +79,16 @@ void add_button(QToolBar* bar, Window parent, const ToolbarItem& item) {
     });
     const std::string help_text = help;
     QObject::connect(a, &QAction::hovered, [parent, help_text] { show_help(parent, help_text); });
+    return a;
 }
 
-void add_field(QToolBar* bar, const ToolbarItem& item) {
+QLabel* field_label(QWidget* bar, const ToolbarItem& item) {
     auto* label = new QLabel(from_cp1252(item.text), bar);
     label->setProperty("field", item.command);
     label->setProperty("context", item.context);
     if (item.width > 0) label->setFixedWidth(item.width);
     label->setStyleSheet(QString("color: %1").arg(to_qcolor(item.text_colour).name()));
-    bar->addWidget(label);
+    return label;
 }
 
 Qt::ToolBarArea area_of(int place) {
@@ -104,9 +107,36 @@ void place_bar(QToolBar* bar, WinRec& parent, int place) {
         return;
     }
     bar->setParent(parent.canvas);
-    if (place == tb_left || place == tb_right) bar->setOrientation(Qt::Vertical);
     bar->adjustSize();
     bar->show();
+}
+
+QToolBar* qt_toolbar(Colour background, Window parent, const std::vector<ToolbarItem>& items) {
+    auto* bar = new QToolBar;
+    bar->setMovable(false);
+    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
+    for (const ToolbarItem& item : items) {
+        if (item.kind == tb_separator) bar->addSeparator();
+        else if (item.kind == tb_text) bar->addWidget(field_label(bar, item));
+        else if (item.kind == tb_pushb) bar->addAction(button_action(bar, parent, item));
+    }
+    return bar;
+}
+
+ToolPanel* side_toolbar(int place, Colour background, Window parent, const std::vector<ToolbarItem>& items,
+                        QWidget* client) {
+    auto* bar = new ToolPanel(place == tb_right, client);
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Window, to_qcolor(background));
+    colours.setColor(QPalette::Button, to_qcolor(background));
+    bar->setPalette(colours);
+    for (const ToolbarItem& item : items) {
+        if (item.kind == tb_separator) bar->add_gap();
+        else if (item.kind == tb_new_row) bar->next_column();
+        else if (item.kind == tb_text) bar->add_widget(field_label(bar, item));
+        else if (item.kind == tb_pushb) bar->add_button(button_action(bar, parent, item));
+    }
+    return bar;
 }
 
 }  // namespace
@@ -141,19 +171,21 @@ ToolbarItem tb_text_field(int id, int width, const std::string& text, bool conte
 
 Window toolbar_Create(int place, Colour background, Window parent, const std::vector<ToolbarItem>& items) {
     WinRec& owner = win_rec(parent);
+    const bool side = (place == tb_left || place == tb_right) && !qobject_cast<QMainWindow*>(owner.frame.data());
     auto rec = std::make_unique<WinRec>();
     rec->type = w_Toolbar;
     rec->parent = parent;
     const Window w = win_register(std::move(rec));
-    auto* bar = new QToolBar;
-    bar->setMovable(false);
-    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
-    for (const ToolbarItem& item : items) {
-        if (item.kind == tb_separator) bar->addSeparator();
-        else if (item.kind == tb_text) add_field(bar, item);
-        else if (item.kind == tb_pushb) add_button(bar, parent, item);
-    }
     WinRec& made = win_rec(w);
+    if (side) {
+        ToolPanel* bar = side_toolbar(place, background, parent, items, owner.canvas);
+        made.frame = bar;
+        made.canvas = bar;
+        bar->show();
+        lay_out_side_bars(owner);
+        return w;
+    }
+    QToolBar* bar = qt_toolbar(background, parent, items);
     made.frame = bar;
     made.canvas = bar;
     place_bar(bar, owner, place);
@@ -175,9 +207,10 @@ void toolbar_resize(Window parent) {
     WinRec& owner = win_rec(parent);
     if (qobject_cast<QMainWindow*>(owner.frame.data())) return;  // the frame lays its toolbars out itself
     for (Window t : toolbar_List(parent)) {
-        QToolBar* bar = bar_of(t);
-        if (bar->orientation() == Qt::Horizontal && owner.canvas) bar->setFixedWidth(owner.canvas->width());
+        auto* bar = qobject_cast<QToolBar*>(bar_of(t));
+        if (bar && bar->orientation() == Qt::Horizontal && owner.canvas) bar->setFixedWidth(owner.canvas->width());
     }
+    lay_out_side_bars(owner);
 }
 
 void toolbar_SetText(Window toolbar, int field_id, const std::string& text) {

@@ -3,9 +3,16 @@
 // and close the tool windows with the menu's check mark, and the project toolbar is made.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QToolButton>
+
+#include <set>
+
 #include "platform/gui/app.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/toolbar.h"
+#include "platform/gui/window_registry.h"
 #include "render/shape_catalogue.h"
 #include "render/tool_windows.h"
 #include "resources/pictures.h"
@@ -23,9 +30,10 @@ struct ToolCase {
     int command;
     const char* shown_fact;
     const char* window_fact;
+    int first_tool, last_tool;  // the commands of its buttons
 };
-const ToolCase kToolCases[] = {{10654, "tool_disegni_presente", "finestra_tool_disegni"},
-                               {10655, "tool_diagrammi_presente", "finestra_tool_diagrammi"}};
+const ToolCase kToolCases[] = {{10654, "tool_disegni_presente", "finestra_tool_disegni", 10824, 10849},
+                               {10655, "tool_diagrammi_presente", "finestra_tool_diagrammi", 10850, 10862}};
 
 class ToolWindowsTest : public RenderFixture {
 protected:
@@ -82,10 +90,12 @@ TEST_F(ToolWindowsTest, EveryDrawingButtonChoosesItsCatalogueFigure) {
     EXPECT_FALSE(render::operazione_del_pulsante(10863));
 }
 
+// Each stands where it is placed from the parent's right edge (it grows from there to the right
+// when its toolbars need the room).
 TEST_F(ToolWindowsTest, WindowsStandAtTheParentsRightEdgeAndAreRecorded) {
     const Window drawing = keep(render::win_tool_disegni_Create(parent));
     const Window diagram = keep(render::win_tool_diagrammi_Create(parent));
-    EXPECT_EQ(platform::win_GetOuterRect(drawing).right - platform::win_GetOuterRect(diagram).right, 20);
+    EXPECT_EQ(platform::win_GetOuterRect(drawing).left - platform::win_GetOuterRect(diagram).left, 20);
     EXPECT_EQ(shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_tool_disegni"))->args()[0]), drawing);
     EXPECT_EQ(shell::window_of(pagedb::database_stato().first(Pattern::any("finestra_tool_diagrammi"))->args()[0]),
               diagram);
@@ -154,6 +164,50 @@ TEST_F(ToolWindowsTest, ProjectToolbarPostsItsCommandsToItsWindow) {
     ASSERT_EQ(platform::toolbar_List(parent).size(), 1u);
     for (int command : {10612, 10822, 10868, 10643}) press(parent, command);
     EXPECT_EQ(commands, (std::vector<int>{10612, 10822, 10868, 10643}));
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// Opened from the page window's menu, each tool window stands whole in the task window's document
+// area and shows every button of its two toolbars whole, none over another.
+TEST_F(ToolWindowsTest, EveryToolOfAToolWindowShowsInsideTheFrame) {
+    const Window page = page_with_tool_commands();
+    auto* frame = qobject_cast<QMainWindow*>(platform::win_rec(platform::vpi_GetTaskWin()).frame.data());
+    ASSERT_TRUE(frame);
+    frame->show();
+    QWidget* area = qobject_cast<QMdiArea*>(frame->centralWidget())->viewport();
+    for (const ToolCase& c : kToolCases) {
+        SCOPED_TRACE(c.command);
+        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+        const Window tool = keep(shell::window_of(pagedb::database_stato().first(Pattern::any(c.window_fact))->args()[0]));
+        platform::flush_events();
+        QWidget* window = platform::win_rec(tool).frame;
+        EXPECT_TRUE(area->rect().contains(QRect(window->mapTo(area, QPoint(0, 0)), window->size())))
+            << "the window runs out of the frame";
+        std::set<int> shown;
+        std::vector<QRect> places;
+        for (Window bar : platform::toolbar_List(tool)) {
+            for (QToolButton* button : platform::win_rec(bar).frame->findChildren<QToolButton*>()) {
+                if (!button->defaultAction() || !button->isVisibleTo(frame)) continue;
+                const int command = button->defaultAction()->property("command").toInt();
+                const QRect place(button->mapTo(area, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(area->rect().contains(place)) << command << " runs out of the frame";
+                EXPECT_TRUE(QRect(window->mapTo(area, QPoint(0, 0)), window->size()).contains(place))
+                    << command << " runs out of its window";
+                for (const QRect& other : places) EXPECT_FALSE(place.intersects(other)) << command << " covers a button";
+                places.push_back(place);
+                shown.insert(command);
+            }
+        }
+        std::set<int> expected;
+        for (int command = c.first_tool; command <= c.last_tool; ++command) expected.insert(command);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 }  // namespace

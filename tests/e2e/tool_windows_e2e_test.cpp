@@ -1,0 +1,68 @@
+// Visualizza > Disegni picked with the MOUSE on a page: the drawing tools' window opens inside the
+// program's window and shows the picture of every one of its tools.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/voduru_session.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kVisualizza = 6, kDisegni = 0;
+
+// The released pictures of the drawing tools: the shapes, the lines and the arrows.
+const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10761, 10762, 10763, 10770,
+                                           10764, 10765, 10766, 10767, 10768, 10769, 10771, 10772, 10773,
+                                           10774, 10775, 10776, 10777, 10778, 10779, 10780, 10781};
+
+QImage picture(int id) {
+    return QImage(QString::fromStdString(std::string(PELAGRIN_SOURCE_DIR) + "/resources/bitmaps/" +
+                                         std::to_string(id) + ".bmp"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// True when `p` shows whole, pixel for pixel, somewhere inside `area` of the shot.
+bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) {
+    const auto same_at = [&](int left, int top) {
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (shot.at(left + x, top + y) != (p.pixel(x, y) & 0xFFFFFF)) return false;
+        return true;
+    };
+    const int right = std::min(area.x + area.width, shot.width) - p.width();
+    const int bottom = std::min(area.y + area.height, shot.height) - p.height();
+    for (int top = std::max(0, area.y); top <= bottom; ++top)
+        for (int left = std::max(0, area.x); left <= right; ++left)
+            if (same_at(left, top)) return true;
+    return false;
+}
+
+// The tools whose pictures do not show inside `area`.
+std::vector<int> missing(const Shot& shot, const std::vector<int>& pictures, const ScreenRect& area) {
+    std::vector<int> out;
+    for (int id : pictures)
+        if (!shows_in(shot, picture(id), area)) out.push_back(id);
+    return out;
+}
+
+TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
+    VoduruSession s("lezione_1.pag");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const XWindow task = s.task_window();
+    const ScreenRect frame = window_rect(s.display(), task);
+    ASSERT_TRUE(pick_menu_item(s.display(), task, kVisualizza, kDisegni));
+    std::vector<int> unseen = kDrawingPictures;
+    EXPECT_TRUE(wait_until([&] { return (unseen = missing(screenshot(s.display()), kDrawingPictures, frame)).empty(); }))
+        << unseen.size() << " tools do not show inside the frame, the first " << unseen.front();
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("tool_windows.png");
+}
+
+}  // namespace
+}  // namespace e2e
