@@ -16,6 +16,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 
@@ -114,7 +115,7 @@ bool agisci(Window dialog, const std::string& base, const std::string& sound, in
         const std::string name = picture_name(base, n);
         const auto bytes = frame_bytes(name);
         if (!bytes) {
-            platform::dlg_Note(with(kNoteImmagineIllegibile, name));
+            platform::dlg_Note(with(kNoteImmagineIllegibile, platform::shown_in_text(name)));
             return false;
         }
         const bool last = !exists(picture_name(base, n + 1));
@@ -123,7 +124,7 @@ bool agisci(Window dialog, const std::string& base, const std::string& sound, in
     }
     // The series ends at the first missing number: a later picture means one is missing.
     if (!base.empty() && picture_after_gap(base, n)) {
-        platform::dlg_Note(with(kNoteImmagineMancante, picture_name(base, n)));
+        platform::dlg_Note(with(kNoteImmagineMancante, platform::shown_in_text(picture_name(base, n))));
         return false;
     }
     if (n == first) {

@@ -9,6 +9,7 @@
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "platform/host/shown_names.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/page_window.h"
@@ -48,7 +49,7 @@ bool crea(platform::Window dialog) {
         platform::write_text(name, testo_nuova_pagina(*width, *height), true);
     });
     if (!written) {
-        platform::dlg_Note("Non riesco a scrivere la pagina " + name);
+        platform::dlg_Note("Non riesco a scrivere la pagina " + platform::shown_in_text(name));
         return true;
     }
     const platform::Window task = platform::win_GetParent(dialog);

@@ -15,6 +15,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "shell/page_saving.h"
@@ -46,7 +47,7 @@ bool scrivi_copie(const std::string& page, const std::string& base, int n) {
             platform::write_text(name, text, true);
         });
         if (!written) {
-            platform::dlg_Note("Non riesco a scrivere la pagina " + name);
+            platform::dlg_Note("Non riesco a scrivere la pagina " + platform::shown_in_text(name));
             return false;
         }
     }

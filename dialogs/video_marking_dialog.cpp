@@ -15,6 +15,7 @@
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
 #include "platform/media/mci.h"
+#include "platform/host/shown_names.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
@@ -92,7 +93,7 @@ void applica_segni(Window d) {
     if (!written) {
         const std::string_view note = kNoteFileNonScritto;
         const auto at = note.find('%');
-        platform::dlg_Note(std::string(note.substr(0, at)).append(file).append(note.substr(at + 1)));
+        platform::dlg_Note(std::string(note.substr(0, at)).append(platform::shown_in_text(file)).append(note.substr(at + 1)));
         return;
     }
     platform::mciSendStringA("close movieA");

@@ -13,6 +13,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/dialog.h"
 #include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
@@ -147,7 +148,7 @@ bool costruisci_dialogo(Window w, const Oggetto& o) {
 bool avanti_ancora(Window w, const Oggetto& o) {
     if (opened_without_file(o.kind) && costruisci_dialogo(w, o)) return true;
     if (prima_parola(o.kind) == "disegni") return true;
-    if (!file_found(o.s1)) platform::dlg_Note(kMissingFile + o.s1);
+    if (!file_found(o.s1)) platform::dlg_Note(kMissingFile + platform::shown_in_text(o.s1));
     return costruisci_dialogo(w, o);
 }
 

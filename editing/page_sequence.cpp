@@ -32,8 +32,7 @@ bool mode_on() { return shell::holds(pagedb::database_stato(), "crea_pagine_con_
 // The next page is written over only when the author agrees.
 bool may_write(const std::string& file) {
     if (!platform::file_exists(file)) return true;
-    return platform::dlg_Ask("Crea pagine con UP", "Il file " + file + " esiste gi\xE0. Sostituirlo ?",
-                             {"Si", "No"}) == 0;
+    return platform::dlg_AskReplace("Crea pagine con UP", file);
 }
 
 constexpr int kCmdCreaPagine = 10662, kCmdStopCreaPagine = 10663;

@@ -8,6 +8,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
+#include "platform/host/shown_names.h"
 #include "shell/media_calls.h"
 #include "render/loading_steps.h"
 #include "shell/error_sink.h"
@@ -80,7 +81,7 @@ bool salva_suono(Window) {
     // The path is one quoted word of the command; a path holding a quote cannot be one.
     const bool quotable = path.find('"') == std::string::npos;
     if (!quotable || send("save tuosound \"" + path + "\"") != 0)
-        platform::dlg_Note("Il suono non \xE8 stato salvato in " + path);
+        platform::dlg_Note("Il suono non \xE8 stato salvato in " + platform::shown_in_text(path));
     return true;
 }
 

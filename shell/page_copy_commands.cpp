@@ -44,7 +44,7 @@ std::optional<std::string> new_page_name(const std::string& file) {
 // The next page of a series often exists already: it is replaced only after a question.
 bool may_replace(const std::string& file) {
     if (!platform::file_exists(file)) return true;
-    return platform::dlg_Ask("Nuovo frame", "Il file " + file + " esiste gi\xE0. Sostituirlo ?", {"Si", "No"}) == 0;
+    return platform::dlg_AskReplace("Nuovo frame", file);
 }
 
 // The background line of a page text: the line that begins with "sfondo(", with its line end.

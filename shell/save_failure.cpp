@@ -4,6 +4,7 @@
 
 #include "pagedb/error_texts.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/host/shown_names.h"
 
 namespace shell {
 namespace {
@@ -20,10 +21,11 @@ std::string reason_of(const pagedb::RunError& error) {
     return reason.empty() ? "errore del sistema" : reason;
 }
 
-// "<what>\n\nCartella: <folder>\nMotivo: <reason>\n\n<outcome>"
+// "<what>\n\nCartella: <folder>\nMotivo: <reason>\n\n<outcome>", the folder named as the user
+// reads names (the host's path).
 std::string failure_text(const std::string& what, const std::string& file, const pagedb::RunError& error,
                          const std::string& outcome) {
-    return what + "\n\nCartella: " + folder_of(file) + "\nMotivo: " + reason_of(error) + "\n\n" + outcome;
+    return what + "\n\nCartella: " + platform::shown_in_text(folder_of(file)) + "\nMotivo: " + reason_of(error) + "\n\n" + outcome;
 }
 
 void log_failure(const char* what, const std::string& file, const pagedb::RunError& error) {

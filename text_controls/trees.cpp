@@ -13,6 +13,7 @@
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
@@ -43,7 +44,7 @@ void read_lines(pagedb::Database& lines, const std::string& file) {
         text = platform::read_text(file);
     } catch (const pagedb::RunError& e) {
         shell::nome_errato(e.code(), e.what());
-        if (e.code() == pagedb::kErrFileTooLarge) platform::dlg_Note(kTooLarge + file + kTooLargeEnd);
+        if (e.code() == pagedb::kErrFileTooLarge) platform::dlg_Note(kTooLarge + platform::shown_in_text(file) + kTooLargeEnd);
         return;
     }
     read_tree_text(lines, text);

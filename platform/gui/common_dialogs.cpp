@@ -4,6 +4,7 @@
 #include "pagedb/run_error.h"
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 
 namespace platform {
 
@@ -47,10 +48,14 @@ bool replace_confirmed(const std::string& name) {
         return true;
     }
     if (!exists) return true;
-    return dlg_Ask("Salva", "Il file " + name + " esiste gi\xE0. Sostituirlo ?", {"Si", "No"}) == 0;
+    return dlg_AskReplace("Salva", name);
 }
 
 }  // namespace
+
+bool dlg_AskReplace(const std::string& title, const std::string& file) {
+    return dlg_Ask(title, "Il file " + shown_in_text(file) + " esiste gi\xE0. Sostituirlo ?", {"Si", "No"}) == 0;
+}
 
 void dlg_Note(const std::string& text) { dlg_Note("Note", text); }
 

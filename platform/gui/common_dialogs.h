@@ -19,6 +19,10 @@ void dlg_Error(int code, const std::string& message);
 // close box give the index of the last button.
 int dlg_Ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
 
+// Asks "Il file % esiste già. Sostituirlo ?" with "Si" and "No" under `title`, the file (a
+// Windows name) named as the user reads names (shown_in_text); true when "Si" is pressed.
+bool dlg_AskReplace(const std::string& title, const std::string& file);
+
 enum FileDialogFlag : int { fd_Save = 1, fd_Multiple = 2 };
 
 struct FileNames {

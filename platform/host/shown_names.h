@@ -13,15 +13,21 @@ namespace platform {
 // other text as it is.
 QString shown_name(const std::string& text);
 
+// What a note or a question shows for the file name `name` within its text: shown_name, in the
+// program's Windows-1252 bytes.
+std::string shown_in_text(const std::string& name);
+
 // The host path that a field shows for `text` when it is a full Windows file name
 // ("C:\corsi\a.bmp" or "c:/corsi/a.bmp"): the names that exist with their case on disk, the rest
-// as written. Nothing for any other text (a bare or relative name, a link, a title, several
-// lines) and for a name that no drive holds, which the field shows as written.
+// as written. A relative Windows name (".\lezione_1.pag", "foto\sole.bmp") shows in the host's
+// relative form ("./lezione_1.pag"), still relative. Nothing for any other text (a bare name, a
+// link, an action, a title, several lines) and for a name that no drive holds, which the field
+// shows as written.
 std::optional<QString> shown_path(const std::string& text);
 
-// The Windows name of a full host path typed by the user ("/home/maria/Foto" gives
-// "C:\home\maria\Foto"), its names kept as typed; nothing for any other text and for a path that
-// no drive holds.
+// The Windows name of a host path typed by the user: a full one ("/home/maria/Foto" gives
+// "C:\home\maria\Foto") and a relative one ("./vero.pag" gives ".\vero.pag"), its names kept as
+// typed; nothing for any other text and for a full path that no drive holds.
 std::optional<std::string> typed_path(const QString& text);
 
 }  // namespace platform

@@ -27,6 +27,7 @@
 #include "shell/handles.h"
 #include "shell/page_loading.h"
 #include "tests/dialogs/dialogs_fixture.h"
+#include "platform/host/codepage.h"
 
 namespace {
 
@@ -316,8 +317,8 @@ TEST_F(AnimationDialogs, HostileSeriesAndPositionsAreRefusedWithANoteAndNothingI
     EXPECT_EQ(build("C:\\Corsi\\serie\\buco", {platform::answer_button(0)}), "animazioni");
     EXPECT_EQ(build("C:\\Corsi\\serie\\zero", {platform::answer_button(0)}), "animazioni");
     std::string missing = dialogs::kNoteImmagineMancante, unreadable = dialogs::kNoteImmagineIllegibile;
-    missing.replace(missing.find('%'), 1, "C:\\Corsi\\serie\\buco3.bmp");
-    unreadable.replace(unreadable.find('%'), 1, "C:\\Corsi\\serie\\zero2.bmp");
+    missing.replace(missing.find('%'), 1, platform::to_cp1252(host("c/Corsi/serie/buco3.bmp")));
+    unreadable.replace(unreadable.find('%'), 1, platform::to_cp1252(host("c/Corsi/serie/zero2.bmp")));
     EXPECT_EQ(notes(), (std::vector<std::string>{dialogs::kNoteNessunaImmagine, missing, unreadable}));
     EXPECT_EQ(bytes_of("c/Corsi/serie/buco.ani"), "vecchio");
     EXPECT_FALSE(exists("c/Corsi/serie/nessuna.ani") || exists("c/Corsi/serie/zero.ani"));

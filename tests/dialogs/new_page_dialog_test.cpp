@@ -7,6 +7,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "tests/dialogs/dialogs_fixture.h"
+#include "platform/host/codepage.h"
 
 using namespace dialogs_test;
 
@@ -98,7 +99,7 @@ TEST_F(NewPageDialogTest, APageThatCannotBeWrittenIsToldAndNoWindowOpens) {
     EXPECT_TRUE(seen.open_after_crea);
     EXPECT_FALSE(new_page());
     ASSERT_EQ(notes().size(), 1u);
-    EXPECT_EQ(notes()[0], "Non riesco a scrivere la pagina C:\\Corsi\\temporanea.pag");
+    EXPECT_EQ(notes()[0], "Non riesco a scrivere la pagina " + platform::to_cp1252(host("c/Corsi/temporanea.pag")));
 }
 
 TEST_F(NewPageDialogTest, CambiaDirKeepsTheFolderAsTypedAndTheNewPageGoesThere) {

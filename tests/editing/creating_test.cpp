@@ -8,6 +8,7 @@
 #include "editing/selection_state.h"
 #include "platform/host/paths.h"
 #include "tests/editing/editing_fixture.h"
+#include "platform/host/codepage.h"
 
 namespace editing_test {
 namespace {
@@ -149,8 +150,8 @@ TEST_F(Creating, AMissingFileIsNotedAndItsNameKept) {
     answer_note();
     EXPECT_TRUE(double_click(140, 140));
     ASSERT_EQ(modals->log().size(), 1u);
-    EXPECT_EQ(modals->log()[0].text,
-              "Attenzione ! Zona della pagina riferita a file inesistente :  C:\\Corsi\\t.alb");
+    EXPECT_EQ(modals->log()[0].text, "Attenzione ! Zona della pagina riferita a file inesistente :  " +
+                                         platform::to_cp1252(host("c/Corsi/t.alb")));
     EXPECT_EQ(dialogs, std::vector<std::string>{"albero(C:\\Corsi\\t.alb|alto|8)"});
 }
 

@@ -9,6 +9,7 @@
 #include "editing/inplace_text.h"
 #include "editing/selection_state.h"
 #include "pagedb/clipboard_text.h"
+#include "platform/host/codepage.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/editor.h"
 #include "shell/page_saving.h"
@@ -174,7 +175,8 @@ TEST_F(FailedSave, EveryCommandLeavesEverythingAsItWasAndWorksOnceTheFolderIsBac
             EXPECT_EQ(platform::win_GetText(page), file);
             ASSERT_EQ(notes().size(), noted + 1);
             EXPECT_NE(notes().back().find("Non \xE8 stato possibile salvare"), std::string::npos) << notes().back();
-            EXPECT_NE(notes().back().find("Cartella: C:\\Corsi\\corso"), std::string::npos) << notes().back();
+            EXPECT_NE(notes().back().find("Cartella: " + platform::to_cp1252(host("c/Corsi/corso"))), std::string::npos)
+                << notes().back();
             EXPECT_TRUE(errors.empty());
             platform::flush_events();
 

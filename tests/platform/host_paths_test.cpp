@@ -90,8 +90,9 @@ TEST_F(HostPaths, ShowsWindowsNamesAsHostPaths) {
     for (const auto& c : cases) EXPECT_EQ(platform::shown_name(c.text), c.shown) << c.text;
 }
 
-// Fields show a full Windows file name as its host path and give a full host path the user types
-// back as a Windows name, its names as typed; every other text stays as it is, both ways.
+// Fields show a full Windows file name as its host path and a relative one in the host's relative
+// form, and give a host path the user types back as a Windows name, its names as typed; every
+// other text stays as it is, both ways.
 TEST_F(HostPaths, FieldsShowHostPathsAndTakeThemBackAsWindowsNames) {
     const struct {
         const char* text;
@@ -104,7 +105,12 @@ TEST_F(HostPaths, FieldsShowHostPathsAndTakeThemBackAsWindowsNames) {
         {"C:\\", host("c")},
         {"B:\\foto.bmp", std::nullopt},         // no drive holds it: shown as written
         {"foto.bmp", std::nullopt},
-        {"sub\\a.bmp", std::nullopt},
+        {"sub\\a.bmp", "sub/a.bmp"},            // relative names stay relative
+        {".\\lezione_1.pag", "./lezione_1.pag"},
+        {"..\\Immagini\\Sole", "../Immagini/Sole"},
+        {"Titolo\\uno", std::nullopt},          // no extension, no "." before it: a text
+        {"*.\\vero.pag", std::nullopt},          // an action's mark
+        {"|80 *.\\vero.pag 380 60 620 250;x", std::nullopt},
         {"D:x.txt", std::nullopt},
         {"#C:\\Corsi\\a.pag", std::nullopt},  // a link
         {"C:\\a\nb", std::nullopt},             // several lines
@@ -121,6 +127,10 @@ TEST_F(HostPaths, FieldsShowHostPathsAndTakeThemBackAsWindowsNames) {
         {host("d/dati/x.txt"), "D:\\dati\\x.txt"},
         {"/usr/share", std::nullopt},                  // no drive holds it
         {"foto.bmp", std::nullopt},
+        {"./vero.pag", ".\\vero.pag"},
+        {"../Immagini/Sole.BMP", "..\\Immagini\\Sole.BMP"},
+        {"sub/a.bmp", "sub\\a.bmp"},
+        {"http://host/a.pag", std::nullopt},
         {"C:\\Corsi", std::nullopt},
         {"", std::nullopt},
     };

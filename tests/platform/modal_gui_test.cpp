@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -107,6 +108,10 @@ TEST_F(GuiTest, SaveDialogFindsAnExistingFileByItsWindowsName) {
     modals->push(answer_text("C:\\lezione.pag"));
     modals->push(answer_button(1));  // "No": keep the file
     EXPECT_FALSE(dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", fd_Save));
+    // The question names the file as the user reads names: its host path.
+    ASSERT_EQ(modals->log().size(), 2u);
+    EXPECT_EQ(modals->log()[1].text,
+              "Il file " + to_cp1252(QDir::cleanPath(dir.filePath("Lezione.pag"))) + " esiste gi\xE0. Sostituirlo ?");
     reset_host_paths();
 }
 

@@ -123,6 +123,26 @@ TEST_F(ShownPathsTest, ControlsShowHostPathsAndGiveTheProgramWindowsNames) {
     EXPECT_EQ(ctl_GetText(d, kShownCombo), sun);
 }
 
+// A relative name (a link's page ".\\vero.pag") shows in the host's relative form in a field and in
+// a drop-down, reads back as stored while the user leaves it, and a relative host name the user
+// types there is stored in the program's form, as a name typed before was.
+TEST_F(ShownPathsTest, RelativeNamesShowInTheHostsFormAndGoBackAsStored) {
+    constexpr int kLink = 306;  // a drop-down with its edit line, as "Collega con :" has
+    DialogDesc desc = shown_fields_dialog();
+    desc.controls.push_back(dialog_control(kLink, ctl_EditCombo, {10, 185, 390, 199}));
+    const Window d = make(win_CreateDynDialog(w_ModelessDialog, desc, {}, {}));
+    const auto widget = [&](int id) { return win_rec(win_GetCtlHandle(d, id)).frame.data(); };
+    for (int id : {kShownField, kLink}) ctl_SetText(d, id, ".\\vero.pag");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(kShownField))->text(), "./vero.pag");
+    EXPECT_EQ(qobject_cast<QComboBox*>(widget(kLink))->currentText(), "./vero.pag");
+    for (int id : {kShownField, kLink}) EXPECT_EQ(ctl_GetText(d, id), ".\\vero.pag");
+
+    qobject_cast<QLineEdit*>(widget(kShownField))->setText("./falso.pag");
+    EXPECT_EQ(ctl_GetText(d, kShownField), ".\\falso.pag");
+    qobject_cast<QComboBox*>(widget(kLink))->setEditText("../indice.pag");
+    EXPECT_EQ(ctl_GetText(d, kLink), "..\\indice.pag");
+}
+
 // The real folder dialog: it opens in the folder it is given (a Windows name), shows host paths
 // only, speaks Italian (its button, the kind and the date of a folder in its list), and gives a
 // host path typed into it back as the Windows name, with the case the user typed.

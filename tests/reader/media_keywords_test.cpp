@@ -9,6 +9,7 @@
 #include "reader/more_actions.h"
 #include "render/registry.h"
 #include "tests/reader/reader_fixture.h"
+#include "platform/host/codepage.h"
 
 namespace reader_test {
 namespace {
@@ -132,7 +133,8 @@ TEST_F(MediaKeywordsTest, SavingTheRecordingGoesToAQuotedPathAndAFailureIsReport
     modals->push(platform::answer_button(0));
     EXPECT_EQ(run("<salva suono>"), Commands{save});
     ASSERT_EQ(modals->log().size(), 4u);
-    EXPECT_EQ(modals->log()[3].text, "Il suono non \xE8 stato salvato in C:\\Corsi\\mia voce.wav");
+    EXPECT_EQ(modals->log()[3].text,
+              "Il suono non \xE8 stato salvato in " + platform::to_cp1252(host("c/Corsi/mia voce.wav")));
     modals->push(platform::answer_text("C:\\Corsi\\a\".wav"));
     modals->push(platform::answer_button(0));
     EXPECT_EQ(run("<salva suono>"), Commands{}) << "a path that cannot be one word is not sent";

@@ -6,6 +6,7 @@
 
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
+#include "platform/host/codepage.h"
 #include "platform/gui/menu.h"
 #include "platform/host/files.h"
 #include "shell/menu_enabling.h"
@@ -154,7 +155,8 @@ TEST_F(PageSaving, AFailedSaveChangesNothingAndTellsTheAuthor) {
         const std::string note = modals->log()[0].text;
         EXPECT_EQ(modals->log()[0].kind, platform::ModalKind::note);
         EXPECT_NE(note.find("Non \xE8 stato possibile salvare la pagina a.pag."), std::string::npos) << note;
-        EXPECT_NE(note.find("Cartella: C:\\Corsi\n"), std::string::npos) << note;
+        // The folder as the user reads names: the host's path.
+        EXPECT_NE(note.find("Cartella: " + platform::to_cp1252(host("c/Corsi")) + "\n"), std::string::npos) << note;
         EXPECT_NE(note.find(c.reason), std::string::npos) << note;
         EXPECT_NE(note.find("Non \xE8 stato salvato niente"), std::string::npos) << note;
         EXPECT_TRUE(pagedb::al());
