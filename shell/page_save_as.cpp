@@ -45,8 +45,11 @@ std::optional<Kept> kept_settings() {
     return Kept{*operation, *defaults};
 }
 
-std::optional<std::string> chosen_file() {
-    auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", platform::fd_Save);
+// The dialog starts in the folder of the page shown in `w` (its title), so that a bare name lands
+// beside the page, whatever file was chosen last.
+std::optional<std::string> chosen_file(Window w) {
+    auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Salva la pagina", platform::fd_Save,
+                                            folder_part(platform::win_GetText(w)));
     if (!chosen) return std::nullopt;
     return chosen->name;
 }
@@ -73,7 +76,7 @@ void restore_working_facts(Window w, const Kept& kept) {
 
 bool salva_pagina_come(Window w) {
     if (!pagedb::al()) return false;
-    const auto file = chosen_file();
+    const auto file = chosen_file(w);
     if (!file) return false;
     camb_dir(*file);
     if (!trap([&] { load_own_page(platform::win_GetText(w)); })) return false;

@@ -10,6 +10,7 @@
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/menu_enabling.h"
 #include "shell/page_file_steps.h"
@@ -29,7 +30,9 @@ bool destroyed(Window editor) {
 bool salva_testo(Window editor, const Event& e) {
     if (!page_file::is_menu(e, kCmdSalvaTestoPagina)) return false;
     const std::string text = platform::edit_GetText(editor);
-    auto chosen = platform::dlg_GetFileName("*.pag", page_file::text_filters(), "Salva il testo", platform::fd_Save);
+    // The dialog starts in the folder of the page whose text this is (the editor's title).
+    auto chosen = platform::dlg_GetFileName("*.pag", page_file::text_filters(), "Salva il testo", platform::fd_Save,
+                                            folder_part(platform::win_GetText(editor)));
     if (!chosen) return true;
     if (!page_file::scrivi_o_avvisa(chosen->name, text)) return true;
     platform::menu_Enable(editor, kCmdSalvaTestoPagina, false);

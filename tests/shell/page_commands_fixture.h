@@ -14,6 +14,7 @@
 #include "platform/gui/editor.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/window.h"
+#include "platform/host/paths.h"
 #include "resources/pictures.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -103,6 +104,16 @@ protected:
 
     void script(const std::vector<ModalAnswer>& answers) {
         for (const ModalAnswer& a : answers) modals->push(a);
+    }
+
+    // A file dialog's answer when the user types the bare name `name` and Return: the file dialog
+    // takes the name in the folder it shows, the folder it was given (a folder name ends in a
+    // backslash), else the current folder.
+    static platform::ScriptedModals::Step typed_in_file_dialog(const std::string& name) {
+        return [name](const platform::ModalRequest& r) {
+            const std::string shown = r.initial.empty() ? platform::current_folder() + "\\" : r.initial;
+            return platform::answer_text(shown + name);
+        };
     }
 
     // Sends the menu command to the page window, as its menu item or key would.

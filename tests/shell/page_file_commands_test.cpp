@@ -80,6 +80,23 @@ TEST_F(PageCommands, SaveAsWritesThePageDatabaseAndMovesTheWindowToTheNewFile) {
     EXPECT_EQ(task_commands, std::vector<int>{10696});
 }
 
+// A picture or a sound chosen from another folder makes that folder current; "save as" still
+// opens in the page's own folder, so a bare name typed there lands beside the page.
+TEST_F(PageCommands, SaveAsStartsInThePagesFolderWhateverFileWasChosenLast) {
+    const std::string file = write_page("pagina1.pag", kPageText);
+    make_file("c/Corsi/immagini/sole.bmp");
+    open_page(file, kPageText);
+    platform::set_current_folder("C:\\Corsi\\immagini");  // as choosing sole.bmp leaves it
+    modals->push(typed_in_file_dialog("pagina2.pag"));
+    command(10603);
+
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_EQ(modals->log()[0].initial, "C:\\Corsi\\");
+    EXPECT_EQ(text_of("pagina2.pag"), kPageText);
+    EXPECT_FALSE(QFile::exists(host("c/Corsi/immagini/pagina2.pag")));
+    EXPECT_EQ(platform::win_GetText(page), "C:\\Corsi\\pagina2.pag");
+}
+
 // Another window's repaint may have loaded its own page since: "save as" must still write the
 // page of this window's file, never the other page.
 TEST_F(PageCommands, SaveAsWritesThePageOfTheWindowsOwnFile) {

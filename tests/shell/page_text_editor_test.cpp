@@ -143,9 +143,14 @@ TEST_F(PageTextEditor, SaveTextWritesTheChosenFileAndClosesTheEditor) {
     platform::win_SendEvent(editor, platform::ev_menu(10606));
     EXPECT_TRUE(platform::win_Exists(editor)) << "a cancelled dialog leaves the editor open";
 
-    script({answer_text("C:\\Corsi\\copia.txt")});
+    // A picture chosen from another folder left that folder current: the dialog still opens in
+    // the page's folder, where a bare name lands.
+    make_file("c/Corsi/immagini/sole.bmp");
+    platform::set_current_folder("C:\\Corsi\\immagini");
+    modals->push(typed_in_file_dialog("copia.txt"));
     platform::win_SendEvent(editor, platform::ev_menu(10606));
     EXPECT_EQ(modals->log().back().title, "Salva il testo");
+    EXPECT_EQ(modals->log().back().initial, "C:\\Corsi\\");
     EXPECT_EQ(bytes_of("c/Corsi/copia.txt"), QByteArray("nuovo\r\n"));
     EXPECT_EQ(text_of("pagina1.pag"), kPageText);
     EXPECT_FALSE(platform::win_Exists(editor));
