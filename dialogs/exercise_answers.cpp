@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/composition_templates.h"
 #include "pagedb/databases.h"
 #include <algorithm>
@@ -134,11 +135,7 @@ std::optional<Posto> metti_piazzare(const std::string& answer_kind, int slot) {
 
 std::optional<Posto> piazzare4(int slot) { return look_up(kPiazzare4, slot); }
 
-std::optional<std::string> cartella_esercizio() {
-    const auto fact = pagedb::database_stato().first(pagedb::Pattern::any("nuova_dir"));
-    if (!fact) return std::nullopt;
-    return fact->args()[0].as_string();
-}
+std::optional<std::string> cartella_esercizio() { return cartella_composizione(); }
 
 std::optional<Domanda> procura_domande(const std::string& kind) {
     const bool image = kind == "Testo e immagine" || kind == "Testo, immagine e suono";

@@ -45,7 +45,7 @@ std::optional<Domanda> procura_domande(const std::string& question_kind);
 std::optional<Risposte> procura_risposte(const std::string& exercise_kind, const std::string& answer_kind,
                                          const Voti& marks);
 
-// The target folder of the exercise (`nuova_dir`), as the author chose it.
+// The target folder of the exercise (cartella_composizione), with its closing backslash.
 std::optional<std::string> cartella_esercizio();
 
 }  // namespace dialogs

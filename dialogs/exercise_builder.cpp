@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/composition_templates.h"
 #include "pagedb/databases.h"
 #include "pagedb/whole_number.h"
@@ -99,9 +100,7 @@ std::string meglio_pulsante(const std::string& answer_kind, const std::string& b
 }
 
 std::string pagina_esercizio(const Esercizio& e, int index) {
-    const std::string folder = platform::current_folder();
-    const bool root = !folder.empty() && folder.back() == '\\';
-    return folder + (root ? "" : "\\") + e.page_name + std::to_string(index) + ".pag";
+    return cartella_composizione() + e.page_name + std::to_string(index) + ".pag";
 }
 
 std::optional<std::string> testo_pagina_esercizio(const Esercizio& e, int index) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/exercise_builder.h"
 #include "dialogs/lesson_dialog.h"
@@ -125,20 +126,6 @@ bool crea_5b(Window dialog) {
 
 }  // namespace
 
-void imposta_cartella_programma() {
-    shell::trap([] { platform::set_current_folder(platform::program_folder()); });
-    shell::set_single(state(), shell::str_fact("nuova_dir", platform::program_folder()));
-}
-
-bool cambia_dir_esercizio() {
-    const std::string start = platform::current_folder();
-    const std::string chosen = platform::dlg_GetDirectoryName("Cambia DIR...", start).value_or(start);
-    shell::trap([&] { platform::set_current_folder(chosen); });
-    const std::string folder = platform::current_folder();
-    shell::set_single(state(), shell::str_fact("nuova_dir", folder + (folder.back() == '\\' ? "" : "\\")));
-    return true;
-}
-
 std::optional<int> numero_item(const std::string& text) {
     const auto value = pagedb::whole_number(text);
     if (!value || *value < 1) return std::nullopt;
@@ -152,6 +139,7 @@ void componi_esercizio(Window task, const std::string& title, const std::string&
         platform::dlg_Note(kDatiMancanti);
         return;
     }
+    entra_nella_cartella_composizione();
     std::optional<int> written;
     if (!shell::trap([&] { written = cost_pag_ese(*exercise); }) || !written) {
         platform::dlg_Note("La composizione dell'esercizio si \xE8 fermata. Controlla il modello delle pagine e la "
@@ -161,7 +149,10 @@ void componi_esercizio(Window task, const std::string& title, const std::string&
     apri_prima_pagina(task, pagina_esercizio(*exercise, 1));
 }
 
-void dlg_eser1_Create(Window task) { passo(task, kDlgEser1, kTipi, 0, dlg_eser2_Create); }
+void dlg_eser1_Create(Window task) {
+    imposta_cartella_di_lavoro();
+    passo(task, kDlgEser1, kTipi, 0, dlg_eser2_Create);
+}
 
 void dlg_eser2_Create(Window task) { passo(task, kDlgEser2, kDomande, 1, after_question); }
 
@@ -206,9 +197,8 @@ void dis_o_att(Window dialog, int id) {
 }
 
 void dlg_ese5_Create(Window task) {
-    imposta_cartella_programma();
     auto handler = [](Window dialog, const platform::Event& e) {
-        if (is_control(e, kEseDir)) return cambia_dir_esercizio();
+        if (is_control(e, kEseDir)) return cambia_cartella_composizione("Cambia DIR...");
         if (is_control(e, kCancella)) {
             platform::win_Destroy(dialog);
             return true;

@@ -36,12 +36,6 @@ void dis_o_att(platform::Window dialog, int id);
 void componi_esercizio(platform::Window task, const std::string& title, const std::string& page_name, int count,
                        const Voti& marks);
 
-// The program folder as the current folder and the exercise's folder (`nuova_dir`).
-void imposta_cartella_programma();
-// "Cambia DIR...": the folder chosen (the current one when the folder dialog is cancelled) becomes
-// the current folder and the exercise's folder.
-bool cambia_dir_esercizio();
-
 // Reads a count field: a whole number of at least 1, else nothing.
 std::optional<int> numero_item(const std::string& text);
 

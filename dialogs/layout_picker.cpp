@@ -1,5 +1,6 @@
 #include "dialogs/layout_picker.h"
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/lesson_dialog.h"
 #include "dialogs/picture_preview.h"
 #include "pagedb/databases.h"
@@ -53,6 +54,7 @@ const std::vector<Zona>& pnt_rct() {
 }
 
 void dlg_lezione_Create(platform::Window task) {
+    imposta_cartella_di_lavoro();
     shell::set_single(state(), shell::str_fact("arrivo_da1", "autocomposizione_lezione"));
     bmp_risorse();
     // Told once here: a note shown while the preview paints would make it paint again, for ever.

@@ -1,5 +1,6 @@
 #include "dialogs/lesson_dialog.h"
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/lesson_builder.h"
 #include "dialogs/page_opening.h"
@@ -61,23 +62,10 @@ bool colore(Window dialog) {
     return true;
 }
 
-bool cambia_dir() {
-    const std::string start = platform::current_folder();
-    const std::string chosen = platform::dlg_GetDirectoryName("Cambia DIR ...", start).value_or(start);
-    shell::trap([&] { platform::set_current_folder(chosen); });
-    // The folder keeps the case it has: the pages are written and opened under one name.
-    shell::set_single(state(), shell::str_fact("nuova_dir", platform::current_folder() + "\\"));
-    return true;
-}
-
 std::string selected_effect(Window dialog) {
     const Window list = platform::win_GetCtlHandle(dialog, kLezEffetto);
     const int at = platform::lbox_GetSelIndex(list);
     return at < 0 ? "" : platform::lbox_GetItem(list, at);
-}
-
-std::string cartella_piu(const std::string& folder, const std::string& name) {
-    return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
 }
 
 // Builds the lesson and opens its first page; tells a lesson that could not be built whole.
@@ -92,7 +80,7 @@ bool crea(Window dialog) {
     const std::string layout = ancora(1);
     Lezione lesson;
     const auto count = pagedb::whole_number(platform::ctl_GetText(dialog, kLezPagine));
-    lesson.base = cartella_piu(platform::current_folder(), platform::ctl_GetText(dialog, kLezNome));
+    lesson.base = cartella_composizione() + platform::ctl_GetText(dialog, kLezNome);
     lesson.title = platform::ctl_GetText(dialog, kLezTitolo);
     lesson.layout = layout;
     lesson.colour = ancora(0);
@@ -107,6 +95,7 @@ bool crea(Window dialog) {
     lesson.count = *count;
     const Window task = platform::win_GetParent(dialog);
     platform::win_Destroy(dialog);
+    entra_nella_cartella_composizione();
     componi(task, lesson);
     return true;
 }
@@ -134,7 +123,7 @@ bool dlg_automposizione_lezione_eh(Window dialog, const platform::Event& e) {
     }
     if (is_control(e, kLezSuonoBtn)) return suono(dialog);
     if (is_control(e, kLezColoreBtn)) return colore(dialog);
-    if (is_control(e, kLezDir)) return cambia_dir();
+    if (is_control(e, kLezDir)) return cambia_cartella_composizione("Cambia DIR ...");
     // "&Crea le pagine" is always taken here, so nothing reaches a dialog it has closed.
     if (is_control(e, 1)) return crea(dialog);
     return false;

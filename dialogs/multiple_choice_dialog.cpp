@@ -1,5 +1,6 @@
 #include "dialogs/multiple_choice_dialog.h"
 
+#include "dialogs/composition_folder.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/exercise_type_dialog.h"
 #include "dialogs/lesson_dialog.h"
@@ -29,7 +30,6 @@ bool crea_scelta_multipla(platform::Window dialog) {
 }  // namespace
 
 void dlg_autocomposizione_esercizio_Create(platform::Window task) {
-    imposta_cartella_programma();
     platform::win_CreateResDialog(platform::w_ModalDialog, kDlgValutazione, task,
                                   platform::Handler(dlg_autocomposizione_esercizio_eh));
 }
@@ -39,7 +39,7 @@ bool dlg_autocomposizione_esercizio_eh(platform::Window dialog, const platform::
         platform::win_Destroy(dialog);
         return true;
     }
-    if (is_control(e, kMcDir)) return cambia_dir_esercizio();
+    if (is_control(e, kMcDir)) return cambia_cartella_composizione("Cambia DIR...");
     // "&Crea le pagine" is always taken here, so nothing reaches a dialog it has closed.
     if (is_control(e, 1)) return crea_scelta_multipla(dialog);
     return false;

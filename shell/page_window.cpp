@@ -227,4 +227,11 @@ std::string cartella_pagina_aperta() {
     return folder.empty() ? platform::current_folder() : folder;
 }
 
+std::string cartella_di_lavoro() {
+    const std::string page = cartella_finestra_principale();
+    if (!page.empty()) return page;
+    const std::string start = platform::start_folder();
+    return start.back() == '\\' ? start : start + "\\";
+}
+
 }  // namespace shell

@@ -30,6 +30,11 @@ std::string cartella_finestra_principale();
 // The same, or the current folder when it is empty.
 std::string cartella_pagina_aperta();
 
+// The folder the author works in, with its closing backslash: the folder of the page the main
+// page window shows, else the folder the program was started in. The pages a wizard composes
+// go there unless the author chooses another folder.
+std::string cartella_di_lavoro();
+
 // The handler of every page window.
 platform::Handler win_finestra_principale_eh();
 

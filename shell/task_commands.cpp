@@ -3,7 +3,6 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/help.h"
 #include "platform/gui/window.h"
-#include "platform/host/paths.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/page_window.h"
@@ -44,14 +43,12 @@ bool on_lesson_wizard(Window task, const Event& e) {
     const Term rect = Term::compound("rct", {Term::integer(5), Term::integer(6), Term::integer(53), Term::integer(60)});
     set_single(pagedb::database_stato(),
                Term::compound("selezionato_per_custom_5", {rect, Term::string("Immagine e Suono")}));
-    platform::set_current_folder(platform::program_folder());
     services().dlg_lezione_Create(task);
     return true;
 }
 
 bool on_exercise_wizard(Window task, const Event& e) {
     if (!is_menu(e, 10699)) return false;
-    platform::set_current_folder(platform::program_folder());
     services().dlg_eser1_Create(task);
     return true;
 }

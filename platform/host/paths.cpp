@@ -116,6 +116,11 @@ std::string current_folder() {
     return windows_name(WindowsPath{current_drive(), drive_folder(current_drive())}, false);
 }
 
+std::string start_folder() {
+    const std::optional<WindowsPath> path = windows_path_of(QDir::currentPath());
+    return path ? windows_name(*path, false) : current_folder();
+}
+
 void set_current_folder(const std::string& folder) {
     if (folder.size() == 2 && has_drive_letter(folder)) {
         const char drive = upper(folder[0]);

@@ -59,6 +59,11 @@ std::string program_folder();
 // "C:\" at a root).
 std::string current_folder();
 
+// The folder the program was started in: the host process's working folder, which the program
+// never changes, as a Windows name in the form current_folder gives; the current folder when no
+// drive holds it.
+std::string start_folder();
+
 // Makes `folder` the current folder of its drive and that drive the current drive. "X:" alone
 // makes drive X current with the folder it had. A relative folder counts from the current folder
 // of its drive. Raises RunError (3 for a missing folder, 21 for a drive that is not ready) and

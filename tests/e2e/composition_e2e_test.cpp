@@ -1,7 +1,8 @@
 // The author composes a multiple-choice exercise with the keyboard: Ctrl+Q ("Autocomposizione
 // esercizio" of the File menu), Return through the wizard's steps and in "Valutazione", and the
 // first question page opens. F7, a click on an answer shows its result page over the question;
-// "avanti" brings the next question, whose answers work in turn.
+// "avanti" brings the next question, whose answers work in turn. The pages are written beside the
+// page that was open, never into the program folder.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -62,8 +63,9 @@ TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
         key(s.display(), XK_Return);
         ASSERT_TRUE(wait_for_no_window(s.display(), step)) << step;
     }
-    const std::string first = program + "/Primo_esercizio1.pag";
-    ASSERT_TRUE(wait_until([&] { return !read_file(program + "/media.pag").empty(); })) << "the exercise was not written";
+    const std::string first = s.folder() + "/Primo_esercizio1.pag";
+    ASSERT_TRUE(wait_until([&] { return !read_file(s.folder() + "/media.pag").empty(); })) << "the exercise was not written";
+    EXPECT_TRUE(read_file(program + "/Primo_esercizio1.pag").empty()) << "written into the program folder";
     // The question page has the same grey band at its foot as the start page; it opens centred in
     // the frame, which has the project toolbar by now, so it lies where the band moved to.
     wait_until([&] {
@@ -81,7 +83,7 @@ TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
 
     ASSERT_TRUE(click_until(s, at(*origin, kAvanti), [&] { return !shows(s, kVero); }))
         << "the next question did not replace the first";
-    const auto wrong = answer_box(read_file(program + "/Primo_esercizio2.pag"), "10");
+    const auto wrong = answer_box(read_file(s.folder() + "/Primo_esercizio2.pag"), "10");
     ASSERT_TRUE(wrong);
     s.settled_page(*origin);
     EXPECT_TRUE(click_until(s, at(*origin, *wrong), [&] { return shows(s, kFalso); }))

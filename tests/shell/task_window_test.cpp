@@ -260,7 +260,9 @@ TEST_F(TaskWindow, WordProcessorNotificationsNeedTheControl) {
     EXPECT_EQ(linked, control);
 }
 
-TEST_F(TaskWindow, WizardsOpenFromTheProgramFolder) {
+// The wizards read the program folder by full names and write where the author works: opening
+// one leaves the current folder as it was, so a page named as before is still found.
+TEST_F(TaskWindow, WizardsOpenLeavingTheCurrentFolderAsItWas) {
     struct Case {
         int command;
         const char* title;
@@ -271,7 +273,7 @@ TEST_F(TaskWindow, WizardsOpenFromTheProgramFolder) {
         modals->push(answer_cancel());
         EXPECT_TRUE(win_SendEvent(task, ev_menu(c.command)));
         EXPECT_EQ(modals->log().back().title, c.title);
-        EXPECT_EQ(current_folder(), "C:\\Corsi");
+        EXPECT_EQ(current_folder(), "C:\\");
         win_Destroy(task);
     }
     const auto chosen = database_stato().first(pagedb::Pattern::any("selezionato_per_custom_5"));
