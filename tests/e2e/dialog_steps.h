@@ -71,6 +71,17 @@ inline bool answer_file_dialog(VoduruSession& s, const std::string& title, const
     return choose_file(s.display(), title, name, [&] { return find_windows(s.display(), title).empty(); });
 }
 
+// The program's window once its menu bar shows the start menu's two titles ("File", "Aiuto"), not
+// the start picture.
+inline XWindow task_with_menus(VoduruSession& s) {
+    XWindow task = 0;
+    wait_until([&] {
+        task = s.task_window();
+        return task && menu_bar_titles(s.display(), task).size() == 2;
+    });
+    return task;
+}
+
 // Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits
 // for the dialog it opens; the dialog's rectangle on the screen, or nothing.
 inline std::optional<DialogArea> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,

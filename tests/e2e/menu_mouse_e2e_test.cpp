@@ -17,17 +17,6 @@ namespace {
 // The items of the start menu ("File" of the frame without a page).
 constexpr int kNuovo = 0, kLessonWizard = 2, kExerciseWizard = 3, kWordProcessor = 4;
 
-// The program's window once its menu bar shows the start menu's two titles ("File", "Aiuto"), not
-// the start picture.
-XWindow task_with_menus(VoduruSession& s) {
-    XWindow task = 0;
-    wait_until([&] {
-        task = s.task_window();
-        return task && menu_bar_titles(s.display(), task).size() == 2;
-    });
-    return task;
-}
-
 // Presses Return in each dialog of `steps`, in turn, until it closes.
 void return_through(VoduruSession& s, const std::vector<const char*>& steps) {
     for (const char* step : steps) {
