@@ -55,8 +55,9 @@ bool copia(Window w, const platform::Event& e) {
 bool taglia(Window w, const platform::Event& e) {
     if (e.kind != platform::e_menu || e.command != kCmdTaglia || !pagedb::al()) return false;
     if (copia_selezione(w) == Copia::copiata) platform::win_SendEvent(w, platform::ev_menu(kCmdElimina));
-    for (int item : {kCmdTaglia, kCmdCopia, kCmdElimina, kCmdIncolla, kCmdIncollaPosizione})
-        shell::disabilita_menu(w, item);
+    for (int item : {kCmdTaglia, kCmdCopia, kCmdElimina}) shell::disabilita_menu(w, item);
+    // The object cut stays on the clipboard: its paste items stay in reach of the mouse.
+    shell::incolla_secondo_appunti(w);
     return true;
 }
 

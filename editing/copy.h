@@ -21,7 +21,8 @@ Copia copia_selezione(Window w);
 
 // The page window's clauses: 10617 "&Copia" and, in author mode, 10613 "Taglia". A cut that
 // copied the object deletes it (command 10614 sent to the window); one that copied nothing
-// leaves the page as it was. Both cut paths grey 10613, 10617, 10614, 10618 and 10619.
+// leaves the page as it was. Both cut paths grey 10613, 10617 and 10614, and leave the paste
+// items 10618 and 10619 enabled while the clipboard holds a page object.
 bool copia(Window w, const platform::Event& e);
 bool taglia(Window w, const platform::Event& e);
 

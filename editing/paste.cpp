@@ -8,6 +8,7 @@
 #include "editing/moving.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/window.h"
+#include "shell/menu_enabling.h"
 
 namespace editing {
 
@@ -66,6 +67,7 @@ bool incolla(platform::Window w, const platform::Event& e, int command, const ch
     const auto parts = pagedb::dividi_appunti(platform::cb_GetString());
     if (!parts || !azione_ripristino(parts->keyword, parts->term, mode)) return false;
     continua_attiva(w, platform::win_GetClientRect(w));
+    shell::incolla_secondo_appunti(w);  // the object is still there for the next paste
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/file_location.h"
 #include "shell/handles.h"
 #include "shell/media_calls.h"
+#include "shell/menu_enabling.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/window_teardown.h"
@@ -124,6 +125,7 @@ bool back_to_author(Window w, const Event& e) {
     mciSendStringA("close all");
     platform::win_SetIcon(w, kAuthorIcon);
     platform::menu_Set(w, kPageMenu);
+    incolla_secondo_appunti(w);
     platform::cursor_Set(w, kArrowCursor);
     close_reader_windows();
     const Window task = platform::vpi_GetTaskWin();

@@ -11,6 +11,7 @@
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
+#include "shell/menu_enabling.h"
 #include "shell/page_painting.h"
 #include "shell/services.h"
 
@@ -112,6 +113,7 @@ const Kind kKinds[] = {
              Term::compound("finestra_prima", {window_term(w), Term::string(title)}));
          services().attiva(w);
          platform::win_BringToTop(w);
+         incolla_secondo_appunti(w);
      }},
     {"tabella", {1, 17, 18}, platform::w_Child, true,
      [](const std::string&, int) {

@@ -1,7 +1,6 @@
 // "Apri" of the task window: opens a page file chosen in the file dialog in a page window sized
 // to the page and centred in the frame.
 #include "pagedb/databases.h"
-#include "platform/gui/clipboard.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window.h"
@@ -87,10 +86,7 @@ bool apri_file_pagina(Window task, const std::string& file, const platform::Rct&
     services().cancella_timer(task);
     services().destroy();
     metti_i_tool(task);
-    if (platform::cb_StringAvailable()) {
-        abilita_menu(*page, 10619);
-        abilita_menu(*page, 10618);
-    }
+    incolla_secondo_appunti(*page);
     return true;
 }
 

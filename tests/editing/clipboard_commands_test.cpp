@@ -178,7 +178,7 @@ TEST_F(Clipboard, CutPutsTheObjectOnTheClipboardAndTakesItOffThePage) {
                   db.remove_all("immagini_assolute");
                   db.add_front(pagedb::list_fact("immagini_assolute", std::vector<pagedb::Immagine>{}));
               }));
-    for (int item : {10613, 10617, 10614, 10618, 10619}) EXPECT_FALSE(platform::menu_IsEnabled(page, item)) << item;
+    for (int item : {10613, 10617, 10614}) EXPECT_FALSE(platform::menu_IsEnabled(page, item)) << item;
     // A kind that cannot be copied is not cut: the page keeps it and the clipboard its text.
     start_over();
     select_at({140, 140});
@@ -186,6 +186,35 @@ TEST_F(Clipboard, CutPutsTheObjectOnTheClipboardAndTakesItOffThePage) {
     EXPECT_EQ(text_of("pagina.pag"), page_text(Objects{}));
     EXPECT_EQ(platform::cb_GetString(), pagedb::testo_appunti(Objects{}.image));
     EXPECT_EQ(snapshot_count(), 0u);
+}
+
+// The paste items of the Edit menu can be picked whenever the clipboard holds a page object, and
+// only then: after a cut, after a paste, in a page window opened afterwards, and back in author
+// mode; greyed when the clipboard holds other text or nothing.
+TEST_F(Clipboard, ThePasteItemsFollowWhatTheClipboardHolds) {
+    const std::string image = pagedb::testo_appunti(Objects{}.image);
+    const std::string other_page = write_page("altra.pag", page_commands_test::kBackground + "\n");
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool enabled;
+    } steps[] = {
+        {"cut of a picture", [&] { select_at({30, 30}); command(10613); }, true},
+        {"paste at the corner", [&] { command(10618); }, true},
+        {"paste in place", [&] { command(10619); }, true},
+        {"text that is no object, then a cut that copies nothing",
+         [&] { platform::cb_PutString("Buongiorno a tutti"); select_at({140, 140}); command(10613); }, false},
+        {"a page window opened with the object on the clipboard",
+         [&] { platform::cb_PutString(image); open_page(other_page, ""); }, true},
+        {"reader mode and back to author mode", [&] { command(10630); command(10597); }, true},
+        {"a page window opened with an empty clipboard", [&] { platform::cb_PutString(""); open_page(other_page, ""); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        platform::flush_events();
+        for (int item : {10618, 10619}) EXPECT_EQ(platform::menu_IsEnabled(page, item), s.enabled) << item;
+    }
 }
 
 TEST_F(Clipboard, APictureInAWindowOfItsOwnIsNotCopied) {
