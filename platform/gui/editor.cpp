@@ -68,7 +68,12 @@ Window edit_Create(int type, const Rct& client, const std::string& title, const 
     };
     const Window w = create_window(type, client, title, menu.items.empty() ? nullptr : &menu, parent, flags,
                                    std::move(handler), 0, make_editor);
-    if (!options.font.empty() && win_Exists(w)) win_SetFont(w, options.font);
+    if (!win_Exists(w)) return w;
+    if (!options.font.empty()) win_SetFont(w, options.font);
+    // A new editor is where the user types next: it takes the keyboard focus from the window it
+    // was opened over (a box opened on a page by a press or a double click there), so no key
+    // typed right after it goes to that window instead.
+    if (!has_flag(flags, wsf_Invisible)) win_SetFocus(w);
     return w;
 }
 

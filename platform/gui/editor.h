@@ -18,7 +18,8 @@ struct EditOptions {
     int caret = 1;           // caret position, counted from 1
 };
 
-// Creates an editor window; `menu` empty gives no menu. The rest as win_Create.
+// Creates an editor window; `menu` empty gives no menu. The rest as win_Create. An editor made
+// visible takes the keyboard focus.
 Window edit_Create(int type, const Rct& client, const std::string& title, const MenuDesc& menu, Window parent,
                    const StyleFlags& flags, const EditOptions& options, Handler handler);
 std::string edit_GetText(Window w);

@@ -1,9 +1,11 @@
 // Author editing as a teacher does it: the tree picture of "lezione_1.pag" dragged to another
 // place with the mouse lands there, on the screen and in the page file; with the keys, the arrows
-// nudge it a pixel at a time and Ctrl+Canc deletes it.
+// nudge it a pixel at a time and Ctrl+Canc deletes it. A text box drawn after Oggetti > Testo,
+// picked with the mouse, takes what is typed at once, with no click into it first.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -53,6 +55,30 @@ TEST(Editing, ArrowKeysNudgeThePictureAndCtrlDeleteRemovesIt) {
     EXPECT_FALSE(s.settled_page(*origin) == before) << "the screen did not change";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("keys.png");
+}
+
+TEST(Editing, ANewTextBoxTakesTheKeysTypedAtOnce) {
+    VoduruSession s("pagina2.pag", "altrove", {{"pagina2.pag", kEmptyPage}});
+    ASSERT_TRUE(wait_for_window(s.display(), "Nuova pagina"));
+    ASSERT_TRUE(press_until(s.display(), "Nuova pagina", [&] { key(s.display(), XK_Escape); },
+                            [&] { return find_windows(s.display(), "Nuova pagina").empty(); }));
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "the page did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    constexpr int kOggetti = 4, kTesto = 2;
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kOggetti, kTesto)) << "Oggetti > Testo";
+    const std::vector<std::uint32_t> empty = s.settled_page(*origin);
+    drag(s.display(), at(*origin, {100, 100}), at(*origin, {400, 160}));
+    // The box shows its frame over the band.
+    ASSERT_TRUE(s.page_change(*origin, empty)) << "no text box";
+    type_name(s.display(), "Buongiorno");
+    // A press on the page outside the box stores the text.
+    click(s.display(), at(*origin, {500, 300}));
+    const std::string page = s.folder() + "/pagina2.pag";
+    EXPECT_TRUE(wait_until([&] { return read_file(page).find("\"Buongiorno\",") != std::string::npos; }))
+        << "the typed text was not stored: " << read_file(page);
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("text_box.png");
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // when the box goes without one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "editing/inplace_text.h"
 #include "editing/list_primitives.h"
 #include "editing/selection_state.h"
 #include "platform/gui/editor.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/window_registry.h"
 #include "pagedb/clipboard_text.h"
 #include "shell/page_saving.h"
 #include "tests/editing/editing_fixture.h"
@@ -112,6 +118,39 @@ TEST_F(InPlaceText, ASaveWhileTheBoxIsOpenLeavesOneCommitWithItsFont) {
                       db.remove_all("testo_semplice");
                       db.add_front(pagedb::list_fact("testo_semplice", std::vector{o.text}));
                   }));
+    }
+}
+
+// A box takes the keys typed right after it opens, with no click into it first: keys reach the
+// widget that holds the focus of the active frame, as the window system hands them over.
+TEST_F(InPlaceText, ABoxJustOpenedTakesTheKeysTypedAtOnce) {
+    const struct {
+        const char* how;
+        std::function<void()> open;
+        const char* before;
+    } cases[] = {
+        {"a band in the text mode", [this] { set_mode("testo semplice"); drag({600, 300}, {520, 250}); }, ""},
+        {"a double click on a text", [this] { double_click(120, 20); }, "Ciao"},
+    };
+    QWidget* frame = platform::win_rec(task).frame;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        start_over();
+        frame->activateWindow();
+        platform::win_SetFocus(page);  // the press on the page gave it the focus
+        QApplication::processEvents();
+        c.open();
+        const auto b = box();
+        ASSERT_TRUE(b);
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        for (const char* key : {"S", "i"}) {
+            QKeyEvent typed(QEvent::KeyPress, QChar(key[0]).unicode(), Qt::NoModifier, key);
+            QApplication::sendEvent(focus, &typed);
+        }
+        EXPECT_EQ(platform::edit_GetText(*b), std::string("Si") + c.before);
+        editing::close_text_box();
     }
 }
 
