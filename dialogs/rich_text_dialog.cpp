@@ -127,6 +127,16 @@ void edit(Window d) {
     platform::ReadTerFile(w, file);
 }
 
+// Text typed in the editors of "&Edita" is never dropped without a word: before the dialog
+// closes, each editor whose text changed since it was read or saved asks whether to save it
+// ("Si" writes its file, as Ctrl+S does). False when the author chose "Annulla" or a save
+// failed: the dialog then stays open with its editors.
+bool editors_may_close(Window d) {
+    for (Window w : platform::ter_Controls(d))
+        if (!platform::ter_OfferSave(w)) return false;
+    return true;
+}
+
 // Apply: the object in front of `file_rtf`; false for bad input.
 bool store_rich_text(Window d, Window page) {
     if (!conditio_rtf(page)) return false;
@@ -171,8 +181,11 @@ bool dlg_file_rtf_eh(Window d, const Event& e) {
     else if (clicked(e, kBackgroundButton))
         choose(d, kBackgroundField, "*.bmp", "IMMAGINI", "Carica l'Immagine per lo sfondo");
     else if (clicked(e, kEdit)) edit(d);
-    else if (clicked(e, kApply)) applica(d, "rtf", [d](Window page) { return store_rich_text(d, page); });
-    else if (chiede_annulla(e)) annulla(d, "rtf");
+    else if (clicked(e, kApply)) {
+        if (editors_may_close(d)) applica(d, "rtf", [d](Window page) { return store_rich_text(d, page); });
+    } else if (chiede_annulla(e)) {
+        if (editors_may_close(d)) annulla(d, "rtf");
+    }
     else return false;
     return true;
 }

@@ -3,7 +3,9 @@
 // `file_rtf`): the rich-text file shown in a rectangle of the page, an optional background
 // picture and the two scroll bars. "&Edita" opens the file in an editor window of the rich-text
 // control over the dialog; there the author writes links through the "Link" dialog (Ctrl+K) and
-// saves with Ctrl+S, and a click on a link phrase shows its text and code in a note.
+// saves with Ctrl+S, and a click on a link phrase shows its text and code in a note. "&Applica"
+// and "&Cancella" first offer to save an editor's text that changed ("Vuoi registrare le
+// modifiche ?"), so that the page shows what was typed.
 #include <string>
 
 #include "platform/gui/event.h"

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/gui_types.h"
 
@@ -63,6 +64,12 @@ bool ReadTerFile(Window control, const std::string& file);
 bool SaveTerFile(Window control, const std::string& file);
 // The document as RTF.
 std::string ter_GetRtf(Window control);
+// Before the document is left: when it changed since it was read or saved, asks "Vuoi
+// registrare le modifiche ?" ("Si", "No", "Annulla") and saves it on "Si", as Ctrl+S does. True
+// when it may be left (nothing changed, saved, or "No"); false on "Annulla" or a failed save.
+bool ter_OfferSave(Window control);
+// The rich-text controls made on `parent` (TerCreateWindowAlt) that are still there, oldest first.
+std::vector<Window> ter_Controls(Window parent);
 // The visible text: hidden text left out, paragraphs ended by "\n" except the last (cp1252).
 std::string ter_GetText(Window control);
 

@@ -20,21 +20,9 @@ namespace platform {
 namespace {
 
 const std::vector<FileFilter> kRtfFilter{{"File RTF", "*.rtf"}};
-constexpr const char* kSaveQuestion = "Vuoi registrare le modifiche ?";
-
-// True when the document may be left: nothing changed since it was read or saved, or the user
-// saved it, or chose not to. False when the user cancelled or the save failed.
-bool may_leave(Window control) {
-    if (!ter_widget(control).text_document()->isModified()) return true;
-    switch (dlg_Ask("Word Processor", kSaveQuestion, {"Si", "No", "Annulla"})) {
-    case 0: return ter_save_document(control, false);
-    case 1: return true;
-    default: return false;
-    }
-}
 
 void open_document(Window control) {
-    if (!may_leave(control)) return;
+    if (!ter_OfferSave(control)) return;
     const auto chosen = dlg_GetFileName("*.rtf", kRtfFilter, "Apri il documento", 0);
     if (!chosen) return;
     if (!ReadTerFile(control, chosen->name)) dlg_Note("Il documento " + chosen->name + " non può essere letto.");
@@ -52,7 +40,7 @@ bool document_command(Window control, const Event& e) {
 
 bool document_close(Window control, const Event& e) {
     if (e.kind != e_closerequest) return false;
-    if (may_leave(control)) win_Destroy(control);
+    if (ter_OfferSave(control)) win_Destroy(control);
     return true;
 }
 
@@ -75,6 +63,22 @@ QMenuBar* document_menu(Window control, QWidget* parent) {
 std::string document_title(const std::string& file) {
     if (file.empty()) return "Senza nome";
     return file.substr(file.find_last_of("\\/") + 1);
+}
+
+bool ter_OfferSave(Window control) {
+    if (!ter_widget(control).text_document()->isModified()) return true;
+    switch (dlg_Ask("Word Processor", "Vuoi registrare le modifiche ?", {"Si", "No", "Annulla"})) {
+    case 0: return ter_save_document(control, false);
+    case 1: return true;
+    default: return false;
+    }
+}
+
+std::vector<Window> ter_Controls(Window parent) {
+    std::vector<Window> controls;
+    for (Window child : win_children(parent))
+        if (dynamic_cast<TerWidget*>(win_rec(child).canvas.data())) controls.push_back(child);
+    return controls;
 }
 
 bool ter_save_document(Window control, bool ask_name) {

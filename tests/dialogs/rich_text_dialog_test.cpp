@@ -3,6 +3,8 @@
 // made in the dialog's editor, saved, and followed by clicks in reader mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -149,6 +151,56 @@ TEST_F(RichTextDialog, BadInputAndAMissingFileGetTheirNotes) {
     EXPECT_EQ(notes().back(), dialogs::kNoteFileNonEsiste);
     EXPECT_EQ(raw("pagina.pag"), before);
     EXPECT_FALSE(dialogs::dlg_file_rtf_Create(page, "", "", "forse", "no"));
+}
+
+// Text typed in the editor of "&Edita" and not saved with Ctrl+S: "&Applica" and "&Cancella" ask
+// "Vuoi registrare le modifiche ?" first. "Si" writes the text to its file and the dialog goes on;
+// "No" goes on leaving the file as it was; "Annulla" keeps the dialog and its editor open.
+TEST_F(RichTextDialog, TextTypedInTheEditorIsSavedOrDroppedOnlyAfterTheQuestion) {
+    const FileRtf c{"C:\\Corsi\\testo.rtf", "", "no", "no", {1, 2, 300, 200}};
+    const struct {
+        const char* name;
+        int button;  // "&Applica" or "&Cancella"
+        int answer;  // "Si", "No", "Annulla"
+        bool saved_text, applied, closed;
+    } cases[] = {
+        {"apply, yes", kRichTextApply, 0, true, true, true},
+        {"apply, no", kRichTextApply, 1, false, true, true},
+        {"apply, cancel", kRichTextApply, 2, false, false, false},
+        {"cancel, yes", 2, 0, true, false, true},
+        {"cancel, no", 2, 1, false, false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        open_canonical(kBackground);
+        make_file("c/Corsi/testo.rtf", "{\\rtf1 Leggi }");
+        const QByteArray page_before = raw("pagina.pag");
+        bool open_after = false;
+        ASSERT_TRUE(open(c.rect, "nuovo", c, [&](Window d) {
+            platform::ctl_SetText(d, kFile, c.file);
+            press(d, kEdit);
+            const Window editor = recorded("componente_te");
+            ASSERT_TRUE(platform::win_Exists(editor));
+            platform::ter_widget(editor).textCursor().insertText("Ciao! ");
+            modals->push(platform::answer_button(k.answer));
+            press(d, k.button);
+            open_after = platform::win_Exists(d);
+            if (!open_after) return;
+            modals->push(platform::answer_button(1));  // "No", then the dialog goes
+            press(d, 2);
+        }));
+        const auto& log = modals->log();
+        const bool asked = std::any_of(log.begin(), log.end(), [](const platform::ModalRequest& r) {
+            return r.kind == platform::ModalKind::ask && r.text == "Vuoi registrare le modifiche ?";
+        });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(open_after, !k.closed);
+        EXPECT_EQ(raw("testo.rtf").contains("Ciao!"), k.saved_text) << raw("testo.rtf").toStdString();
+        if (k.applied)
+            EXPECT_EQ(stored_list<FileRtf>("file_rtf"), std::vector<FileRtf>{c});
+        else
+            EXPECT_EQ(raw("pagina.pag"), page_before);
+    }
 }
 
 // The author writes two links into the text in the dialog's editor and saves it; in reader mode a

@@ -1,7 +1,10 @@
 // A pupil follows a link of the rich text on "testo_ricco.pag" in reader mode: a click on the
-// blue phrase "Torna all'indice" opens the course's index in place of the page.
+// blue phrase "Torna all'indice" opens the course's index in place of the page. The author
+// types into the text through the "File RTF" dialog's "&Edita" and presses "&Applica": the
+// question "Vuoi registrare le modifiche ?" comes first, and "Si" writes the text's file.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -39,6 +42,43 @@ TEST(RichText, AClickOnALinkPhraseOpensItsPage) {
     EXPECT_FALSE(find_colour_run(screenshot(s.display()), kLezione1Band, 600)) << "the text's page still shows";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("rich_text.png");
+}
+
+TEST(RichText, TextTypedInTheEditorIsWrittenAfterTheQuestionOfApplica) {
+    VoduruSession s("testo_ricco.pag", "altrove");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "testo_ricco did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const std::string text_file = s.folder() + "/racconto.rtf";
+    ASSERT_EQ(read_file(text_file).find("Ciao"), std::string::npos);
+
+    const char* title = "File RTF";
+    ASSERT_TRUE(wait_until([&] {
+        if (find_windows(s.display(), title).empty()) {
+            click(s.display(), at(*origin, {300, 380}));
+            click(s.display(), at(*origin, {300, 380}));
+        }
+        return wait_until([&] { return !find_windows(s.display(), title).empty(); }, std::chrono::seconds(5));
+    })) << "a double click opened no dialog";
+    const XWindow dialog = find_windows(s.display(), title).front();
+    const DialogArea d = dialog_area(s.display(), dialog, title);
+    const Shot before = screenshot(s.display(), d.rect);
+    click(s.display(), control(d, 160, 83, 66, 14));  // "&Edita"
+    // The editor covers the dialog's middle.
+    ASSERT_TRUE(wait_until([&] { return screenshot(s.display(), d.rect).pixels != before.pixels; })) << "no editor";
+    const ScreenPoint inside = control(d, 100, 60, 10, 10);
+    click(s.display(), inside);
+    type_name(s.display(), "Ciao");
+    click(s.display(), control(d, 6, 104, 68, 14));  // "&Applica"
+    ASSERT_TRUE(wait_for_window(s.display(), "Word Processor")) << "Applica asked nothing";
+    ASSERT_TRUE(press_until(s.display(), "Word Processor", [&] { key(s.display(), XK_Return); },
+                            [&] { return find_windows(s.display(), "Word Processor").empty(); }));  // "Si"
+    EXPECT_TRUE(wait_for_no_window(s.display(), title)) << "the dialog stays";
+    EXPECT_TRUE(wait_until([&] { return read_file(text_file).find("Ciao") != std::string::npos; }))
+        << "the typed text was not written";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("rich_text_apply.png");
 }
 
 }  // namespace
