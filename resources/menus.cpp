@@ -97,7 +97,6 @@ MenuItem view_popup() {
                                  cmd(10656, "Setup disegni"), cmd(10657, "Numero per colore")});
 }
 
-// 10660 has no command behaviour anywhere in the program; it is kept for its place in the list.
 MenuItem production_popup() {
     return popup("Pr&oduzione",
                  {cmd(10659, "Word Processor", "ctrl + W"), cmd(10660, "Editor di testo"), sep(),

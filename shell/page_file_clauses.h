@@ -11,9 +11,10 @@ using platform::Window;
 
 // page_save_as.cpp: 10603.
 bool salva_come_clause(Window page, const Event& e);
-// page_text_commands.cpp: 10604, 10605, 10609.
+// page_text_commands.cpp: 10604, 10605, 10660, 10609.
 bool testo_pag_corrente(Window page, const Event& e);
 bool testo_della_pagina(Window page, const Event& e);
+bool editor_di_testo(Window page, const Event& e);
 bool cancella_i_file(Window page, const Event& e);
 // page_copy_commands.cpp: 10822, 10647.
 bool crea_pagina_copia(Window page, const Event& e);

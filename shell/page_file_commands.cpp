@@ -61,7 +61,8 @@ void install_page_file_clauses() {
     page_clauses(4).insert(page_clauses(4).end(), {apri_pagina, nuova_pagina});
     auto& group5 = page_clauses(5);
     group5.insert(group5.end(), {page_file::salva_come_clause, page_file::testo_pag_corrente,
-                                 page_file::testo_della_pagina, page_file::cancella_i_file});
+                                 page_file::testo_della_pagina, page_file::editor_di_testo,
+                                 page_file::cancella_i_file});
     page_clauses(15).insert(page_clauses(15).end(), {page_file::crea_pagina_copia, page_file::crea_pagina_vuota});
     auto& group24 = page_clauses(24);
     group24.insert(group24.end(), {page_file::esci_chiede, page_file::esci_invariata, page_file::esci});

@@ -1,7 +1,8 @@
 #pragma once
 // The page-file commands of a page window in author mode: a new page or another page after the
 // save question (10601 F1, 10602 F8), save as (10603 F9), the page text in an editor window
-// (10604 Ctrl+E, 10605 any file), deleting files (10609), the next numbered page as a full copy
+// (10604 Ctrl+E, 10605 any page file), any text file of the course in the same editor ("Editor di
+// testo", 10660), deleting files (10609), the next numbered page as a full copy
 // (10822) or with the background alone (10647), and the window's own exit (10610).
 // A page window's title is the path of its page file; a command that moves the window to another
 // file changes its title, and the next update reloads the page from that file.
@@ -17,6 +18,7 @@ inline constexpr int kCmdSalvaPaginaCome = 10603;
 inline constexpr int kCmdTestoPagCorrente = 10604;
 inline constexpr int kCmdTestoDellaPagina = 10605;
 inline constexpr int kCmdCancellaFile = 10609;
+inline constexpr int kCmdEditorDiTesto = 10660;
 inline constexpr int kCmdEsci = 10610;
 inline constexpr int kCmdCreaPaginaCopia = 10822;
 inline constexpr int kCmdCreaPaginaVuota = 10647;

@@ -1,5 +1,8 @@
-// "Testo pag. corrente" (10604, Ctrl+E) and "Testo della pagina ..." (10605): a file's text in an
-// editor window; "Canc&ella  i file" (10609): deleting chosen files after a question.
+// "Testo pag. corrente" (10604, Ctrl+E), "Testo della pagina ..." (10605) and "Editor di testo"
+// (10660): a file's text in an editor window; "Canc&ella  i file" (10609): deleting chosen files
+// after a question.
+#include <vector>
+
 #include "pagedb/state_resets.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
@@ -22,6 +25,15 @@ void show_text(Window page, const std::string& file, int right_margin) {
     apri_editor_testo(page, file, text, right_margin);
 }
 
+// The text files of a course that the author writes by hand: plain texts first, then lists,
+// trees, video maps, frame files and pages.
+const std::vector<platform::FileFilter>& course_text_filters() {
+    static const std::vector<platform::FileFilter> filters = {
+        {"Testo", "*.txt"},       {"Lista", "*.lst"},      {"Albero", "*.alb"},       {"Mappa video", "*.str"},
+        {"Animazione", "*.ani"}, {"Pagina", "*.pag"}, {"Tutti i file", "*.*"}};
+    return filters;
+}
+
 }  // namespace
 
 bool testo_pag_corrente(Window page, const Event& e) {
@@ -34,6 +46,18 @@ bool testo_della_pagina(Window page, const Event& e) {
     if (!is_menu(e, kCmdTestoDellaPagina)) return false;
     auto chosen = platform::dlg_GetFileName("*.pag", text_filters(), "Apri la pagina", 0);
     if (chosen && platform::file_exists(chosen->name)) show_text(page, chosen->name, 40);
+    return true;
+}
+
+// Any text file of the course, chosen in the file dialog, in the editor window of 10604: closing
+// it writes the changes back after a question, "&Salva testo pagina..." writes them to another
+// file. A cancelled dialog does nothing; a name that is no file gets the note.
+bool editor_di_testo(Window page, const Event& e) {
+    if (!is_menu(e, kCmdEditorDiTesto)) return false;
+    auto chosen = platform::dlg_GetFileName("*.txt", course_text_filters(), "Apri il testo", 0);
+    if (!chosen) return true;
+    if (!platform::file_exists(chosen->name)) platform::dlg_Note("Il File non esiste");
+    else show_text(page, chosen->name, 40);
     return true;
 }
 

@@ -43,6 +43,13 @@ public:
         return newest_editor();
     }
 
+    // "Editor di testo" of the Produzione menu, on the text file chosen.
+    Window open_text() {
+        script({answer_text("C:\\Corsi\\altra.txt")});
+        command(10660);
+        return newest_editor();
+    }
+
     static void close(Window editor) {
         platform::Event e;
         e.kind = platform::e_closerequest;
@@ -69,6 +76,7 @@ TEST_F(PageTextEditor, OpensOnTheFileWithThePageMenuAndItsOwnPlace) {
         {"Ctrl+E, the current page", &PageTextEditor::open_current, "C:\\Corsi\\pagina1.pag", kPageText,
          {20, 40, 950, 620}},
         {"any file", &PageTextEditor::open_other, "C:\\Corsi\\altra.txt", kOtherText, {20, 40, 960, 620}},
+        {"Editor di testo", &PageTextEditor::open_text, "C:\\Corsi\\altra.txt", kOtherText, {20, 40, 960, 620}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +90,37 @@ TEST_F(PageTextEditor, OpensOnTheFileWithThePageMenuAndItsOwnPlace) {
         EXPECT_TRUE(platform::menu_IsEnabled(editor, 10601)) << "the page window's menu";
         EXPECT_EQ(state_string("testo_da_ric"), c.text);
         EXPECT_TRUE(platform::win_Exists(page));
+    }
+}
+
+// "Editor di testo" asks for a text file, plain texts first; a cancelled choice opens nothing and
+// says nothing, a name that is no file gets the note.
+TEST_F(PageTextEditor, TheTextEditorCommandAsksForATextFile) {
+    const struct {
+        const char* name;
+        ModalAnswer answer;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"cancelled", answer_cancel(), {}},
+        {"no such file", answer_text("C:\\Corsi\\manca.txt"), {"Il File non esiste"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modals = std::make_shared<platform::ScriptedModals>();
+        platform::set_modal_provider(modals);
+        script({c.answer});
+        command(10660);
+        EXPECT_FALSE(newest_editor());
+        ASSERT_FALSE(modals->log().empty());
+        const platform::ModalRequest& asked = modals->log().front();
+        EXPECT_EQ(asked.title, "Apri il testo");
+        ASSERT_FALSE(asked.filters.empty());
+        EXPECT_EQ(asked.filters.front().pattern, "*.txt");
+        std::vector<std::string> notes;
+        for (const platform::ModalRequest& r : modals->log())
+            if (r.kind == platform::ModalKind::note) notes.push_back(r.text);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_TRUE(task_commands.empty()) << "the command reached the task window";
     }
 }
 
