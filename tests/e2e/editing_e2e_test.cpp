@@ -67,10 +67,12 @@ TEST(Editing, ANewTextBoxTakesTheKeysTypedAtOnce) {
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
     constexpr int kOggetti = 4, kTesto = 2;
     ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kOggetti, kTesto)) << "Oggetti > Testo";
-    const std::vector<std::uint32_t> empty = s.settled_page(*origin);
     drag(s.display(), at(*origin, {100, 100}), at(*origin, {400, 160}));
-    // The box shows its frame over the band.
-    ASSERT_TRUE(s.page_change(*origin, empty)) << "no text box";
+    // The box shows its dark frame over the band.
+    ASSERT_TRUE(wait_until([&] {
+        return count_colour(screenshot(s.display()), 0x000000, origin->x + 95, origin->y + 120, origin->x + 105,
+                            origin->y + 140) > 0;
+    })) << "no text box";
     type_name(s.display(), "Buongiorno");
     // A press on the page outside the box stores the text.
     click(s.display(), at(*origin, {500, 300}));

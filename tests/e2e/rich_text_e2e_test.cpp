@@ -67,8 +67,9 @@ TEST(RichText, TextTypedInTheEditorIsWrittenAfterTheQuestionOfApplica) {
     click(s.display(), control(d, 160, 83, 66, 14));  // "&Edita"
     // The editor covers the dialog's middle.
     ASSERT_TRUE(wait_until([&] { return screenshot(s.display(), d.rect).pixels != before.pixels; })) << "no editor";
-    const ScreenPoint inside = control(d, 100, 60, 10, 10);
-    click(s.display(), inside);
+    // A click into the first word of the text (the editor's top-left corner stands at 30, 30 of
+    // the dialog; a link phrase, lower down, would answer a click with a note).
+    click(s.display(), {d.rect.x + 50, d.rect.y + 44});
     type_name(s.display(), "Ciao");
     click(s.display(), control(d, 6, 104, 68, 14));  // "&Applica"
     ASSERT_TRUE(wait_for_window(s.display(), "Word Processor")) << "Applica asked nothing";

@@ -424,13 +424,21 @@ std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu) {
 bool pick_menu_item(Display* d, XWindow window, int menu, int item) {
     const std::vector<ScreenPoint> titles = menu_bar_titles(d, window);
     if (menu >= int(titles.size())) return false;
-    const std::optional<ScreenRect> open = open_menu_by_mouse(d, titles[std::size_t(menu)]);
-    if (!open) return false;
-    const std::vector<ScreenRect> rows = menu_item_rows(d, *open);
-    if (item >= int(rows.size())) return false;
-    const ScreenRect& row = rows[std::size_t(item)];
-    click(d, {row.x + row.width / 2, row.y + row.height / 2});
-    return wait_until([&] { return popup_windows(d).empty(); });
+    // A menu looked at before it has painted (a loaded machine) shows no rows yet: it is closed
+    // and opened again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<ScreenRect> open = open_menu_by_mouse(d, titles[std::size_t(menu)]);
+        if (!open) return false;
+        const std::vector<ScreenRect> rows = menu_item_rows(d, *open);
+        if (item >= int(rows.size())) {
+            close_popups(d);
+            continue;
+        }
+        const ScreenRect& row = rows[std::size_t(item)];
+        click(d, {row.x + row.width / 2, row.y + row.height / 2});
+        return wait_until([&] { return popup_windows(d).empty(); });
+    }
+    return false;
 }
 
 void click(Display* d, ScreenPoint p) {

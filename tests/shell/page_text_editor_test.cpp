@@ -98,17 +98,17 @@ TEST_F(PageTextEditor, OpensOnTheFileWithThePageMenuAndItsOwnPlace) {
 TEST_F(PageTextEditor, TheTextEditorCommandAsksForATextFile) {
     const struct {
         const char* name;
-        ModalAnswer answer;
+        std::vector<ModalAnswer> answers;
         std::vector<std::string> notes;
     } cases[] = {
-        {"cancelled", answer_cancel(), {}},
-        {"no such file", answer_text("C:\\Corsi\\manca.txt"), {"Il File non esiste"}},
+        {"cancelled", {answer_cancel()}, {}},
+        {"no such file", {answer_text("C:\\Corsi\\manca.txt"), answer_button(0)}, {"Il File non esiste"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         modals = std::make_shared<platform::ScriptedModals>();
         platform::set_modal_provider(modals);
-        script({c.answer});
+        script(c.answers);
         command(10660);
         EXPECT_FALSE(newest_editor());
         ASSERT_FALSE(modals->log().empty());

@@ -80,11 +80,16 @@ TEST_F(TaskWindow, CreateStepEndsInAuthorModeAlsoWhenTheLibraryIsMissing) {
 }
 
 TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
-    for (const bool clipboard_text : {false, true}) {
-        SCOPED_TRACE(clipboard_text ? "text on the clipboard" : "clipboard empty");
+    // The paste items can be picked when the clipboard holds a page object, not other text.
+    const struct {
+        const char* clipboard;
+        bool paste;
+    } cases[] = {{nullptr, false}, {"appunti", false}, {"immagini immagine(\"a.bmp\",\"stira\",\"\",0,0,10,10)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clipboard ? c.clipboard : "clipboard empty");
         pagedb::clear_all_databases();
         start_task();
-        if (clipboard_text) cb_PutString("appunti");
+        cb_PutString(c.clipboard ? c.clipboard : "");
         const std::string file = write_file("Corsi/lezioni/pag1.pag", "sfondo([colore(16777214,0,0,800,600)],[])\r\n");
         choose(file);
         EXPECT_TRUE(win_SendEvent(task, ev_menu(10697)));
@@ -101,8 +106,8 @@ TEST_F(TaskWindow, OpenSizesThePageWindowToThePageAndCentresIt) {
         EXPECT_EQ(value(database_stato(), "tool_disegni_presente"), "falso");
         EXPECT_EQ(database_pagina().count("prima_volta_apri"), 0u);
         EXPECT_TRUE(menu_IsEnabled(page, 10601));  // the author menu
-        EXPECT_EQ(menu_IsEnabled(page, 10618), clipboard_text);
-        EXPECT_EQ(menu_IsEnabled(page, 10619), clipboard_text);
+        EXPECT_EQ(menu_IsEnabled(page, 10618), c.paste);
+        EXPECT_EQ(menu_IsEnabled(page, 10619), c.paste);
         EXPECT_EQ(modals->log().back().title, "Apri la pagina");
         ASSERT_EQ(modals->log().back().filters.size(), 1u);
         EXPECT_EQ(modals->log().back().filters[0].pattern, "*.pag");
