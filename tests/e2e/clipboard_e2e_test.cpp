@@ -53,10 +53,14 @@ TEST(Clipboard, EditTagliaThenEditIncollaPickedWithTheMouse) {
     const std::string stored = "\"ombreggiato\",314,132,462,190";
     ASSERT_NE(read_file(page).find(stored), std::string::npos);
 
+    const std::size_t titles = menu_bar_titles(s.display(), s.task_window()).size();
     click(s.display(), at(*origin, {388, 160}));
     ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kEdit, kTagliaWithASelection)) << "Edit > Taglia";
     ASSERT_TRUE(wait_until([&] { return read_file(page).find(stored) == std::string::npos; }))
         << "the cut left the text on the page";
+    // The bar's titles all show plain again (none kept lit by the last pick) before the next one.
+    move_pointer(s.display(), at(*origin, {300, 470}));
+    ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), s.task_window()).size() == titles; }));
     ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kEdit, kIncollaAfterACut)) << "Edit > Incolla 0,0";
     EXPECT_TRUE(wait_until([&] { return read_file(page).find("\"ombreggiato\",0,0,148,58") != std::string::npos; }))
         << "the text was not pasted at the corner: " << read_file(page);
