@@ -7,6 +7,7 @@
 
 #include "media/animation_frames.h"
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_codec.h"
 #include "pagedb/term_text.h"
@@ -173,7 +174,9 @@ std::optional<Term> own_animated_buttons(Window w) {
     const auto loaded = shell::loaded_page();
     if (!loaded || loaded->empty() || shell::holds_page_of(title)) return page().first(Pattern::any("p_animati"));
     pagedb::Database own(std::make_unique<pagedb::Type>(page().kinds()));
-    if (!shell::trap([&] { pagedb::load_text(own, platform::read_bytes(title)); })) return std::nullopt;
+    // A page over the size of fact files was named when it was shown; a tick reads nothing of it.
+    if (!shell::trap([&] { pagedb::load_text(own, platform::read_bytes(title, pagedb::kMaxFactFileBytes)); }))
+        return std::nullopt;
     return own.first(Pattern::any("p_animati"));
 }
 

@@ -33,6 +33,8 @@ Database& database_ctrl_bmp();       // ctrl_bmp: bitmap previews of dialogs
 // pagina_caricata: the page file whose page the page database holds (written by every load,
 // also one that fails part way or finds no file; "" once the page content is emptied). The page
 // database is shared by every page window, so a save compares it with its own file.
+// testo_caricato: the bytes of that file as last read. pagina_troppo_grande: each page file
+// refused for its size and named to the user already in this run.
 Database& database_pagina_caricata();
 
 // Role of a kind of the page database: page content, or the steps that remove the working fact

@@ -1,9 +1,11 @@
 // Reading page files into the page database: the load of a repaint and the page size.
 #include "pagedb/databases.h"
+#include "pagedb/error_codes.h"
 #include "pagedb/file_bytes.h"
 #include "pagedb/page_objects.h"
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
+#include "platform/gui/too_large_files.h"
 #include "platform/host/files.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -31,10 +33,31 @@ std::optional<std::string> loaded_text() {
     return text->args()[0].as_string();
 }
 
+namespace {
+
+constexpr platform::TooLargeNote kPageTooLarge{"della pagina", "la pagina non viene mostrata"};
+
+// The page file's bytes. A page over the size of fact files is refused before it is read and
+// named to the user once in the run (`pagina_troppo_grande`): a page is read again on every
+// repaint, and the page's window shows nothing of it.
+std::string read_page_bytes(const std::string& page_file) {
+    auto& loaded = pagedb::database_pagina_caricata();
+    const Pattern refused{"pagina_troppo_grande", {Term::string(page_file)}};
+    const bool told = loaded.first(refused).has_value();
+    try {
+        return platform::read_bytes_or_tell(page_file, pagedb::kMaxFactFileBytes, kPageTooLarge, told);
+    } catch (const pagedb::RunError& e) {
+        if (e.code() == pagedb::kErrFileTooLarge && !told) loaded.add_end(str_fact("pagina_troppo_grande", page_file));
+        throw;
+    }
+}
+
+}  // namespace
+
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
-    const std::string bytes = platform::read_bytes(page_file, pagedb::kMaxFactFileBytes);
+    const std::string bytes = read_page_bytes(page_file);
     record_loaded_text(page_file, bytes);
     pagedb::load_text(pagedb::database_pagina(), bytes);
 }

@@ -5,15 +5,13 @@
 #include <memory>
 
 #include "pagedb/databases.h"
-#include "pagedb/run_error.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/state_resets.h"
-#include "pagedb/error_codes.h"
-#include "platform/gui/common_dialogs.h"
 #include "platform/gui/font.h"
+#include "platform/gui/too_large_files.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
-#include "platform/host/shown_names.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
@@ -32,22 +30,14 @@ using pagedb::Term;
 
 using pagedb::page;
 
-constexpr const char* kTooLarge = "Il file dell'albero ";
-constexpr const char* kTooLargeEnd = " \xE8 pi\xF9 grande di 16 MB: l'albero non viene mostrato";
+constexpr platform::TooLargeNote kTooLarge{"dell'albero", "l'albero non viene mostrato"};
 
 // Reads every line of the file that is a fact of the lines' kinds. A file over the size of fact
 // files is not read, and the user is told which.
 void read_lines(pagedb::Database& lines, const std::string& file) {
     if (!shell::trap([&] { return platform::file_exists(file); })) return;
-    std::string text;
-    try {
-        text = platform::read_text(file);
-    } catch (const pagedb::RunError& e) {
-        shell::nome_errato(e.code(), e.what());
-        if (e.code() == pagedb::kErrFileTooLarge) platform::dlg_Note(kTooLarge + platform::shown_in_text(file) + kTooLargeEnd);
-        return;
-    }
-    read_tree_text(lines, text);
+    const auto text = shell::trap([&] { return platform::read_text_or_tell(file, pagedb::kMaxFactFileBytes, kTooLarge); });
+    if (text) read_tree_text(lines, *text);
 }
 
 void set_flag(const char* kind, const char* value) {

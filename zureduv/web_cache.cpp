@@ -37,7 +37,7 @@ bool being_fetched(const std::string& name) {
 }
 
 std::string controllo_temporanea(const std::string& file) {
-    const auto text = shell::trap([&] { return platform::read_bytes(file); });
+    const auto text = shell::trap([&] { return platform::read_bytes(file, pagedb::kMaxFactFileBytes); });
     return text ? *text : kTestoIniziale;
 }
 
@@ -70,7 +70,7 @@ bool accetta_pagina(const std::string& name, bool polled) {
 // shown, which it then becomes.
 void prendi_le_stringhe(const std::string& file) {
     const std::string base_file = cartella_cache() + "temp.pag";
-    const auto text = shell::trap([&] { return platform::read_bytes(file); });
+    const auto text = shell::trap([&] { return platform::read_bytes(file, pagedb::kMaxFactFileBytes); });
     if (!text || *text == controllo_temporanea(base_file)) return;
     if (!shell::trap([&] { platform::write_bytes(base_file, *text); })) return;
     if (const auto main = main_page_window()) azione_ipertestuale(*main, "#" + file);

@@ -56,9 +56,15 @@ enum TerCharStyle : int {
 // is that of its text area.
 Window TerCreateWindowAlt(int x, int y, int width, int height, int reserved, Window parent, int style);
 
+// The largest rich-text file read. The box lays its whole text out, in time that grows with the
+// text: a file of 4 MB of text in short paragraphs, the slowest to lay out, shows in seconds, so a
+// larger file is refused before it is read.
+inline constexpr std::size_t kMaxRichTextFileBytes = std::size_t{4} << 20;
+
 // Loads a document: RTF, or plain text when the file does not begin with "{\rtf". A control that
 // shows single pages (TerPosPage) shows the new document's first page. False, with the old
-// document kept, when the file cannot be read.
+// document kept, when the file cannot be read; a file over kMaxRichTextFileBytes is not read, and
+// the user is told in a note naming it.
 bool ReadTerFile(Window control, const std::string& file);
 // Writes the document as RTF. False when the file cannot be written.
 bool SaveTerFile(Window control, const std::string& file);

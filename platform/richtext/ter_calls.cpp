@@ -7,6 +7,7 @@
 
 #include "pagedb/run_error.h"
 #include "platform/gui/pdf_file.h"
+#include "platform/gui/too_large_files.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/host/codepage.h"
@@ -32,18 +33,26 @@ Window TerCreateWindowAlt(int x, int y, int width, int height, int, Window paren
     return control;
 }
 
-bool ReadTerFile(Window control, const std::string& file) {
+namespace {
+
+constexpr TooLargeNote kRichTextTooLarge{"del testo", "il testo non viene mostrato"};
+
+}  // namespace
+
+int ter_read_file(Window control, const std::string& file) {
     TerWidget& widget = ter_widget(control);
     std::string bytes;
     try {
-        bytes = read_bytes(file);
-    } catch (const pagedb::RunError&) {
-        return false;
+        bytes = read_bytes_or_tell(file, kMaxRichTextFileBytes, kRichTextTooLarge);
+    } catch (const pagedb::RunError& e) {
+        return e.code();
     }
     widget.set_document(rtf::looks_like_rtf(bytes) ? rtf::read_rtf(bytes) : rtf::plain_text_document(bytes));
     widget.set_file(file);
-    return true;
+    return 0;
 }
+
+bool ReadTerFile(Window control, const std::string& file) { return ter_read_file(control, file) == 0; }
 
 std::string ter_GetRtf(Window control) { return rtf::write_rtf(ter_widget(control).rtf_document()); }
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "pagedb/error_codes.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
@@ -25,7 +26,10 @@ void open_document(Window control) {
     if (!ter_OfferSave(control)) return;
     const auto chosen = dlg_GetFileName("*.rtf", kRtfFilter, "Apri il documento", 0);
     if (!chosen) return;
-    if (!ReadTerFile(control, chosen->name)) dlg_Note("Il documento " + chosen->name + " non può essere letto.");
+    // A file refused for its size has been named already.
+    const int error = ter_read_file(control, chosen->name);
+    if (error != 0 && error != pagedb::kErrFileTooLarge)
+        dlg_Note("Il documento " + chosen->name + " non può essere letto.");
 }
 
 bool document_command(Window control, const Event& e) {

@@ -67,6 +67,10 @@ std::string document_title(const std::string& file);
 // The widget of a rich-text control; raises for a window that is gone or is not one.
 TerWidget& ter_widget(Window control);
 
+// ReadTerFile, giving 0 when the document was read, else the error code of the failed read
+// (pagedb::kErrFileTooLarge for a file refused for its size, which the user has been told of).
+int ter_read_file(Window control, const std::string& file);
+
 // The control's own handler: the commands of a document window's menu, and its close box,
 // which asks before unsaved changes are lost.
 Handler ter_document_handler();

@@ -210,9 +210,11 @@ TEST_F(PageRebuild, MissingPageFileGivesAnEmptyPageButKeepsTheRecordedBackground
 
 // A page file past the size limit is refused with the size error before it is read: no
 // background, no page content, the page's load failed rather than the program running out of
-// memory on a huge file. A file just at the limit loads as usual.
-TEST_F(PageRebuild, PageFileOverTheSizeLimitIsRefusedUnread) {
+// memory on a huge file. The user is told once in Italian which file it is, not again at the
+// reads of the repaints that follow. A file just at the limit loads as usual.
+TEST_F(PageRebuild, PageFileOverTheSizeLimitIsRefusedUnreadAndNamedOnce) {
     const std::string line = R"(sfondo([colore(7,0,0,8,6)],[]))";
+    modals->push(platform::answer_button(0));
     for (const std::size_t size : {pagedb::kMaxFactFileBytes, pagedb::kMaxFactFileBytes + 1}) {
         SCOPED_TRACE(size);
         const bool loads = size <= pagedb::kMaxFactFileBytes;
@@ -220,13 +222,18 @@ TEST_F(PageRebuild, PageFileOverTheSizeLimitIsRefusedUnread) {
         text.resize(size, ' ');  // blanks after the fact on its line
         make_file("c/Corsi/grande.pag", QByteArray::fromStdString(text));
         shell::SinkRecorder errors;
-        EXPECT_EQ(shell::carica_il_file("grande.pag"), loads);
-        EXPECT_EQ(pagedb::database_pagina().count("sfondo"), loads ? 1u : 0u);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(shell::carica_il_file("grande.pag"), loads);
+            EXPECT_EQ(pagedb::database_pagina().count("sfondo"), loads ? 1u : 0u);
+        }
         if (loads) continue;
-        ASSERT_EQ(errors.entries().size(), 1u);
+        ASSERT_EQ(errors.entries().size(), 2u);
         EXPECT_EQ(errors.entries()[0].code, pagedb::kErrFileTooLarge);
         EXPECT_NE(errors.entries()[0].message.find("grande.pag"), std::string::npos) << errors.entries()[0].message;
     }
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_EQ(modals->log()[0].text,
+              "Il file della pagina grande.pag \xE8 pi\xF9 grande di 16 MB: la pagina non viene mostrata");
 }
 
 TEST_F(PageRebuild, BadLineKeepsTheFactsBeforeIt) {
