@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -82,6 +83,7 @@ struct LayoutCache {
     std::uint64_t clock = 0;
     KeptEntry* last = nullptr;  // the layout asked for last
     std::string key;            // the key of the look-up under way
+    std::string cut;            // the text of the look-up under way, when it is cut for display
 };
 
 LayoutCache& layout_cache() {
@@ -112,7 +114,34 @@ KeptEntry& find_or_make(LayoutCache& c, const FontBytes& font, const std::string
     return *c.by_key.emplace(c.key, Kept{TextLayout(font, text, size, align)}).first;
 }
 
+// Whether some line of `text` is longer than kShownLineChars or there are more than kShownLines.
+bool beyond_shown_lines(std::string_view text) {
+    std::size_t lines = 0;
+    for (std::size_t start = 0;; ++lines) {
+        if (lines == kShownLines) return true;
+        const std::size_t end = text.find('\n', start);
+        if (std::min(end, text.size()) - start > kShownLineChars) return true;
+        if (end == std::string_view::npos) return false;
+        start = end + 1;
+    }
+}
+
 }  // namespace
+
+const std::string& shown_text(const std::string& text, std::string& cut) {
+    if (text.size() <= kShownLineChars) return text;
+    if (text.size() <= kShownTextChars && !beyond_shown_lines(text)) return text;
+    cut.clear();
+    std::size_t start = 0;
+    for (std::size_t lines = 0; lines < kShownLines && cut.size() < kShownTextChars; ++lines) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (lines > 0) cut += '\n';
+        cut.append(text, start, std::min({end - start, kShownLineChars, kShownTextChars - cut.size()}));
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return cut;
+}
 
 TextLayout::TextLayout(const FontBytes& font, const std::string& text, QSizeF size, int align)
     : font_(unsmoothed(font)), text_(from_cp1252(text)), lines_(lay_out(text_, font_, size, align)) {}
@@ -126,8 +155,10 @@ const QPainterPath& TextLayout::outline() {
     return outline_.emplace(std::move(path));
 }
 
-TextLayout& text_layout(const FontBytes& font, const std::string& text, QSizeF size, int align) {
+TextLayout& text_layout(const FontBytes& font, const std::string& whole_text, QSizeF size, int align) {
     LayoutCache& c = layout_cache();
+    // A layout depends only on what is laid out: the cut text is its key as well.
+    const std::string& text = shown_text(whole_text, c.cut);
     key_of(c.key, font, text, size, align);
     KeptEntry& found = find_or_make(c, font, text, size, align);
     found.second.used = ++c.clock;

@@ -202,6 +202,49 @@ TEST_F(ImagingTest, LayoutsLeftOutPastTheBoundAreMadeAgain) {
     text_layout_Clear();
 }
 
+// A text longer than can show is laid out cut: each line to its first kShownLineChars characters,
+// the first kShownLines lines, kShownTextChars characters in all; a text within the bounds is
+// laid out as it is. The text given stays as it was.
+TEST_F(ImagingTest, ATextTooLongToShowIsLaidOutCut) {
+    const std::string line(kShownLineChars, 'a'), lines_of_four = [] {
+        std::string s;
+        for (std::size_t i = 0; i < kShownLines + 5; ++i) s += "abc\n";
+        return s;
+    }();
+    const std::string wide_lines = [&] {
+        std::string s;
+        while (s.size() <= kShownTextChars) s += line + "\n";
+        return s;
+    }();
+    struct Case {
+        std::string text;
+        std::size_t lines, longest, chars;
+    } cases[] = {
+        {line, 1, kShownLineChars, kShownLineChars},
+        {line + "\n" + line, 2, kShownLineChars, 2 * kShownLineChars + 1},
+        {std::string(15 << 20, 'x'), 1, kShownLineChars, kShownLineChars},
+        {"uno\n" + line + "bcd\ntre", 3, kShownLineChars, 3 + 1 + kShownLineChars + 1 + 3},
+        {lines_of_four, kShownLines, 3, kShownLines * 4 - 1},
+        {wide_lines, kShownTextChars / (kShownLineChars + 1) + 1, kShownLineChars, kShownTextChars},
+    };
+    const FontBytes font = font_Create(ff_Times, 0, 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20) + "... of " + std::to_string(c.text.size()));
+        const std::string given = c.text;
+        std::string cut;
+        const std::string& shown = shown_text(c.text, cut);
+        EXPECT_EQ(shown.size(), c.chars);
+        EXPECT_EQ(&shown == &c.text, c.text.size() == c.chars) << "a text within the bounds is not copied";
+        const auto& laid_out = text_layout(font, c.text, QSizeF(100, 20), 0).lines();
+        EXPECT_EQ(laid_out.size(), c.lines);
+        qsizetype longest = 0;
+        for (const TextLine& l : laid_out) longest = std::max(longest, l.text.text().size());
+        EXPECT_EQ(std::size_t(longest), c.longest);
+        EXPECT_TRUE(c.text == given);
+    }
+    text_layout_Clear();
+}
+
 // Small serif letters are laid out as the face lays them out: in a bare QPainter::drawText of a
 // line (smoothed), the letters of a word are never more than one blank column apart, so every
 // run of two blank columns or more is a word space. The program's letters are unsmoothed, without
