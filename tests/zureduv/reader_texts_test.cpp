@@ -34,16 +34,6 @@ protected:
         const Pattern of_window{"struttura_unica", {shell::window_term(w), Term::string("testo semplice"), {}, {}, {}, {}, {}, {}}};
         return pagedb::database_stato().all(of_window).size();
     }
-    static bool has_colour(Window w, platform::Rct r, platform::Colour c) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (pixel(w, x, y) == c) return true;
-        return false;
-    }
-    static void repaint(Window w) {
-        platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
-        platform::flush_events();
-    }
     std::size_t sounds() const {
         return std::size_t(std::count_if(media.begin(), media.end(),
                                          [](const std::string& m) { return m.rfind("sndPlaySoundA(", 0) == 0; }));

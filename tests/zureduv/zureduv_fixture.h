@@ -67,6 +67,19 @@ protected:
     }
 
     static std::size_t count(const pagedb::Database& db, const char* kind) { return db.all(Pattern::any(kind)).size(); }
+
+    // Whether some pixel of `r` in the window has the colour `c`.
+    static bool has_colour(Window w, platform::Rct r, platform::Colour c) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (pixel(w, x, y) == c) return true;
+        return false;
+    }
+    // An update of the whole window, and what it queues.
+    static void repaint(Window w) {
+        platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+        platform::flush_events();
+    }
 };
 
 }  // namespace zureduv_test
