@@ -27,10 +27,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/process_memory.h"
 #include "bench/quantile.h"
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
@@ -165,14 +165,6 @@ const char* midi_file(int which) {
     return which == 0 ? "tune.mid" : "note.mid";
 }
 
-// The process's resident memory in MB: now (VmRSS) or its peak since it started (VmHWM).
-double status_mb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024.0;
-    return 0;
-}
-
 // "play" of the MIDI file `which` (0 the tune, 1 the long note) until its position moves, then a
 // second of music and "close"; gives the seconds from "play" to the first sound and adds the
 // milliseconds "open" took to `open_ms`.
@@ -222,11 +214,11 @@ Peak peak_in_own_process(const char* arm, int which) {
 // The worker of peak_in_own_process.
 int peak_worker(const std::string& arm, int which) {
     folder();
-    const double before = status_mb("VmRSS:");
+    const double before = bench::status_mb("VmRSS:");
     double open_ms = 0;
     if (arm == "play") play_to_first_sound(which, open_ms);
     else render_whole_file(which);
-    std::printf("%.1f %.1f\n", before, status_mb("VmHWM:"));
+    std::printf("%.1f %.1f\n", before, bench::status_mb("VmHWM:"));
     return 0;
 }
 
