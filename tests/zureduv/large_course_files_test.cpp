@@ -12,6 +12,7 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/font.h"
 #include "platform/gui/window.h"
+#include "platform/host/shown_names.h"
 #include "platform/imaging/text_layout.h"
 #include "platform/richtext/ter.h"
 #include "tests/zureduv/zureduv_fixture.h"
@@ -72,7 +73,8 @@ TEST_F(LargeCourseFilesTest, APageOverTheSizeCapIsNamedOnce) {
     repaint(w);
     repaint(w);
     ASSERT_EQ(notes().size(), 1u);
-    EXPECT_EQ(notes()[0], "Il file della pagina C:\\Corsi\\enorme.pag \xE8 pi\xF9 grande di 16 MB: la pagina non viene mostrata");
+    EXPECT_EQ(notes()[0], "Il file della pagina " + platform::shown_in_text("C:\\Corsi\\enorme.pag") +
+                              " \xE8 pi\xF9 grande di 16 MB: la pagina non viene mostrata");
     EXPECT_FALSE(has_colour(w, {0, 0, 200, 150}, kRed));
     EXPECT_EQ(count(pagedb::database_pagina(), "sfondo"), 0u);
 }
