@@ -20,7 +20,7 @@ void registra(const std::string& folder) {
 
 // The full name of an existing folder, with its closing backslash and the names as given (a
 // relative name counts from the current folder of its drive); nothing for any other name.
-std::optional<std::string> cartella_esistente(const std::string& folder) {
+std::optional<std::string> cartella_piena_esistente(const std::string& folder) {
     return shell::trap([&]() -> std::optional<std::string> {
         if (!platform::folder_exists(folder)) return std::nullopt;
         const auto path = platform::parse_windows_name(folder);
@@ -41,7 +41,7 @@ std::string cartella_composizione() {
 bool cambia_cartella_composizione(const std::string& title) {
     const auto chosen = platform::dlg_GetDirectoryName(title, cartella_composizione());
     if (!chosen) return true;
-    if (const auto folder = cartella_esistente(*chosen)) registra(*folder);
+    if (const auto folder = cartella_piena_esistente(*chosen)) registra(*folder);
     return true;
 }
 

@@ -27,22 +27,22 @@ namespace {
 using pagedb::Term;
 
 constexpr int kWav = 10495, kSound = 10496, kPlay = 10497, kPause = 10498, kPosition = 10499, kMarks = 10501;
-constexpr int kDelete = 10340, kPhrase = 10502, kPicture = 10503, kPage = 10504;
+constexpr int kDelete = 10340, kPhraseButton = 10502, kPicture = 10503, kPage = 10504;
 constexpr int kSoundRect[] = {10505, 10506, 10507, 10508};
 constexpr std::size_t kReplyLength = 200;
 
 using pagedb::page;
 
-std::string text(Window d, int id) { return platform::ctl_GetText(d, id); }
+std::string field_text(Window d, int id) { return platform::ctl_GetText(d, id); }
 Window list_of(Window d) { return platform::win_GetCtlHandle(d, kMarks); }
 
 void show_mark_buttons(Window d, bool shown) {
-    for (int id : {kPhrase, kPicture, kPage}) mostra(d, id, shown);
+    for (int id : {kPhraseButton, kPicture, kPage}) mostra(d, id, shown);
 }
 
 // "Esegui": the sound from its start, on the alias "sound" with the device of its kind.
 void esegui(Window d) {
-    const std::string file = text(d, kSound);
+    const std::string file = field_text(d, kSound);
     platform::mciSendStringA("close sound");
     const auto word = media::prima_di_tentativi(file);
     const std::string device = media::prendi_drive_suono(file).value_or("waveaudio");
@@ -82,7 +82,7 @@ void pagina(Window d) {
 
 // Apply: false for bad input.
 bool store_marked_sound(Window d) {
-    const std::string sound = text(d, kSound);
+    const std::string sound = field_text(d, kSound);
     if (sound.empty() || !platform::file_exists(sound)) return false;
     const Window list = list_of(d);
     std::vector<std::string> lines;
@@ -94,7 +94,7 @@ bool store_marked_sound(Window d) {
     for (const Term& t : collected.args()[0].items())
         marks.push_back(*pagedb::from_term<pagedb::Elenco>(t));
     std::string rect;
-    for (int id : kSoundRect) rect.append(rect.empty() ? "" : " ").append(text(d, id));
+    for (int id : kSoundRect) rect.append(rect.empty() ? "" : " ").append(field_text(d, id));
     page().remove_all("stream_suoni");
     page().add_front(pagedb::to_term(pagedb::StreamSuoni{sound, rect, inverti_lista(marks)}));
     return true;
@@ -144,9 +144,9 @@ bool dlg_suono_marcato_eh(Window d, const platform::Event& e) {
         }
     } else if (clicked(e, kPlay)) esegui(d);
     else if (clicked(e, kPause)) {
-        if (text(d, kPause) == "Pausa") pausa(d);
+        if (field_text(d, kPause) == "Pausa") pausa(d);
         else riprendi(d);
-    } else if (clicked(e, kPhrase)) apri_segno(d, "suono", dlg_frase_Create);
+    } else if (clicked(e, kPhraseButton)) apri_segno(d, "suono", dlg_frase_Create);
     else if (clicked(e, kPicture)) {
         editing::set_rct_fact(page(), "rettangolo_per_voduru", platform::Rct{0, 0, 0, 0});
         apri_segno(d, "suono", dlg_img_Create);
