@@ -221,10 +221,10 @@ TEST_F(DialogTemplates, NoControlTouchesTheFrameOfItsGroupBox) {
                 if (i == g || !c.visible || !units(box).contains(units(c))) continue;
                 SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
                 const QRect r = widget_of(controls[i])->geometry();
-                if (c.y > box.y + kTitleMiddle) EXPECT_FALSE(r.intersects(top)) << "on the top line";
-                if (c.x > box.x) EXPECT_FALSE(r.intersects(left)) << "on the left line";
-                if (c.x + c.w < box.x + box.w) EXPECT_FALSE(r.intersects(right)) << "on the right line";
-                if (c.y + c.h < box.y + box.h) EXPECT_FALSE(r.intersects(bottom)) << "on the bottom line";
+                if (c.y > box.y + kTitleMiddle) { EXPECT_FALSE(r.intersects(top)) << "on the top line"; }
+                if (c.x > box.x) { EXPECT_FALSE(r.intersects(left)) << "on the left line"; }
+                if (c.x + c.w < box.x + box.w) { EXPECT_FALSE(r.intersects(right)) << "on the right line"; }
+                if (c.y + c.h < box.y + box.h) { EXPECT_FALSE(r.intersects(bottom)) << "on the bottom line"; }
             }
         }
         platform::win_Destroy(dialog);
