@@ -100,9 +100,31 @@ void show(Window w, const std::string& video, const Term& mark) {
                                                       Term::integer(y), Term::string(text), Term::string(action)}));
 }
 
-void stop_following(Window w) {
+// The task window's title while a video shows its marks is the video's path; the title it had
+// before is kept (`titolo_prima_del_video`) from the start of the first following until a
+// following ends, and then given back.
+void keep_title_before() {
+    if (marks().first(Pattern::any("titolo_prima_del_video"))) return;
+    std::string title;
+    if (!shell::trap([&] { title = platform::win_GetText(platform::vpi_GetTaskWin()); })) return;
+    marks().add_end(Term::compound("titolo_prima_del_video", {Term::string(title)}));
+}
+
+void give_title_back(const std::string& video) {
+    auto kept = marks().first(Pattern::any("titolo_prima_del_video"));
+    if (!kept) return;
+    marks().remove_all("titolo_prima_del_video");
+    shell::trap([&] {
+        const Window task = platform::vpi_GetTaskWin();
+        // A title set since by someone else (a held drag item) stays.
+        if (platform::win_GetText(task) == video) platform::win_SetText(task, kept->args()[0].as_string());
+    });
+}
+
+void stop_following(Window w, const std::string& video) {
     clear_pending();
     render::killtimermove(w);
+    give_title_back(video);
 }
 
 }  // namespace
@@ -126,6 +148,7 @@ void start(Window video_window, const std::string& video, const std::string& mar
     if (!marks().contains(facts_where("video_2", kMarkArity, {{0, Term::string(path)}}))) return;
     const Window w = platform::win_GetParent(video_window);
     set_shown_up_to(path, kNothingPolled);
+    keep_title_before();
     reader::starttimermove(w);
     make_pending(w, kKind);
 }
@@ -142,7 +165,7 @@ bool stream_di_testi_su_video(Window w) {
     set_shown_up_to(video, *pos);
     for (const Term& mark : marks_between(video, after, std::min(*pos, f->length)))
         shell::trap([&] { show(w, video, mark); });
-    if (*pos >= f->length) stop_following(w);
+    if (*pos >= f->length) stop_following(w, video);
     return true;
 }
 

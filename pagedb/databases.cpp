@@ -392,7 +392,7 @@ PAGEDB_STORE(database_alberi, "gen_from(string,string,string)", "includes(string
 PAGEDB_STORE(database_animazione, "animazione_i(integer,string,string,binary)")
 PAGEDB_STORE(database_video, "video(integer,string,integer,integer,string,string)",
              "video_2(string,integer,string,integer,integer,string,string)",
-             "video_seguito(string,integer)")
+             "video_seguito(string,integer)", "titolo_prima_del_video(string)")
 PAGEDB_STORE(database_ripristino, "ripristina(string,string,integer)")
 PAGEDB_STORE(database_finestre_prime, "finestra_prima(window,string)", "finestra_prima_a(window)")
 PAGEDB_STORE(database_varie, "ex_win(window)", "testo_internet(string)")

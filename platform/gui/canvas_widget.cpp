@@ -105,10 +105,40 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) { deliver_from_screen(windo
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousedbl, e)); }
 void CanvasWidget::mouseMoveEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousemove, e)); }
 
+namespace {
+
+// A window that lays out controls (a dialog) moves the focus among them with Tab, as the window
+// system's dialogs do; every other window gets Tab as a key, like any other key.
+bool tab_is_a_key(Window w, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const WinRec* rec = win_find(w);
+    return rec && rec->type != w_ModalDialog && rec->type != w_ModelessDialog;
+}
+
+}  // namespace
+
+bool CanvasWidget::event(QEvent* e) {
+    if (!tab_is_a_key(window_, e)) return QWidget::event(e);
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+}
+
 void CanvasWidget::keyPressEvent(QKeyEvent* e) {
     const int shift = shift_state(e->modifiers());
-    if (const int key = key_code(e->key(), e->modifiers())) deliver_from_screen(window_, ev_key(e_keydown, key, shift));
-    if (const int c = char_code(e)) deliver_from_screen(window_, ev_key(e_char, c, shift));
+    bool handled = false;
+    if (const int key = key_code(e->key(), e->modifiers()))
+        handled = deliver_from_screen(window_, ev_key(e_keydown, key, shift));
+    if (const int c = char_code(e)) handled = deliver_from_screen(window_, ev_key(e_char, c, shift)) || handled;
+    // A key that a child window leaves goes on to the window it stands in, as a key of the
+    // window below the focus: a click on a child (a video, a chart) gives it the focus, and the
+    // keys of the page behind it must keep working.
+    const WinRec* rec = win_find(window_);
+    if (!handled && rec && rec->type == w_Child && !isWindow()) e->ignore();
+    else e->accept();
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -148,6 +148,12 @@ Program::Program(const XServer& server, const std::string& executable, const std
     ::setenv("DISPLAY", server.name().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::setenv("LANG", "it_IT.UTF-8", 1);
+    // No sound output, whatever this machine has: no sound server, and the sound devices of the
+    // media framework not looked for (x_session.h, wait_past_sound_notice).
+    ::setenv("PULSE_SERVER", "unix:/nonexistent/pelagrin-e2e", 1);
+    ::setenv("PIPEWIRE_REMOTE", "pelagrin-e2e-none", 1);
+    ::setenv("GST_PLUGIN_FEATURE_RANK",
+             "pulsedeviceprovider:NONE,alsadeviceprovider:NONE,pipewiredeviceprovider:NONE,osxaudiodeviceprovider:NONE", 1);
     // The program is killed at the end of the scenario: no leak report is wanted then.
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<char*> argv{const_cast<char*>(executable.c_str())};
@@ -249,6 +255,54 @@ void focus(Display* d, XWindow w) {
     XRaiseWindow(d, w);
     XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
     XSync(d, False);
+}
+
+namespace {
+
+// WM_STATE's states (ICCCM 4.1.3.1).
+constexpr long kNormalState = 1, kIconicState = 3;
+
+void set_wm_state(Display* d, XWindow w, long state) {
+    const Atom wm_state = XInternAtom(d, "WM_STATE", False);
+    const long value[2] = {state, 0};
+    XChangeProperty(d, w, wm_state, wm_state, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(value), 2);
+}
+
+}  // namespace
+
+StateRequests::StateRequests(Display* d) : d_(d) {
+    XSelectInput(d, DefaultRootWindow(d), StructureNotifyMask | SubstructureNotifyMask);
+    XSync(d, False);
+}
+
+std::optional<XWindow> StateRequests::wait_for_iconify() {
+    const Atom change_state = XInternAtom(d_, "WM_CHANGE_STATE", False);
+    std::optional<XWindow> asked;
+    wait_until([&] {
+        XEvent e;
+        XPending(d_);  // reads what has come
+        while (!asked && XCheckTypedEvent(d_, ClientMessage, &e))
+            if (e.xclient.message_type == change_state && e.xclient.data.l[0] == kIconicState) asked = e.xclient.window;
+        return asked.has_value();
+    });
+    return asked;
+}
+
+void iconify(Display* d, XWindow w) {
+    set_wm_state(d, w, kIconicState);
+    XUnmapWindow(d, w);
+    XSync(d, False);
+}
+
+void restore(Display* d, XWindow w) {
+    XMapRaised(d, w);
+    set_wm_state(d, w, kNormalState);
+    XSync(d, False);
+    wait_until([&] {
+        XWindowAttributes a;
+        return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+    });
+    focus(d, w);
 }
 
 void key_down(Display* d, unsigned long keysym) {
@@ -646,5 +700,11 @@ long resident_kb(pid_t pid) {
 }
 
 bool no_error_box(Display* d) { return find_windows(d, "Errore").empty(); }
+
+bool acknowledge_sound_notice(Display* d) {
+    const XWindow note = wait_for_window(d, "Note");
+    if (!note) return false;
+    return press_until(d, "Note", [&] { key(d, XK_Return); }, [&] { return find_windows(d, "Note").empty(); });
+}
 
 }  // namespace e2e

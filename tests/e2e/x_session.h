@@ -141,6 +141,24 @@ ScreenRect window_rect(Display* d, XWindow w);
 // Gives the window the keyboard focus (no window manager runs on the private server).
 void focus(Display* d, XWindow w);
 
+// The part of a window manager that iconifies and restores windows, played by the scenario on its
+// server, which runs none: a program asks for its window to be iconified with the ICCCM request
+// WM_CHANGE_STATE sent to the root window, which a window manager carries out.
+class StateRequests {
+public:
+    // Listens to the requests sent to the root window from now on.
+    explicit StateRequests(Display* d);
+    // The window whose iconify request came first, once one has come; nothing after kPatience.
+    std::optional<XWindow> wait_for_iconify();
+
+private:
+    Display* d_;
+};
+// As a window manager iconifies a window (WM_STATE Iconic, the window unmapped) and restores it
+// (mapped, WM_STATE Normal, raised and given the keyboard).
+void iconify(Display* d, XWindow w);
+void restore(Display* d, XWindow w);
+
 // Keys and clicks, through the XTest extension.
 void key(Display* d, unsigned long keysym);
 void key_down(Display* d, unsigned long keysym);
@@ -232,6 +250,13 @@ long resident_kb(pid_t pid);
 // last `span`: the time that took from the call, or nothing when it is still busy after kPatience.
 std::optional<std::chrono::milliseconds> wait_for_idle(pid_t program,
                                                        std::chrono::milliseconds span = std::chrono::milliseconds(1000));
+// The scenarios' programs run as on a machine without a sound output (CI's, and any without a
+// sound server), whatever this machine has: as the first sound opens they tell the user once, in
+// a note ("Note") that waits for its button, that sounds cannot be heard. A scenario whose page
+// opens the program's first sound waits for that note and presses Return on it; true once the note
+// has come and gone.
+bool acknowledge_sound_notice(Display* d);
+
 // True when no error box ("Errore") is shown.
 bool no_error_box(Display* d);
 

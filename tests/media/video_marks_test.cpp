@@ -85,6 +85,8 @@ TEST_F(VideoMarksTest, EachMarkShowsOnceWhenThePositionReachesOrPassesIt) {
     EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 3u);
 }
 
+// The following ends at the length, after the marks on the way and at the end; the program's
+// title, the video's path while its marks showed, comes back.
 TEST_F(VideoMarksTest, ThePositionAtTheLengthEndsTheFollowingAfterTheMarksPassed) {
     make_file("c/Corsi/film.str", bytes_of("c/Corsi/film.str") + "video(2000,\"C:\\\\Corsi\\\\blu.bmp\",300,150,\"\",\"\")\r\n");
     const Window w = started_page();
@@ -93,6 +95,7 @@ TEST_F(VideoMarksTest, ThePositionAtTheLengthEndsTheFollowingAfterTheMarksPassed
     EXPECT_EQ(platform::win_GetPixel(w, {310, 160}), kBlue) << "the mark at the length";
     EXPECT_FALSE(media::is_pending(w, "stream_di_testi_su_video"));
     EXPECT_EQ(count(pagedb::database_timermove(), "timermove"), 0u);
+    EXPECT_EQ(platform::win_GetText(platform::vpi_GetTaskWin()), "Pelagrin") << "the video's path stayed the title";
     platform::clock_Advance(100);
     EXPECT_EQ(count(pagedb::database_pagina(), "simil_produci"), 4u);
 }

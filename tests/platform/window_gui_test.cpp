@@ -11,6 +11,7 @@
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
@@ -352,4 +353,107 @@ TEST_F(GuiTest, TheBoxesOfATitledChildAnswerAClickWhereThePointerRests) {
         EXPECT_EQ(sub->isMinimized(), c.box == QStyle::SC_TitleBarMinButton);
         win_Destroy(child);
     }
+}
+
+namespace {
+
+// The keys a window's handler is given, as "key N" and "char N".
+Handler key_log(std::vector<std::string>& log, bool handles) {
+    return Handler([&log, handles](Window, const Event& e) {
+        if (e.kind != e_char && e.kind != e_keydown) return false;
+        log.push_back((e.kind == e_char ? "char " : "key ") + std::to_string(e.key));
+        return handles;
+    });
+}
+
+void press_key(QWidget* target, Qt::Key key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+}  // namespace
+
+// Tab is a key of the window that has the focus, as any other: it reaches the handler and the
+// focus stays (Qt would move it on to the next widget). In a dialog it moves among the controls.
+TEST_F(GuiTest, TabIsAKeyOfAWindowAndMovesTheFocusOnlyInADialog) {
+    std::vector<std::string> log;
+    const Window w = top(200, 100, key_log(log, true));
+    const Window child = make(win_Create(w_Child, {10, 10, 60, 60}, "c", 0, w, {}, {}));
+    QWidget* canvas = win_rec(w).canvas;
+    canvas->activateWindow();
+    win_SetFocus(w);
+    QApplication::processEvents();
+    ASSERT_EQ(win_GetFocus(), w);
+    press_key(canvas, Qt::Key_Tab, "\t");
+    QApplication::processEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"key " + std::to_string(k_Tab), "char 9"}));
+    EXPECT_EQ(win_GetFocus(), w) << "the focus moved on to " << win_GetFocus().id << " (child " << child.id << ")";
+
+    DialogDesc d;
+    d.rect = {0, 0, 200, 100};
+    d.controls = {dialog_control(101, ctl_Edit, {10, 10, 90, 30}), dialog_control(102, ctl_Edit, {10, 40, 90, 60})};
+    const Window dialog = make(win_CreateDynDialog(w_ModelessDialog, d, {}, {}, 0));
+    QWidget* first = win_rec(win_GetCtlHandle(dialog, 101)).frame;
+    QWidget* second = win_rec(win_GetCtlHandle(dialog, 102)).frame;
+    win_rec(dialog).canvas->activateWindow();
+    first->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(first->window()->focusWidget(), first);
+    press_key(first, Qt::Key_Tab, "\t");
+    QApplication::processEvents();
+    EXPECT_EQ(second->window()->focusWidget(), second) << "Tab did not move to the next field";
+}
+
+// A child window that leaves a key (a video, a chart: their handlers take no key) hands it on to
+// the window it stands in, so the page's keys work while the child has the focus after a click on
+// it; a key the child takes stays with it.
+TEST_F(GuiTest, AKeyAChildWindowLeavesGoesToTheWindowItStandsIn) {
+    for (const bool child_handles : {false, true}) {
+        SCOPED_TRACE(child_handles ? "the child takes its keys" : "the child leaves its keys");
+        std::vector<std::string> page_keys, child_keys;
+        const Window page = top(300, 200, key_log(page_keys, true));
+        const Window video = make(win_Create(w_Child, {10, 10, 110, 90}, "video", 0, page, {}, key_log(child_keys, child_handles)));
+        const Window chart = make(win_Create(w_Child, {120, 10, 280, 190}, "grafici", 0, page,
+                                             {wsf_TitleBar, wsf_Close, wsf_Border}, key_log(child_keys, child_handles)));
+        for (const Window child : {video, chart}) {
+            page_keys.clear();
+            child_keys.clear();
+            press_key(win_rec(child).canvas, Qt::Key_F4);
+            press_key(win_rec(child).canvas, Qt::Key_Escape, "\x1b");
+            const std::vector<std::string> keys{"key " + std::to_string(k_F1 + 3), "key " + std::to_string(k_Esc), "char 27"};
+            EXPECT_EQ(child_keys, keys);
+            EXPECT_EQ(page_keys, child_handles ? std::vector<std::string>{} : keys);
+        }
+    }
+}
+
+// A chart over a page's links can be moved off them: a drag of its caption moves it in its
+// parent, and the window hears of its move.
+TEST_F(GuiTest, ATitledChildMovesWithADragOfItsCaption) {
+    std::vector<Pnt> moves;
+    const Window parent = top(640, 480);
+    const Window child = make(win_Create(w_Child, {60, 30, 600, 470}, "grafici", 0, parent,
+                                         {wsf_Border, wsf_TitleBar, wsf_Maximize, wsf_Minimize, wsf_Close},
+                                         Handler([&](Window, const Event& e) {
+                                             if (e.kind == e_move) moves.push_back(e.point);
+                                             return false;
+                                         })));
+    flush_events();
+    auto* sub = qobject_cast<QMdiSubWindow*>(win_rec(child).frame.data());
+    ASSERT_TRUE(sub);
+    const QPoint before = sub->pos();
+    const QPointF grip(100, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) / 2);
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, sub->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(sub, &e);
+    };
+    send(QEvent::MouseMove, grip, Qt::NoButton);
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    // The sub-window follows the pointer's moves in its own coordinates, which move with it.
+    send(QEvent::MouseMove, grip + QPointF(0, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grip + QPointF(0, 100), Qt::NoButton);
+    flush_events();
+    EXPECT_EQ(sub->pos(), before + QPoint(0, 100));
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().y, before.y() + 100);
 }
