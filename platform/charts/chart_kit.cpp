@@ -55,10 +55,34 @@ Item* item(ChartHandle c, int i) {
 
 QFont font_of(const FontBytes& bytes) { return bytes.empty() ? QFont() : qfont_from_bytes(bytes); }
 
+// The shades that tell apart the items given one surface colour: the first item keeps the colour,
+// each later one takes the next shade, as a darker or a paler colour of the same hue (factors of
+// QColor::darker at odd places and QColor::lighter at even ones, in turn so that neighbours differ
+// most; a paler factor stays below 170, where a pure colour would turn white).
+constexpr int kShades[] = {100, 160, 140, 250, 120, 200, 160, 320, 110, 130, 150, 400, 130, 180, 165, 280};
+
+QColor shade(const QColor& colour, std::size_t k) {
+    const int factor = kShades[k % std::size(kShades)];
+    if (factor == 100) return colour;
+    return k % 2 ? colour.darker(factor) : colour.lighter(factor);
+}
+
+// Each item's own colour: its surface colour, shaded by the number of earlier items of that
+// colour, so that two slices or bars given one colour (two passed marks) can be told apart.
+std::vector<QColor> own_colours(const std::vector<Item>& items) {
+    std::map<Colour, std::size_t> seen;
+    std::vector<QColor> out;
+    out.reserve(items.size());
+    for (const Item& it : items) out.push_back(shade(to_qcolor(it.colour), seen[it.colour]++));
+    return out;
+}
+
 ChartPicture picture_of(const Chart& c) {
     ChartPicture p;
     p.pie = c.type == kChartPie;
-    for (const Item& it : c.items) p.items.push_back(ChartItem{to_qcolor(it.colour), it.value, it.width});
+    const std::vector<QColor> colours = own_colours(c.items);
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        p.items.push_back(ChartItem{colours[i], c.items[i].value, c.items[i].width});
     p.title = from_cp1252(c.title);
     p.title_font = font_of(c.title_font);
     for (const auto& [side, axis] : c.axes) p.axes[side] = ChartAxisTitle{from_cp1252(axis.text), font_of(axis.font)};

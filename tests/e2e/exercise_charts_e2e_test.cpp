@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "tests/e2e/zureduv_session.h"
 #include "tests/platform/documents_folder.h"
@@ -38,6 +39,14 @@ struct Bar {
     int height;
 };
 
+// A colour of a bar or a slice: clearly coloured, unlike the white, greys and black of the rest.
+bool item_colour(std::uint32_t p) {
+    const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+    return std::max({r, g, b}) - std::min({r, g, b}) >= 60;
+}
+// Green (a mark from 60 up) or else red (below), however the item shades it.
+bool greenish(std::uint32_t p) { return (p >> 8 & 0xFF) > (p >> 16 & 0xFF); }
+
 // Runs of columns of the chart area holding bar colours, each as high as its tallest column.
 std::vector<Bar> bars(const Shot& shot, ScreenPoint o) {
     std::vector<Bar> out;
@@ -46,7 +55,7 @@ std::vector<Bar> bars(const Shot& shot, ScreenPoint o) {
         std::uint32_t colour = 0;
         int height = 0;
         for (int y = o.y + kChartTop; y < o.y + kChartBottom; ++y)
-            if (const std::uint32_t p = shot.at(x, y); p == kGreen || p == kRed) {
+            if (const std::uint32_t p = shot.at(x, y); item_colour(p)) {
                 colour = p;
                 ++height;
             }
@@ -132,10 +141,11 @@ protected:
         caption = colour_at(kCaption);
         ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
     }
-    // No bar, no caption, and nothing of the chart's grey area (some 130000 pixels).
+    // No caption, and nothing of the chart's grey area (some 130000 pixels), which its bars stand
+    // on (the page below has bars' colours of its own: coloured texts, pictures).
     bool chart_gone() const {
         const Shot shot = screenshot(d());
-        return bars(shot, origin).empty() && shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
+        return shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
                count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
                             origin.y + kChartBottom) <= 1000;
     }
@@ -174,9 +184,10 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     ASSERT_TRUE(wait_until([&] { return (drawn = bars(screenshot(d()), origin)).size() == 3; }))
         << "no chart of three bars";
 
-    EXPECT_EQ(drawn[0].colour, kGreen);
-    EXPECT_EQ(drawn[1].colour, kRed);
-    EXPECT_EQ(drawn[2].colour, kGreen);
+    EXPECT_TRUE(greenish(drawn[0].colour));
+    EXPECT_FALSE(greenish(drawn[1].colour));
+    EXPECT_TRUE(greenish(drawn[2].colour));
+    EXPECT_NE(drawn[0].colour, drawn[2].colour) << "the two bars of 80 in one colour";
     ASSERT_GT(drawn[0].height, 100);
     EXPECT_NEAR(double(drawn[2].height) / drawn[0].height, 1.0, 0.03) << "two marks of 80";
     EXPECT_NEAR(double(drawn[1].height) / drawn[0].height, 20.0 / 80.0, 0.03) << "20 against 80";
@@ -188,8 +199,14 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     press(kPie);
     const auto pie_chart = settled_change(d(), program, chart_origin, chart_width, chart_height, bar_chart);
     ASSERT_TRUE(pie_chart) << "no pie chart";
-    const std::vector<std::uint32_t>& pie = *pie_chart;
-    const auto green = std::count(pie.begin(), pie.end(), kGreen), red = std::count(pie.begin(), pie.end(), kRed);
+    // Three slices, each of its own colour; the few pixels of the labels' letters left out.
+    std::map<std::uint32_t, long> slices;
+    for (const std::uint32_t p : *pie_chart)
+        if (item_colour(p)) ++slices[p];
+    std::erase_if(slices, [](const auto& slice) { return slice.second <= 100; });
+    ASSERT_EQ(slices.size(), 3u) << "the pie's three slices in " << slices.size() << " colours";
+    long green = 0, red = 0;
+    for (const auto& [colour, n] : slices) (greenish(colour) ? green : red) += n;
     ASSERT_GT(red, 300);
     EXPECT_NEAR(double(green) / double(red), 160.0 / 20.0, 0.6) << "slices of 80 + 80 against 20";
 

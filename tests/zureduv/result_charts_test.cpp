@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <map>
 
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
@@ -13,7 +15,21 @@
 namespace zureduv_test {
 namespace {
 
-constexpr QRgb kBarGreen = 0xFF00FF00, kBarRed = 0xFFFF0000;
+// The hue a bar or slice is drawn in: green for a mark from 60 up, red below; every item shades
+// it its own way.
+enum class Hue { green, red, other };
+
+// A colour of a bar or slice: clearly coloured, unlike the white, greys and black of the rest.
+bool item_colour(QRgb p) {
+    const int hi = std::max({qRed(p), qGreen(p), qBlue(p)}), lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+    return hi - lo >= 60;
+}
+
+Hue hue_of(QRgb p) {
+    if (qGreen(p) > qRed(p) && qGreen(p) > qBlue(p)) return Hue::green;
+    if (qRed(p) > qGreen(p) && qRed(p) > qBlue(p)) return Hue::red;
+    return Hue::other;
+}
 
 // A bar of the chart: its colour and its height in pixels, left to right.
 struct Bar {
@@ -54,7 +70,7 @@ protected:
             int height = 0;
             for (int y = 0; y < image.height(); ++y) {
                 const QRgb p = image.pixel(x, y);
-                if (p == kBarGreen || p == kBarRed) {
+                if (item_colour(p)) {
                     colour = p;
                     ++height;
                 }
@@ -65,11 +81,13 @@ protected:
         }
         return out;
     }
-    static int count(const QImage& image, QRgb colour) {
-        int n = 0;
+    // The pixels of each bar or slice colour.
+    static std::map<QRgb, int> item_pixels(const QImage& image) {
+        std::map<QRgb, int> out;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
-        return n;
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb p = image.pixel(x, y); item_colour(p)) ++out[p];
+        return out;
     }
     Window w;
 };
@@ -84,21 +102,33 @@ TEST_F(ResultChartsTest, TheBarChartHasOneBarPerMarkAsHighAsTheMarkGreenFromSixt
     EXPECT_TRUE(notes().empty());
     const std::vector<Bar> drawn = bars(pixels(c));
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[0].colour, kBarGreen);
-    EXPECT_EQ(drawn[1].colour, kBarRed);
-    EXPECT_EQ(drawn[2].colour, kBarGreen);
+    EXPECT_EQ(hue_of(drawn[0].colour), Hue::green);
+    EXPECT_EQ(hue_of(drawn[1].colour), Hue::red);
+    EXPECT_EQ(hue_of(drawn[2].colour), Hue::green);
+    EXPECT_NE(drawn[0].colour, drawn[2].colour) << "two passed marks, one colour";
     ASSERT_GT(drawn[2].height, 100);
     EXPECT_NEAR(double(drawn[0].height) / drawn[2].height, 0.8, 0.02);
     EXPECT_NEAR(double(drawn[1].height) / drawn[2].height, 0.4, 0.02);
 }
 
-TEST_F(ResultChartsTest, ThePieChartGivesEachColourTheShareOfItsMarks) {
-    marks({80, 40, 100});
+// Each mark is a slice of its own colour (green from 60 up, red below, each shaded its own way),
+// as large as its share of the marks.
+TEST_F(ResultChartsTest, ThePieChartGivesEachMarkASliceOfItsOwnColourAndShare) {
+    marks({80, 40, 100, 90});
     ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a torta>"));
-    const QImage image = pixels(chart());
-    const int green = count(image, kBarGreen), red = count(image, kBarRed);
+    std::vector<std::pair<QRgb, int>> slices;
+    for (const auto& [colour, n] : item_pixels(pixels(chart())))
+        if (n > 100) slices.emplace_back(colour, n);  // leaves out the few pixels of the labels' letters
+    ASSERT_EQ(slices.size(), 4u) << "a colour for each of the four marks";
+    int green = 0, red = 0;
+    for (const auto& [colour, n] : slices) (hue_of(colour) == Hue::green ? green : red) += n;
     ASSERT_GT(red, 500);
-    EXPECT_NEAR(double(green) / red, 180.0 / 40.0, 0.25);
+    EXPECT_NEAR(double(green) / red, 270.0 / 40.0, 0.4);
+    std::vector<int> sizes;
+    for (const auto& slice : slices) sizes.push_back(slice.second);
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_NEAR(double(sizes[1]) / sizes[3], 80.0 / 100.0, 0.05);
+    EXPECT_NEAR(double(sizes[2]) / sizes[3], 90.0 / 100.0, 0.05);
 }
 
 TEST_F(ResultChartsTest, AnUpdateDrawsTheMarksOfThatMomentAndAnUnknownKindDrawsNothing) {
@@ -111,8 +141,8 @@ TEST_F(ResultChartsTest, AnUpdateDrawsTheMarksOfThatMomentAndAnUnknownKindDrawsN
     platform::flush_events();
     const std::vector<Bar> drawn = bars(pixels(c));
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[1].colour, kBarRed) << "59.4 rounds to 59";
-    EXPECT_EQ(drawn[2].colour, kBarGreen) << "59.5 rounds to 60";
+    EXPECT_EQ(hue_of(drawn[1].colour), Hue::red) << "59.4 rounds to 59";
+    EXPECT_EQ(hue_of(drawn[2].colour), Hue::green) << "59.5 rounds to 60";
 
     shell::set_single(zureduv::database_lettore(), shell::str_fact("distintivo_grafico", "linee"));
     EXPECT_FALSE(zureduv::procedura_disegno_grafico(c));
