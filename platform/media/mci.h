@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -53,12 +54,17 @@ bool sndPlaySoundA(const std::string& sound, int flags);
 using MediaLog = std::function<void(const std::string& call, const std::string& argument)>;
 void media_SetLog(MediaLog log);
 
-// A sound file (type waveaudio or sequencer) that no player of this machine can play (no sound
-// output, no decoder) still opens when the file tells its length (a wave file's header, a MIDI
-// file's tempo map): its device follows the clock without a sound, so what the sound times keeps
-// its pace. `notice` is told the file each time such a device opens (nullptr: nobody).
+// A sound file (type waveaudio or sequencer) that no player of this machine can play (no
+// decoder) still opens when the file tells its length (a wave file's header, a MIDI file's tempo
+// map): its device follows the clock without a sound, so what the sound times keeps its pace. On a
+// machine without an audio output a player plays a sound to nothing, at the speed of the clock.
+// `notice` is told the file each time a sound device opens that cannot be heard, either way
+// (nullptr: nobody).
 using UnheardNotice = std::function<void(const std::string& file)>;
 void media_SetUnheardNotice(UnheardNotice notice);
+
+// Tests: whether the machine is taken to have an audio output (nothing: ask the machine).
+void media_AssumeAudioOutput(std::optional<bool> present);
 
 // Devices opened from now on follow the layer's clock instead of decoding (tests under the
 // virtual clock): playing moves the position with clock_Now(); the length of a wave file is

@@ -114,10 +114,11 @@ int open_device(const std::vector<std::string>& words) {
         if (clock_devices()) device = open_clock_device(*host);
         else if (type == "sequencer") device = open_sequencer(*host);
         else device = open_player(*host, type != "waveaudio");
-        if (!device && (type == "waveaudio" || type == "sequencer")) {
-            device = open_unheard_device(*host, type == "sequencer");
-            if (device && unheard_notice()) unheard_notice()(file);
-        }
+        const bool sound = type == "waveaudio" || type == "sequencer";
+        const bool decoded = device != nullptr;
+        if (!device && sound) device = open_unheard_device(*host, type == "sequencer");
+        const bool heard = decoded && (clock_devices() || audio_output_exists());
+        if (device && sound && !heard && unheard_notice()) unheard_notice()(file);
         if (!device) return MCIERR_FILE_NOT_FOUND;
     }
     devices()[alias] = std::move(device);

@@ -40,6 +40,9 @@ std::unique_ptr<MediaDevice> open_player(const QString& file, bool video);
 std::unique_ptr<MediaDevice> open_sequencer(const QString& file);
 // A new recording from the default input; nothing when there is no input.
 std::unique_ptr<MediaDevice> open_recorder();
+// Whether a sound played can be heard: the machine has an audio output (or a test assumes one,
+// media_AssumeAudioOutput).
+bool audio_output_exists();
 
 // Tells the media log of a call (mci.h).
 void media_log_call(const std::string& call, const std::string& argument);

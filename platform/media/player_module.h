@@ -43,6 +43,8 @@ struct PlayerModule {
     std::unique_ptr<MediaDevice> (*open_wave)(const PlayerHost& host, std::unique_ptr<QIODevice> source);
     // A new recording from the default audio input; nothing when there is none.
     std::unique_ptr<MediaDevice> (*open_recorder)(const PlayerHost& host);
+    // Whether the machine has an audio output that a sound can be heard on.
+    bool (*audio_output)();
 };
 
 inline constexpr const char* kPlayerModuleFile = "libpelagrin_players.so";

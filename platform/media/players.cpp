@@ -1,11 +1,13 @@
 // The layer's side of the players' module: the module is loaded when the first player or
 // recorder opens, and reaches the layer's pauses and windows through the host given here.
 #include <QPainter>
+#include <optional>
 
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/modules.h"
+#include "platform/media/mci.h"
 #include "platform/media/media_device.h"
 #include "platform/media/player_module.h"
 
@@ -56,5 +58,22 @@ std::unique_ptr<MediaDevice> open_recorder() {
     const PlayerModule* m = module();
     return m ? m->open_recorder(host()) : nullptr;
 }
+
+namespace {
+
+std::optional<bool>& assumed_audio_output() {
+    static std::optional<bool> assumed;
+    return assumed;
+}
+
+}  // namespace
+
+bool audio_output_exists() {
+    if (assumed_audio_output()) return *assumed_audio_output();
+    const PlayerModule* m = module();
+    return m && m->audio_output();
+}
+
+void media_AssumeAudioOutput(std::optional<bool> present) { assumed_audio_output() = present; }
 
 }  // namespace platform

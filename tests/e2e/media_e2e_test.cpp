@@ -46,9 +46,10 @@ std::vector<std::uint32_t> noise(Display* d, ScreenPoint origin) {
 
 bool shows_at(VoduruSession& s, ScreenPoint p, std::uint32_t colour) { return s.wait_for_colour_at(p, colour); }
 
-// Closes "Nuova pagina" and enters reader mode; true when the author's menus went away.
+// Closes "Nuova pagina" and enters reader mode on a page with sounds, the first of the program,
+// which it tells cannot be heard; true when the author's menus went away.
 bool enter_reader_mode(VoduruSession& s) {
-    return s.close_new_page_with_return() && s.enter_reader_mode();
+    return s.close_new_page_with_return() && s.enter_reader_mode(true);
 }
 
 // The origin of the page in reader mode (without the author's toolbar the page lies higher), once

@@ -60,11 +60,13 @@ protected:
     // F4 and the page's name typed into "Apri la pagina", which starts in the course's folder; the
     // settled look of the new page, once its title shows. `moving_now`: the parts of the page
     // shown until then that move by themselves.
-    std::optional<std::vector<std::uint32_t>> open_with_f4(const std::string& name) {
+    // `first_sound`: the page opens the program's first sound, which it tells cannot be heard.
+    std::optional<std::vector<std::uint32_t>> open_with_f4(const std::string& name, bool first_sound = false) {
         click(d(), at(origin, kQuiet));
         key(d(), XK_F4);
         const auto gone = [&] { return find_windows(d(), "Apri la pagina").empty(); };
         if (!choose_file(d(), "Apri la pagina", name, gone)) return std::nullopt;
+        if (first_sound && !acknowledge_sound_notice(d())) return std::nullopt;
         auto look = s.page_change(origin, shown, {moving, {}, kTitleBand});
         if (look) shown = *look;
         moving.clear();
@@ -175,7 +177,7 @@ TEST_F(ReaderLeftovers, F4LeavesNoVideoOfThePageBefore) {
     ASSERT_TRUE(lesson) << "F4 did not open lezione_2";
     const std::vector<std::uint32_t> lesson_look = *lesson;
 
-    ASSERT_TRUE(open_with_f4("multimedia.pag")) << "F4 did not open multimedia.pag";
+    ASSERT_TRUE(open_with_f4("multimedia.pag", true)) << "F4 did not open multimedia.pag";
     const ScreenPoint bar = at(origin, kYellowBar);
     ASSERT_TRUE(wait_until([&] {
         const std::uint32_t c = screenshot(d()).at(bar.x, bar.y);

@@ -96,9 +96,10 @@ bool VoduruSession::author_menus_show() {
     return dark > 50;
 }
 
-bool VoduruSession::enter_reader_mode() {
+bool VoduruSession::enter_reader_mode(bool first_sound) {
     if (!wait_until([&] { return author_menus_show(); })) return false;
     task_key(XK_F7);
+    if (first_sound && !acknowledge_sound_notice(display())) return false;
     return wait_until([&] { return !author_menus_show(); });
 }
 

@@ -116,6 +116,7 @@ TEST(Zureduv, TheMediaPagesVoiceStreamFollowsItsSound) {
     ASSERT_TRUE(origin) << "the index page did not show";
     s.settled_page(*origin, moving_parts("indice"));
     click(s.display(), at(*origin, kMediaLink));
+    ASSERT_TRUE(acknowledge_sound_notice(s.display())) << "the page's sounds were not told to be unheard";
     const ScreenPoint zone = at(*origin, kZone);
     const auto zone_shows = [&](std::uint32_t colour) {
         return wait_until([&] { return screenshot(s.display()).at(zone.x, zone.y) == colour; });
@@ -125,6 +126,35 @@ TEST(Zureduv, TheMediaPagesVoiceStreamFollowsItsSound) {
     EXPECT_TRUE(zone_shows(kVoce2)) << "the voice stream did not reach its second page";
     EXPECT_TRUE(no_error_box(s.display()));
     if (::testing::Test::HasFailure()) s.keep_screenshot("voice_stream.png");
+}
+
+// "Una presentazione a tempo" on a machine without a sound output: the pupil is told once that
+// sounds cannot be heard, and the pages still follow one another on the sound's time: the two voice
+// pages, then "multimedia.pag", whose own sounds tell nothing more.
+TEST(Zureduv, WithoutASoundOutputThePresentationTellsOnceAndStillTurnsItsPages) {
+    constexpr ScreenPoint kPresentationLink{60, 289};
+    constexpr std::uint32_t kVoce1 = 0xCCFFCC, kVoce2 = 0xCCCCFF;
+    ZureduvSession s(false);
+    Display* d = s.display();
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index page did not show";
+    s.settled_page(*origin, moving_parts("indice"));
+    click(d, at(*origin, kPresentationLink));
+    ASSERT_TRUE(acknowledge_sound_notice(d)) << "the pupil was not told that the sounds cannot be heard";
+    const auto page_of = [&](std::uint32_t colour) {
+        return wait_until([&] { return find_colour_run(screenshot(d), colour, 290).has_value(); });
+    };
+    EXPECT_TRUE(page_of(kVoce1)) << "the first voice page did not show";
+    EXPECT_TRUE(page_of(kVoce2)) << "the second voice page did not follow";
+    // multimedia.pag: its video's yellow bar (page point 434, 90).
+    const ScreenPoint bar = at(*origin, {434, 90});
+    EXPECT_TRUE(wait_until([&] {
+        const std::uint32_t c = screenshot(d).at(bar.x, bar.y);
+        return (c >> 16 & 0xFF) > 170 && (c >> 8 & 0xFF) > 170 && (c & 0xFF) < 90;
+    })) << "the last page, multimedia.pag, did not follow";
+    EXPECT_TRUE(find_windows(d, "Note").empty()) << "the pupil was told again";
+    EXPECT_TRUE(no_error_box(d));
+    if (::testing::Test::HasFailure()) s.keep_screenshot("presentation.png");
 }
 
 // Figures for the notes, not a check: PELAGRIN_E2E_STARTUP=N starts each program N times, in

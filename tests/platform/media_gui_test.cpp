@@ -54,6 +54,8 @@ protected:
         mciSendStringA("close all");
         sndPlaySoundA("", 0);
         media_UseClockDevices(false);
+        media_AssumeAudioOutput(std::nullopt);
+        media_SetUnheardNotice(nullptr);
         clock_UseVirtual(true);
         reset_host_paths();
         GuiTest::TearDown();
@@ -85,6 +87,28 @@ TEST_F(MediaTest, AWaveFileWithABlankInItsFolderPlaysAndItsPositionAdvances) {
     EXPECT_EQ(status("sound", "mode"), "playing");
     EXPECT_EQ(mciSendStringA("close all"), 0);
     EXPECT_EQ(mciSendStringA("status sound position"), MCIERR_INVALID_DEVICE_ID);
+}
+
+// On a machine without an audio output a sound that a player decodes plays to nothing: it still
+// follows its length on the clock, and the notice is told, for a wave and a MIDI sequence alike;
+// with an output, nobody is told. Real players, the machine's answer taken as given.
+TEST_F(MediaTest, ASoundOpenedWithoutAnAudioOutputIsToldAndKeepsItsLength) {
+    clock_UseVirtual(false);
+    for (const bool output : {false, true}) {
+        SCOPED_TRACE(output ? "with an audio output" : "without an audio output");
+        media_AssumeAudioOutput(output);
+        std::vector<std::string> told;
+        media_SetUnheardNotice([&](const std::string& name) { told.push_back(name); });
+        ASSERT_EQ(mciSendStringA("open \"c:\\my sounds\\tone.wav\" type waveaudio alias sound"), 0);
+        ASSERT_EQ(mciSendStringA("open c:\\tune.mid type sequencer alias bello"), 0);
+        EXPECT_NEAR(number("sound", "length"), 1000, 10);
+        EXPECT_NEAR(number("bello", "length"), 1500, 30);
+        const std::vector<std::string> unheard{"c:\\my sounds\\tone.wav", "c:\\tune.mid"};
+        EXPECT_EQ(told, output ? std::vector<std::string>() : unheard);
+        ASSERT_EQ(mciSendStringA("play sound from 600 wait"), 0);
+        EXPECT_NEAR(number("sound", "position"), 1000, 10) << "the sound kept its pace to its end";
+        mciSendStringA("close all");
+    }
 }
 
 TEST_F(MediaTest, PlayWaitReturnsAtTheEnd) {
