@@ -15,9 +15,9 @@ namespace {
 
 // Page points: a spot of the index with nothing to click, the index's picture button to
 // "movimento.pag", and the middle of that page's video (40, 60, 200, 180).
-constexpr ScreenPoint kQuiet{20, 200}, kToMovimento{604, 294}, kVideo{120, 120};
+constexpr ScreenPoint kStillSpot{20, 200}, kToMovimento{604, 294}, kMovimentoVideo{120, 120};
 // A point of the video's yellow colour bar.
-constexpr ScreenPoint kYellowBar{70, 100};
+constexpr ScreenPoint kMovimentoYellowBar{70, 100};
 
 class ReaderKeys : public ::testing::Test {
 protected:
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(ReaderKeys, TabIconifiesTheFrameAndEscAsksAtOnceWhenItIsBack) {
     StateRequests requests(d());
-    click(d(), at(origin, kQuiet));
+    click(d(), at(origin, kStillSpot));
     key(d(), XK_Tab);
     const std::optional<XWindow> asked = requests.wait_for_iconify();
     ASSERT_TRUE(asked) << "Tab asked for no iconify";
@@ -70,12 +70,12 @@ TEST_F(ReaderKeys, AClickOnTheMovimentoVideoLeavesF4ToThePageAndTheTitleComesBac
     click(d(), at(origin, kToMovimento));
     // The page's video stands on its first picture: colour bars, the second one yellow. (Its
     // animated buttons and its picture keep moving: the page never stands still.)
-    const ScreenPoint bar = at(origin, kYellowBar);
+    const ScreenPoint bar = at(origin, kMovimentoYellowBar);
     ASSERT_TRUE(wait_until([&] {
         const std::uint32_t c = screenshot(d()).at(bar.x, bar.y);
         return (c >> 16 & 0xFF) > 170 && (c >> 8 & 0xFF) > 170 && (c & 0xFF) < 90;
     })) << "movimento did not open";
-    click(d(), at(origin, kVideo));
+    click(d(), at(origin, kMovimentoVideo));
     // The video's marks show its path as the frame's title while it plays; its end gives the title back.
     EXPECT_TRUE(wait_until([&] { return !find_windows(d(), "filmato.avi").empty(); })) << "the marks never showed";
     EXPECT_TRUE(wait_until([&] { return !find_windows(d(), "Pelagrin").empty(); })) << "the title stayed the video's";
