@@ -13,6 +13,7 @@
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
+#include "platform/host/shown_names.h"
 #include "platform/richtext/ter.h"
 #include "platform/richtext/ter_widget.h"
 
@@ -29,7 +30,7 @@ void open_document(Window control) {
     // A file refused for its size has been named already.
     const int error = ter_read_file(control, chosen->name);
     if (error != 0 && error != pagedb::kErrFileTooLarge)
-        dlg_Note("Il documento " + chosen->name + " non può essere letto.");
+        dlg_Note("Il documento " + shown_in_text(chosen->name) + " non può essere letto.");
 }
 
 bool document_command(Window control, const Event& e) {
@@ -93,7 +94,7 @@ bool ter_save_document(Window control, bool ask_name) {
         file = chosen->name;
     }
     if (SaveTerFile(control, file)) return true;
-    dlg_Note("Il documento non può essere salvato in " + file + ": nulla è stato salvato.");
+    dlg_Note("Il documento non può essere salvato in " + shown_in_text(file) + ": nulla è stato salvato.");
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/gui/gui_errors.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/richtext/ter.h"
@@ -362,6 +363,26 @@ TEST_F(RichText, ADocumentWindowOpensAndSavesItsFilesAndAsksBeforeChangesAreLost
     EXPECT_EQ(win_rec(saved).frame->windowTitle(), "altro.rtf");
     win_SendEvent(saved, ev_plain(e_closerequest));
     EXPECT_FALSE(win_Exists(saved)) << "saved: closes without a question";
+}
+
+// The notes of a document that cannot be read or written name it as the user reads file names.
+TEST_F(RichText, ADocumentWindowsNotesNameTheFileInTheHostsForm) {
+    const Window task = make(task_Create({9, 4}, Handler(), 0, "Pelagrin"));
+    const Window w = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 0x0C7D);
+    struct Case {
+        int command;
+        const char* file;
+    };
+    for (const Case c : {Case{kTerOpen, "C:\\manca.rtf"}, Case{kTerSaveAs, "C:\\nessuna\\lettera.rtf"}}) {
+        SCOPED_TRACE(c.file);
+        modals->push(answer_text(c.file));
+        modals->push(answer_button(0));  // the note
+        win_SendEvent(w, ev_menu(c.command));
+        flush_events();
+        const std::string note = modals->log().back().text;
+        EXPECT_EQ(note.find('\\'), std::string::npos) << note;
+        EXPECT_NE(note.find(shown_in_text(c.file)), std::string::npos) << note;
+    }
 }
 
 // In a window that is not the frame (a dialog's own editor) the style makes no document window:
