@@ -102,6 +102,12 @@ bool killtimer_task(platform::Window window) {
 
 bool continua_timer_task(platform::Window task, const std::string& page_file) {
     if (!killtimer_task(task)) return false;
+    // A page too large to read is named and not opened: the program stays at its start.
+    std::optional<std::string> text;
+    if (trap([&] { return platform::file_exists(page_file); })) {
+        text = read_page_to_edit(page_file);
+        if (!text) return true;
+    }
     platform::win_SendEvent(task, platform::ev_menu(kNuovo));
     set_single(pagedb::database_pagina(), str_fact("directory", page_file));
     services().registra_la_directory(page_file);
@@ -110,7 +116,7 @@ bool continua_timer_task(platform::Window task, const std::string& page_file) {
     // menu, page text and tools.
     metti_toolbar(task);
     const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), kPageWidth, kPageHeight);
-    return apri_file_pagina(task, page_file, rect);
+    return apri_file_pagina(task, page_file, text, rect);
 }
 
 bool task_timer_quoted(platform::Window task, const platform::Event& e) {

@@ -45,7 +45,8 @@ bool starttimer_task(platform::Window window);
 bool killtimer_task(platform::Window window);
 // Kills the timer, runs Nuovo (10696) on the task window, records the page's folder in
 // `directory` and opens `page_file` in a 640 x 480 page window centred in the frame. False when
-// the timer could not be killed.
+// the timer could not be killed. A page file too large to read is only named in a note
+// (`read_page_to_edit`), and nothing else happens.
 bool continua_timer_task(platform::Window task, const std::string& page_file);
 
 // The two timer clauses of the task window: the quoted name, else the whole line.

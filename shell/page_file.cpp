@@ -36,6 +36,7 @@ std::optional<std::string> loaded_text() {
 namespace {
 
 constexpr platform::TooLargeNote kPageTooLarge{"della pagina", "la pagina non viene mostrata"};
+constexpr platform::TooLargeNote kPageNotOpened{"della pagina", "la pagina non viene aperta"};
 
 // The page file's bytes. A page over the size of fact files is refused before it is read and
 // named to the user once in the run (`pagina_troppo_grande`): a page is read again on every
@@ -53,6 +54,15 @@ std::string read_page_bytes(const std::string& page_file) {
 }
 
 }  // namespace
+
+std::optional<std::string> read_page_to_edit(const std::string& page_file) {
+    try {
+        return platform::read_text_or_tell(page_file, pagedb::kMaxFactFileBytes, kPageNotOpened);
+    } catch (const pagedb::RunError& e) {
+        if (e.code() == pagedb::kErrFileTooLarge) return std::nullopt;
+        throw;
+    }
+}
 
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();

@@ -20,6 +20,12 @@ using platform::Window;
 // The file is recorded as the one whose page the database holds, also when the read fails.
 void load_page_file(const std::string& page_file);
 
+// The text of `page_file` (platform::read_text) for a page about to be opened for editing.
+// Nothing when the file is over the size of fact files: it is not read, and the user is told in a
+// note naming it, at every attempt. Such a page would show as an empty page whose first save would
+// replace the file. Other errors of the read are raised.
+std::optional<std::string> read_page_to_edit(const std::string& page_file);
+
 // Records that the page database holds the page of `page_file` from now on, with no file text
 // (the file did not exist, or the page was built in memory).
 void record_loaded_page(const std::string& page_file);

@@ -57,26 +57,31 @@ bool on_apri(Window task, const Event& e) {
         platform::dlg_Note("Il File non esiste");
         return true;
     }
+    // A page too large to read is named and left closed, with nothing changed.
+    const std::optional<std::string> text = read_page_to_edit(*file);
+    if (!text) return true;
     camb_dir(*file);
     metti_toolbar(task);
     const std::optional<platform::Rct> size = prendi_larg(*file);
     if (!size) return false;
-    return apri_file_pagina(task, *file, centred_rect(platform::win_GetClientRect(task), size->width(), size->height()));
+    const platform::Rct rect = centred_rect(platform::win_GetClientRect(task), size->width(), size->height());
+    return apri_file_pagina(task, *file, text, rect);
 }
 
 }  // namespace shell::task
 
 namespace shell {
 
-bool apri_file_pagina(Window task, const std::string& file, const platform::Rct& rect) {
+bool apri_file_pagina(Window task, const std::string& file, const std::optional<std::string>& text,
+                      const platform::Rct& rect) {
     using namespace task;
     shell::cancella_il_cancellabile();
     forget_object_registry();
     // Opening only reads the page: its read-only attribute stays until a save needs it cleared,
     // and a page on read-only media opens. What an interrupted save of it left goes.
-    if (trap([&] { return platform::file_exists(file); })) {
+    if (text) {
         platform::remove_write_leftovers(file);
-        set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", platform::read_text(file)));
+        set_single(pagedb::database_stato(), str_fact("stringa_da_conservare1", *text));
     }
     if (!win_finestra_principale_Create(task, rect, file, platform::w_TopLevel, "prima")) return false;
     services().ammazza();

@@ -3,6 +3,7 @@
 // sets the run-time defaults, shows the start toolbar and the start picture, hands the command
 // line on, and serves the start menu (new page, open page, the two wizards, the word processor,
 // help, exit), the word processor's notifications and the commands page windows pass up.
+#include <optional>
 #include <string>
 
 #include "platform/gui/event.h"
@@ -29,9 +30,11 @@ bool metti_i_tool(platform::Window window);
 // Opens an existing page file, or one still to be made, in a main page window with the rectangle
 // `rect` in the frame, as "Apri" does once it has the file and has put up the editing toolbars
 // (`metti_toolbar`, before `rect` is worked out from the client area they leave): the page's
-// facts and the object registry cleared, the file's text kept as the page's text when the file
-// exists, the author menu, the tools and the frame's timer reset, the paste items enabled when
-// the clipboard holds text. False when the page window could not be made.
-bool apri_file_pagina(platform::Window task, const std::string& file, const platform::Rct& rect);
+// facts and the object registry cleared, the file's `text` as read (`read_page_to_edit`) kept as
+// the page's text, nothing for a file still to be made, the author menu, the tools and the
+// frame's timer reset, the paste items enabled when the clipboard holds text. False when the page
+// window could not be made.
+bool apri_file_pagina(platform::Window task, const std::string& file, const std::optional<std::string>& text,
+                      const platform::Rct& rect);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pagedb/state_resets.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/help.h"
 #include "platform/gui/menu.h"
@@ -14,7 +15,11 @@
 #include "shell/page_saving.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
+#include <functional>
 #include "tests/shell/task_fixture.h"
 #include "tests/platform/unwritable_folder.h"
 
@@ -187,6 +192,76 @@ TEST_F(TaskWindow, OpenCancelledOrOfAMissingFileChangesNothing) {
     EXPECT_EQ(toolbar_List(task), bars);
     EXPECT_FALSE(page_window());
     EXPECT_EQ(current_folder(), "C:\\Corsi");
+}
+
+// What a test can see of a file without changing it: its bytes' digest, size and time of change.
+struct FileState {
+    QByteArray digest;
+    qint64 size;
+    QDateTime changed;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState file_state(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(&file);
+    const QFileInfo info(path);
+    return {hash.result(), info.size(), info.lastModified()};
+}
+
+// A page file past the size of fact files cannot be read, so it would open as an empty page that
+// the first edit saves over it. Apri (each time it is tried) and the page named on the command
+// line tell the author in one note naming the file as the user reads names, and open nothing: no
+// page window, no error box, the file as it was.
+TEST_F(TaskWindow, APageTooLargeToReadIsNamedOnceAndNotOpened) {
+    const QString path = tmp.filePath("c/Corsi/grande.pag");
+    const std::string file = "C:\\Corsi\\grande.pag";
+    {
+        QFile big(path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write("sfondo([colore(16777214,0,0,640,480)],[])\r\n");
+        ASSERT_TRUE(big.resize(qint64{16 << 20} + 1));  // sparse: written at once
+    }
+    const FileState before = file_state(path);
+    const std::string note = "Il file della pagina " + path.toStdString() + " \xE8 pi\xF9 grande di 16 MB: la pagina non viene aperta";
+    struct Case {
+        const char* route;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Apri", [&] { start_task(); choose(file); modals->push(answer_button(0)); win_SendEvent(task, ev_menu(10697)); }},
+        {"Apri again", [&] { choose(file); modals->push(answer_button(0)); win_SendEvent(task, ev_menu(10697)); }},
+        {"command line", [&] {
+             if (task && win_Exists(task)) win_Destroy(task);
+             shell::set_command_line("\"" + file + "\"");
+             start_task();
+             modals->push(answer_button(0));
+             clock_Advance(10);
+             clock_Advance(100);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        const std::size_t asked = modals->log().size();
+        try {
+            c.open();
+        } catch (const pagedb::RunError& e) {
+            ADD_FAILURE() << "error box: " << e.what();  // what the frame's loop would show
+        }
+        std::vector<std::string> notes;
+        for (std::size_t i = asked; i < modals->log().size(); ++i) {
+            EXPECT_NE(modals->log()[i].kind, ModalKind::error);
+            if (modals->log()[i].kind == ModalKind::note) notes.push_back(modals->log()[i].text);
+        }
+        EXPECT_EQ(notes, std::vector<std::string>{note});
+        EXPECT_EQ(modals->pending(), 0u);
+        EXPECT_TRUE(errors.empty()) << errors.front().message;
+        EXPECT_FALSE(page_window() && win_Exists(page_window()));
+        EXPECT_EQ(database_pagina().count("timer_task"), 0u);
+    }
+    EXPECT_TRUE(file_state(path) == before);
 }
 
 // Esci and the close box both stop the sound before the frame goes; only the close box forgets
