@@ -1,11 +1,15 @@
 // Handing a child window's author-mode mouse events and its menu commands to its page window.
 #include "render/child_window_clauses.h"
 
+#include <optional>
+
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "platform/gui/app.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
 #include "shell/facts.h"
+#include "shell/page_window.h"
 
 namespace render {
 
@@ -49,7 +53,12 @@ bool ridimensiona(platform::Window w, const Event& e) {
 
 bool menu_al_padre(platform::Window w, const Event& e) {
     if (e.kind != platform::e_menu) return false;
-    platform::win_SendEvent(platform::win_GetParent(w), e);
+    const platform::Window parent = platform::win_GetParent(w);
+    if (platform::win_SendEvent(parent, e) || parent != platform::vpi_GetTaskWin() || !pagedb::al()) return true;
+    // A tool window of the frame is not the page: a page command picked or pressed while it is the
+    // active window goes on to the page window the author works on when the frame has no use for it.
+    const std::optional<platform::Window> page = shell::finestra_principale();
+    if (page && *page != w) platform::win_SendEvent(*page, e);
     return true;
 }
 

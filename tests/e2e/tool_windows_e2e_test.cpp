@@ -1,9 +1,12 @@
 // Visualizza > Disegni picked with the MOUSE on a page: the drawing tools' window opens inside the
-// program's window and shows the picture of every one of its tools.
+// program's window and shows the picture of every one of its tools. With the drawing tools the
+// active window, Visualizza > Diagrammi picked with the mouse still reaches the page and opens the
+// diagram tools.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,15 @@
 namespace e2e {
 namespace {
 
-constexpr int kVisualizza = 6, kDisegni = 0;
+constexpr int kVisualizza = 6, kDisegni = 0, kDiagrammi = 1;
 
 // The released pictures of the drawing tools: the shapes, the lines and the arrows.
 const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10761, 10762, 10763, 10770,
                                            10764, 10765, 10766, 10767, 10768, 10769, 10771, 10772, 10773,
                                            10774, 10775, 10776, 10777, 10778, 10779, 10780, 10781};
+// The released pictures of the diagram tools: the balloons and the callouts.
+const std::vector<int> kDiagramPictures = {10793, 10794, 10795, 10783, 10784, 10785, 10786,
+                                           10787, 10788, 10789, 10790, 10791, 10792};
 
 QImage picture(int id) {
     return QImage(QString::fromStdString(std::string(PELAGRIN_SOURCE_DIR) + "/resources/bitmaps/" +
@@ -62,6 +68,32 @@ TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
         << unseen.size() << " tools do not show inside the frame, the first " << unseen.front();
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("tool_windows.png");
+}
+
+// Once the drawing tools' window opens it is the active window: the menu bar shows its copy of the
+// page's menu, and Diagrammi is picked there.
+TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramTools) {
+    VoduruSession s("lezione_3.pag", "altrove");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "lezione_3 did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const XWindow task = s.task_window();
+    const ScreenRect frame = window_rect(s.display(), task);
+    const std::size_t titles = menu_bar_titles(s.display(), task).size();
+    ASSERT_TRUE(pick_menu_item(s.display(), task, kVisualizza, kDisegni)) << "Visualizza > Disegni";
+    ASSERT_TRUE(wait_until([&] { return missing(screenshot(s.display()), kDrawingPictures, frame).empty(); }))
+        << "the drawing tools did not open";
+    // The bar's titles all show plain again (none kept lit by the last pick) before the next one.
+    move_pointer(s.display(), at(*origin, {300, 470}));
+    ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), task).size() == titles; }));
+    ASSERT_TRUE(pick_menu_item(s.display(), task, kVisualizza, kDiagrammi)) << "Visualizza > Diagrammi";
+    std::vector<int> unseen = kDiagramPictures;
+    EXPECT_TRUE(
+        wait_until([&] { return (unseen = missing(screenshot(s.display()), kDiagramPictures, frame)).empty(); }))
+        << unseen.size() << " diagram tools do not show, the first " << unseen.front();
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("diagram_tools.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tool windows and toolbars: every drawing button sets its operation, other commands go on to the
-// task window, the close box in author mode hides the window, the page window's commands open
-// and close the tool windows with the menu's check mark, and the project toolbar is made.
+// task window and, when it leaves them, to the page window; the close box in author mode hides
+// the window, the page window's commands open and close the tool windows with the menu's check
+// mark, and the project toolbar is made.
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
@@ -207,6 +208,58 @@ TEST_F(ToolWindowsTest, EveryToolOfAToolWindowShowsInsideTheFrame) {
         std::set<int> expected;
         for (int command = c.first_tool; command <= c.last_tool; ++command) expected.insert(command);
         EXPECT_EQ(shown, expected);
+    }
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// A page command picked on the menu bar while a tool window is the active window reaches the tool
+// window, which hands it to the task window; the task window has no use for it, so it goes on to
+// the page window: Diagrammi opens the diagram tools, Disegni closes the drawing tools it was
+// picked on, each with the page menu's check mark. Nothing goes on in reader mode.
+struct PassedOnCase {
+    int command;
+    const char* mode;
+    const char* drawing_shown, *diagram_shown;  // the flags once the command has run
+    bool drawing_checked, diagram_checked;      // the page menu's check marks then
+};
+const PassedOnCase kPassedOnCases[] = {{10655, "voduru", "vero", "vero", true, true},
+                                       {10654, "voduru", "falso", "falso", false, false},
+                                       {10655, "zureduv", "vero", "falso", true, false}};
+
+TEST_F(ToolWindowsTest, PageCommandsPickedOnAToolWindowReachThePageWindow) {
+    const Window page = page_with_tool_commands();
+    pagedb::database_finestre_prime().add_front(Term::compound("finestra_prima_a", {shell::window_term(page)}));
+    auto recorded = [](const char* fact) {
+        const auto f = pagedb::database_stato().first(Pattern::any(fact));
+        return f ? shell::window_of(f->args()[0]) : Window{};
+    };
+    for (const PassedOnCase& c : kPassedOnCases) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + c.mode);
+        for (const char* shown : {"tool_disegni_presente", "tool_diagrammi_presente"})
+            shell::set_single(pagedb::database_stato(), shell::str_fact(shown, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(10654)));
+        const Window drawing = keep(recorded("finestra_tool_disegni"));
+        set_mode(c.mode);
+        platform::post_from_screen(drawing, platform::ev_menu(c.command));  // as the menu bar does
+        platform::flush_events();
+        const Window diagram = keep(recorded("finestra_tool_diagrammi"));
+        EXPECT_EQ(first_string(pagedb::database_stato(), "tool_disegni_presente"), c.drawing_shown);
+        EXPECT_EQ(first_string(pagedb::database_stato(), "tool_diagrammi_presente"), c.diagram_shown);
+        EXPECT_EQ(platform::win_Exists(drawing), c.drawing_checked);
+        EXPECT_EQ(platform::win_Exists(diagram), c.diagram_checked);
+        EXPECT_EQ(platform::menu_IsChecked(page, 10654), c.drawing_checked);
+        EXPECT_EQ(platform::menu_IsChecked(page, 10655), c.diagram_checked);
+        set_mode("voduru");
+        for (Window tool : {drawing, diagram})
+            if (platform::win_Exists(tool)) platform::win_Destroy(tool);
+        for (int item : {10654, 10655}) platform::menu_Check(page, item, false);
+        for (const char* fact : {"finestra_tool_disegni", "finestra_tool_diagrammi"})
+            pagedb::database_stato().remove_all(fact);
     }
 }
 
