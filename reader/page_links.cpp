@@ -36,10 +36,12 @@ using pagedb::page;
 void vero(pagedb::Database& db, const char* flag) { shell::set_single(db, shell::str_fact(flag, "vero")); }
 void set_integer(const char* kind, int value) { shell::set_single(state(), Term::compound(kind, {Term::integer(value)})); }
 
-// The page file a link names, when it exists.
+// The page file a link names, when it exists. A page too large to read is named in a note and
+// not linked to: the window keeps its page, which in author mode would otherwise become an empty
+// page that the next edit saves over the file.
 std::optional<std::string> linked_file(const std::string& rest) {
     auto file = shell::tentativi(rest);
-    if (!file || !se_esiste_si(*file)) return std::nullopt;
+    if (!file || !se_esiste_si(*file) || shell::page_refused_for_size(*file)) return std::nullopt;
     return file;
 }
 

@@ -4,7 +4,8 @@
 // the new page file as its title, resets the page state the builders consult, stops what must
 // not outlive the old page, and makes the window rebuild itself through an update event, sent
 // synchronously, so the new page is built when the link returns. Rest is the link without its
-// one-character prefix; no link shows a message.
+// one-character prefix; no link shows a message, but for a page too large to read, which is named
+// in a note (shell::page_refused_for_size) and not linked to, as a page not found is not.
 #include <optional>
 #include <string>
 

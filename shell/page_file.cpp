@@ -64,6 +64,10 @@ std::optional<std::string> read_page_to_edit(const std::string& page_file) {
     }
 }
 
+bool page_refused_for_size(const std::string& page_file) {
+    return platform::too_large_told(page_file, pagedb::kMaxFactFileBytes, kPageNotOpened);
+}
+
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);

@@ -26,6 +26,11 @@ void load_page_file(const std::string& page_file);
 // replace the file. Other errors of the read are raised.
 std::optional<std::string> read_page_to_edit(const std::string& page_file);
 
+// True when `page_file` is over the size of fact files, found without reading it: the user is
+// told in the note of read_page_to_edit, and the page is not to be shown in place of the one a
+// window holds. False, with nothing told, for any other file, also a missing one.
+bool page_refused_for_size(const std::string& page_file);
+
 // Records that the page database holds the page of `page_file` from now on, with no file text
 // (the file did not exist, or the page was built in memory).
 void record_loaded_page(const std::string& page_file);

@@ -25,6 +25,12 @@ std::string too_large_text(const std::string& file, std::size_t limit, const Too
 std::string read_bytes_or_tell(const std::string& file, std::size_t limit, const TooLargeNote& note,
                                bool quiet = false);
 
+// True when the file is longer than `limit` bytes, found from its size without reading it; the
+// user is then told in a note naming it. False, with nothing told, for a file at most that long
+// and for one whose size cannot be had (missing, or on a drive that is not there): its reader
+// meets what stands in its way.
+bool too_large_told(const std::string& file, std::size_t limit, const TooLargeNote& note);
+
 // As read_bytes_or_tell, reading the file as read_text does.
 std::string read_text_or_tell(const std::string& file, std::size_t limit, const TooLargeNote& note,
                               bool quiet = false);

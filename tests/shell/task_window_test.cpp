@@ -15,12 +15,10 @@
 #include "shell/page_saving.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QTimer>
 #include <functional>
 #include "tests/shell/task_fixture.h"
+#include "tests/platform/file_state.h"
 #include "tests/platform/unwritable_folder.h"
 
 namespace {
@@ -194,23 +192,6 @@ TEST_F(TaskWindow, OpenCancelledOrOfAMissingFileChangesNothing) {
     EXPECT_EQ(current_folder(), "C:\\Corsi");
 }
 
-// What a test can see of a file without changing it: its bytes' digest, size and time of change.
-struct FileState {
-    QByteArray digest;
-    qint64 size;
-    QDateTime changed;
-    bool operator==(const FileState&) const = default;
-};
-
-FileState file_state(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(&file);
-    const QFileInfo info(path);
-    return {hash.result(), info.size(), info.lastModified()};
-}
-
 // A page file past the size of fact files cannot be read, so it would open as an empty page that
 // the first edit saves over it. Apri (each time it is tried) and the page named on the command
 // line tell the author in one note naming the file as the user reads names, and open nothing: no
@@ -218,13 +199,8 @@ FileState file_state(const QString& path) {
 TEST_F(TaskWindow, APageTooLargeToReadIsNamedOnceAndNotOpened) {
     const QString path = tmp.filePath("c/Corsi/grande.pag");
     const std::string file = "C:\\Corsi\\grande.pag";
-    {
-        QFile big(path);
-        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        big.write("sfondo([colore(16777214,0,0,640,480)],[])\r\n");
-        ASSERT_TRUE(big.resize(qint64{16 << 20} + 1));  // sparse: written at once
-    }
-    const FileState before = file_state(path);
+    test_support::write_padded(path, "sfondo([colore(16777214,0,0,640,480)],[])\r\n", qint64{16 << 20} + 1);
+    const test_support::FileState before = test_support::file_state(path);
     const std::string note = "Il file della pagina " + path.toStdString() + " \xE8 pi\xF9 grande di 16 MB: la pagina non viene aperta";
     struct Case {
         const char* route;
@@ -261,7 +237,7 @@ TEST_F(TaskWindow, APageTooLargeToReadIsNamedOnceAndNotOpened) {
         EXPECT_FALSE(page_window() && win_Exists(page_window()));
         EXPECT_EQ(database_pagina().count("timer_task"), 0u);
     }
-    EXPECT_TRUE(file_state(path) == before);
+    EXPECT_TRUE(test_support::file_state(path) == before);
 }
 
 // Esci and the close box both stop the sound before the frame goes; only the close box forgets
