@@ -16,6 +16,7 @@ std::string error_reason(int code) {
     case 53: return "il percorso di rete non \xE8 stato trovato";     // a network name
     case 123: return "il nome del file non \xE8 valido";              // a name Windows refuses
     case kErrOutOfRange: return "un numero del testo \xE8 fuori dall'intervallo ammesso";
+    case kErrFileTooLarge: return "il file \xE8 troppo grande per essere letto";
     default: break;
     }
     if (code >= kErrDigitExpected && code <= kErrTilde) return "il testo non \xE8 scritto nella forma attesa";

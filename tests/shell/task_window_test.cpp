@@ -240,6 +240,29 @@ TEST_F(TaskWindow, APageTooLargeToReadIsNamedOnceAndNotOpened) {
     EXPECT_TRUE(test_support::file_state(path) == before);
 }
 
+// A page window left on a page file too large to read (its page never loaded) cannot write the
+// empty page it shows over the file: the save after an edit is refused and told with its reason.
+TEST_F(TaskWindow, AnEditOfAPageTooLargeToReadIsRefusedAndTold) {
+    const QString path = tmp.filePath("c/Corsi/grande.pag");
+    test_support::write_padded(path, "sfondo([colore(16777214,0,0,640,480)],[])\r\n", qint64{16 << 20} + 1);
+    const test_support::FileState before = test_support::file_state(path);
+    start_task();
+    modals->push(answer_button(0));  // the page's note, as its window first shows it
+    ASSERT_TRUE(shell::win_finestra_principale_Create(task, {0, 0, 640, 480}, "C:\\Corsi\\grande.pag", w_TopLevel, "prima"));
+    const Window page = page_window();
+    ASSERT_TRUE(page);
+    flush_events();
+    modals->push(answer_button(0));
+    EXPECT_FALSE(shell::bubba(page, "", {255, 65280, "pieno", "2", pagedb::Term::binary("F")}));
+    ASSERT_FALSE(modals->log().empty());
+    EXPECT_EQ(modals->log().back().kind, ModalKind::note);
+    EXPECT_NE(modals->log().back().text.find("Motivo: il file \xE8 troppo grande per essere letto"), std::string::npos)
+        << modals->log().back().text;
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(pagedb::database_ripristino().count("ripristina"), 0u);  // no undo snapshot of it
+    EXPECT_TRUE(test_support::file_state(path) == before);
+}
+
 // Esci and the close box both stop the sound before the frame goes; only the close box forgets
 // the object registry, only Esci closes the scrolling windows.
 TEST_F(TaskWindow, ExitAndCloseRequestStopSoundThenDestroyTheFrame) {
