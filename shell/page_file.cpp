@@ -135,23 +135,29 @@ bool shared::carica_il_file(const std::string& page_file) {
 
 namespace {
 
+// The rectangle (0, 0, R, B) of the first background whose list `list` (0 colours, 1 pictures)
+// holds exactly one record of type R and whose other list is empty. Only such a background's one
+// record is read: a large page's backgrounds hold thousands of entries, and copying or decoding
+// them cost more than the page's load.
+template <class R>
+std::optional<platform::Rct> first_single_background(std::size_t list) {
+    std::optional<platform::Rct> size;
+    pagedb::database_pagina().for_each(Pattern::any("sfondo"), [&](const Term& fact) {
+        const auto& entries = fact.args()[list].items();
+        if (entries.size() != 1 || !fact.args()[1 - list].items().empty()) return true;
+        const std::optional<R> record = pagedb::from_term<R>(entries.front());
+        if (!record) return true;
+        size = platform::Rct{0, 0, record->rect.right, record->rect.bottom};
+        return false;
+    });
+    return size;
+}
+
 // The rectangle (0, 0, R, B) of the first background made of exactly one colour, or failing that
 // of exactly one picture.
 std::optional<platform::Rct> single_background_size() {
-    using pagedb::Colore;
-    using pagedb::Immagine;
-    const auto backgrounds = pagedb::database_pagina().all(Pattern::any("sfondo"));
-    for (const Term& fact : backgrounds) {
-        const auto colours = pagedb::from_list_fact<Colore>(Term::compound("c", {fact.args()[0]}));
-        if (colours && colours->size() == 1 && fact.args()[1].items().empty())
-            return platform::Rct{0, 0, colours->front().rect.right, colours->front().rect.bottom};
-    }
-    for (const Term& fact : backgrounds) {
-        const auto images = pagedb::from_list_fact<Immagine>(Term::compound("i", {fact.args()[1]}));
-        if (images && images->size() == 1 && fact.args()[0].items().empty())
-            return platform::Rct{0, 0, images->front().rect.right, images->front().rect.bottom};
-    }
-    return std::nullopt;
+    if (auto size = first_single_background<pagedb::Colore>(0)) return size;
+    return first_single_background<pagedb::Immagine>(1);
 }
 
 }  // namespace

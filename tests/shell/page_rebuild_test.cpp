@@ -302,6 +302,12 @@ TEST_F(PageRebuild, PageSizeFromASingleBackground) {
         {{R"(sfondo([],[immagine("a.bmp","","",5,5,300,200)]))"}, {0, 0, 300, 200}},
         {{R"(sfondo([colore(1,0,0,800,600),colore(2,0,0,10,10)],[]))"}, {0, 0, 640, 480}},
         {{R"(sfondo([colore(1,0,0,800,600)],[immagine("a.bmp","","",0,0,300,200)]))"}, {0, 0, 640, 480}},
+        // The first single colour of any background comes before a single picture of an
+        // earlier one; a background of many entries is passed over.
+        {{R"(sfondo([],[immagine("a.bmp","","",5,5,300,200)]))", R"(sfondo([colore(1,0,0,800,600)],[]))"},
+         {0, 0, 800, 600}},
+        {{R"(sfondo([colore(1,0,0,10,10),colore(2,0,0,20,20)],[]))", R"(sfondo([colore(1,0,0,400,300)],[]))"},
+         {0, 0, 400, 300}},
         {{"riga sbagliata"}, {0, 0, 640, 480}},
         // A file that does not load whole has no size of its own, whatever it read before.
         {{R"(sfondo([colore(16777214,0,0,800,600)],[]))", "riga sbagliata"}, {0, 0, 640, 480}},
