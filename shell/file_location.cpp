@@ -2,9 +2,12 @@
 
 #include "pagedb/error_codes.h"
 #include "pagedb/run_error.h"
+#include "platform/host/drives.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
+
+#include <set>
 
 namespace shell {
 
@@ -59,26 +62,40 @@ std::vector<Candidate> eccomi_candidates(const std::string& name, const std::str
 }
 
 std::string eccomi(const std::string& name, const std::string& rest, const DriveSearch& search) {
+    // The drive tries differ only in their letter. When `rest` is a path from the drive's root,
+    // letters of one host root name one host file, so a root whose try found the file missing is
+    // not tried again (by default every letter stands for the host's root, and a page of
+    // thousands of missing pictures tried each of them two dozen times).
+    const bool from_root = rest.size() > 1 && rest[0] == ':' && (rest[1] == '\\' || rest[1] == '/');
+    std::set<QString> missing_roots;
     for (const Candidate& candidate : eccomi_candidates(name, rest, search)) {
-        const auto exists = [&] { return platform::file_exists(candidate.name); };
-        switch (candidate.test) {
-        case Candidate::Test::trapped:
-            if (trap(exists)) return candidate.name;
-            break;
-        case Candidate::Test::raised:
-            if (exists()) return candidate.name;
-            break;
-        case Candidate::Test::untested:
-            return candidate.name;
-        }
+        if (candidate.test == Candidate::Test::untested) return candidate.name;
+        std::optional<QString> root;
+        if (from_root && candidate.test == Candidate::Test::trapped) root = platform::drive_root(candidate.name[0]);
+        if (root && missing_roots.count(*root)) continue;
+        bool answered = false;
+        const auto exists = [&] {
+            const bool found = platform::file_exists(candidate.name);
+            answered = true;
+            return found;
+        };
+        if (candidate.test == Candidate::Test::trapped ? trap(exists) : exists()) return candidate.name;
+        if (root && answered) missing_roots.insert(*root);
     }
     return bare_name(name);
 }
 
 std::optional<std::string> cerca_su_disco(const std::string& name, const DriveSearch& search) {
     if (name.empty()) return name;
-    if (trap([&] { return platform::file_exists(name); })) return name;
-    if (trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1), search);
+    // A test that answered "missing" is not made again; one that raised is, as its own clause.
+    bool answered = false;
+    if (trap([&] {
+            const bool found = platform::file_exists(name);
+            answered = true;
+            return found;
+        }))
+        return name;
+    if (answered || trap([&] { return !platform::file_exists(name); })) return eccomi(name, name.substr(1), search);
     return std::nullopt;
 }
 

@@ -51,6 +51,7 @@ TEST_F(FileLocation, FindsMovedFiles) {
     make_file("c/Corsi/pulsanti/sfondo.bmp");
     make_file("c/Corsi/clipart/sfondo.bmp");
     make_file("c/Corsi/toolbar/barra.bmp");
+    make_file("other/altrove/qui.txt");
     const struct {
         const char* name;
         const char* found;
@@ -64,6 +65,8 @@ TEST_F(FileLocation, FindsMovedFiles) {
         {"B:\\solo\\qui.txt", nullptr},
         {"E:\\vecchi\\sfondo.bmp", "C:\\Corsi\\pulsanti\\sfondo.bmp"},
         {"sub\\barra.bmp", "C:\\Corsi\\toolbar\\barra.bmp"},
+        // The first of the letters that share a root, after the drives of other roots.
+        {"D:\\altrove\\qui.txt", "e:\\altrove\\qui.txt"},
         {"E:\\corsi\\manca.bmp", "manca.bmp"},
         {"manca.bmp", "manca.bmp"},
     };
