@@ -64,16 +64,26 @@ const bench::PicturePage& page_of(int objects) {
 }
 std::string page_text(int objects) { return bench::picture_page_text(page_of(objects), 1000); }
 
-// The course folder: a small first page ("indice.pag"), the large pages and their two pictures, in
-// "corso" on drive C, which is also the program folder.
-void make_course(const QString& root) {
+// The course "corso" on drive C at `root`, which is also the program folder.
+void use_course(const QString& root) {
     platform::set_drive_root('C', root);
+    platform::set_program_folder_host(root + "/corso/");
+}
+
+// The course folder: the first page ("indice.pag", a small page unless the large page of
+// `first_objects` objects is the first), the large pages and their two pictures.
+void make_course(const QString& root, int first_objects = 0) {
+    use_course(root);
     QDir(root).mkpath("corso");
     const std::string course = (root + "/corso/").toStdString();
-    platform::set_program_folder_host(root + "/corso/");
-    bench::PicturePage first = bench::make_picture_page(4, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", bench::kAllKinds);
-    platform::write_bytes("C:\\corso\\indice.pag", bench::picture_page_text(first, 1000));
-    for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), page_text(objects));
+    const std::string first =
+        first_objects ? page_text(first_objects)
+                      : bench::picture_page_text(bench::make_picture_page(4, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp",
+                                                                          bench::kAllKinds),
+                                                 1000);
+    platform::write_bytes("C:\\corso\\indice.pag", first);
+    if (!first_objects)
+        for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), page_text(objects));
     bench::tile_image().save(QString::fromStdString(course + "tile.bmp"), "BMP");
     bench::placed_image().save(QString::fromStdString(course + "foto.bmp"), "BMP");
 }
@@ -97,12 +107,15 @@ public:
 };
 
 // The reader with its first page shown: its main page window.
-platform::Window start_zureduv() {
-    bench::start_zureduv();
+platform::Window start_zureduv_page() {
     platform::clock_Advance(10);  // the task timer opens the first page
     const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
     if (!fact) throw std::runtime_error("no first page window");
     return shell::window_of(fact->args()[0]);
+}
+platform::Window start_zureduv() {
+    bench::start_zureduv();
+    return start_zureduv_page();
 }
 
 // Every event the layer and Qt hold is handled: the page's update, then the window's paint.
@@ -201,6 +214,55 @@ private:
     bench::BarePicturePaint bare_;
 };
 
+// The start route: a reader started in a process of its own (this program again, with
+// "--first-page ROOT N") on the course at ROOT, whose first page is the large page of N objects.
+// It prints the seconds from the task timer's tick that opens the first page to that page's first
+// complete paint, the wrong pixels and the other modals.
+int first_page_worker(const QString& root, int objects) {
+    platform::app_Ensure();
+    platform::clock_UseVirtual(true);
+    use_course(root);
+    auto modals = std::make_shared<Modals>();
+    platform::set_modal_provider(modals);
+    bench::start_zureduv();
+    settle();
+    const auto start = std::chrono::steady_clock::now();
+    const platform::Window page = start_zureduv_page();
+    settle();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.6f %d %d\n", seconds, wrong_pixels(page, objects), modals->others);
+    return 0;
+}
+
+// The course whose first page is the large page of `objects` objects, written once in the run.
+QString first_page_course(int objects) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> courses;
+    auto& dir = courses[objects];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        make_course(dir->path(), objects);
+    }
+    return dir->path();
+}
+
+// A reader started on the course whose first page has `objects` objects: the seconds to its first
+// page's first complete paint; throws when the page did not show or showed wrong.
+struct FirstPage {
+    double seconds = -1;
+    int wrong = -1, modals = -1;
+};
+FirstPage first_page_in_own_process(int objects) {
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --first-page " +
+                                first_page_course(objects).toStdString() + " " + std::to_string(objects);
+    FirstPage shown;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(out, "%lf %d %d", &shown.seconds, &shown.wrong, &shown.modals) != 3) shown = {};
+        ::pclose(out);
+    }
+    if (shown.seconds < 0) throw std::runtime_error("the first page did not show");
+    return shown;
+}
+
 // Argument: the objects of the page. The reader's opening alone.
 void BM_LargePageOpen(benchmark::State& state) {
     const int objects = int(state.range(0));
@@ -234,17 +296,43 @@ void BM_LargePageAgainstBare(benchmark::State& state) {
     state.counters["modals"] = worker().modals;
 }
 
+// The large page as the reader's first page, each start in a process of its own, against the
+// page's load plus the bare paint.
+void BM_LargeFirstPageAgainstBare(benchmark::State& state) {
+    platform::app_Ensure();
+    const int objects = int(state.range(0));
+    LoadAndPaint baseline(objects);
+    first_page_course(objects);
+    FirstPage last;
+    bench::arm_against_baseline(
+        state, "bare",
+        [&] {
+            last = first_page_in_own_process(objects);
+            return last.seconds;
+        },
+        [&] {
+            baseline.empty();
+            return bench::seconds_of([&] { baseline.run(); });
+        });
+    state.counters["wrong_pixels"] = last.wrong;
+    state.counters["modals"] = last.modals;
+}
+
 BENCHMARK(BM_LargePageOpen)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndBarePaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // Pairs enough for a spread at each size, in a few minutes before the large pages were fast.
 BENCHMARK(BM_LargePageAgainstBare)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargePageAgainstBare)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargePageAgainstBare)->Arg(100000)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeFirstPageAgainstBare)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeFirstPageAgainstBare)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeFirstPageAgainstBare)->Arg(100000)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 4 && std::string(argv[1]) == "--first-page") return first_page_worker(argv[2], std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     worker();
     benchmark::RunSpecifiedBenchmarks();

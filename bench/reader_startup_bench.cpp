@@ -17,6 +17,17 @@
 // differ): zureduv starts without "config.vuz", so that its frame covers the screen, which is of
 // voduru's frame's size (800 x 600); with it, zureduv's frame would take the index's size.
 //
+// With "large OBJECTS" after the starts: zureduv alone, started on a course whose first page is the
+// benchmarks' large page of background and picture objects (bench/picture_page.h), to that page
+// shown: its pixels as the bare QPainter paint of the same objects gives them, looked at every
+// 5 ms in a band of rows, then checked on the whole page ("page pixels as painted bare", expected
+// 100 %); and on a first page of 4 such objects, the start alone. Against the page's load into
+// fresh storage and its bare paint in this process, taken in each round: the large page's time
+// over its load, and the time the large page adds to the start (large less 4-object page) over
+// its load plus bare paint. When PELAGRIN_E2E_ZUREDUV_BEFORE names another build of zureduv,
+// that build is started too, the one to go first alternating, and the ratio of the two builds'
+// times to the large page is printed (for a before/after run).
+//
 // Uses the end-to-end harness (tests/e2e) to start the server and the programs.
 #include <algorithm>
 #include <chrono>
@@ -26,12 +37,22 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <X11/keysym.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
+#include "bench/mixed_page.h"
+#include "bench/picture_page.h"
 #include "bench/quantile.h"
+#include "pagedb/databases.h"
+#include "pagedb/term_text.h"
 #include "tests/e2e/voduru_session.h"
 #include "tests/e2e/zureduv_session.h"
 
@@ -169,10 +190,196 @@ Times start_voduru() {
     return t;
 }
 
+// The large first page: its file's text, its pictures and its look as the bare paint gives it.
+class LargePage {
+public:
+    // The page of background and picture objects, or with `mixed` the mixed page of
+    // bench/mixed_page.h (buttons, texts, pictures, drawings, shapes, controls and hot spots on a
+    // page of 800 x 600), which has no bare paint: it is shown when it has stopped changing.
+    LargePage(int objects, bool mixed)
+        : page_(bench::make_picture_page(mixed ? 0 : objects, "tile.bmp", "foto.bmp", bench::kAllKinds)),
+          text_(mixed ? bench::mixed_page_text(objects) : bench::picture_page_text(page_, 1000)), mixed_(mixed) {
+        bench::BarePicturePaint bare(page_, bench::tile_image(), bench::placed_image(),
+                                     QSize(e2e::kPageWidth, e2e::kPageHeight));
+        bare.paint();
+        look_ = bare.image().convertToFormat(QImage::Format_RGB32);
+    }
+    bool mixed() const { return mixed_; }
+    // The course's first page and its pictures, beside it.
+    void write(const std::string& folder) const {
+        std::ofstream(folder + "/indice.pag", std::ios::binary) << text_;
+        bench::tile_image().save(QString::fromStdString(folder + "/tile.bmp"), "BMP");
+        bench::placed_image().save(QString::fromStdString(folder + "/foto.bmp"), "BMP");
+    }
+    // The share of the pixels of rows [top, top + rows) of the page at `origin` that look as painted bare.
+    double share_as_bare(Display* d, e2e::ScreenPoint origin, int top, int rows) const {
+        const e2e::Shot shot = e2e::screenshot(d, {origin.x, origin.y + top, e2e::kPageWidth, rows});
+        if (shot.width != e2e::kPageWidth || shot.height != rows) return 0;
+        int same = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < shot.width; ++x) same += shot.at(x, y) == (look_.pixel(x, top + y) & 0xFFFFFF);
+        return double(same) / (double(shot.width) * rows);
+    }
+    // Seconds of the bare paint of the page's objects.
+    double bare_paint_seconds() const {
+        bench::BarePicturePaint bare(page_, bench::tile_image(), bench::placed_image(),
+                                     QSize(e2e::kPageWidth, e2e::kPageHeight));
+        const auto start = Clock::now();
+        bare.paint();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    // Seconds of the page's load into fresh storage.
+    double load_seconds() const {
+        auto& db = pagedb::database_pagina();
+        db.clear();
+        db.drop_spares();
+        const auto start = Clock::now();
+        pagedb::load_text(db, text_);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        db.clear();
+        db.drop_spares();
+        return seconds;
+    }
+
+private:
+    bench::PicturePage page_;
+    std::string text_;
+    bool mixed_;
+    QImage look_;
+};
+
+struct LargeShown {
+    double ms = -1, share = 0;
+};
+
+// The seconds of CPU the process has used, or -1 when it has gone.
+double cpu_seconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoull(field);
+        if (i == 15) system = std::stoull(field);
+    }
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The time from the start to the frame's last change before it stood still for a second while
+// the program used less than 2 % of a processor: the page shown, for a page without a bare paint.
+double ms_to_settled(e2e::ZureduvSession& s) {
+    std::vector<std::uint32_t> last;
+    Clock::time_point changed{};
+    double cpu_at_change = 0;
+    const bool settled = e2e::wait_until([&] {
+        const e2e::ScreenRect frame = s.frame_rect();
+        if (frame.width == 0) return false;
+        const e2e::Shot shot = e2e::screenshot(s.display(), frame);
+        const double cpu = cpu_seconds(s.program().pid());
+        if (shot.pixels != last || cpu < 0) {
+            last = shot.pixels;
+            changed = Clock::now();
+            cpu_at_change = cpu;
+            return false;
+        }
+        const double still = std::chrono::duration<double>(Clock::now() - changed).count();
+        if (still < 1.0) return false;
+        if (cpu - cpu_at_change < 0.02 * still) return true;
+        changed = Clock::now();  // busy without a change: not settled yet, the change is to come
+        cpu_at_change = cpu;
+        return false;
+    }, e2e::kPatience, kPoll);
+    return settled ? std::chrono::duration<double, std::milli>(changed - s.started()).count() : -1;
+}
+
+// zureduv (the build `executable` names) started on `page` as its first page, to that page shown.
+LargeShown start_on_large_page(const LargePage& page, const std::string& executable) {
+    ::setenv("PELAGRIN_E2E_ZUREDUV", executable.c_str(), 1);
+    e2e::ZureduvSession s(false, [&](const std::string& folder) { page.write(folder); });
+    if (page.mixed()) return LargeShown{ms_to_settled(s), 1};
+    constexpr int kBandTop = 200, kBandRows = 16;
+    LargeShown shown;
+    const auto origin = s.wait_for_page(
+        [&](e2e::ScreenPoint o) { return page.share_as_bare(s.display(), o, kBandTop, kBandRows) == 1.0; }, kPoll);
+    if (!origin) return shown;
+    shown.ms = ms_since(s.started());
+    shown.share = page.share_as_bare(s.display(), *origin, 0, e2e::kPageHeight);
+    return shown;
+}
+
+// One build's starts: on the large first page and on a first page of 4 objects (the start alone).
+struct BuildArm {
+    std::string executable;
+    std::vector<double> large_ms, small_ms, over_load, page_over_bare;
+    double share = 1;
+    bool start(const LargePage& large, const LargePage& small, double load_ms, double bare_ms) {
+        const LargeShown l = start_on_large_page(large, executable), s = start_on_large_page(small, executable);
+        if (l.ms < 0 || s.ms < 0) return false;
+        share = std::min({share, l.share, s.share});
+        large_ms.push_back(l.ms);
+        small_ms.push_back(s.ms);
+        over_load.push_back(l.ms / load_ms);
+        page_over_bare.push_back((l.ms - s.ms) / (load_ms + bare_ms));
+        return true;
+    }
+};
+
+void ratio(const char* what, const std::vector<double>& pairs) {
+    std::printf("%-44s median %7.2f    p10 %7.2f  p90 %7.2f\n", what, bench::quantile(pairs, 0.5),
+                bench::quantile(pairs, 0.1), bench::quantile(pairs, 0.9));
+}
+
+void report_build(const char* name, const BuildArm& arm) {
+    std::printf("%s (%s): page pixels as painted bare: %.1f %%\n", name, arm.executable.c_str(), 100 * arm.share);
+    report("  to the large page shown", arm.large_ms);
+    report("  to the 4-object page shown", arm.small_ms);
+    ratio("  large page shown / load", arm.over_load);
+    ratio("  (large - 4-object) / (load + bare paint)", arm.page_over_bare);
+}
+
+int large_page_run(int runs, int objects, bool mixed) {
+    const LargePage large(objects, mixed), small(4, mixed);
+    const char* before_build = std::getenv("PELAGRIN_E2E_ZUREDUV_BEFORE");
+    BuildArm now{ZUREDUV_PATH, {}, {}, {}, {}}, before{before_build ? before_build : "", {}, {}, {}, {}};
+    std::vector<double> load_ms, bare_ms, now_over_before;
+    for (int run = 0; run < runs; ++run) {
+        const double load = 1000 * large.load_seconds(), bare = 1000 * large.bare_paint_seconds();
+        bool shown = true;
+        if (!before.executable.empty() && run % 2 == 1) shown = before.start(large, small, load, bare);
+        shown = shown && now.start(large, small, load, bare);
+        if (!before.executable.empty() && run % 2 == 0) shown = shown && before.start(large, small, load, bare);
+        if (!shown) {
+            std::cerr << "run " << run << ": a first page did not show as painted bare in time\n";
+            return 1;
+        }
+        load_ms.push_back(load);
+        bare_ms.push_back(bare);
+        if (!before.executable.empty()) now_over_before.push_back(now.large_ms.back() / before.large_ms.back());
+    }
+    std::printf("%d starts each on a first %s page of %d objects and on one of 4, looked at every %lld ms%s\n", runs,
+                mixed ? "mixed" : "picture", objects, static_cast<long long>(kPoll.count()),
+                mixed ? ", shown when settled (no bare paint: the bare-paint ratio is not meaningful)" : "");
+    report("load into fresh storage", load_ms);
+    report("bare paint", bare_ms);
+    report_build("zureduv", now);
+    if (before.executable.empty()) return 0;
+    report_build("zureduv before", before);
+    ratio("large page shown, zureduv / before", now_over_before);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 10);
+    if (argc > 3 && std::string(argv[2]) == "large") {
+        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QGuiApplication app(argc, argv);  // the bare paint's pictures
+        e2e::set_screen_size(800, 600);
+        return large_page_run(runs, std::max(1, std::atoi(argv[3])), argc > 4 && std::string(argv[4]) == "mixed");
+    }
     e2e::set_screen_size(800, 600);  // voduru's frame: zureduv's covers the screen
     if (!find_voduru_page_offset()) {
         std::cerr << "voduru did not show the index page\n";
