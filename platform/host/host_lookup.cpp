@@ -101,9 +101,19 @@ KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
         struct stat info {};
         if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {{exact, true}, kind_of(info)};
     }
+    // A missing last name in a folder spelt as on the host (a picture looked for in the resource
+    // folders) needs no walk of the folders above it: each of them would be found as spelt.
     QString path = root;
+    qsizetype from = 0;
+    if (parts.size() > 1 && !parts.contains(QString())) {
+        const QString folder = child(root, parts.mid(0, parts.size() - 1).join(u'/'));
+        if (host_kind(folder) == HostKind::folder) {
+            path = folder;
+            from = parts.size() - 1;
+        }
+    }
     std::optional<HostKind> last;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    for (qsizetype i = from; i < parts.size(); ++i) {
         const QString exact = child(path, parts[i]);
         last = host_kind(exact);
         if (*last != HostKind::missing) {
