@@ -14,7 +14,7 @@
 namespace e2e {
 namespace {
 
-constexpr int kApri = 1;  // the second item of the start menu
+constexpr int kStartApri = 1;  // the second item of the start menu
 
 // Waits for the note and closes it with Return; true once it has come and gone and no second note,
 // no error box and no "Nuova pagina" came after it within two seconds.
@@ -39,7 +39,7 @@ TEST(OversizePage, NamedOnTheCommandLineOrOpenedWithApriItIsToldAndLeftAlone) {
     const XWindow task = task_with_menus(s);
     ASSERT_TRUE(task) << "a page window opened, or the start menu does not show";
 
-    ASSERT_TRUE(pick_menu_item(s.display(), task, 0, kApri)) << "File > Apri";
+    ASSERT_TRUE(pick_menu_item(s.display(), task, 0, kStartApri)) << "File > Apri";
     ASSERT_TRUE(answer_file_dialog(s, "Apri la pagina", "grande.pag"));
     EXPECT_TRUE(only_one_note(s)) << "File > Apri";
     EXPECT_TRUE(task_with_menus(s)) << "a page window opened";
