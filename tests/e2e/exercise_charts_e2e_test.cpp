@@ -1,8 +1,9 @@
 // A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
 // result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
 // slices match them; a chart closed with its close box, or left open over a page turn, leaves
-// nothing of it on the screen; and F3 prints the page into a PDF file of the documents folder
-// where no printer exists.
+// nothing of it on the screen; a chart dragged by its caption off "Torna all'indice" leaves the
+// link working; and F3 prints the page into a PDF file of the documents folder where no printer
+// exists.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,11 @@ constexpr int kLinksRight = 50;
 // The result page's "Torna all'indice", where the chart window leaves it uncovered, a point of the
 // chart window's title bar above its client area, and its close box at the bar's right end.
 constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12}, kCloseBox{589, 17};
+// How far a drag of the caption takes the chart to the right: its left edge goes from 60 past the
+// right end of "Torna all'indice" (page rectangle 40, 300, 300, 340), whose middle is then clear.
+constexpr int kChartShift = 300, kLinkRight = 300;
+// The middle of "Torna all'indice", under the chart before the drag.
+constexpr ScreenPoint kToIndexMiddle{170, 320};
 // The grey of the chart's plot area.
 constexpr std::uint32_t kChartGrey = 0x808080;
 // The chart window's place on the page.
@@ -142,20 +148,42 @@ protected:
         ASSERT_NE(caption, page_at_caption) << "no title bar over the chart";
     }
     // No caption, and nothing of the chart's grey area (some 130000 pixels), which its bars stand
-    // on (the page below has bars' colours of its own: coloured texts, pictures).
-    bool chart_gone() const {
+    // on (the page below has bars' colours of its own: coloured texts, pictures), where the chart
+    // stood moved right by `shift`.
+    bool chart_gone(int shift = 0) const {
         const Shot shot = screenshot(d());
-        return shot.at(origin.x + kCaption.x, origin.y + kCaption.y) != caption &&
-               count_colour(shot, kChartGrey, origin.x + kChartLeft, origin.y + kChartTop, origin.x + kChartRight,
-                            origin.y + kChartBottom) <= 1000;
+        return shot.at(origin.x + kCaption.x + shift, origin.y + kCaption.y) != caption &&
+               count_colour(shot, kChartGrey, origin.x + kChartLeft + shift, origin.y + kChartTop,
+                            origin.x + std::min(kChartRight + shift, kPageWidth), origin.y + kChartBottom) <= 1000;
+    }
+    // The chart stands right of "Torna all'indice", as a drag of its caption by kChartShift leaves
+    // it: the result page shows there as it did before the chart (right of the chart links, which
+    // the pointer may leave lit), and the chart's grey plot area shows right of it.
+    bool chart_right_of_the_link() const {
+        const Shot shot = screenshot(d());
+        return result_page_back(shot, kLinkRight) &&
+               count_colour(shot, kChartGrey, origin.x + kChartLeft + kChartShift, origin.y + kChartTop,
+                            origin.x + kPageWidth, origin.y + kChartBottom) > 1000;
     }
     // The result page shows as it did before the chart, right of its chart links (which the
     // pointer may leave lit).
-    bool result_page_back() const {
-        const Shot shot = screenshot(d());
+    bool result_page_back() const { return result_page_back(screenshot(d()), kPageWidth); }
+    // The same for the columns of `shot` left of `right`.
+    bool result_page_back(const Shot& shot, int right) const {
         for (int y = 0; y < kPageHeight; ++y)
-            for (int x = kLinksRight; x < kPageWidth; ++x)
+            for (int x = kLinksRight; x < right; ++x)
                 if (shot.at(origin.x + x, origin.y + y) != result[std::size_t(y) * kPageWidth + std::size_t(x)])
+                    return false;
+        return true;
+    }
+
+    // The index shows: its title band as it looked before the exercise (the result page's title
+    // has the index title's colour).
+    bool index_back() const {
+        const Shot shot = screenshot(d());
+        for (int y = kTitleBand.y; y < kTitleBand.y + kTitleBand.height; ++y)
+            for (int x = 0; x < kPageWidth; ++x)
+                if (shot.at(origin.x + x, origin.y + y) != index[std::size_t(y) * kPageWidth + std::size_t(x)])
                     return false;
         return true;
     }
@@ -163,7 +191,7 @@ protected:
     // "Torna all'indice": the index shows with nothing of the chart over it.
     void index_shows_nothing_of_the_chart() {
         press(kToIndex);
-        EXPECT_TRUE(wait_until([&] { return s->index_shows(origin) && chart_gone(); }))
+        EXPECT_TRUE(wait_until([&] { return index_back() && chart_gone(); }))
             << "the index did not come back without the chart";
         EXPECT_TRUE(no_error_box(d()));
     }
@@ -248,5 +276,22 @@ TEST_F(ExerciseCharts, AChartClosedWithItsCloseBoxLeavesNothingOfIt) {
     index_shows_nothing_of_the_chart();
 }
 
+// The open chart is dragged by its caption with the mouse, the button held while the pointer moves
+// as a hand moves it, off "Torna all'indice": the chart stands clear of the link, and a click in
+// the middle of the link (where the chart stood before) shows the index with nothing of the chart.
+TEST_F(ExerciseCharts, AChartDraggedOffTheLinkToTheIndexLeavesTheLinkWorking) {
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
+    titled_bar_chart();
+    if (HasFatalFailure()) return;
+    drag(d(), at(origin, kCaption), at(origin, {kCaption.x + kChartShift, kCaption.y}));
+    ASSERT_TRUE(wait_until([&] { return chart_right_of_the_link(); })) << "the chart did not follow its caption";
+    press(kToIndexMiddle);
+    EXPECT_TRUE(wait_until([&] { return index_back() && chart_gone(kChartShift); }))
+        << "the link to the index did not work after the chart was dragged off it";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
 }  // namespace
 }  // namespace e2e
+
