@@ -11,8 +11,8 @@ namespace platform {
 
 struct KindedLookup {
     HostLookup found;
-    // What the path is, when the lookup found its last name by testing it (a name found by
-    // reading its folder, or none, is not tested).
+    // What the path is, when the lookup found its last name by testing it, or found a name on
+    // the way missing (a name found by reading its folder is not tested).
     std::optional<HostKind> kind;
 };
 

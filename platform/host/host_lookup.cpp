@@ -96,10 +96,13 @@ HostLookup lookup_host(const QString& root, const QStringList& parts) { return l
 KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
     // A name spelt as on the host is found with one test of the whole path (a repaint looks up
     // its page and pictures every time); the walk below, one test per part, gives the same path.
+    bool exact_missing = false;
     if (!parts.isEmpty() && !parts.contains(QString())) {
         const QString exact = child(root, parts.join(u'/'));
+        const QByteArray encoded = QFile::encodeName(exact);
         struct stat info {};
-        if (stat(QFile::encodeName(exact).constData(), &info) == 0) return {{exact, true}, kind_of(info)};
+        if (stat(encoded.constData(), &info) == 0) return {{exact, true}, kind_of(info)};
+        exact_missing = errno == ENOENT;
     }
     // A missing last name in a folder spelt as on the host (a picture looked for in the resource
     // folders) needs no walk of the folders above it: each of them would be found as spelt.
@@ -115,14 +118,16 @@ KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
     std::optional<HostKind> last;
     for (qsizetype i = from; i < parts.size(); ++i) {
         const QString exact = child(path, parts[i]);
-        last = host_kind(exact);
+        // The whole path as spelt was just found missing: its last name need not be tested again.
+        last = i > 0 && i == from && exact_missing ? HostKind::missing : host_kind(exact);
         if (*last != HostKind::missing) {
             path = exact;
             continue;
         }
         last.reset();
         const std::optional<QString> found = find_ignoring_case(path, parts[i]);
-        if (!found) return {{child(path, parts.mid(i).join(u'/')), false}, std::nullopt};
+        // Missing as spelt and without regard to case: the path is missing, and is not tested again.
+        if (!found) return {{child(path, parts.mid(i).join(u'/')), false}, HostKind::missing};
         path = child(path, *found);
     }
     return {{path, true}, last};
