@@ -1,6 +1,8 @@
 #include "zureduv/page_checks.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
+#include "pagedb/run_error.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
@@ -20,10 +22,23 @@ std::optional<Transizione> first_transition() {
     return Transizione{int(a[0].as_integer()), int(a[1].as_integer()), int(a[2].as_integer())};
 }
 
+// True when the page file can be read and its text never names a transition: the page has none,
+// whether or not it would load whole.
+bool names_no_transition(const std::string& page_file) {
+    try {
+        return platform::read_bytes(page_file, pagedb::kMaxFactFileBytes).find("animazione_sfondo") == std::string::npos;
+    } catch (const pagedb::RunError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::optional<Transizione> consulta_bene(const std::string& page_file) {
     if (auto found = first_transition()) return found;
+    // The page's build that follows reads the file into the page database again: a page without
+    // a transition is not read here as well (a page of 100,000 objects took a tenth of its build).
+    if (names_no_transition(page_file)) return std::nullopt;
     if (!shell::trap([&] { shell::load_page_file(page_file); })) return std::nullopt;
     return first_transition();
 }

@@ -14,6 +14,7 @@ struct Transizione {
 
 // The page's transition (`animazione_sfondo`): the first one in the page database, else the first
 // one of the page file read under an error trap. Nothing when there is none or the read fails.
+// A page file whose text does not name the transition is not read into the page database.
 std::optional<Transizione> consulta_bene(const std::string& page_file);
 
 // True when `file` is not empty and exists; otherwise the note "Attenzione ! Non è presente alcun

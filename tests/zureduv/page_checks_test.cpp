@@ -2,7 +2,9 @@
 // whose page is missing.
 #include <gtest/gtest.h>
 
+#include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
+#include "shell/page_loading.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
 #include "zureduv/page_checks.h"
@@ -17,16 +19,24 @@ TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
     page("nessuna.pag", 16777214, {"animazione_sfondo(1000,0,0)"});
     page("senza.pag");
     write_page("rotta.pag", {"sfondo([colore(16777214,0,0,200,150)],[])", "rotto("});
+    write_page("rotta_dopo.pag", {"animazione_sfondo(2012,30,8)", "rotto("});
+    page("nel_testo.pag", 16777214, {R"(immagini_assolute([immagine("animazione_sfondo.bmp","semplice","",1,2,3,4)]))"});
+    // The file is read into the page database only when its text names a transition.
     struct Case {
         const char* file;
         std::optional<int> effect;
+        bool read;
     };
-    for (const Case& c : {Case{"dissolvenza.pag", 2012}, Case{"nessuna.pag", 1000}, Case{"senza.pag", std::nullopt},
-                          Case{"manca.pag", std::nullopt}, Case{"rotta.pag", std::nullopt}}) {
+    for (const Case& c : {Case{"dissolvenza.pag", 2012, true}, Case{"nessuna.pag", 1000, true},
+                          Case{"senza.pag", std::nullopt, false}, Case{"manca.pag", std::nullopt, true},
+                          Case{"rotta.pag", std::nullopt, false}, Case{"rotta_dopo.pag", std::nullopt, true},
+                          Case{"nel_testo.pag", std::nullopt, true}}) {
         SCOPED_TRACE(c.file);
         pagedb::database_pagina().remove_all("animazione_sfondo");
+        pagedb::cancella_tutto_il_contenuto();
         const auto t = zureduv::consulta_bene(std::string("C:\\Corsi\\") + c.file);
         EXPECT_EQ(t ? std::optional<int>(t->effect) : std::nullopt, c.effect);
+        EXPECT_EQ(shell::loaded_page().value_or("").empty(), !c.read);
     }
     // A transition already in the page database is taken without reading the file.
     pagedb::load_text(pagedb::database_pagina(), "animazione_sfondo(2007,20,4)\n");
