@@ -17,6 +17,11 @@ struct Transizione {
 // A page file whose text does not name the transition is not read into the page database.
 std::optional<Transizione> consulta_bene(const std::string& page_file);
 
+// True when the page surely plays no transition, told without reading it into the page database:
+// the page database holds no transition, and the page file can be read and its first transition
+// line is missing or of effect 1000 (none). False when only reading the page can tell.
+bool plays_no_transition(const std::string& page_file);
+
 // True when `file` is not empty and exists; otherwise the note "Attenzione ! Non è presente alcun
 // collegamento" and false.
 bool se_esiste_si(const std::string& file);

@@ -71,6 +71,8 @@ void exercise_frames(Window w) {
 // The page drawn off screen and painted into the window with its transition; false when the page
 // has none (effect 1000) or the picture cannot be made.
 bool paint_with_transition(Window w, const std::string& title) {
+    // The build reads the page next: a page that plays none is not read for its transition first.
+    if (plays_no_transition(title)) return false;
     const auto transition = consulta_bene(title);
     if (!transition || transition->effect == 1000) return false;
     platform::win_SetDrawMode(w, platform::dm_CopyPen);

@@ -47,6 +47,32 @@ TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
     EXPECT_EQ(held->grain, 4);
 }
 
+// Whether a page plays no transition is told from its file's first transition line, without
+// reading the page into the page database; where only its load can tell, the answer is false.
+TEST_F(PageChecksTest, APageWithoutATransitionToPlayIsToldWithoutReadingIt) {
+    page("dissolvenza.pag", 16777214, {"animazione_sfondo(2012,30,8)"});
+    page("nessuna.pag", 16777214, {"animazione_sfondo(1000,0,0)", "animazione_sfondo(2012,30,8)"});
+    page("senza.pag");
+    write_page("rotta_dopo.pag", {"  animazione_sfondo(1000,6,2)", "rotto("});
+    write_page("rotta_prima.pag", {"rotto(", "animazione_sfondo(2012,30,8)"});
+    write_page("storta.pag", {"animazione_sfondo(mille,6,2)"});
+    struct Case {
+        const char* file;
+        bool none;
+    };
+    for (const Case& c : {Case{"dissolvenza.pag", false}, Case{"nessuna.pag", true}, Case{"senza.pag", true},
+                          Case{"rotta_dopo.pag", true}, Case{"rotta_prima.pag", false}, Case{"storta.pag", false},
+                          Case{"manca.pag", false}}) {
+        SCOPED_TRACE(c.file);
+        pagedb::cancella_tutto_il_contenuto();
+        EXPECT_EQ(zureduv::plays_no_transition(std::string("C:\\Corsi\\") + c.file), c.none);
+        EXPECT_EQ(shell::loaded_page().value_or(""), "");
+    }
+    // A transition the page database holds is the page's.
+    pagedb::load_text(pagedb::database_pagina(), "animazione_sfondo(1000,20,4)\n");
+    EXPECT_FALSE(zureduv::plays_no_transition("C:\\Corsi\\senza.pag"));
+}
+
 TEST_F(PageChecksTest, ALinkToAMissingPageShowsTheNoteAndKeepsThePage) {
     page("uno.pag");
     const Window w = main_window("uno.pag");
