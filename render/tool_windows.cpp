@@ -60,12 +60,6 @@ void record_window(const char* kind, Window w) {
     shell::set_single(pagedb::database_stato(), Term::compound(kind, {shell::window_term(w)}));
 }
 
-// The check mark of `item` on the menus of the page windows.
-void check_on_page_windows(int item, bool check) {
-    for (const Term& f : pagedb::database_pagina().all(Pattern::any("finestra_principale")))
-        shell::trap([&] { platform::menu_Check(shell::window_of(f.args()[1]), item, check); });
-}
-
 // What tells one tool window from the other.
 struct Tool {
     const char* shown_fact;   // "vero" while the window is shown
@@ -80,6 +74,25 @@ const Tool kDrawingTools{"tool_disegni_presente", "finestra_tool_disegni", 10654
 const Tool kDiagramTools{"tool_diagrammi_presente", "finestra_tool_diagrammi", 10655, kFirstDiagram, kLastDiagram,
                          {"tb_forme1", "tb_diagrammi"}};
 
+// The check mark of `item` on the menus of the page windows and of the tool windows: a tool window
+// carries its own copy of the page menu, which the menu bar shows while it is the active window.
+void check_on_menus(int item, bool check) {
+    for (const Term& f : pagedb::database_pagina().all(Pattern::any("finestra_principale")))
+        shell::trap([&] { platform::menu_Check(shell::window_of(f.args()[1]), item, check); });
+    for (const Tool* tool : {&kDrawingTools, &kDiagramTools})
+        if (auto f = pagedb::database_stato().first(Pattern::any(tool->window_fact)))
+            shell::trap([&] {
+                const Window w = shell::window_of(f->args()[0]);
+                if (platform::win_Exists(w)) platform::menu_Check(w, item, check);
+            });
+}
+
+// A new tool window's menu shows which tool windows are shown.
+void check_shown_tools(Window w) {
+    for (const Tool* tool : {&kDrawingTools, &kDiagramTools})
+        shell::trap([&] { platform::menu_Check(w, tool->item, shell::holds(pagedb::database_stato(), tool->shown_fact, "vero")); });
+}
+
 bool make_toolbars(const Tool& tool, Window w, const Event& e) {
     if (e.kind != platform::e_create) return false;
     for (const char* name : tool.toolbars) toolbar(name, w);
@@ -89,7 +102,7 @@ bool make_toolbars(const Tool& tool, Window w, const Event& e) {
 bool close_in_author_mode(const Tool& tool, Window w, const Event& e) {
     if (e.kind != platform::e_closerequest || !pagedb::al()) return false;
     set_state(tool.shown_fact, "falso");
-    check_on_page_windows(tool.item, false);
+    check_on_menus(tool.item, false);
     platform::win_Destroy(w);
     return true;
 }
@@ -118,6 +131,7 @@ Window make_tool(const Tool& tool, Window parent, int right_margin, platform::St
     const platform::Rct place{c.right - right_margin, c.top + 25, c.right - right_margin + 54, c.top + 355};
     const Window w = platform::win_Create(platform::w_TopLevel, place, "", kAuthorMenu, parent, flags, std::move(handler));
     record_window(tool.window_fact, w);
+    check_shown_tools(w);
     return w;
 }
 
@@ -129,6 +143,7 @@ bool switch_tool(const Tool& tool, Window (*create)(Window), Window w, const Eve
     if (shell::holds(state, tool.shown_fact, "falso")) {
         set_state(tool.shown_fact, "vero");
         shell::trap([&] { platform::menu_Check(w, tool.item, true); });
+        check_on_menus(tool.item, true);
         // A tool window left open by an earlier page is the one shown: no second one beside it.
         if (!recorded || !platform::win_Exists(shell::window_of(recorded->args()[0])))
             create(platform::vpi_GetTaskWin());
@@ -137,6 +152,7 @@ bool switch_tool(const Tool& tool, Window (*create)(Window), Window w, const Eve
     if (!shell::holds(state, tool.shown_fact, "vero")) return false;
     set_state(tool.shown_fact, "falso");
     shell::trap([&] { platform::menu_Check(w, tool.item, false); });
+    check_on_menus(tool.item, false);
     if (recorded)
         shell::trap([&] { platform::win_Destroy(shell::window_of(recorded->args()[0])); });
     return true;

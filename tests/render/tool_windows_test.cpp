@@ -220,12 +220,13 @@ namespace {
 // A page command picked on the menu bar while a tool window is the active window reaches the tool
 // window, which hands it to the task window; the task window has no use for it, so it goes on to
 // the page window: Diagrammi opens the diagram tools, Disegni closes the drawing tools it was
-// picked on, each with the page menu's check mark. Nothing goes on in reader mode.
+// picked on, each with the check marks of the page menu and of the tool windows' copies of it.
+// Nothing goes on in reader mode.
 struct PassedOnCase {
     int command;
     const char* mode;
     const char* drawing_shown, *diagram_shown;  // the flags once the command has run
-    bool drawing_checked, diagram_checked;      // the page menu's check marks then
+    bool drawing_checked, diagram_checked;      // the menus' check marks then
 };
 const PassedOnCase kPassedOnCases[] = {{10655, "voduru", "vero", "vero", true, true},
                                        {10654, "voduru", "falso", "falso", false, false},
@@ -254,6 +255,12 @@ TEST_F(ToolWindowsTest, PageCommandsPickedOnAToolWindowReachThePageWindow) {
         EXPECT_EQ(platform::win_Exists(diagram), c.diagram_checked);
         EXPECT_EQ(platform::menu_IsChecked(page, 10654), c.drawing_checked);
         EXPECT_EQ(platform::menu_IsChecked(page, 10655), c.diagram_checked);
+        // The tool windows' own copies of the menu, which the menu bar shows while one is active.
+        for (Window tool : {drawing, diagram}) {
+            if (!platform::win_Exists(tool)) continue;
+            EXPECT_EQ(platform::menu_IsChecked(tool, 10654), c.drawing_checked);
+            EXPECT_EQ(platform::menu_IsChecked(tool, 10655), c.diagram_checked);
+        }
         set_mode("voduru");
         for (Window tool : {drawing, diagram})
             if (platform::win_Exists(tool)) platform::win_Destroy(tool);
