@@ -79,7 +79,14 @@ bool salva_pagina_come(Window w) {
     const auto file = chosen_file(w);
     if (!file) return false;
     camb_dir(*file);
-    if (!trap([&] { load_own_page(platform::win_GetText(w)); })) return false;
+    try {
+        load_own_page(platform::win_GetText(w));
+    } catch (const pagedb::RunError& error) {
+        // The page shown cannot be read back from its own file (too large to read, say): nothing
+        // is written, and the author is told, as for any save that cannot be made.
+        nota_salvataggio_fallito(platform::win_GetText(w), error);
+        return false;
+    }
     const auto kept = kept_settings();
     if (!kept) return false;
     remove_working_facts();

@@ -13,8 +13,10 @@
 #include "platform/host/files.h"
 #include "platform/host/write_leftovers.h"
 #include "shell/page_saving.h"
+#include "shell/page_file_commands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <functional>
 #include "tests/shell/task_fixture.h"
@@ -241,7 +243,8 @@ TEST_F(TaskWindow, APageTooLargeToReadIsNamedOnceAndNotOpened) {
 }
 
 // A page window left on a page file too large to read (its page never loaded) cannot write the
-// empty page it shows over the file: the save after an edit is refused and told with its reason.
+// empty page it shows over the file, nor into another: the save after an edit and Salva pagina
+// come are each refused and told with their reason.
 TEST_F(TaskWindow, AnEditOfAPageTooLargeToReadIsRefusedAndTold) {
     const QString path = tmp.filePath("c/Corsi/grande.pag");
     test_support::write_padded(path, "sfondo([colore(16777214,0,0,640,480)],[])\r\n", qint64{16 << 20} + 1);
@@ -260,6 +263,18 @@ TEST_F(TaskWindow, AnEditOfAPageTooLargeToReadIsRefusedAndTold) {
         << modals->log().back().text;
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(pagedb::database_ripristino().count("ripristina"), 0u);  // no undo snapshot of it
+    EXPECT_TRUE(test_support::file_state(path) == before);
+
+    const std::size_t asked = modals->log().size();
+    modals->push(answer_text("C:\\Corsi\\copia.pag"));
+    modals->push(answer_button(0));
+    EXPECT_FALSE(shell::salva_pagina_come(page));
+    ASSERT_EQ(modals->log().size(), asked + 2) << "the save's refusal is told";
+    EXPECT_EQ(modals->log().back().kind, ModalKind::note);
+    EXPECT_NE(modals->log().back().text.find("Motivo: il file \xE8 troppo grande per essere letto"), std::string::npos)
+        << modals->log().back().text;
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("c/Corsi/copia.pag")));
+    EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(test_support::file_state(path) == before);
 }
 
