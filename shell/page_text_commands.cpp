@@ -51,10 +51,12 @@ bool testo_della_pagina(Window page, const Event& e) {
 
 // Any text file of the course, chosen in the file dialog, in the editor window of 10604: closing
 // it writes the changes back after a question, "&Salva testo pagina..." writes them to another
-// file. A cancelled dialog does nothing; a name that is no file gets the note.
+// file. The dialog starts in the page's own folder, where the course's texts stand beside it. A
+// cancelled dialog does nothing; a name that is no file gets the note.
 bool editor_di_testo(Window page, const Event& e) {
     if (!is_menu(e, kCmdEditorDiTesto)) return false;
-    auto chosen = platform::dlg_GetFileName("*.txt", course_text_filters(), "Apri il testo", 0);
+    auto chosen = platform::dlg_GetFileName("*.txt", course_text_filters(), "Apri il testo", 0,
+                                            folder_part(platform::win_GetText(page)));
     if (!chosen) return true;
     if (!platform::file_exists(chosen->name)) platform::dlg_Note("Il File non esiste");
     else show_text(page, chosen->name, 40);

@@ -114,6 +114,7 @@ TEST_F(PageTextEditor, TheTextEditorCommandAsksForATextFile) {
         ASSERT_FALSE(modals->log().empty());
         const platform::ModalRequest& asked = modals->log().front();
         EXPECT_EQ(asked.title, "Apri il testo");
+        EXPECT_EQ(asked.initial, "C:\\Corsi\\") << "the dialog starts in the page's folder";
         ASSERT_FALSE(asked.filters.empty());
         EXPECT_EQ(asked.filters.front().pattern, "*.txt");
         std::vector<std::string> notes;
