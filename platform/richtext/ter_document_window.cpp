@@ -30,7 +30,7 @@ void open_document(Window control) {
     // A file refused for its size has been named already.
     const int error = ter_read_file(control, chosen->name);
     if (error != 0 && error != pagedb::kErrFileTooLarge)
-        dlg_Note("Il documento " + shown_in_text(chosen->name) + " non può essere letto.");
+        dlg_Note("Il documento " + shown_in_text(chosen->name) + " non pu\xF2 essere letto.");
 }
 
 bool document_command(Window control, const Event& e) {
@@ -94,7 +94,7 @@ bool ter_save_document(Window control, bool ask_name) {
         file = chosen->name;
     }
     if (SaveTerFile(control, file)) return true;
-    dlg_Note("Il documento non può essere salvato in " + shown_in_text(file) + ": nulla è stato salvato.");
+    dlg_Note("Il documento non pu\xF2 essere salvato in " + shown_in_text(file) + ": nulla \xE8 stato salvato.");
     return false;
 }
 

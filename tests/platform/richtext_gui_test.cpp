@@ -365,15 +365,18 @@ TEST_F(RichText, ADocumentWindowOpensAndSavesItsFilesAndAsksBeforeChangesAreLost
     EXPECT_FALSE(win_Exists(saved)) << "saved: closes without a question";
 }
 
-// The notes of a document that cannot be read or written name it as the user reads file names.
+// The notes of a document that cannot be read or written name it as the user reads file names,
+// in the program's own text encoding as every note is.
 TEST_F(RichText, ADocumentWindowsNotesNameTheFileInTheHostsForm) {
     const Window task = make(task_Create({9, 4}, Handler(), 0, "Pelagrin"));
     const Window w = TerCreateWindowAlt(30, 30, 630, 450, 0, task, 0x0C7D);
     struct Case {
         int command;
         const char* file;
+        const char* says;
     };
-    for (const Case c : {Case{kTerOpen, "C:\\manca.rtf"}, Case{kTerSaveAs, "C:\\nessuna\\lettera.rtf"}}) {
+    for (const Case c : {Case{kTerOpen, "C:\\manca.rtf", "non pu\xF2 essere letto."},
+                         Case{kTerSaveAs, "C:\\nessuna\\lettera.rtf", ": nulla \xE8 stato salvato."}}) {
         SCOPED_TRACE(c.file);
         modals->push(answer_text(c.file));
         modals->push(answer_button(0));  // the note
@@ -382,6 +385,7 @@ TEST_F(RichText, ADocumentWindowsNotesNameTheFileInTheHostsForm) {
         const std::string note = modals->log().back().text;
         EXPECT_EQ(note.find('\\'), std::string::npos) << note;
         EXPECT_NE(note.find(shown_in_text(c.file)), std::string::npos) << note;
+        EXPECT_NE(note.find(c.says), std::string::npos) << note;
     }
 }
 
