@@ -2,8 +2,8 @@
 // and placed pictures (bench/picture_page.h) of 1,000, 10,000 and 100,000 objects, from the
 // pupil's F4 with the page chosen to the page window's first complete paint (the page read from
 // its file, built, painted into the window's image and the window painted on the screen),
-// against the page's load (its file read into the page facts, into fresh storage as opening a
-// page does) plus the bare QPainter paint of the same objects.
+// against the page's load (the facts of the page before taken out, then its file read into the
+// page facts, as opening a page does) plus the bare QPainter paint of the same objects.
 //
 // The reader fills process-wide tables of operations at start-up, so it runs in a worker process
 // of its own, set up as its entry sets it up, with a small first page; the benchmark process
@@ -194,8 +194,10 @@ Worker& worker() {
     return w;
 }
 
-// The baseline: the page's load into fresh storage (the facts of the load before freed, untimed,
-// before it) and the bare paint of its objects.
+// The baseline: the page's load and the bare paint of its objects. Before the load, either the
+// facts of the load before are taken out (clear_then_run) as the reader's opening of a page takes
+// out the facts of the page before and reads the new page over their storage, or they are freed
+// apart (empty, then run) where the reader has no page before.
 class LoadAndPaint {
 public:
     explicit LoadAndPaint(int objects)
@@ -203,6 +205,10 @@ public:
     void run() {
         pagedb::load_text(pagedb::database_pagina(), text_);
         bare_.paint();
+    }
+    void clear_then_run() {
+        pagedb::database_pagina().clear();
+        run();
     }
     void empty() {
         pagedb::database_pagina().clear();
@@ -286,12 +292,11 @@ void BM_LargePageAgainstBare(benchmark::State& state) {
     platform::app_Ensure();
     const int objects = int(state.range(0));
     LoadAndPaint baseline(objects);
+    // The reader's F4 takes out the facts of the page before within its time, so the baseline
+    // takes out those of its load before within its own.
     bench::arm_against_baseline(
         state, "bare", [&] { return worker().open(objects); },
-        [&] {
-            baseline.empty();
-            return bench::seconds_of([&] { baseline.run(); });
-        });
+        [&] { return bench::seconds_of([&] { baseline.clear_then_run(); }); });
     state.counters["wrong_pixels"] = worker().wrong;
     state.counters["modals"] = worker().modals;
 }
@@ -311,6 +316,8 @@ void BM_LargeFirstPageAgainstBare(benchmark::State& state) {
             return last.seconds;
         },
         [&] {
+            // A reader just started holds no page before its first, so the baseline's load before
+            // is freed outside its time.
             baseline.empty();
             return bench::seconds_of([&] { baseline.run(); });
         });
