@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kGap = 6;  // the room a separator leaves
+constexpr int kSeparatorGap = 6;  // the room a separator leaves
 
 std::vector<ToolPanel*> side_bars(const WinRec& owner) {
     std::vector<ToolPanel*> bars;
@@ -79,7 +79,7 @@ void ToolPanel::lay_out() {
             x += column_width;
             y = column_width = 0;
         } else if (!e.widget) {
-            y += kGap;
+            y += kSeparatorGap;
         } else if (!e.widget->isHidden()) {
             const QSize s = e.widget->sizeHint().expandedTo(e.widget->minimumSize());
             e.widget->setGeometry(x, y, s.width(), s.height());
