@@ -136,9 +136,13 @@ void CanvasWidget::keyPressEvent(QKeyEvent* e) {
     // A key that a child window leaves goes on to the window it stands in, as a key of the
     // window below the focus: a click on a child (a video, a chart) gives it the focus, and the
     // keys of the page behind it must keep working.
+    // The key goes straight to the canvas of the window below: the frame of a bordered or titled
+    // child stands between them and would take Tab to move the focus.
+    e->accept();
     const WinRec* rec = win_find(window_);
-    if (!handled && rec && rec->type == w_Child && !isWindow()) e->ignore();
-    else e->accept();
+    if (handled || !rec || rec->type != w_Child || isWindow()) return;
+    const WinRec* below = win_find(rec->parent);
+    if (below && below->canvas) QCoreApplication::sendEvent(below->canvas, e);
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {

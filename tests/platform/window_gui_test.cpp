@@ -423,6 +423,12 @@ TEST_F(GuiTest, AKeyAChildWindowLeavesGoesToTheWindowItStandsIn) {
             const std::vector<std::string> keys{"key " + std::to_string(k_F1 + 3), "key " + std::to_string(k_Esc), "char 27"};
             EXPECT_EQ(child_keys, keys);
             EXPECT_EQ(page_keys, child_handles ? std::vector<std::string>{} : keys);
+            // Tab as well, which the frame of a bordered or titled child would take to move the focus.
+            page_keys.clear();
+            press_key(win_rec(child).canvas, Qt::Key_Tab);
+            const bool tab_reached_page =
+                std::find(page_keys.begin(), page_keys.end(), "key " + std::to_string(k_Tab)) != page_keys.end();
+            EXPECT_EQ(tab_reached_page, !child_handles);
         }
     }
 }
