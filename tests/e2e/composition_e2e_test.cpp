@@ -2,12 +2,13 @@
 // esercizio" of the File menu), Return through the wizard's steps and in "Valutazione", and the
 // first question page opens. F7, a click on an answer shows its result page over the question;
 // "avanti" brings the next question, whose answers work in turn. The pages are written beside the
-// page that was open, never into the program folder.
+// page that was open, never into the program folder nor the folder voduru was started from.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -47,7 +48,7 @@ bool click_until(VoduruSession& s, ScreenPoint p, const std::function<bool()>& d
 TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
     const std::string program = program_folder_copy();
     ::setenv("PELAGRIN_HOME", program.c_str(), 1);
-    VoduruSession s("lezione_1.pag");
+    VoduruSession s("lezione_1.pag", "altrove");
     ::unsetenv("PELAGRIN_HOME");
     ASSERT_TRUE(s.close_new_page_with_return());
     const auto start = s.wait_for_page_origin();
@@ -66,6 +67,7 @@ TEST(Composition, AWizardExerciseOpensAndItsQuestionsFollowInTheReader) {
     const std::string first = s.folder() + "/Primo_esercizio1.pag";
     ASSERT_TRUE(wait_until([&] { return !read_file(s.folder() + "/media.pag").empty(); })) << "the exercise was not written";
     EXPECT_TRUE(read_file(program + "/Primo_esercizio1.pag").empty()) << "written into the program folder";
+    EXPECT_FALSE(std::filesystem::exists(s.folder() + "/altrove/Primo_esercizio1.pag")) << "written into the start folder";
     // The question page has the same grey band at its foot as the start page; it opens centred in
     // the frame, which has the project toolbar by now, so it lies where the band moved to.
     wait_until([&] {

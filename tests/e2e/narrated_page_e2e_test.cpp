@@ -38,7 +38,7 @@ bool buttons_move(VoduruSession& s, ScreenPoint origin, std::size_t count) {
 }
 
 TEST(NarratedPage, ShowsEachMarksPageWhileItsButtonsKeepMoving) {
-    VoduruSession s("racconto_animato.pag", "", {{"racconto_animato.pag", kNarratedPage}});
+    VoduruSession s("racconto_animato.pag", "altrove", {{"racconto_animato.pag", kNarratedPage}});
     ASSERT_TRUE(s.close_new_page_with_return() && s.enter_reader_mode(true)) << "reader mode did not start";
     const std::optional<ScreenPoint> origin = s.wait_for_colour_run(kPageWhite, 600);
     ASSERT_TRUE(origin) << "the narrated page did not show";

@@ -31,7 +31,7 @@ bool only_one_note(VoduruSession& s) {
 TEST(OversizePage, NamedOnTheCommandLineOrOpenedWithApriItIsToldAndLeftAlone) {
     std::string large = "sfondo([colore(16777214,0,0,640,480)],[])\r\n";
     large.resize((std::size_t{16} << 20) + 1, ' ');
-    VoduruSession s("grande.pag", "", {{"grande.pag", large}});
+    VoduruSession s("grande.pag", "altrove", {{"grande.pag", large}});
     const QString page = QString::fromStdString(s.folder() + "/grande.pag");
     const QDateTime changed = QFileInfo(page).lastModified();
 
@@ -40,7 +40,8 @@ TEST(OversizePage, NamedOnTheCommandLineOrOpenedWithApriItIsToldAndLeftAlone) {
     ASSERT_TRUE(task) << "a page window opened, or the start menu does not show";
 
     ASSERT_TRUE(pick_menu_item(s.display(), task, 0, kStartApri)) << "File > Apri";
-    ASSERT_TRUE(answer_file_dialog(s, "Apri la pagina", "grande.pag"));
+    // voduru started elsewhere: the file is named by its full path.
+    ASSERT_TRUE(answer_file_dialog(s, "Apri la pagina", s.folder() + "/grande.pag"));
     EXPECT_TRUE(only_one_note(s)) << "File > Apri";
     EXPECT_TRUE(task_with_menus(s)) << "a page window opened";
 

@@ -56,7 +56,7 @@ std::vector<int> missing(const Shot& shot, const std::vector<int>& pictures, con
 }
 
 TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
-    VoduruSession s("lezione_1.pag");
+    VoduruSession s("lezione_1.pag", "altrove");
     ASSERT_TRUE(s.close_new_page_with_return());
     ASSERT_TRUE(s.wait_for_page_origin()) << "the page did not show";
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
