@@ -1,7 +1,7 @@
 // Visualizza > Disegni picked with the MOUSE on a page: the drawing tools' window opens inside the
 // program's window and shows the picture of every one of its tools. With the drawing tools the
 // active window, Visualizza > Diagrammi picked with the mouse still reaches the page and opens the
-// diagram tools.
+// diagram tools, and Visualizza > Disegni picked again closes the drawing tools.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -70,30 +70,56 @@ TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
     if (HasFailure()) s.keep_screenshot("tool_windows.png");
 }
 
-// Once the drawing tools' window opens it is the active window: the menu bar shows its copy of the
-// page's menu, and Diagrammi is picked there.
-TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramTools) {
-    VoduruSession s("lezione_3.pag", "altrove");
+// lezione_3 in voduru started from "altrove", with Visualizza > Disegni picked with the mouse: the
+// drawing tools' window shows all its tools and is the active window, so the menu bar shows its
+// copy of the page's menu; the bar's titles all show plain again (none kept lit by the pick).
+struct DrawingToolsShown {
+    XWindow task = 0;
+    ScreenRect frame{};
+};
+
+void open_drawing_tools(VoduruSession& s, DrawingToolsShown& tools) {
     ASSERT_TRUE(s.close_new_page_with_return());
     const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
     ASSERT_TRUE(origin) << "lezione_3 did not show";
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
-    const XWindow task = s.task_window();
-    const ScreenRect frame = window_rect(s.display(), task);
-    const std::size_t titles = menu_bar_titles(s.display(), task).size();
-    ASSERT_TRUE(pick_menu_item(s.display(), task, kVisualizza, kDisegni)) << "Visualizza > Disegni";
-    ASSERT_TRUE(wait_until([&] { return missing(screenshot(s.display()), kDrawingPictures, frame).empty(); }))
+    tools.task = s.task_window();
+    tools.frame = window_rect(s.display(), tools.task);
+    const std::size_t titles = menu_bar_titles(s.display(), tools.task).size();
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kVisualizza, kDisegni)) << "Visualizza > Disegni";
+    ASSERT_TRUE(wait_until([&] { return missing(screenshot(s.display()), kDrawingPictures, tools.frame).empty(); }))
         << "the drawing tools did not open";
-    // The bar's titles all show plain again (none kept lit by the last pick) before the next one.
     move_pointer(s.display(), at(*origin, {300, 470}));
-    ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), task).size() == titles; }));
-    ASSERT_TRUE(pick_menu_item(s.display(), task, kVisualizza, kDiagrammi)) << "Visualizza > Diagrammi";
+    ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), tools.task).size() == titles; }));
+}
+
+// Diagrammi is picked on the drawing tools' copy of the menu.
+TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramTools) {
+    VoduruSession s("lezione_3.pag", "altrove");
+    DrawingToolsShown tools;
+    ASSERT_NO_FATAL_FAILURE(open_drawing_tools(s, tools));
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kVisualizza, kDiagrammi)) << "Visualizza > Diagrammi";
     std::vector<int> unseen = kDiagramPictures;
-    EXPECT_TRUE(
-        wait_until([&] { return (unseen = missing(screenshot(s.display()), kDiagramPictures, frame)).empty(); }))
+    EXPECT_TRUE(wait_until(
+        [&] { return (unseen = missing(screenshot(s.display()), kDiagramPictures, tools.frame)).empty(); }))
         << unseen.size() << " diagram tools do not show, the first " << unseen.front();
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("diagram_tools.png");
+}
+
+// Disegni picked again on the drawing tools' copy of the menu closes them: none of their tools
+// shows any more.
+TEST(ToolWindows, DisegniPickedWhileTheDrawingToolsAreActiveClosesThem) {
+    VoduruSession s("lezione_3.pag", "altrove");
+    DrawingToolsShown tools;
+    ASSERT_NO_FATAL_FAILURE(open_drawing_tools(s, tools));
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kVisualizza, kDisegni)) << "Visualizza > Disegni again";
+    std::vector<int> unseen;
+    EXPECT_TRUE(wait_until([&] {
+        return (unseen = missing(screenshot(s.display()), kDrawingPictures, tools.frame)).size() == kDrawingPictures.size();
+    })) << kDrawingPictures.size() - unseen.size() << " drawing tools still show";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("drawing_tools_closed.png");
 }
 
 }  // namespace
