@@ -1,7 +1,6 @@
 // A teacher's page file over 16 MB, too large to read: voduru started with its name, then File >
 // Apri picked with the mouse and the name typed into "Apri la pagina", each tell it in one note
 // and open no page window, so no edit can save an empty page over it; the file stays as it was.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -20,9 +19,7 @@ constexpr int kStartApri = 1;  // the second item of the start menu
 // no error box and no "Nuova pagina" came after it within two seconds.
 bool only_one_note(VoduruSession& s) {
     Display* d = s.display();
-    if (!wait_for_window(d, "Note")) return false;
-    if (!press_until(d, "Note", [&] { key(d, XK_Return); }, [&] { return find_windows(d, "Note").empty(); }))
-        return false;
+    if (!dismiss_note(d)) return false;
     const bool more = wait_until([&] { return !find_windows(d, "Note").empty() || !find_windows(d, "Nuova pagina").empty(); },
                                  std::chrono::seconds(2));
     return !more && s.no_error_box();

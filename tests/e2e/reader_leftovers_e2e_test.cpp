@@ -66,7 +66,7 @@ protected:
         key(d(), XK_F4);
         const auto gone = [&] { return find_windows(d(), "Apri la pagina").empty(); };
         if (!choose_file(d(), "Apri la pagina", name, gone)) return std::nullopt;
-        if (first_sound && !acknowledge_sound_notice(d())) return std::nullopt;
+        if (first_sound && !dismiss_note(d())) return std::nullopt;
         auto look = s.page_change(origin, shown, {moving, {}, kTitleBand});
         if (look) shown = *look;
         moving.clear();

@@ -99,7 +99,7 @@ bool VoduruSession::author_menus_show() {
 bool VoduruSession::enter_reader_mode(bool first_sound) {
     if (!wait_until([&] { return author_menus_show(); })) return false;
     task_key(XK_F7);
-    if (first_sound && !acknowledge_sound_notice(display())) return false;
+    if (first_sound && !dismiss_note(display())) return false;
     return wait_until([&] { return !author_menus_show(); });
 }
 

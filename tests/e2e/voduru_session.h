@@ -56,7 +56,7 @@ public:
     // True when the task window's menu bar shows the author's menus (more than "File").
     bool author_menus_show();
     // Once the author's menus show, presses F7 and waits until they go; true when reader mode came.
-    // `first_sound`: the page opens the program's first sound (acknowledge_sound_notice).
+    // `first_sound`: the page opens the program's first sound (dismiss_note).
     bool enter_reader_mode(bool first_sound = false);
     // True when the page at `origin` shows lezione_2 (its sun, and no lezione_1 band).
     bool lezione_2_shows(ScreenPoint origin);

@@ -149,7 +149,7 @@ Program::Program(const XServer& server, const std::string& executable, const std
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::setenv("LANG", "it_IT.UTF-8", 1);
     // No sound output, whatever this machine has: no sound server, and the sound devices of the
-    // media framework not looked for (x_session.h, wait_past_sound_notice).
+    // media framework not looked for (x_session.h, dismiss_note).
     ::setenv("PULSE_SERVER", "unix:/nonexistent/pelagrin-e2e", 1);
     ::setenv("PIPEWIRE_REMOTE", "pelagrin-e2e-none", 1);
     ::setenv("GST_PLUGIN_FEATURE_RANK",
@@ -701,7 +701,7 @@ long resident_kb(pid_t pid) {
 
 bool no_error_box(Display* d) { return find_windows(d, "Errore").empty(); }
 
-bool acknowledge_sound_notice(Display* d) {
+bool dismiss_note(Display* d) {
     const XWindow note = wait_for_window(d, "Note");
     if (!note) return false;
     return press_until(d, "Note", [&] { key(d, XK_Return); }, [&] { return find_windows(d, "Note").empty(); });

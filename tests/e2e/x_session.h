@@ -250,12 +250,13 @@ long resident_kb(pid_t pid);
 // last `span`: the time that took from the call, or nothing when it is still busy after kPatience.
 std::optional<std::chrono::milliseconds> wait_for_idle(pid_t program,
                                                        std::chrono::milliseconds span = std::chrono::milliseconds(1000));
+// Waits for a note ("Note", a box that waits for its button) and presses Return on it until it
+// closes; true once the note has come and gone.
 // The scenarios' programs run as on a machine without a sound output (CI's, and any without a
 // sound server), whatever this machine has: as the first sound opens they tell the user once, in
-// a note ("Note") that waits for its button, that sounds cannot be heard. A scenario whose page
-// opens the program's first sound waits for that note and presses Return on it; true once the note
-// has come and gone.
-bool acknowledge_sound_notice(Display* d);
+// such a note, that sounds cannot be heard; a scenario whose page opens the program's first sound
+// dismisses it.
+bool dismiss_note(Display* d);
 
 // True when no error box ("Errore") is shown.
 bool no_error_box(Display* d);

@@ -116,7 +116,7 @@ TEST(Zureduv, TheMediaPagesVoiceStreamFollowsItsSound) {
     ASSERT_TRUE(origin) << "the index page did not show";
     s.settled_page(*origin, moving_parts("indice"));
     click(s.display(), at(*origin, kMediaLink));
-    ASSERT_TRUE(acknowledge_sound_notice(s.display())) << "the page's sounds were not told to be unheard";
+    ASSERT_TRUE(dismiss_note(s.display())) << "the page's sounds were not told to be unheard";
     const ScreenPoint zone = at(*origin, kZone);
     const auto zone_shows = [&](std::uint32_t colour) {
         return wait_until([&] { return screenshot(s.display()).at(zone.x, zone.y) == colour; });
@@ -140,7 +140,7 @@ TEST(Zureduv, WithoutASoundOutputThePresentationTellsOnceAndStillTurnsItsPages) 
     ASSERT_TRUE(origin) << "the index page did not show";
     s.settled_page(*origin, moving_parts("indice"));
     click(d, at(*origin, kPresentationLink));
-    ASSERT_TRUE(acknowledge_sound_notice(d)) << "the pupil was not told that the sounds cannot be heard";
+    ASSERT_TRUE(dismiss_note(d)) << "the pupil was not told that the sounds cannot be heard";
     const auto page_of = [&](std::uint32_t colour) {
         return wait_until([&] { return find_colour_run(screenshot(d), colour, 290).has_value(); });
     };
