@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/checks.h"
 #include "dialogs/lesson_builder.h"
 #include "pagedb/databases.h"
 #include "pagedb/term_text.h"
@@ -81,4 +82,4 @@ void BM_WriteSamePagesWithTheTermWriter(benchmark::State& state) {
 BENCHMARK(BM_ComposeLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WriteSamePagesWithTheTermWriter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::run_benchmarks(argc, argv); }

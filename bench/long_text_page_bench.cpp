@@ -11,7 +11,9 @@
 // iterations with their 10th and 90th percentiles: the long page's time and peak over the
 // ordinary page's (`x_time_*`, `x_peak_*`), and each page's memory taken by its load (peak
 // less the memory before it) over its file's size (`long_mem_per_file_*`,
-// `ordinary_mem_per_file_*`). The argument is the file's size in MB.
+// `ordinary_mem_per_file_*`). The argument is the file's size in MB. Each worker then checks the
+// page window's picture against the bare QPainter paint of the page's texts (bench/text_page.h);
+// the run fails when a page did not show or painted otherwise ("differing_share" at worst).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -19,15 +21,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/checks.h"
+#include "bench/painted.h"
 #include "bench/process_memory.h"
 #include "bench/quantile.h"
 #include "bench/text_page.h"
@@ -36,24 +40,43 @@
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
+#include "shell/handles.h"
 
 namespace {
 
 // The page of one simple text whose string takes the file up to `bytes`.
-std::string long_text_page(std::size_t bytes) {
+std::vector<bench::BenchText> long_text(std::size_t bytes) {
     std::vector<bench::BenchText> one = bench::bench_texts(1);
     const std::size_t frame = bench::text_page_text(one).size() - one[0].text.text.size();
     one[0].text.text = std::string(bytes > frame ? bytes - frame : 1, 'x');
-    return bench::text_page_text(one);
+    return one;
 }
 
 // The page of as many ordinary simple texts as take the file up to about `bytes`.
-std::string ordinary_page(std::size_t bytes) {
+std::vector<bench::BenchText> ordinary_texts(std::size_t bytes) {
     const std::size_t per_text = bench::text_page_text(bench::bench_texts(1000)).size() / 1000;
-    return bench::text_page_text(bench::bench_texts(int(bytes / per_text)));
+    return bench::bench_texts(int(bytes / per_text));
+}
+
+// The share of the cells of 8 x 8 pixels painted by the bare paint of `texts` (a text's characters
+// past the first 2,000, which lie right of the page, left out) that the page window `page` painted
+// otherwise; cells, as the page places the letters of a long line a pixel or two from where the
+// bare paint does.
+double differing_from_bare(platform::Window page, std::vector<bench::BenchText> texts) {
+    for (bench::BenchText& t : texts)
+        if (t.text.text.size() > 2000) t.text.text.resize(2000);
+    bench::BareTextPaint bare(texts);
+    bare.paint();
+    const platform::Picture picture = platform::pict_GetFromWin(page, platform::win_GetClientRect(page));
+    const QImage painted = platform::pict_Image(picture);
+    platform::pict_Destroy(picture);
+    return bench::compare_painted(painted, bare.image(), bench::text_colour(bench::kTextPageBackground).rgb(),
+                                  bench::Match::cells)
+        .differing_share();
 }
 
 // Answers every modal with a cancel.
@@ -63,7 +86,8 @@ public:
 };
 
 // The worker: the page of the arm as "indice.pag" of a course that is also the program folder,
-// the reader's tables and task window, then the open of the first page and its updates.
+// the reader's tables and task window, then the open of the first page and its updates. With
+// PELAGRIN_BENCH_EMPTY the page's file holds no texts, while the bare paint keeps them.
 int page_shown_worker(const std::string& arm, int megabytes) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
@@ -73,10 +97,9 @@ int page_shown_worker(const std::string& arm, int megabytes) {
     const QString course = dir.path() + "/corso/";
     platform::set_program_folder_host(course);
     const std::size_t bytes = std::size_t(megabytes) << 20;
-    {
-        const std::string page = arm == "long" ? long_text_page(bytes) : ordinary_page(bytes);
-        std::ofstream(QString(course + "indice.pag").toStdString(), std::ios::binary) << page;
-    }
+    const std::vector<bench::BenchText> texts = arm == "long" ? long_text(bytes) : ordinary_texts(bytes);
+    std::ofstream(QString(course + "indice.pag").toStdString(), std::ios::binary)
+        << bench::text_page_text(bench::empty_input() ? std::vector<bench::BenchText>{} : texts);
     platform::set_modal_provider(std::make_shared<CancelledModals>());
     bench::start_zureduv();
     platform::flush_events();
@@ -85,14 +108,17 @@ int page_shown_worker(const std::string& arm, int megabytes) {
     platform::clock_Advance(10);  // the task timer opens the first page
     platform::flush_events();     // its updates: the page is read, built and painted
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"))) return 1;
+    const double peak = bench::status_mb("VmHWM:");
+    const auto first = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
+    if (!first) return 1;
     const double file_mb = double(QFileInfo(course + "indice.pag").size()) / (1 << 20);
-    std::printf("%.1f %.1f %.4f %.3f\n", before, bench::status_mb("VmHWM:"), seconds, file_mb);
+    const double differing = differing_from_bare(shell::window_of(first->args()[0]), texts);
+    std::printf("%.1f %.1f %.4f %.3f %.4f\n", before, peak, seconds, file_mb, differing);
     return 0;
 }
 
 struct Shown {
-    double before_mb = -1, peak_mb = -1, seconds = -1, file_mb = -1;
+    double before_mb = -1, peak_mb = -1, seconds = -1, file_mb = -1, differing_share = 1;
     double mem_per_file() const { return (peak_mb - before_mb) / file_mb; }
 };
 
@@ -101,10 +127,11 @@ Shown shown_in_own_process(const char* arm, int megabytes) {
         "/proc/" + std::to_string(::getpid()) + "/exe --page-shown " + arm + " " + std::to_string(megabytes);
     Shown s;
     if (FILE* out = ::popen(command.c_str(), "r")) {
-        if (std::fscanf(out, "%lf %lf %lf %lf", &s.before_mb, &s.peak_mb, &s.seconds, &s.file_mb) != 4) s = {};
+        if (std::fscanf(out, "%lf %lf %lf %lf %lf", &s.before_mb, &s.peak_mb, &s.seconds, &s.file_mb,
+                        &s.differing_share) != 5)
+            s = {};
         ::pclose(out);
     }
-    if (s.seconds < 0) throw std::runtime_error(std::string("the ") + arm + " page did not show");
     return s;
 }
 
@@ -118,12 +145,21 @@ void BM_LongTextAgainstOrdinaryPage(benchmark::State& state) {
     const int megabytes = int(state.range(0));
     std::vector<double> time_ratios, peak_ratios, long_per_file, ordinary_per_file, long_seconds, ordinary_seconds;
     bool long_first = false;
+    double differing = 0;
     for (auto _ : state) {
         long_first = !long_first;
         Shown l, o;
         if (long_first) l = shown_in_own_process("long", megabytes);
         o = shown_in_own_process("ordinary", megabytes);
         if (!long_first) l = shown_in_own_process("long", megabytes);
+        differing = std::max({differing, l.differing_share, o.differing_share});
+        if (l.seconds < 0 || o.seconds < 0 || differing > bench::kMostTextDiffering) {
+            state.counters["differing_share"] = differing;
+            bench::fail(state, l.seconds < 0 || o.seconds < 0
+                                   ? "a page did not show"
+                                   : "a page window did not paint the texts the bare paint paints");
+            break;
+        }
         time_ratios.push_back(l.seconds / o.seconds);
         peak_ratios.push_back(l.peak_mb / o.peak_mb);
         long_per_file.push_back(l.mem_per_file());
@@ -138,6 +174,7 @@ void BM_LongTextAgainstOrdinaryPage(benchmark::State& state) {
     counters(state, "ordinary_mem_per_file", ordinary_per_file);
     state.counters["long_s_median"] = bench::quantile(long_seconds, 0.5);
     state.counters["ordinary_s_median"] = bench::quantile(ordinary_seconds, 0.5);
+    state.counters["differing_share"] = differing;
 }
 BENCHMARK(BM_LongTextAgainstOrdinaryPage)
     ->ArgName("MB")
@@ -152,8 +189,5 @@ BENCHMARK(BM_LongTextAgainstOrdinaryPage)
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 4 && std::string(argv[1]) == "--page-shown") return page_shown_worker(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

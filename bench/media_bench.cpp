@@ -10,7 +10,8 @@
 //    process while it opens and plays; against rendering the whole file, which is what opening it
 //    cost when the sequencer rendered everything first. Peak memory is the high-water mark of a
 //    process of its own that runs that arm alone once (this program started again), so that
-//    nothing another arm left in memory counts.
+//    nothing another arm left in memory counts. The run fails when the position did not move
+//    within 10 s of "play" (a MIDI that never started).
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
@@ -23,15 +24,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/checks.h"
+#include "bench/paired.h"
 #include "bench/process_memory.h"
-#include "bench/quantile.h"
 #include "media/animated_buttons.h"
 #include "media/animation_file.h"
 #include "media/install.h"
@@ -152,9 +154,13 @@ std::string one_long_note() {
     return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\x0F\0\x90\x3C\x64\xFF\xFF\xFF\x7F\x80\x3C\0\0\xFF\x2F\0", 37);
 }
 
+
 const char* midi_file(int which) {
     static const bool written = [] {
-        for (const auto& [name, bytes] : {std::pair{"tune.mid", three_minute_tune()}, {"note.mid", one_long_note()}}) {
+        // PELAGRIN_BENCH_EMPTY: both files empty, which the sequencer cannot open, so they never start.
+        const bool empty = bench::empty_input();
+        for (const auto& [name, bytes] : {std::pair{"tune.mid", empty ? std::string() : three_minute_tune()},
+                                          {"note.mid", empty ? std::string() : one_long_note()}}) {
             QFile f(folder().dir.filePath(name));
             if (!f.open(QIODevice::WriteOnly)) return false;
             f.write(bytes.data(), qint64(bytes.size()));
@@ -166,9 +172,9 @@ const char* midi_file(int which) {
 }
 
 // "play" of the MIDI file `which` (0 the tune, 1 the long note) until its position moves, then a
-// second of music and "close"; gives the seconds from "play" to the first sound and adds the
-// milliseconds "open" took to `open_ms`.
-double play_to_first_sound(int which, double& open_ms) {
+// second of music and "close"; gives the seconds from "play" to the first sound, none when the
+// position did not move within 10 s, and adds the milliseconds "open" took to `open_ms`.
+std::optional<double> play_to_first_sound(int which, double& open_ms) {
     const std::string name = midi_file(which);
     platform::media_UseClockDevices(false);
     platform::clock_UseVirtual(false);
@@ -179,13 +185,16 @@ double play_to_first_sound(int which, double& open_ms) {
     open_ms += double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     platform::mciSendStringA("play musica");
+    bool sounding = false;
     do {
         platform::vpi_Sleep(1);
         platform::mciSendStringA("status musica position", &reply, 200);
-    } while (std::atoll(reply.c_str()) <= 0 && timer.elapsed() < 10000);
+        sounding = std::atoll(reply.c_str()) > 0;
+    } while (!sounding && timer.elapsed() < 10000);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    platform::vpi_Sleep(1000);  // a second of music
+    if (sounding) platform::vpi_Sleep(1000);  // a second of music
     platform::mciSendStringA("close musica");
+    if (!sounding) return std::nullopt;
     return seconds;
 }
 
@@ -196,7 +205,7 @@ void render_whole_file(int which) {
 // The peak memory of one arm in a process of its own: this program started again with
 // "--peak-of ARM WHICH" (ARM "play" or "render"), which runs the arm once and prints the
 // resident memory before it and the process's peak, in MB. Nothing that another arm did in this
-// process counts. Negative when the worker failed.
+// process counts. Negative when the worker failed (or its MIDI never started).
 struct Peak {
     double before_mb = -1, peak_mb = -1;
 };
@@ -216,8 +225,8 @@ int peak_worker(const std::string& arm, int which) {
     folder();
     const double before = bench::status_mb("VmRSS:");
     double open_ms = 0;
-    if (arm == "play") play_to_first_sound(which, open_ms);
-    else render_whole_file(which);
+    if (arm == "play" && !play_to_first_sound(which, open_ms)) return 1;
+    if (arm != "play") render_whole_file(which);
     std::printf("%.1f %.1f\n", before, bench::status_mb("VmHWM:"));
     return 0;
 }
@@ -225,9 +234,18 @@ int peak_worker(const std::string& arm, int which) {
 void BM_MidiPlayToFirstSound(benchmark::State& state) {
     const int which = int(state.range(0));
     double open_ms = 0;
-    for (auto _ : state) state.SetIterationTime(play_to_first_sound(which, open_ms));
+    for (auto _ : state) {
+        const std::optional<double> seconds = play_to_first_sound(which, open_ms);
+        if (!seconds) {
+            bench::fail(state, "the MIDI never started: its position stood still for 10 s after \"play\"");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+    }
+    if (state.error_occurred()) return;
     state.counters["open_ms"] = open_ms / double(state.iterations());
     const Peak peak = peak_in_own_process("play", which);
+    if (peak.peak_mb < 0) return bench::fail(state, "the MIDI played alone for its peak memory never started");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
 }
@@ -237,6 +255,7 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
     const int which = int(state.range(0));
     for (auto _ : state) render_whole_file(which);
     const Peak peak = peak_in_own_process("render", which);
+    if (peak.peak_mb < 0) return bench::fail(state, "the render alone for its peak memory failed");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
 }
@@ -285,7 +304,7 @@ void animation_tick(Animation& a) { benchmark::DoNotOptimize(media::pulsanti_ani
 bool first_tick(benchmark::State& state, Animation& a) {
     shell::set_single(pagedb::database_pagina(), pagedb::list_fact("p_animati", std::vector{a.button}));
     if (media::pulsanti_animati(a.w)) return true;
-    state.SkipWithError("the animated button is not drawn");
+    bench::fail(state, "the animated button is not drawn");
     return false;
 }
 
@@ -324,30 +343,14 @@ void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     Animation& a = animation(int(state.range(1)));
     if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
-    using Clock = std::chrono::steady_clock;
-    const auto seconds = [](auto&& work) {
-        const auto start = Clock::now();
-        work();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    const auto draw = [&] {
-        if (in_turn) draw_next_frame(a);
-        else platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
-    };
-    std::vector<double> ratios;
-    bool tick_first = false;
-    for (auto _ : state) {
-        // The one to go first alternates, so that neither finds the caches as the other left them.
-        tick_first = !tick_first;
-        double tick_s = 0;
-        if (tick_first) tick_s = seconds([&] { animation_tick(a); });
-        const double draw_s = seconds(draw);
-        if (!tick_first) tick_s = seconds([&] { animation_tick(a); });
-        ratios.push_back(tick_s / draw_s);
-    }
-    state.counters["x_draw_median"] = bench::quantile(ratios, 0.5);
-    state.counters["x_draw_p10"] = bench::quantile(ratios, 0.1);
-    state.counters["x_draw_p90"] = bench::quantile(ratios, 0.9);
+    bench::arm_against_baseline(
+        state, "draw", [&] { return bench::seconds_of([&] { animation_tick(a); }); },
+        [&] {
+            return bench::seconds_of([&] {
+                if (in_turn) draw_next_frame(a);
+                else platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
+            });
+        });
 }
 BENCHMARK(BM_AnimationTickAgainstDraw)->ArgNames({"in_turn", "frames"})->ArgsProduct({{0, 1}, {60, 2}});
 
@@ -356,8 +359,5 @@ BENCHMARK(BM_AnimationTickAgainstDraw)->ArgNames({"in_turn", "frames"})->ArgsPro
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 4 && std::string(argv[1]) == "--peak-of") return peak_worker(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/checks.h"
 #include "bench/mixed_page.h"
 #include "bench/quantile.h"
 #include "pagedb/databases.h"
@@ -183,7 +184,7 @@ void BM_RapidJson(benchmark::State& state) {
         auto start = Clock::now();
         document.Parse(json.data(), json.size());
         state.SetIterationTime(seconds_since(start));
-        if (document.HasParseError()) state.SkipWithError("RapidJSON could not parse the page");
+        if (document.HasParseError()) bench::fail(state, "RapidJSON could not parse the page");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
     state.counters["json_bytes"] = static_cast<double>(json.size());
@@ -199,13 +200,13 @@ void BM_Simdjson(benchmark::State& state) {
     const simdjson::padded_string padded(json);
     simdjson::dom::parser parser;
     if (simdjson::dom::element root; parser.parse(padded).get(root))
-        state.SkipWithError("simdjson could not parse the page");
+        bench::fail(state, "simdjson could not parse the page");
     for (auto _ : state) {
         auto start = Clock::now();
         simdjson::dom::element root;
         auto error = parser.parse(padded).get(root);
         state.SetIterationTime(seconds_since(start));
-        if (error) state.SkipWithError("simdjson could not parse the page");
+        if (error) bench::fail(state, "simdjson could not parse the page");
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
@@ -225,7 +226,7 @@ void BM_LoadAgainstJson(benchmark::State& state) {
     const simdjson::padded_string padded(json);
     simdjson::dom::parser parser;
     if (simdjson::dom::element root; parser.parse(padded).get(root))
-        return state.SkipWithError("simdjson could not parse the page");
+        return bench::fail(state, "simdjson could not parse the page");
     Database& db = database_pagina();
     db.clear();
     load_text(db, text);
@@ -300,4 +301,4 @@ BENCHMARK(BM_LoadAgainstJson)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::run_benchmarks(argc, argv); }

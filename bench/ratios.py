@@ -21,11 +21,37 @@ whole repetition, so these ratios are not paired; the spread of the per-round ra
 only as a hint of the noise.
 """
 import json
+import re
 import statistics
 import sys
 
+# The parts of a run name that say how it was run rather than what it measured: a name may be
+# given without them (BM_PageAgainstBare/0 for BM_PageAgainstBare/0/min_time:2.000).
+HOW_RUN = re.compile(r"/(min_time|min_warmup_time|iterations|repeats|threads):[^/]*")
+
+
+def short(name):
+    return HOW_RUN.sub("", name)
+
+
+def resolve(names, name):
+    """The run name of the report that `name` gives, as written or without its how-run parts;
+    None when there is none."""
+    if name in names:
+        return name
+    matches = sorted(n for n in names if short(n) == short(name))
+    if len(matches) > 1:
+        sys.exit(f"{name} names several runs of the report: {', '.join(matches)}")
+    return matches[0] if matches else None
+
+
+def ratio(x):
+    """A ratio with three significant digits, so that small ones keep theirs (0.00123x, not 0.00x)."""
+    return f"{x:.3g}x" if abs(x) < 1 else f"{x:.2f}x"
+
 
 def runs_of(report, name):
+    name = resolve({b["run_name"] for b in report["benchmarks"]}, name) or name
     runs = [b for b in report["benchmarks"] if b.get("run_type") == "iteration" and b["run_name"] == name]
     if not runs:
         sys.exit(f"no repetitions of {name} in the report")
@@ -42,9 +68,9 @@ def split_pair(report, pair):
     """The two run names of NUMERATOR:DENOMINATOR; names may hold colons themselves
     (BM_Load/shape:1/plain:0), so the pair is cut at the colon that leaves two run names."""
     names = {b["run_name"] for b in report["benchmarks"]}
-    if pair in names:
+    if resolve(names, pair):
         return None
-    cuts = [i for i, c in enumerate(pair) if c == ":" and pair[:i] in names and pair[i + 1:] in names]
+    cuts = [i for i, c in enumerate(pair) if c == ":" and resolve(names, pair[:i]) and resolve(names, pair[i + 1:])]
     if len(cuts) != 1:
         sys.exit(f"{pair} is neither a run name of the report nor two joined by a colon")
     return pair[:cuts[0]], pair[cuts[0] + 1:]
@@ -60,13 +86,13 @@ def paired(report, name):
     arms = sorted({k[2:-7] for k in runs[0] if k.startswith("x_") and k.endswith("_median")})
     if not arms:
         sys.exit(f"{name} keeps no paired ratios (x_..._median counters)")
-    print(name)
+    print(resolve({b["run_name"] for b in runs}, name) or name)
     for arm in arms:
         med = [b[f"x_{arm}_median"] for b in runs]
         p10 = [b[f"x_{arm}_p10"] for b in runs]
         p90 = [b[f"x_{arm}_p90"] for b in runs]
-        print(f"  / {arm}: pairs' median {statistics.median(med):.2f}x (p10 {statistics.median(p10):.2f}x,"
-              f" p90 {statistics.median(p90):.2f}x; repetitions' medians {min(med):.2f}-{max(med):.2f}x"
+        print(f"  / {arm}: pairs' median {ratio(statistics.median(med))} (p10 {ratio(statistics.median(p10))},"
+              f" p90 {ratio(statistics.median(p90))}; repetitions' medians {ratio(min(med))}-{ratio(max(med))}"
               f" over {len(runs)})")
 
 
@@ -76,8 +102,8 @@ def apart(report, top, bottom):
     rounds = [x / y for x, y in zip(a, b)]
     print(f"{top} / {bottom} (not paired)")
     print(f"  {statistics.median(a):.3f} {unit} ({spread(a)}) / {statistics.median(b):.3f} {unit} ({spread(b)})"
-          f" = {statistics.median(a) / statistics.median(b):.2f}x;"
-          f" rounds: median {statistics.median(rounds):.2f}x, {min(rounds):.2f}-{max(rounds):.2f}x"
+          f" = {ratio(statistics.median(a) / statistics.median(b))};"
+          f" rounds: median {ratio(statistics.median(rounds))}, {ratio(min(rounds))}-{ratio(max(rounds))}"
           f" over {len(rounds)}")
 
 

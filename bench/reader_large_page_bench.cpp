@@ -11,7 +11,9 @@
 // in turn within each iteration (the first to go alternating) and reports the median ratio of the
 // pairs with its 10th and 90th percentiles. After each opening the worker compares the page
 // window's picture with the bare paint of the same page: "wrong_pixels" counts the pixels that
-// differ (expected 0), "modals" the modals other than the page's file choice (expected 0).
+// differ, at worst over the openings, "modals" the modals other than the page's file choice; the
+// run fails unless both are 0. BM_LargeFirstPageAgainstBare takes the page as the reader's first
+// page against its load and bare paint, each arm in a process of its own just started.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/checks.h"
 #include "bench/paired.h"
 #include "bench/picture_page.h"
 #include "bench/worker_process.h"
@@ -63,6 +67,11 @@ const bench::PicturePage& page_of(int objects) {
     return it->second;
 }
 std::string page_text(int objects) { return bench::picture_page_text(page_of(objects), 1000); }
+// The text of the page's file, which the reader reads: the page, or with PELAGRIN_BENCH_EMPTY a
+// page without objects, which the checks against the bare paint of the objects must catch.
+std::string file_text(int objects) {
+    return bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : page_text(objects);
+}
 
 // The course "corso" on drive C at `root`, which is also the program folder.
 void use_course(const QString& root) {
@@ -77,13 +86,13 @@ void make_course(const QString& root, int first_objects = 0) {
     QDir(root).mkpath("corso");
     const std::string course = (root + "/corso/").toStdString();
     const std::string first =
-        first_objects ? page_text(first_objects)
+        first_objects ? file_text(first_objects)
                       : bench::picture_page_text(bench::make_picture_page(4, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp",
                                                                           bench::kAllKinds),
                                                  1000);
     platform::write_bytes("C:\\corso\\indice.pag", first);
     if (!first_objects)
-        for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), page_text(objects));
+        for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), file_text(objects));
     bench::tile_image().save(QString::fromStdString(course + "tile.bmp"), "BMP");
     bench::placed_image().save(QString::fromStdString(course + "foto.bmp"), "BMP");
 }
@@ -177,9 +186,21 @@ public:
     double open(int objects) {
         double reply[3] = {};
         process_.ask(&objects, sizeof objects, reply, sizeof reply);
-        wrong = int(reply[1]);
+        wrong = std::max(wrong, int(reply[1]));
         modals = int(reply[2]);
         return reply[0] / 1e9;
+    }
+    // The wrong pixels at worst and the other modals of the openings since the last check; the
+    // run fails unless both are 0.
+    bool check(benchmark::State& state) {
+        state.counters["wrong_pixels"] = wrong;
+        state.counters["modals"] = modals;
+        const bool right = wrong == 0 && modals == 0;
+        if (!right)
+            bench::fail(state, "the page window's picture differs from the bare paint in " + std::to_string(wrong) +
+                                   " pixels, with " + std::to_string(modals) + " other modals");
+        wrong = 0;
+        return right;
     }
     int wrong = 0, modals = 0;
 
@@ -220,10 +241,13 @@ private:
     bench::BarePicturePaint bare_;
 };
 
-// The start route: a reader started in a process of its own (this program again, with
-// "--first-page ROOT N") on the course at ROOT, whose first page is the large page of N objects.
-// It prints the seconds from the task timer's tick that opens the first page to that page's first
-// complete paint, the wrong pixels and the other modals.
+// The start routes, each in a process of its own just started (this program again): with
+// "--first-page ROOT N" a reader started on the course at ROOT, whose first page is the large page
+// of N objects, prints the seconds from the task timer's tick that opens the first page to that
+// page's first complete paint, the wrong pixels and the other modals; with "--load-and-paint N"
+// the baseline prints the seconds of the page's load into the fresh process's storage and the
+// bare paint of its objects (the page's text and the bare paint's pictures made beforehand, as the
+// reader is set up before its tick).
 int first_page_worker(const QString& root, int objects) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
@@ -240,6 +264,13 @@ int first_page_worker(const QString& root, int objects) {
     return 0;
 }
 
+int load_and_paint_worker(int objects) {
+    platform::app_Ensure();
+    LoadAndPaint baseline(objects);
+    std::printf("%.6f\n", bench::seconds_of([&] { baseline.run(); }));
+    return 0;
+}
+
 // The course whose first page is the large page of `objects` objects, written once in the run.
 QString first_page_course(int objects) {
     static std::map<int, std::unique_ptr<QTemporaryDir>> courses;
@@ -251,30 +282,43 @@ QString first_page_course(int objects) {
     return dir->path();
 }
 
+// This program started again with `arguments`: the first line it printed ("" when none).
+std::string own_process_line(const std::string& arguments) {
+    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe " + arguments;
+    std::string line;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, out)) line = buffer;
+        ::pclose(out);
+    }
+    return line;
+}
+
 // A reader started on the course whose first page has `objects` objects: the seconds to its first
-// page's first complete paint; throws when the page did not show or showed wrong.
+// page's first complete paint (-1 when the page did not show), the wrong pixels and other modals.
 struct FirstPage {
     double seconds = -1;
     int wrong = -1, modals = -1;
 };
 FirstPage first_page_in_own_process(int objects) {
-    const std::string command = "/proc/" + std::to_string(::getpid()) + "/exe --first-page " +
-                                first_page_course(objects).toStdString() + " " + std::to_string(objects);
     FirstPage shown;
-    if (FILE* out = ::popen(command.c_str(), "r")) {
-        if (std::fscanf(out, "%lf %d %d", &shown.seconds, &shown.wrong, &shown.modals) != 3) shown = {};
-        ::pclose(out);
-    }
-    if (shown.seconds < 0) throw std::runtime_error("the first page did not show");
+    const std::string line =
+        own_process_line("--first-page " + first_page_course(objects).toStdString() + " " + std::to_string(objects));
+    if (std::sscanf(line.c_str(), "%lf %d %d", &shown.seconds, &shown.wrong, &shown.modals) != 3) shown = {};
     return shown;
+}
+double load_and_paint_in_own_process(int objects) {
+    double seconds = -1;
+    if (std::sscanf(own_process_line("--load-and-paint " + std::to_string(objects)).c_str(), "%lf", &seconds) != 1)
+        return -1;
+    return seconds;
 }
 
 // Argument: the objects of the page. The reader's opening alone.
 void BM_LargePageOpen(benchmark::State& state) {
     const int objects = int(state.range(0));
     for (auto _ : state) state.SetIterationTime(worker().open(objects));
-    state.counters["wrong_pixels"] = worker().wrong;
-    state.counters["modals"] = worker().modals;
+    worker().check(state);
 }
 
 void BM_LoadAndBarePaint(benchmark::State& state) {
@@ -292,37 +336,44 @@ void BM_LargePageAgainstBare(benchmark::State& state) {
     platform::app_Ensure();
     const int objects = int(state.range(0));
     LoadAndPaint baseline(objects);
+    // One opening first, untimed: a page that shows wrong fails the run before it is timed.
+    worker().open(objects);
+    if (!worker().check(state)) return;
     // The reader's F4 takes out the facts of the page before within its time, so the baseline
     // takes out those of its load before within its own.
     bench::arm_against_baseline(
         state, "bare", [&] { return worker().open(objects); },
         [&] { return bench::seconds_of([&] { baseline.clear_then_run(); }); });
-    state.counters["wrong_pixels"] = worker().wrong;
-    state.counters["modals"] = worker().modals;
+    worker().check(state);
 }
 
-// The large page as the reader's first page, each start in a process of its own, against the
-// page's load plus the bare paint.
+// The large page as the reader's first page against the page's load plus the bare paint, each
+// start in a process of its own; both arms pay a fresh process's first use of its memory.
 void BM_LargeFirstPageAgainstBare(benchmark::State& state) {
-    platform::app_Ensure();
     const int objects = int(state.range(0));
-    LoadAndPaint baseline(objects);
     first_page_course(objects);
-    FirstPage last;
+    int wrong = 0, modals = 0;
+    bool shown = true;
     bench::arm_against_baseline(
         state, "bare",
         [&] {
-            last = first_page_in_own_process(objects);
-            return last.seconds;
+            const FirstPage first = first_page_in_own_process(objects);
+            shown = shown && first.seconds >= 0;
+            wrong = std::max(wrong, first.wrong);
+            modals = std::max(modals, first.modals);
+            return first.seconds;
         },
         [&] {
-            // A reader just started holds no page before its first, so the baseline's load before
-            // is freed outside its time.
-            baseline.empty();
-            return bench::seconds_of([&] { baseline.run(); });
+            const double seconds = load_and_paint_in_own_process(objects);
+            shown = shown && seconds > 0;
+            return seconds;
         });
-    state.counters["wrong_pixels"] = last.wrong;
-    state.counters["modals"] = last.modals;
+    state.counters["wrong_pixels"] = wrong;
+    state.counters["modals"] = modals;
+    if (!shown) bench::fail(state, "a first page, or its baseline, did not run to its end");
+    else if (wrong || modals)
+        bench::fail(state, "the first page's picture differs from the bare paint in " + std::to_string(wrong) +
+                               " pixels, with " + std::to_string(modals) + " other modals");
 }
 
 BENCHMARK(BM_LargePageOpen)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -340,9 +391,7 @@ BENCHMARK(BM_LargeFirstPageAgainstBare)->Arg(100000)->Iterations(6)->Unit(benchm
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 4 && std::string(argv[1]) == "--first-page") return first_page_worker(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--load-and-paint") return load_and_paint_worker(std::atoi(argv[2]));
     worker();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

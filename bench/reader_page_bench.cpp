@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/checks.h"
 #include "bench/mixed_page.h"
 #include "bench/quantile.h"
 #include "bench/worker_process.h"
@@ -225,16 +226,17 @@ const char* check_both(benchmark::State& state) {
 
 // Argument 0: voduru in reader mode; 1: zureduv.
 void BM_ReaderPage(benchmark::State& state) {
-    if (const char* error = check_both(state)) return state.SkipWithError(error);
+    if (const char* error = check_both(state)) return bench::fail(state, error);
     Worker& w = worker(Program(state.range(0)));
     for (auto _ : state) state.SetIterationTime(w.update());
     state.counters["objects"] = kObjects;
     state.counters["modals"] = w.modals;
+    if (w.modals) bench::fail(state, "a modal showed while the page was updated");
 }
 BENCHMARK(BM_ReaderPage)->ArgName("zureduv")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ZureduvAgainstVoduru(benchmark::State& state) {
-    if (const char* error = check_both(state)) return state.SkipWithError(error);
+    if (const char* error = check_both(state)) return bench::fail(state, error);
     Worker& voduru = worker(kVoduru);
     Worker& zureduv = worker(kZureduv);
     std::vector<double> ratios;
@@ -251,6 +253,7 @@ void BM_ZureduvAgainstVoduru(benchmark::State& state) {
     state.counters["x_voduru_p10"] = bench::quantile(ratios, 0.1);
     state.counters["x_voduru_p90"] = bench::quantile(ratios, 0.9);
     state.counters["modals"] = voduru.modals + zureduv.modals;
+    if (voduru.modals + zureduv.modals) bench::fail(state, "a modal showed while the page was updated");
 }
 BENCHMARK(BM_ZureduvAgainstVoduru)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -258,10 +261,7 @@ BENCHMARK(BM_ZureduvAgainstVoduru)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
     worker(kVoduru);
     worker(kZureduv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

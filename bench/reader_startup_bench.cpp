@@ -20,11 +20,14 @@
 // With "large OBJECTS" after the starts: zureduv alone, started on a course whose first page is the
 // benchmarks' large page of background and picture objects (bench/picture_page.h), to that page
 // shown: its pixels as the bare QPainter paint of the same objects gives them, looked at every
-// 5 ms in a band of rows, then checked on the whole page ("page pixels as painted bare", expected
-// 100 %); and on a first page of 4 such objects, the start alone. Against the page's load into
-// fresh storage and its bare paint in this process, taken in each round: the large page's time
-// over its load, and the time the large page adds to the start (large less 4-object page) over
-// its load plus bare paint. When PELAGRIN_E2E_ZUREDUV_BEFORE names another build of zureduv,
+// 5 ms in a band of rows, then checked on the whole page ("page pixels as painted bare"; the run
+// fails unless all are); and on a first page of 4 such objects, the start alone. Against the
+// page's load into fresh storage and its bare paint in this process, each the median of 5 taken in
+// each round: the large page's time over its load, and the time the large page adds to the start
+// (large less 4-object page) over its load plus bare paint. A mixed page has no bare paint: it is
+// shown once its frame stands still, and no share of its pixels is measured. With
+// PELAGRIN_BENCH_EMPTY the course's first page holds no objects, which the check must catch.
+// When PELAGRIN_E2E_ZUREDUV_BEFORE names another build of zureduv,
 // that build is started too, the one to go first alternating, and the ratio of the two builds'
 // times to the large page is printed (for a before/after run).
 //
@@ -48,6 +51,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "bench/checks.h"
 #include "bench/mixed_page.h"
 #include "bench/picture_page.h"
 #include "bench/quantile.h"
@@ -207,7 +211,8 @@ public:
     bool mixed() const { return mixed_; }
     // The course's first page and its pictures, beside it.
     void write(const std::string& folder) const {
-        std::ofstream(folder + "/indice.pag", std::ios::binary) << text_;
+        std::ofstream(folder + "/indice.pag", std::ios::binary)
+            << (bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : text_);
         bench::tile_image().save(QString::fromStdString(folder + "/tile.bmp"), "BMP");
         bench::placed_image().save(QString::fromStdString(folder + "/foto.bmp"), "BMP");
     }
@@ -220,25 +225,32 @@ public:
             for (int x = 0; x < shot.width; ++x) same += shot.at(x, y) == (look_.pixel(x, top + y) & 0xFFFFFF);
         return double(same) / (double(shot.width) * rows);
     }
-    // Seconds of the bare paint of the page's objects.
-    double bare_paint_seconds() const {
-        bench::BarePicturePaint bare(page_, bench::tile_image(), bench::placed_image(),
-                                     QSize(e2e::kPageWidth, e2e::kPageHeight));
-        const auto start = Clock::now();
-        bare.paint();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+    // Seconds of the bare paint of the page's objects, the median of `times`.
+    double bare_paint_seconds(int times) const {
+        std::vector<double> seconds;
+        for (int i = 0; i < times; ++i) {
+            bench::BarePicturePaint bare(page_, bench::tile_image(), bench::placed_image(),
+                                         QSize(e2e::kPageWidth, e2e::kPageHeight));
+            const auto start = Clock::now();
+            bare.paint();
+            seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        return bench::quantile(seconds, 0.5);
     }
-    // Seconds of the page's load into fresh storage.
-    double load_seconds() const {
+    // Seconds of the page's load into fresh storage, the median of `times`.
+    double load_seconds(int times) const {
         auto& db = pagedb::database_pagina();
+        std::vector<double> seconds;
+        for (int i = 0; i < times; ++i) {
+            db.clear();
+            db.drop_spares();
+            const auto start = Clock::now();
+            pagedb::load_text(db, text_);
+            seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
         db.clear();
         db.drop_spares();
-        const auto start = Clock::now();
-        pagedb::load_text(db, text_);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        db.clear();
-        db.drop_spares();
-        return seconds;
+        return bench::quantile(seconds, 0.5);
     }
 
 private:
@@ -248,8 +260,10 @@ private:
     QImage look_;
 };
 
+// The time to the page shown and the share of its pixels as painted bare (none for a mixed page).
 struct LargeShown {
-    double ms = -1, share = 0;
+    double ms = -1;
+    std::optional<double> share;
 };
 
 // The seconds of CPU the process has used, or -1 when it has gone.
@@ -298,7 +312,7 @@ double ms_to_settled(e2e::ZureduvSession& s) {
 LargeShown start_on_large_page(const LargePage& page, const std::string& executable) {
     ::setenv("PELAGRIN_E2E_ZUREDUV", executable.c_str(), 1);
     e2e::ZureduvSession s(false, [&](const std::string& folder) { page.write(folder); });
-    if (page.mixed()) return LargeShown{ms_to_settled(s), 1};
+    if (page.mixed()) return LargeShown{ms_to_settled(s), std::nullopt};
     constexpr int kBandTop = 200, kBandRows = 16;
     LargeShown shown;
     const auto origin = s.wait_for_page(
@@ -313,11 +327,12 @@ LargeShown start_on_large_page(const LargePage& page, const std::string& executa
 struct BuildArm {
     std::string executable;
     std::vector<double> large_ms, small_ms, over_load, page_over_bare;
-    double share = 1;
+    std::optional<double> share;  // the lowest share of the pages' pixels as painted bare
     bool start(const LargePage& large, const LargePage& small, double load_ms, double bare_ms) {
         const LargeShown l = start_on_large_page(large, executable), s = start_on_large_page(small, executable);
         if (l.ms < 0 || s.ms < 0) return false;
-        share = std::min({share, l.share, s.share});
+        for (const std::optional<double>& shown : {l.share, s.share})
+            if (shown) share = std::min(share.value_or(1.0), *shown);
         large_ms.push_back(l.ms);
         small_ms.push_back(s.ms);
         over_load.push_back(l.ms / load_ms);
@@ -332,20 +347,26 @@ void ratio(const char* what, const std::vector<double>& pairs) {
 }
 
 void report_build(const char* name, const BuildArm& arm) {
-    std::printf("%s (%s): page pixels as painted bare: %.1f %%\n", name, arm.executable.c_str(), 100 * arm.share);
+    std::printf("%s (%s)", name, arm.executable.c_str());
+    if (arm.share) std::printf(": page pixels as painted bare: %.1f %%", 100 * *arm.share);
+    std::printf("\n");
     report("  to the large page shown", arm.large_ms);
     report("  to the 4-object page shown", arm.small_ms);
     ratio("  large page shown / load", arm.over_load);
-    ratio("  (large - 4-object) / (load + bare paint)", arm.page_over_bare);
+    // A mixed page has no bare paint (its share is not measured either).
+    if (arm.share) ratio("  (large - 4-object) / (load + bare paint)", arm.page_over_bare);
 }
 
 int large_page_run(int runs, int objects, bool mixed) {
     const LargePage large(objects, mixed), small(4, mixed);
     const char* before_build = std::getenv("PELAGRIN_E2E_ZUREDUV_BEFORE");
-    BuildArm now{ZUREDUV_PATH, {}, {}, {}, {}}, before{before_build ? before_build : "", {}, {}, {}, {}};
+    BuildArm now{ZUREDUV_PATH, {}, {}, {}, {}, {}}, before{before_build ? before_build : "", {}, {}, {}, {}, {}};
     std::vector<double> load_ms, bare_ms, now_over_before;
+    // A load timed once a round ranged over 50 times its median on a busy machine: each round
+    // takes the median of several, as the page's time it divides is that of a whole start.
+    constexpr int kTimesARound = 5;
     for (int run = 0; run < runs; ++run) {
-        const double load = 1000 * large.load_seconds(), bare = 1000 * large.bare_paint_seconds();
+        const double load = 1000 * large.load_seconds(kTimesARound), bare = 1000 * large.bare_paint_seconds(kTimesARound);
         bool shown = true;
         if (!before.executable.empty() && run % 2 == 1) shown = before.start(large, small, load, bare);
         shown = shown && now.start(large, small, load, bare);
@@ -360,13 +381,19 @@ int large_page_run(int runs, int objects, bool mixed) {
     }
     std::printf("%d starts each on a first %s page of %d objects and on one of 4, looked at every %lld ms%s\n", runs,
                 mixed ? "mixed" : "picture", objects, static_cast<long long>(kPoll.count()),
-                mixed ? ", shown when settled (no bare paint: the bare-paint ratio is not meaningful)" : "");
-    report("load into fresh storage", load_ms);
-    report("bare paint", bare_ms);
+                mixed ? ", shown when settled (no bare paint)" : "");
+    report("load (a round's median of 5)", load_ms);
+    if (!mixed) report("bare paint (a round's median of 5)", bare_ms);
     report_build("zureduv", now);
-    if (before.executable.empty()) return 0;
-    report_build("zureduv before", before);
-    ratio("large page shown, zureduv / before", now_over_before);
+    if (!before.executable.empty()) {
+        report_build("zureduv before", before);
+        ratio("large page shown, zureduv / before", now_over_before);
+    }
+    for (const BuildArm* arm : {&now, &before})
+        if (arm->share && *arm->share < 1.0) {
+            std::cerr << arm->executable << ": a first page's pixels were not all as painted bare\n";
+            return 1;
+        }
     return 0;
 }
 

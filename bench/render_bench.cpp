@@ -8,7 +8,8 @@
 // against painting their lines, polygons, rectangles, ellipses and arcs straight with QPainter.
 // The `...AgainstBare` benchmarks take the page update and the bare paint in turn within each
 // iteration, so that both see the same machine, and give the median ratio of the pairs with its
-// 10th and 90th percentiles.
+// 10th and 90th percentiles. Every benchmark of a page update first checks the window's picture
+// against the bare paint's ("differing_share") and fails the run when the page painted otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "bench/offscreen_main.h"
+#include "bench/painted.h"
 #include "bench/picture_page.h"
 #include "bench/paired.h"
 #include "pagedb/databases.h"
@@ -29,6 +31,7 @@
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/app.h"
+#include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
@@ -72,6 +75,8 @@ struct Setup {
     bench::PicturePage pages[kAllKinds + 1];
     std::vector<pagedb::OggettoG> drawings = make_drawings();
     QImage tile = bench::tile_image(), placed = bench::placed_image();
+    // The page files hold no objects (PELAGRIN_BENCH_EMPTY), the bare paints keep theirs.
+    bool empty = bench::empty_input();
 
     Setup() {
         platform::app_Ensure();
@@ -82,9 +87,10 @@ struct Setup {
         placed.save(dir.filePath("corso/foto.bmp"));
         for (int kind = 0; kind <= kAllKinds; ++kind) {
             pages[kind] = bench::make_picture_page(kObjects, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp", kind);
-            platform::write_bytes(page_file(kind), bench::picture_page_text(pages[kind]));
+            platform::write_bytes(page_file(kind), bench::picture_page_text(empty ? bench::PicturePage{} : pages[kind]));
         }
-        platform::write_bytes(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawings)) + "\r\n");
+        const std::vector<pagedb::OggettoG> drawn = empty ? std::vector<pagedb::OggettoG>{} : drawings;
+        platform::write_bytes(kDrawingsFile, pagedb::term_to_string(pagedb::list_fact("disegni", drawn)) + "\r\n");
         pagedb::rimetti_tutto(Term::binary(""));
         shell::set_single(pagedb::database_stato(), shell::str_fact("pagine_proibite", "non proibite"));
         // Every page is updated in author mode, whichever benchmark runs first.
@@ -114,11 +120,26 @@ public:
         pagedb::database_stato().remove_all("struttura_unica");
         shell::carica_la_pagina(w_, file_);
     }
-    // The first update, untimed; false when the page file does not read as facts, so that a
-    // benchmark never times a page that stops at its first bad line.
-    bool first_update() {
+    // The first update, untimed, then its picture against the bare paint's; false, failing the
+    // run, when the page file does not read as facts (a benchmark never times a page that stops at
+    // its first bad line) or the page painted otherwise than the bare paint.
+    template <class Bare>
+    bool first_update(benchmark::State& state, Bare& bare) {
         update();
-        return pagedb::reads_as_facts(pagedb::database_pagina(), platform::read_bytes(file_));
+        if (!pagedb::reads_as_facts(pagedb::database_pagina(), platform::read_bytes(file_))) {
+            bench::fail(state, "the page file did not load");
+            return false;
+        }
+        bare.paint();
+        return bench::check_painted(state, image(), bare.image(), qRgb(255, 255, 255), Bare::kMatch,
+                                    Bare::kMostDiffering);
+    }
+    // The window's picture as painted.
+    QImage image() const {
+        const platform::Picture picture = platform::pict_GetFromWin(w_, platform::win_GetClientRect(w_));
+        QImage painted = platform::pict_Image(picture);
+        platform::pict_Destroy(picture);
+        return painted;
     }
 
 private:
@@ -126,18 +147,22 @@ private:
     platform::Window w_;
 };
 
+// The same objects painted straight from decoded images and worked-out gradient bands: the
+// page paints the same colours pixel for pixel.
+class BarePaint : public bench::BarePicturePaint {
+public:
+    static constexpr bench::Match kMatch = bench::Match::colours;
+    static constexpr double kMostDiffering = 0;
+    explicit BarePaint(int kind) : BarePicturePaint(setup().pages[kind], setup().tile, setup().placed) {}
+};
+
 void BM_PageUpdate(benchmark::State& state) {
     setup();
     PageUpdate page(page_file(int(state.range(0))));
-    if (!page.first_update()) return state.SkipWithError("the page file did not load");
+    BarePaint bare(int(state.range(0)));
+    if (!page.first_update(state, bare)) return;
     for (auto _ : state) page.update();
 }
-
-// The same objects painted straight from decoded images and worked-out gradient bands.
-class BarePaint : public bench::BarePicturePaint {
-public:
-    explicit BarePaint(int kind) : BarePicturePaint(setup().pages[kind], setup().tile, setup().placed) {}
-};
 
 void BM_BarePaint(benchmark::State& state) {
     BarePaint bare(int(state.range(0)));
@@ -157,16 +182,8 @@ void BM_PageAgainstBare(benchmark::State& state) {
     PageUpdate page(page_file(int(state.range(0))));
     BarePaint bare(int(state.range(0)));
     // The first update registers the pictures and makes the window's image.
-    if (!page.first_update()) return state.SkipWithError("the page file did not load");
+    if (!page.first_update(state, bare)) return;
     page_against_bare(state, page, bare);
-}
-
-// The drawings page updated as a page window does it (read, build, paint, register in author mode).
-void BM_DrawingsUpdate(benchmark::State& state) {
-    setup();
-    PageUpdate page(kDrawingsFile);
-    if (!page.first_update()) return state.SkipWithError("the page file did not load");
-    for (auto _ : state) page.update();
 }
 
 Qt::BrushStyle bare_brush(int pattern) {
@@ -195,6 +212,9 @@ void bare_call(QPainter& p, const render::ShapeCall& c) {
 // The same primitives painted straight with QPainter, their points worked out beforehand.
 class BareDrawings {
 public:
+    // The page draws the same figures, its lines and curves rasterised otherwise in places.
+    static constexpr bench::Match kMatch = bench::Match::coverage;
+    static constexpr double kMostDiffering = 0.25;
     BareDrawings() : target_(kWidth, kHeight, QImage::Format_RGB32) {
         for (const pagedb::OggettoG& o : setup().drawings) {
             const platform::Rct r{o.rect.left, o.rect.top, o.rect.right, o.rect.bottom};
@@ -202,6 +222,7 @@ public:
                              QBrush(qcolour(o.fill_color), bare_brush(*render::motivo_del_riempimento(o.fill))),
                              *render::chiamate_figura(o.shape, r)});
         }
+        target_.fill(Qt::white);
     }
     void paint() {
         QPainter p(&target_);
@@ -213,6 +234,7 @@ public:
         p.end();
         benchmark::DoNotOptimize(target_.constBits());
     }
+    const QImage& image() const { return target_; }
 
 private:
     struct Bare {
@@ -224,6 +246,15 @@ private:
     QImage target_;
 };
 
+// The drawings page updated as a page window does it (read, build, paint, register in author mode).
+void BM_DrawingsUpdate(benchmark::State& state) {
+    setup();
+    PageUpdate page(kDrawingsFile);
+    BareDrawings bare;
+    if (!page.first_update(state, bare)) return;
+    for (auto _ : state) page.update();
+}
+
 void BM_DrawingsBarePaint(benchmark::State& state) {
     BareDrawings bare;
     for (auto _ : state) bare.paint();
@@ -233,7 +264,7 @@ void BM_DrawingsAgainstBare(benchmark::State& state) {
     setup();
     PageUpdate page(kDrawingsFile);
     BareDrawings bare;
-    if (!page.first_update()) return state.SkipWithError("the page file did not load");
+    if (!page.first_update(state, bare)) return;
     page_against_bare(state, page, bare);
 }
 

@@ -90,7 +90,7 @@ void BM_LoadIntoBox(benchmark::State& state) {
     platform::write_bytes("C:\\doc.txt", plain ? d.plain : d.rtf);
     QTextDocument* document = platform::ter_widget(s.box).text_document();
     for (auto _ : state) {
-        if (!platform::ReadTerFile(s.box, "C:\\doc.txt")) state.SkipWithError("the document was not read");
+        if (!platform::ReadTerFile(s.box, "C:\\doc.txt")) bench::fail(state, "the document was not read");
         benchmark::DoNotOptimize(document->documentLayout()->documentSize());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plain ? d.plain.size() : d.rtf.size()));
@@ -110,7 +110,7 @@ void pairs_in_turn(benchmark::State& state, const char* first, const char* secon
     QTextDocument* document = platform::ter_widget(s.box).text_document();
     const auto load = [&](const char* file) {
         const auto start = std::chrono::steady_clock::now();
-        if (!platform::ReadTerFile(s.box, file)) state.SkipWithError("the document was not read");
+        if (!platform::ReadTerFile(s.box, file)) bench::fail(state, "the document was not read");
         benchmark::DoNotOptimize(document->documentLayout()->documentSize());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
