@@ -43,7 +43,8 @@ struct Setup {
         platform::clock_UseVirtual(true);
         platform::set_drive_root('C', dir.path());
         platform::set_program_folder_host(dir.path());
-        platform::write_bytes(kPage, bench::text_page_text(items));
+        // PELAGRIN_BENCH_EMPTY: the page file holds no texts, the bare paint keeps them.
+        platform::write_bytes(kPage, bench::text_page_text(bench::empty_input() ? std::vector<bench::BenchText>{} : items));
         pagedb::rimetti_tutto(Term::binary(""));
         render::install();
         text_controls::install();
