@@ -153,7 +153,7 @@ DialogResource progression_dialog() {
     return {10053, "Tipo Avanzamento", "Times New Roman", 11, 70, 50, 300, 150,
             {
                 ctl(10054, K::Static, 6, 6, 200, 12, "Pulsante per l'avanzamento  :"),
-                ctl(10062, K::GroupBox, 6, 22, 200, 90),
+                ctl(10062, K::GroupBox, 6, 22, 200, 96),
                 ctl(10055, K::Radio, 12, 30, 110, 12, "Sequenziale"),
                 ctl(10056, K::Radio, 12, 50, 110, 12, "Casuale"),
                 disabled(ctl(10066, K::Static, 124, 51, 14, 10, "Da")),
@@ -170,7 +170,7 @@ DialogResource progression_dialog() {
                 disabled(ctl(10070, K::Edit, 178, 90, 22, 11, "10")),
                 disabled(ctl(10063, K::Static, 124, 102, 30, 10, "Attesa")),
                 disabled(ctl(10060, K::Edit, 156, 101, 44, 11, "20000")),
-                ctl(10074, K::GroupBox, 212, 60, 80, 52),
+                ctl(10074, K::GroupBox, 212, 60, 80, 58),
                 disabled(ctl(10072, K::Static, 220, 76, 30, 10, "Voto")),
                 disabled(ctl(10073, K::Edit, 250, 75, 30, 11, "20")),
                 ctl(1, K::DefPushButton, 120, 124, 52, 15, "&Avanti"),

@@ -57,7 +57,7 @@ DialogResource image_dialog() {
 }
 
 DialogResource button_dialog() {
-    return {10366, "Pulsanti", "Times New Roman", 8, 30, 20, 224, 204,
+    return {10366, "Pulsanti", "Times New Roman", 8, 30, 20, 224, 212,
             {
                 ctl(10367, K::PushButton, 4, 4, 40, 12, "File..."),  // Enter stays with "&Applica"
                 ctl(10370, K::Edit, 48, 4, 172, 12),
@@ -81,11 +81,11 @@ DialogResource button_dialog() {
                 ctl(10397, K::ListBox, 8, 118, 56, 42),
                 ctl(10399, K::GroupBox, 72, 68, 148, 44, "Scegli la Finestra"),
                 ctl(10375, K::ListBox, 76, 78, 140, 30),
-                ctl(10382, K::GroupBox, 72, 114, 148, 70, "Azioni del mouse e del pulsante"),
+                ctl(10382, K::GroupBox, 72, 114, 148, 63, "Azioni del mouse e del pulsante"),
                 ctl(10386, K::Radio, 76, 124, 34, 10, "Down"),
-                ctl(10387, K::Radio, 110, 124, 30, 10, "Up"),
-                ctl(10388, K::Radio, 140, 124, 40, 10, "Move in"),
-                ctl(10389, K::Radio, 180, 124, 40, 10, "Move out"),
+                ctl(10387, K::Radio, 110, 124, 26, 10, "Up"),
+                ctl(10388, K::Radio, 136, 124, 38, 10, "Move in"),
+                ctl(10389, K::Radio, 174, 124, 42, 10, "Move out"),
                 ctl(10383, K::Static, 76, 137, 30, 9, "Grafica"),
                 ctl(10390, K::DropDown, 108, 136, 108, 12),
                 ctl(10384, K::Static, 76, 150, 30, 9, "Azione"),
@@ -96,13 +96,13 @@ DialogResource button_dialog() {
                 ctl(10393, K::Edit, 36, 168, 32, 11),
                 ctl(10396, K::PushButton, 4, 181, 30, 11, "Testo"),
                 ctl(10395, K::Edit, 36, 181, 32, 11),
-                ctl(10376, K::PushButton, 72, 174, 40, 11, "Anteprima"),
-                ctl(10377, K::Edit, 114, 174, 32, 11),
-                ctl(10378, K::Edit, 148, 174, 32, 11),
-                ctl(10379, K::Edit, 182, 174, 32, 11),
-                ctl(1, K::DefPushButton, 72, 188, 46, 13, "&Applica"),
-                ctl(2, K::PushButton, 122, 188, 46, 13, "&Cancella"),
-                ctl(3, K::PushButton, 172, 188, 46, 13, "&Aiuto"),
+                ctl(10376, K::PushButton, 72, 181, 40, 11, "Anteprima"),
+                ctl(10377, K::Edit, 114, 181, 32, 11),
+                ctl(10378, K::Edit, 148, 181, 32, 11),
+                ctl(10379, K::Edit, 182, 181, 32, 11),
+                ctl(1, K::DefPushButton, 72, 196, 46, 13, "&Applica"),
+                ctl(2, K::PushButton, 122, 196, 46, 13, "&Cancella"),
+                ctl(3, K::PushButton, 172, 196, 46, 13, "&Aiuto"),
             }};
 }
 

@@ -1,7 +1,8 @@
 // Every dialog template of the program drawn offscreen with the font its dialog is drawn with:
 // every text fits its control, no two controls overlap unless their template rectangles do (a
-// closed drop-down list one line high), every control lies inside its dialog, the layout picture
-// shows whole in its picture control and every icon control shows its icon.
+// closed drop-down list one line high), every control lies inside its dialog, no shown control
+// crosses the title or a line of a group box as drawn, the layout picture shows whole in its
+// picture control and every icon control shows its icon.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -67,6 +68,24 @@ QStringList wrapped(const QString& text, const QFont& font, int width) {
     return lines;
 }
 
+// The width of the widest of `lines`, its spaces at either end left out.
+int widest(const QStringList& lines, const QFontMetrics& metrics) {
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+    return width;
+}
+
+// Where the style puts the text of a push button, check box or radio button.
+QRect button_text_room(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(contents, &option, button);
+}
+
 // What is wrong with the way a control shows its text (its text cut on the right or below), or
 // nothing. The room is what the style leaves for the text in the control's rectangle.
 std::string text_fault(QWidget* w) {
@@ -82,8 +101,7 @@ std::string text_fault(QWidget* w) {
         if (label->text().isEmpty()) return "";
         const QRect room = label->contentsRect();
         const QStringList lines = wrapped(label->text(), label->font(), room.width());
-        int width = 0;
-        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+        const int width = widest(lines, metrics);
         // The last line needs room down to its lowest ink only.
         const int height = int(lines.size() - 1) * metrics.height() + metrics.ascent() +
                            std::max(0, metrics.tightBoundingRect(lines.back()).bottom() + 1);
@@ -101,15 +119,7 @@ std::string text_fault(QWidget* w) {
         const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
         return cut(box->title(), QRect(label.left(), 0, box->width() - label.left(), box->height()));
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QCheckBox*>(w)) contents = QStyle::SE_CheckBoxContents;
-        if (qobject_cast<QRadioButton*>(w)) contents = QStyle::SE_RadioButtonContents;
-        return cut(button->text(), button->style()->subElementRect(contents, &option, button));
-    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return cut(button->text(), button_text_room(button));
     return "";
 }
 
@@ -166,10 +176,11 @@ TEST_F(DialogTemplates, EveryTemplateReadsWholeInItsFont) {
     }
 }
 
-// The frame lines of a group box as its widget draws them, found in its pixels (those that differ
-// from the dialog's background at its top-left corner), in the widget's coordinates: the first row
-// drawn from the top (looked for near the right end, away from the title), the first and last
-// columns drawn three quarters down, the last row drawn in the middle.
+// The lines of a group box as its widget draws them, found in its pixels (those that differ from
+// the dialog's background at its top-left corner), in the widget's coordinates: the top line is
+// the first row drawn left of the title, the left and right lines the first and last columns
+// drawn three quarters down, the bottom line the last row drawn in the middle. Each line is a
+// dark line with a light one beside it inside, so two pixels wide.
 struct FrameLines {
     int top = -1, left = -1, right = -1, bottom = -1;
 };
@@ -178,9 +189,9 @@ FrameLines frame_lines(QWidget* box) {
     const QImage seen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb outside = seen.pixel(0, 0);
     FrameLines lines;
-    const int column = seen.width() - 4, row = (seen.height() * 3) / 4;
+    const int row = (seen.height() * 3) / 4;
     for (int y = 0; y < seen.height() && lines.top < 0; ++y)
-        if (seen.pixel(column, y) != outside) lines.top = y;
+        if (seen.pixel(3, y) != outside) lines.top = y;
     for (int x = 0; x < seen.width() && lines.left < 0; ++x)
         if (seen.pixel(x, row) != outside) lines.left = x;
     for (int x = seen.width() - 1; x >= 0 && lines.right < 0; --x)
@@ -190,41 +201,66 @@ FrameLines frame_lines(QWidget* box) {
     return lines;
 }
 
-// Half the height of a dialog font's text, in vertical dialog units (eight to the text's height):
-// where the top line of a group box's frame runs below the top of its rectangle.
-constexpr int kTitleMiddle = 4;
+// Where a group box draws, in the dialog's coordinates: its title with the top line (every row
+// down to the top line's light pixel, the box's whole width) and its other three lines.
+struct Band {
+    const char* what;
+    QRect where;
+};
 
-// For every group box of every template: a control that lies inside the box's rectangle and that
-// the template keeps off one of the frame's lines (below the title's middle, right of the left
-// edge, left of the right edge, above the bottom edge) does not touch that line as drawn.
-TEST_F(DialogTemplates, NoControlTouchesTheFrameOfItsGroupBox) {
+std::vector<Band> drawn_bands(QWidget* box) {
+    const FrameLines l = frame_lines(box);
+    const QPoint at = box->pos();
+    const int below_top = l.top + 2;
+    return {{"on the title or the top line", QRect(0, 0, box->width(), below_top).translated(at)},
+            {"on the left line", QRect(l.left, 0, 2, box->height()).translated(at)},
+            {"on the right line", QRect(l.right - 1, 0, 2, box->height()).translated(at)},
+            {"on the bottom line", QRect(0, l.bottom - 1, box->width(), 2).translated(at)}};
+}
+
+// The room a control shows itself in: its widget, and where its text needs more (a static text
+// or the text beside a check box or radio button, which start at the left), the room the text
+// needs from the widget's top-left corner.
+QRect shown_room(QWidget* w) {
+    QSize need;
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = wrapped(label->text(), label->font(), label->contentsRect().width());
+        need = QSize(widest(lines, metrics), int(lines.size()) * metrics.height());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !qobject_cast<QPushButton*>(w)) {
+        const int text = QFontMetrics(button->font()).horizontalAdvance(shown(button->text()));
+        need = QSize(button_text_room(button).left() + text, w->height());
+    }
+    return need.isValid() ? w->geometry().united(QRect(w->pos(), need)) : w->geometry();
+}
+
+// For every group box of every template, as its dialog is drawn: no shown control crosses the
+// box's title, its top line or any of its other lines. A control lies wholly inside the frame or
+// wholly off the box; its text too, where it needs more room than its widget has.
+TEST_F(DialogTemplates, NoShownControlCrossesTheLinesOfAGroupBox) {
     int boxes = 0;
     for (const DialogResource& d : resources::all_dialog_resources()) {
         const Window dialog = open(d);
+        platform::flush_events();
         const std::vector<Window> controls = platform::win_children(dialog);
         ASSERT_EQ(controls.size(), d.controls.size());
         for (std::size_t g = 0; g < controls.size(); ++g) {
-            const DialogControl& box = d.controls[g];
-            if (box.kind != DialogControl::Kind::GroupBox || !box.visible) continue;
-            SCOPED_TRACE(std::to_string(d.id) + " " + d.title + ", group box \"" + box.text + "\"");
+            QWidget* box = widget_of(controls[g]);
+            if (!qobject_cast<QGroupBox*>(box) || !box->isVisible()) continue;
+            SCOPED_TRACE(std::to_string(d.id) + " " + d.title + ", group box \"" + d.controls[g].text + "\"");
             ++boxes;
-            QWidget* frame = widget_of(controls[g]);
-            const FrameLines lines = frame_lines(frame);
-            ASSERT_GE(lines.top, 0);
-            const QPoint at = frame->pos();
-            const QRect top(at.x(), at.y() + lines.top, frame->width(), 1);
-            const QRect left(at.x() + lines.left, at.y() + lines.top, 1, frame->height() - lines.top);
-            const QRect right(at.x() + lines.right, at.y() + lines.top, 1, frame->height() - lines.top);
-            const QRect bottom(at.x(), at.y() + lines.bottom, frame->width(), 1);
+            const std::vector<Band> bands = drawn_bands(box);
+            ASSERT_GE(frame_lines(box).top, 0);
             for (std::size_t i = 0; i < controls.size(); ++i) {
-                const DialogControl& c = d.controls[i];
-                if (i == g || !c.visible || !units(box).contains(units(c))) continue;
-                SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
-                const QRect r = widget_of(controls[i])->geometry();
-                if (c.y > box.y + kTitleMiddle) { EXPECT_FALSE(r.intersects(top)) << "on the top line"; }
-                if (c.x > box.x) { EXPECT_FALSE(r.intersects(left)) << "on the left line"; }
-                if (c.x + c.w < box.x + box.w) { EXPECT_FALSE(r.intersects(right)) << "on the right line"; }
-                if (c.y + c.h < box.y + box.h) { EXPECT_FALSE(r.intersects(bottom)) << "on the bottom line"; }
+                QWidget* w = widget_of(controls[i]);
+                if (i == g || !w->isVisible()) continue;
+                const QRect room = shown_room(w);
+                for (const Band& band : bands) {
+                    EXPECT_FALSE(room.intersects(band.where))
+                        << "control " << d.controls[i].id << " \"" << d.controls[i].text << "\" at "
+                        << room.x() << "," << room.y() << " " << room.width() << "x" << room.height() << " "
+                        << band.what;
+                }
             }
         }
         platform::win_Destroy(dialog);

@@ -32,10 +32,10 @@ bool fill_popup_text(VoduruSession& s) {
 bool make_button_with_popup(VoduruSession& s, ScreenPoint origin) {
     const auto d = open_button_with_picture(s, origin, "bottone.bmp", kMagenta, kPictureWidth - 4);
     if (!d) return false;
-    click(s.display(), control(*d, 140, 124, 40, 10));  // the "Move in" state
+    click(s.display(), control(*d, 136, 124, 38, 10));  // the "Move in" state
     click(s.display(), control(*d, 4, 181, 30, 11));    // "Testo"
     if (!fill_popup_text(s)) return false;
-    return press_until_closed(s, control(*d, 72, 188, 46, 13), "Pulsanti");  // "&Applica"
+    return press_until_closed(s, control(*d, 72, 196, 46, 13), "Pulsanti");  // "&Applica"
 }
 
 TEST(PopupText, APopUpTextMadeThroughItsDialogShowsUnderTheButtonOnHover) {

@@ -22,7 +22,7 @@ constexpr const char* kTargetPage = "sfondo([colore(65280,0,0,640,480)],[])\r\n"
 bool make_button(VoduruSession& s, ScreenPoint origin) {
     const auto d = open_button_with_picture(s, origin, "bottone.bmp", kMagenta, kPictureWidth - 4);
     if (!d) return false;
-    click(s.display(), control(*d, 110, 124, 30, 10));  // the "Up" state
+    click(s.display(), control(*d, 110, 124, 26, 10));  // the "Up" state
     // "Azione": its list opened by the keyboard, the seventh entry "altra pagina" taken.
     click(s.display(), control(*d, 108, 149, 90, 12));
     key(s.display(), XK_F4);
@@ -30,7 +30,7 @@ bool make_button(VoduruSession& s, ScreenPoint origin) {
     for (int i = 0; i < 6; ++i) key(s.display(), XK_Down);
     key(s.display(), XK_Return);
     if (!answer_file_dialog(s, "Collega a:", "destinazione.pag")) return false;
-    return press_until_closed(s, control(*d, 72, 188, 46, 13), "Pulsanti");  // "&Applica"
+    return press_until_closed(s, control(*d, 72, 196, 46, 13), "Pulsanti");  // "&Applica"
 }
 
 struct EmptyPage {

@@ -67,12 +67,12 @@ bool set_shape(VoduruSession& s, ScreenPoint origin) {
     const DialogArea d = dialog_area(s.display(), dialog, "Forme");
     // The inner bevel's "Stile" list (its template holds the open list; closed it is one line
     // high), opened by the keyboard: "raised", the third entry.
-    click(s.display(), control(d, 30, 120, 40, 10));
+    click(s.display(), control(d, 30, 128, 40, 10));
     key(s.display(), XK_F4);
     key(s.display(), XK_Home);
     for (int i = 0; i < 2; ++i) key(s.display(), XK_Down);
     key(s.display(), XK_Return);
-    return press_until_closed(s, control(d, 30, 194, 50, 13), "Forme");  // "&Applica"
+    return press_until_closed(s, control(d, 30, 202, 50, 13), "Forme");  // "&Applica"
 }
 
 // The middle of the shape's grey face, well inside its border and bevel.
