@@ -69,7 +69,7 @@ QStringList wrapped(const QString& text, const QFont& font, int width) {
 }
 
 // The width of the widest of `lines`, its spaces at either end left out.
-int widest(const QStringList& lines, const QFontMetrics& metrics) {
+int widest_line_width(const QStringList& lines, const QFontMetrics& metrics) {
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
     return width;
@@ -101,7 +101,7 @@ std::string text_fault(QWidget* w) {
         if (label->text().isEmpty()) return "";
         const QRect room = label->contentsRect();
         const QStringList lines = wrapped(label->text(), label->font(), room.width());
-        const int width = widest(lines, metrics);
+        const int width = widest_line_width(lines, metrics);
         // The last line needs room down to its lowest ink only.
         const int height = int(lines.size() - 1) * metrics.height() + metrics.ascent() +
                            std::max(0, metrics.tightBoundingRect(lines.back()).bottom() + 1);
@@ -203,12 +203,12 @@ FrameLines frame_lines(QWidget* box) {
 
 // Where a group box draws, in the dialog's coordinates: its title with the top line (every row
 // down to the top line's light pixel, the box's whole width) and its other three lines.
-struct Band {
+struct FrameBand {
     const char* what;
     QRect where;
 };
 
-std::vector<Band> drawn_bands(QWidget* box) {
+std::vector<FrameBand> drawn_bands(QWidget* box) {
     const FrameLines l = frame_lines(box);
     const QPoint at = box->pos();
     const int below_top = l.top + 2;
@@ -226,7 +226,7 @@ QRect shown_room(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
         const QFontMetrics metrics(label->font());
         const QStringList lines = wrapped(label->text(), label->font(), label->contentsRect().width());
-        need = QSize(widest(lines, metrics), int(lines.size()) * metrics.height());
+        need = QSize(widest_line_width(lines, metrics), int(lines.size()) * metrics.height());
     } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !qobject_cast<QPushButton*>(w)) {
         const int text = QFontMetrics(button->font()).horizontalAdvance(shown(button->text()));
         need = QSize(button_text_room(button).left() + text, w->height());
@@ -249,13 +249,13 @@ TEST_F(DialogTemplates, NoShownControlCrossesTheLinesOfAGroupBox) {
             if (!qobject_cast<QGroupBox*>(box) || !box->isVisible()) continue;
             SCOPED_TRACE(std::to_string(d.id) + " " + d.title + ", group box \"" + d.controls[g].text + "\"");
             ++boxes;
-            const std::vector<Band> bands = drawn_bands(box);
+            const std::vector<FrameBand> bands = drawn_bands(box);
             ASSERT_GE(frame_lines(box).top, 0);
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 QWidget* w = widget_of(controls[i]);
                 if (i == g || !w->isVisible()) continue;
                 const QRect room = shown_room(w);
-                for (const Band& band : bands) {
+                for (const FrameBand& band : bands) {
                     EXPECT_FALSE(room.intersects(band.where))
                         << "control " << d.controls[i].id << " \"" << d.controls[i].text << "\" at "
                         << room.x() << "," << room.y() << " " << room.width() << "x" << room.height() << " "
