@@ -241,19 +241,21 @@ TEST_F(DialogTemplates, NoShownControlCrossesTheLinesOfAGroupBox) {
     int boxes = 0;
     for (const DialogResource& d : resources::all_dialog_resources()) {
         const Window dialog = open(d);
-        platform::flush_events();
         const std::vector<Window> controls = platform::win_children(dialog);
         ASSERT_EQ(controls.size(), d.controls.size());
+        // A control the template hides shows in some state of its dialog ("&Crea", "Esegui").
+        for (Window c : controls) platform::win_SetState(c, {platform::wsf_Visible});
+        platform::flush_events();
         for (std::size_t g = 0; g < controls.size(); ++g) {
             QWidget* box = widget_of(controls[g]);
-            if (!qobject_cast<QGroupBox*>(box) || !box->isVisible()) continue;
+            if (!qobject_cast<QGroupBox*>(box)) continue;
             SCOPED_TRACE(std::to_string(d.id) + " " + d.title + ", group box \"" + d.controls[g].text + "\"");
             ++boxes;
             const std::vector<FrameBand> bands = drawn_bands(box);
             ASSERT_GE(frame_lines(box).top, 0);
             for (std::size_t i = 0; i < controls.size(); ++i) {
+                if (i == g) continue;
                 QWidget* w = widget_of(controls[i]);
-                if (i == g || !w->isVisible()) continue;
                 const QRect room = shown_room(w);
                 for (const FrameBand& band : bands) {
                     EXPECT_FALSE(room.intersects(band.where))
