@@ -24,15 +24,20 @@ std::string read_page_text(const std::string& file) {
     return platform::read_text(file);
 }
 
-void write_page_text(const std::string& file, const std::string& text) {
+platform::TextFile read_page_text_file(const std::string& file) {
     services().se_temporanea(file);
-    platform::write_text(file, text);
+    return platform::read_text_file(file);
+}
+
+void write_page_text(const std::string& file, const std::string& text, const platform::TextForm& form) {
+    services().se_temporanea(file);
+    platform::write_text(file, text, form);
     page_file_rewritten(file);
 }
 
-bool scrivi_o_avvisa(const std::string& file, const std::string& text) {
+bool scrivi_o_avvisa(const std::string& file, const std::string& text, const platform::TextForm& form) {
     try {
-        write_page_text(file, text);
+        write_page_text(file, text, form);
         return true;
     } catch (const pagedb::RunError& error) {
         nota_salvataggio_fallito(file, error);

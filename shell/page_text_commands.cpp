@@ -18,11 +18,12 @@ namespace shell::page_file {
 
 namespace {
 
-// The file's text in a new editor window, the file's folder becoming the current folder.
+// The file's text in a new editor window, the file's folder becoming the current folder. The
+// editor shows a UTF-8 file as UTF-8 and any other in the program's encoding, and writes the
+// text back in the form the file was found in.
 void show_text(Window page, const std::string& file, int right_margin) {
     camb_dir(file);
-    const std::string text = read_page_text(file);
-    apri_editor_testo(page, file, text, right_margin);
+    apri_editor_testo(page, file, read_page_text_file(file), right_margin);
 }
 
 // The text files of a course that the author writes by hand: plain texts first, then lists,

@@ -45,10 +45,29 @@ private:
     bool indent_;
 };
 
-QPlainTextEdit* editor_of(Window w) {
-    auto* edit = qobject_cast<QPlainTextEdit*>(win_rec(w).canvas.data());
+// The editor of a window, with the encoding of the texts it is given and gives.
+class EncodedEditor : public QPlainTextEdit {
+public:
+    EncodedEditor(TextEncoding encoding, QWidget* parent) : QPlainTextEdit(parent), encoding_(encoding) {}
+    TextEncoding encoding() const { return encoding_; }
+
+private:
+    TextEncoding encoding_;
+};
+
+EncodedEditor* editor_of(Window w) {
+    auto* edit = dynamic_cast<EncodedEditor*>(win_rec(w).canvas.data());
     if (!edit) raise_gui_error(kErrInvalidParameter, "window " + std::to_string(w.id) + " is not an editor");
     return edit;
+}
+
+// The document's characters with a line feed between paragraphs. QPlainTextEdit::toPlainText
+// would also turn every no-break space into a plain space, which a file written back must keep.
+QString text_as_typed(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return text;
 }
 
 }  // namespace
@@ -56,8 +75,8 @@ QPlainTextEdit* editor_of(Window w) {
 Window edit_Create(int type, const Rct& client, const std::string& title, const MenuDesc& menu, Window parent,
                    const StyleFlags& flags, const EditOptions& options, Handler handler) {
     auto make_editor = [&options](Window w, QWidget* parent_widget) -> QWidget* {
-        auto* edit = new QPlainTextEdit(parent_widget);
-        edit->setPlainText(from_cp1252(options.text));
+        auto* edit = new EncodedEditor(options.encoding, parent_widget);
+        edit->setPlainText(decoded(options.text, options.encoding));
         edit->setReadOnly(options.read_only);
         edit->setLineWrapMode(options.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         QTextCursor c = edit->textCursor();
@@ -77,9 +96,15 @@ Window edit_Create(int type, const Rct& client, const std::string& title, const 
     return w;
 }
 
-std::string edit_GetText(Window w) { return to_cp1252(editor_of(w)->toPlainText()); }
+std::string edit_GetText(Window w) {
+    const EncodedEditor* edit = editor_of(w);
+    return encoded(text_as_typed(*edit), edit->encoding());
+}
 
-void edit_SetText(Window w, const std::string& text) { editor_of(w)->setPlainText(from_cp1252(text)); }
+void edit_SetText(Window w, const std::string& text) {
+    EncodedEditor* edit = editor_of(w);
+    edit->setPlainText(decoded(text, edit->encoding()));
+}
 
 void edit_SetSelection(Window w, int from, int to) {
     QPlainTextEdit* edit = editor_of(w);

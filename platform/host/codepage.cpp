@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 namespace platform {
 namespace {
 
@@ -34,6 +37,18 @@ std::string to_cp1252(const QString& text) {
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text) bytes.push_back(to_byte(c.unicode()));
     return bytes;
+}
+
+QString decoded(std::string_view bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::windows1252) return from_cp1252(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+std::string encoded(const QString& text, TextEncoding encoding) {
+    if (encoding == TextEncoding::windows1252) return to_cp1252(text);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QByteArray(encoder.encode(text)).toStdString();
 }
 
 }  // namespace platform

@@ -20,8 +20,10 @@ std::string read_bytes(const std::string& name, std::size_t limit) {
     return pagedb::read_file_bytes(QFile::encodeName(path).toStdString(), limit);
 }
 
-std::string read_text(const std::string& name, std::size_t limit) {
-    const std::string bytes = read_bytes(name, limit);
+namespace {
+
+// The bytes with every line ended by one line feed.
+std::string lines_with_feeds(const std::string& bytes) {
     std::string text;
     text.reserve(bytes.size());
     pagedb::for_each_line(bytes, [&](std::string_view line, std::size_t) {
@@ -31,6 +33,16 @@ std::string read_text(const std::string& name, std::size_t limit) {
     // A file whose last line has no line end gives a text without one.
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') text.pop_back();
     return text;
+}
+
+}  // namespace
+
+std::string read_text(const std::string& name, std::size_t limit) { return lines_with_feeds(read_bytes(name, limit)); }
+
+TextFile read_text_file(const std::string& name, std::size_t limit) {
+    const std::string bytes = read_bytes(name, limit);
+    const TextForm form = form_of(bytes);
+    return {lines_with_feeds(form.byte_order_mark ? bytes.substr(kUtf8Mark.size()) : bytes), form};
 }
 
 }  // namespace platform

@@ -142,14 +142,29 @@ void write_bytes(const std::string& name, const std::string& bytes, bool backup)
     write_whole_file(name, bytes, backup);
 }
 
-void write_text(const std::string& name, const std::string& text, bool backup) {
+namespace {
+
+// The text with every line feed preceded by a carriage return.
+std::string with_crlf(const std::string& text) {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
     for (char c : text) {
         if (c == '\n') bytes.push_back('\r');
         bytes.push_back(c);
     }
-    write_whole_file(name, bytes, backup);
+    return bytes;
+}
+
+}  // namespace
+
+void write_text(const std::string& name, const std::string& text, bool backup) {
+    write_whole_file(name, with_crlf(text), backup);
+}
+
+void write_text(const std::string& name, const std::string& text, const TextForm& form) {
+    std::string bytes = form.line_ends == LineEnds::lf ? text : with_crlf(text);
+    if (form.byte_order_mark) bytes.insert(0, kUtf8Mark);
+    write_whole_file(name, bytes, false);
 }
 
 }  // namespace platform

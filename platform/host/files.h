@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pagedb/file_bytes.h"
+#include "platform/host/text_form.h"
 
 namespace platform {
 
@@ -29,6 +30,14 @@ std::string read_bytes(const std::string& name, std::size_t limit = std::numeric
 // refused before it is read (pagedb::kErrFileTooLarge).
 std::string read_text(const std::string& name, std::size_t limit = pagedb::kMaxFactFileBytes);
 
+// A text file as read_text reads it (its bytes unchanged but for the line ends and a UTF-8 byte
+// order mark, which the form records), with the form it was found in, for writing it back so.
+struct TextFile {
+    std::string text;
+    TextForm form;
+};
+TextFile read_text_file(const std::string& name, std::size_t limit = pagedb::kMaxFactFileBytes);
+
 // Creates the file or replaces its content with `bytes`, unchanged. The bytes go to a new file in
 // the same folder, which then takes the name in one rename, so a failed write leaves the old
 // content whole. A read-only file (5) and a missing folder (3) are refused before anything is
@@ -38,6 +47,9 @@ void write_bytes(const std::string& name, const std::string& bytes, bool backup 
 
 // As write_bytes, writing the text as a text file: every line feed becomes CR LF.
 void write_text(const std::string& name, const std::string& text, bool backup = false);
+// The same in the form `form`: its line ends, and its byte order mark in front. The text's bytes
+// are already in the form's encoding.
+void write_text(const std::string& name, const std::string& text, const TextForm& form);
 
 // Removes the temporary files that interrupted writes of the file left in its folder (see
 // write_leftovers.h); every write does so before it starts. Only that file's leftovers go. Best

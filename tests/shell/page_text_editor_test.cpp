@@ -2,9 +2,13 @@
 // the text and menu it shows, writing back on close after the question, and saving to a file.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 #include <functional>
 
 #include "platform/gui/menu.h"
+#include "platform/gui/window_registry.h"
 #include "shell/page_text_editor.h"
 #include "tests/shell/page_commands_fixture.h"
 
@@ -195,6 +199,53 @@ TEST_F(PageTextEditor, SaveTextWritesTheChosenFileAndClosesTheEditor) {
     EXPECT_EQ(text_of("pagina1.pag"), kPageText);
     EXPECT_FALSE(platform::win_Exists(editor));
     EXPECT_EQ(newest_editor(), Window{});
+}
+
+// "Editor di testo" on a text written on this system (UTF-8, line feeds) and on one of the
+// program's own encoding (Windows-1252, CR LF): each shows its characters as they are, is written
+// back byte for byte by "Salva testo", and a character typed in it is written in the encoding and
+// with the line ends the file was read in.
+TEST_F(PageTextEditor, TheTextEditorReadsAndWritesEachFileInItsOwnEncoding) {
+    const QString shown = QString::fromUtf8("perch\u00E9 \u00E8 cos\u00EC\n\u20AC 5,\u00A0gi\u00F9\n");
+    struct Case {
+        const char* name;
+        QByteArray bytes;   // the file as it stands
+        QByteArray typed;   // the file after "ò" is typed at the start of the text
+    };
+    const Case cases[] = {
+        {"UTF-8, line feeds", "perch\xC3\xA9 \xC3\xA8 cos\xC3\xAC\n\xE2\x82\xAC 5,\xC2\xA0gi\xC3\xB9\n",
+         "\xC3\xB2perch\xC3\xA9 \xC3\xA8 cos\xC3\xAC\n\xE2\x82\xAC 5,\xC2\xA0gi\xC3\xB9\n"},
+        {"UTF-8 with its mark, CR LF", "\xEF\xBB\xBFperch\xC3\xA9 \xC3\xA8 cos\xC3\xAC\r\n\xE2\x82\xAC 5,\xC2\xA0gi\xC3\xB9\r\n",
+         "\xEF\xBB\xBF\xC3\xB2perch\xC3\xA9 \xC3\xA8 cos\xC3\xAC\r\n\xE2\x82\xAC 5,\xC2\xA0gi\xC3\xB9\r\n"},
+        {"Windows-1252, CR LF", "perch\xE9 \xE8 cos\xEC\r\n\x80 5,\xA0gi\xF9\r\n",
+         "\xF2perch\xE9 \xE8 cos\xEC\r\n\x80 5,\xA0gi\xF9\r\n"},
+        {"Latin-1, line feeds", "perch\xE9 \xE8 cos\xEC\n\x80 5,\xA0gi\xF9\n", "\xF2perch\xE9 \xE8 cos\xEC\n\x80 5,\xA0gi\xF9\n"},
+    };
+    int copies = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_file("c/Corsi/altra.txt", c.bytes);
+        const std::string copy = "copia" + std::to_string(++copies) + ".txt";
+        Window editor = open_text();
+        ASSERT_TRUE(platform::win_Exists(editor));
+        auto* edit = qobject_cast<QPlainTextEdit*>(platform::win_rec(editor).canvas.data());
+        ASSERT_TRUE(edit);
+        // The editor's own plain text shows a no-break space as a space.
+        EXPECT_EQ(edit->toPlainText(), QString(shown).replace(QChar(0xA0), ' '));
+        EXPECT_TRUE(edit->document()->toRawText().contains(QChar(0xA0))) << "the no-break space stays one";
+
+        modals->push(typed_in_file_dialog(copy));
+        platform::win_SendEvent(editor, platform::ev_menu(10606));
+        EXPECT_EQ(bytes_of(QString::fromStdString("c/Corsi/" + copy)), c.bytes) << "saved back byte for byte";
+
+        editor = open_text();
+        edit = qobject_cast<QPlainTextEdit*>(platform::win_rec(editor).canvas.data());
+        ASSERT_TRUE(edit);
+        QTextCursor(edit->document()).insertText(QString::fromUtf8("\u00F2"));
+        script({answer_button(0)});
+        close(editor);
+        EXPECT_EQ(bytes_of("c/Corsi/altra.txt"), c.typed);
+    }
 }
 
 }  // namespace
