@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/gui/font.h"
+#include "platform/gui/font_choice.h"
 #include "platform/gui/italian_font_dialog.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window_registry.h"
@@ -88,15 +88,17 @@ ModalAnswer list(const ModalRequest& r) {
     return answer_button(int(items.indexOf(chosen)));
 }
 
-// Qt's font dialog, its style names in Italian too; cancelled, it gives the font it started with.
+// Qt's font dialog, its style names in Italian too, open on the record's face, style and size. Its
+// answer is the record with what the user changed in the dialog; cancelled, the record as it came.
 ModalAnswer font(const ModalRequest& r) {
-    const QFont start = qfont_from_bytes(r.font);
-    QFontDialog d(start);
+    QFontDialog d(font_dialog_start(r.font));
+    d.setOption(QFontDialog::DontUseNativeDialog);
     d.setWindowTitle(q(r.title));
     show_italian_style_names(d);
+    const QFont opened = d.currentFont();
     const bool ok = d.exec() == QDialog::Accepted;
     ModalAnswer a = ok ? answer_button(0) : answer_cancel();
-    a.font = font_bytes_from_qfont(ok ? d.selectedFont() : start);
+    a.font = ok ? font_dialog_answer(r.font, opened, d.selectedFont()) : r.font;
     return a;
 }
 

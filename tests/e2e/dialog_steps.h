@@ -82,6 +82,18 @@ inline XWindow task_with_menus(VoduruSession& s) {
     return task;
 }
 
+// Leaves "Nuova pagina" with Escape (no new page is made) and waits for the named page and the
+// author's menus; the page's origin on the screen, or nothing.
+inline std::optional<ScreenPoint> named_page_without_new_page(VoduruSession& s) {
+    if (!wait_for_window(s.display(), "Nuova pagina")) return std::nullopt;
+    if (!press_until(s.display(), "Nuova pagina", [&] { key(s.display(), XK_Escape); },
+                     [&] { return find_windows(s.display(), "Nuova pagina").empty(); }))
+        return std::nullopt;
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    if (!origin || !wait_until([&] { return s.author_menus_show(); })) return std::nullopt;
+    return origin;
+}
+
 // Draws a rubber band for the insertion mode of `accelerator` (Ctrl with its letter) and waits
 // for the dialog it opens; the dialog's rectangle on the screen, or nothing.
 inline std::optional<DialogArea> open_from_band(VoduruSession& s, ScreenPoint origin, unsigned long accelerator,

@@ -59,12 +59,8 @@ TEST(Editing, ArrowKeysNudgeThePictureAndCtrlDeleteRemovesIt) {
 
 TEST(Editing, ANewTextBoxTakesTheKeysTypedAtOnce) {
     VoduruSession s("pagina2.pag", "altrove", {{"pagina2.pag", kEmptyPage}});
-    ASSERT_TRUE(wait_for_window(s.display(), "Nuova pagina"));
-    ASSERT_TRUE(press_until(s.display(), "Nuova pagina", [&] { key(s.display(), XK_Escape); },
-                            [&] { return find_windows(s.display(), "Nuova pagina").empty(); }));
-    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
     ASSERT_TRUE(origin) << "the page did not show";
-    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
     constexpr int kOggetti = 4, kTesto = 2;
     ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kOggetti, kTesto)) << "Oggetti > Testo";
     drag(s.display(), at(*origin, {100, 100}), at(*origin, {400, 160}));

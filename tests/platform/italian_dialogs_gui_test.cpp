@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <clocale>
+#include <functional>
+#include <optional>
 #include <cstdio>
 
 #include "gui_fixture.h"
@@ -122,6 +124,112 @@ TEST_F(ItalianDialogsTest, TheFontDialogShowsItalianStylesAndGivesTheStyleChosen
     const QFont font = qfont_from_bytes(*chosen);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
+}
+
+// What the font dialog showed when it opened, and the record it gave.
+struct FontDialogRun {
+    QString face, style, size;
+    std::optional<FontBytes> answer;
+};
+
+// Opens the real font dialog on `stored` through the program's font chooser, reads its face, style
+// and size fields as drawn, lets `touch` change it (nothing by default) and presses OK.
+FontDialogRun run_font_dialog(const FontBytes& stored, const std::function<void(QFontDialog&)>& touch = {}) {
+    set_modal_provider(make_desktop_modals());
+    FontDialogRun run;
+    QTimer::singleShot(0, [&] {
+        QFontDialog* dialog = nullptr;
+        settles([&] { return (dialog = shown_dialog<QFontDialog>()) != nullptr; });
+        ASSERT_TRUE(dialog);
+        const auto fields = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        ASSERT_GE(fields.size(), 3);
+        run = {fields[0]->text(), fields[1]->text(), fields[2]->text(), std::nullopt};
+        if (touch) touch(*dialog);
+        dialog->accept();
+    });
+    run.answer = dlg_ChooseFont(stored);
+    return run;
+}
+
+// Picks the item of the dialog's list `which` (0 faces, 1 styles, 2 sizes) whose own text is `item`.
+void pick_in_font_list(QFontDialog& dialog, int which, const QString& item) {
+    QListView* list = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly).at(which);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, item, 1,
+                                                       Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << item.toStdString();
+    list->setCurrentIndex(found.front());
+}
+
+// The bytes of `stored` where `given` differs from it.
+std::vector<std::size_t> changed_bytes(const FontBytes& stored, const FontBytes& given) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < std::max(stored.size(), given.size()); ++i)
+        if (i >= stored.size() || i >= given.size() || stored[i] != given[i]) at.push_back(i);
+    return at;
+}
+
+// A font record as a page stores it, with the face that this machine may lack and the bytes after
+// the face's end that Windows leaves there.
+FontBytes stored_font(const char* face, int height, int weight, bool italic) {
+    FontRecord r;
+    r.height = height;
+    r.weight = weight;
+    r.italic = italic ? 1 : 0;
+    r.pitch_and_family = 0x12;
+    r.face = face;
+    FontBytes bytes = font_record_to_bytes(r);
+    bytes.back() = 0x7F;
+    return bytes;
+}
+
+// The font dialog opens on the record's own face (its stand-in here), style and size, and OK with
+// nothing touched gives the record back byte for byte, its face name included.
+TEST_F(ItalianDialogsTest, TheFontDialogOpensOnTheStoredFontAndOkKeepsItsBytes) {
+    const struct {
+        FontBytes stored;
+        const char* face;
+        const char* style;
+        const char* size;
+    } cases[] = {
+        {stored_font("Times New Roman", -32, 700, false), "Liberation Serif", "Grassetto", "24"},
+        {stored_font("Times New Roman", -16, 400, false), "Liberation Serif", "Normale", "12"},
+        {stored_font("Courier New", -13, 400, true), "Liberation Mono", "Corsivo", "10"},
+        {stored_font("Arial", -21, 700, true), "Liberation Sans", "Grassetto corsivo", "16"},
+        {stored_font("Liberation Serif", -32, 0, false), "Liberation Serif", "Normale", "24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(font_record_from_bytes(c.stored).face + " " + c.style);
+        const FontDialogRun run = run_font_dialog(c.stored);
+        EXPECT_EQ(run.face, c.face);
+        EXPECT_EQ(run.style, c.style);
+        EXPECT_EQ(run.size, c.size);
+        ASSERT_TRUE(run.answer);
+        EXPECT_EQ(*run.answer, c.stored);
+    }
+}
+
+// A style or a size changed in the dialog changes only its own bytes of the record.
+TEST_F(ItalianDialogsTest, AStyleOrSizeChangedInTheFontDialogChangesOnlyItsBytes) {
+    const FontBytes title = stored_font("Times New Roman", -32, 700, false);
+    const struct {
+        const char* what;
+        int list;
+        const char* item;
+        std::vector<std::size_t> bytes;
+        FontRecord expected;
+    } cases[] = {
+        {"style", 1, "Bold Italic", {20}, font_record_from_bytes(stored_font("Times New Roman", -32, 700, true))},
+        {"style", 1, "Regular", {16, 17}, font_record_from_bytes(stored_font("Times New Roman", -32, 400, false))},
+        {"size", 2, "36", {0}, font_record_from_bytes(stored_font("Times New Roman", -48, 700, false))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.item);
+        const FontDialogRun run =
+            run_font_dialog(title, [&](QFontDialog& dialog) { pick_in_font_list(dialog, c.list, c.item); });
+        ASSERT_TRUE(run.answer);
+        EXPECT_EQ(changed_bytes(title, *run.answer), c.bytes);
+        EXPECT_EQ(font_record_from_bytes(*run.answer), c.expected);
+    }
 }
 
 // Page files and fields hold numbers with a point: the C library's number format stays the
