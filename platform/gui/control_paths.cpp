@@ -22,7 +22,7 @@ std::string bytes_text(const QByteArray& b) { return std::string(b.constData(), 
 }  // namespace
 
 QString show_control_text(QObject* control, const std::string& text) {
-    const std::optional<QString> path = shown_path(text);
+    const std::optional<QString> path = shown_field(text);
     control->setProperty(kProgramText, path ? QVariant(program_bytes(text)) : QVariant());
     control->setProperty(kShownText, path ? QVariant(*path) : QVariant());
     if (path) control->setProperty(kHoldsNames, true);
@@ -33,12 +33,12 @@ std::string read_control_text(const QObject* control, const QString& shown) {
     const QVariant shown_for = control->property(kShownText);
     if (shown_for.isValid() && shown_for.toString() == shown) return bytes_text(control->property(kProgramText).toByteArray());
     if (control->property(kHoldsNames).toBool())
-        if (const std::optional<std::string> name = typed_path(shown)) return *name;
+        if (const std::optional<std::string> name = typed_field(shown)) return *name;
     return to_cp1252(shown);
 }
 
 QString show_item_text(const std::string& text, QVariant& kept) {
-    const std::optional<QString> path = shown_path(text);
+    const std::optional<QString> path = shown_field(text);
     kept = path ? QVariant(program_bytes(text)) : QVariant();
     return path ? *path : from_cp1252(text);
 }

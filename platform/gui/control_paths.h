@@ -1,9 +1,11 @@
 #pragma once
 // Full file names in controls. The program writes and reads every file name of a control in its
 // Windows form ("C:\corsi\sole.bmp"); the control shows the host path it stands for
-// ("/home/maria/corsi/sole.bmp"), and a host path the user types there reaches the program in the
-// Windows form, as typed. A text the user left as it was shown reads back exactly as the program
-// wrote it. Internal to the layer: the control texts and list items go through here.
+// ("/home/maria/corsi/sole.bmp"), also where the name stands within the text, after a link's
+// action mark ("*.\vero.pag 10 10 300 200" shows "*./vero.pag 10 10 300 200"), and a host path the
+// user types there reaches the program in the Windows form, as typed. A text the user left as it
+// was shown reads back exactly as the program wrote it. Internal to the layer: the control texts
+// and list items go through here.
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -12,8 +14,8 @@ class QObject;
 
 namespace platform {
 
-// What `control` shows for the program's `text`; a full file name is recorded on the control,
-// which from then on holds file names.
+// What `control` shows for the program's `text`; a text holding a file name is recorded on the
+// control, which from then on holds file names.
 QString show_control_text(QObject* control, const std::string& text);
 
 // The program's text of `control` that shows `shown`: the recorded name when it still shows it,

@@ -30,4 +30,17 @@ std::optional<QString> shown_path(const std::string& text);
 // typed; nothing for any other text and for a full path that no drive holds.
 std::optional<std::string> typed_path(const QString& text);
 
+// What a field shows for `text`: the text with each name in it shown as shown_path shows it,
+// wherever it stands: a name starts the text or a word of it (after a blank, ';' or '='), alone or
+// after one of the action marks of a link ('#', '-', '*', '+', '|', '°', '!', 'ç', '&', '@'); it
+// runs to the end of the text where it can (a name that starts the text, after its mark if any),
+// else up to a page's ".pag" that ends a word, else to the end of its word. So "|80 *.\vero.pag 380 60 620 250;x"
+// shows "|80 *./vero.pag 380 60 620 250;x". Nothing when the text holds no such name.
+std::optional<QString> shown_field(const std::string& text);
+
+// The program's text of a field text that the user typed or changed: the text with each host name
+// in it, found as shown_field finds names, given back in the Windows form as typed_path gives it.
+// Nothing when the text holds no such name.
+std::optional<std::string> typed_field(const QString& text);
+
 }  // namespace platform

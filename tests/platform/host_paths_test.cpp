@@ -1,3 +1,4 @@
+#include "platform/host/codepage.h"
 #include "platform/host/drives.h"
 #include "platform/host/files.h"
 #include "platform/host/host_lookup.h"
@@ -135,6 +136,42 @@ TEST_F(HostPaths, FieldsShowHostPathsAndTakeThemBackAsWindowsNames) {
         {"", std::nullopt},
     };
     for (const auto& c : typed) EXPECT_EQ(platform::typed_path(c.typed), c.name) << c.typed.toStdString();
+}
+
+// A field shows every name it holds in the host's form, also after each of a link's action marks
+// and within a link's text, and gives each name shown back in the Windows form (a full name with
+// the case its files have on disk); texts without a name stay as they are, both ways.
+TEST_F(HostPaths, FieldsShowTheNamesAfterALinksMarkInTheHostsForm) {
+    const QString corsi = host("c/Corsi");
+    for (const char mark : std::string("#-*+|\xB0!\xE7&@")) {
+        const std::string m(1, mark);
+        const QString shown_mark = platform::from_cp1252(m);
+        SCOPED_TRACE(m);
+        const struct {
+            std::string text;
+            QString shown;
+            std::string typed_back;
+        } cases[] = {
+            {m + ".\\vero.pag", shown_mark + "./vero.pag", m + ".\\vero.pag"},
+            {m + "C:\\CORSI\\sub\\A.BMP", shown_mark + corsi + "/sub/a.bmp", m + "C:\\Corsi\\sub\\a.bmp"},
+            {m + "c:\\corsi\\dett1.pag 10 10 300 200", shown_mark + corsi + "/dett1.pag 10 10 300 200",
+             m + "C:\\Corsi\\dett1.pag 10 10 300 200"},
+            {"|80 " + m + ".\\vero.pag 380 60 620 250;x=|20 " + m + "..\\falso.pag 1 2 3 4;x",
+             "|80 " + shown_mark + "./vero.pag 380 60 620 250;x=|20 " + shown_mark + "../falso.pag 1 2 3 4;x",
+             "|80 " + m + ".\\vero.pag 380 60 620 250;x=|20 " + m + "..\\falso.pag 1 2 3 4;x"},
+            {"Roma--|80 " + m + "sub\\vero.pag 380 60 620 250;capitale",
+             "Roma--|80 " + shown_mark + "sub/vero.pag 380 60 620 250;capitale",
+             "Roma--|80 " + m + "sub\\vero.pag 380 60 620 250;capitale"},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(platform::shown_field(c.text), c.shown) << c.text;
+            EXPECT_EQ(platform::typed_field(c.shown), c.typed_back) << c.text;
+        }
+        for (const std::string& plain : std::vector<std::string>{m + "indice", m, m + "Titolo\\uno", "<dom.next 2 4", m + "http://a/b.pag"}) {
+            EXPECT_EQ(platform::shown_field(plain), std::nullopt) << plain;
+            EXPECT_EQ(platform::typed_field(platform::from_cp1252(plain)), std::nullopt) << plain;
+        }
+    }
 }
 
 TEST_F(HostPaths, GivesTheWindowsNameOfAHostPath) {

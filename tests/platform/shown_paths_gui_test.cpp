@@ -143,6 +143,52 @@ TEST_F(ShownPathsTest, RelativeNamesShowInTheHostsFormAndGoBackAsStored) {
     EXPECT_EQ(ctl_GetText(d, kLink), "..\\indice.pag");
 }
 
+// A link's page after its action mark, alone or within the link's text, shows in the host's form
+// in a field and in a drop-down's line, reads back as stored while the user leaves it, and comes
+// back in the program's form, the rest as the user changed it, once the user changes the text.
+TEST_F(ShownPathsTest, NamesAfterALinksMarkShowInTheHostsFormAndGoBackAsStored) {
+    constexpr int kLink = 306;
+    DialogDesc desc = shown_fields_dialog();
+    desc.controls.push_back(dialog_control(kLink, ctl_EditCombo, {10, 185, 390, 199}));
+    const Window d = make(win_CreateDynDialog(w_ModelessDialog, desc, {}, {}));
+    const auto shown = [&](int id) {
+        QWidget* w = win_rec(win_GetCtlHandle(d, id)).frame.data();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+        return qobject_cast<QLineEdit*>(w)->text();
+    };
+    const auto type = [&](int id, const QString& text) {
+        QWidget* w = win_rec(win_GetCtlHandle(d, id)).frame.data();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(text);
+        else qobject_cast<QLineEdit*>(w)->setText(text);
+    };
+    const QString sun = host("Corsi/sole.bmp");
+    const struct {
+        std::string stored;
+        QString shown;
+        QString edited;      // the shown text as the user changes it
+        std::string stored_edit;
+    } cases[] = {
+        {"*.\\vero.pag", "*./vero.pag", "*./falso.pag", "*.\\falso.pag"},
+        {"#C:\\CORSI\\Sole.BMP", "#" + sun, "-" + sun, "-C:\\Corsi\\sole.bmp"},
+        {"\xB0..\\indice.pag", QString::fromUtf8("\u00B0../indice.pag"), QString::fromUtf8("\u00E7../indice.pag"),
+         "\xE7..\\indice.pag"},
+        {"|80 *.\\vero.pag 380 60 620 250;capitale=|20 *.\\falso.pag 380 60 620 250;capitale",
+         "|80 *./vero.pag 380 60 620 250;capitale=|20 *./falso.pag 380 60 620 250;capitale",
+         "|80 *./vero.pag 390 60 620 250;capitale=|20 *./falso.pag 380 60 620 250;capitale",
+         "|80 *.\\vero.pag 390 60 620 250;capitale=|20 *.\\falso.pag 380 60 620 250;capitale"},
+    };
+    for (const auto& c : cases) {
+        for (int id : {kShownField, kLink}) {
+            SCOPED_TRACE(c.stored + (id == kLink ? " drop-down" : " field"));
+            ctl_SetText(d, id, c.stored);
+            EXPECT_EQ(shown(id), c.shown);
+            EXPECT_EQ(ctl_GetText(d, id), c.stored);
+            type(id, c.edited);
+            EXPECT_EQ(ctl_GetText(d, id), c.stored_edit);
+        }
+    }
+}
+
 // The real folder dialog: it opens in the folder it is given (a Windows name), shows host paths
 // only, speaks Italian (its button, the kind and the date of a folder in its list), and gives a
 // host path typed into it back as the Windows name, with the case the user typed.
