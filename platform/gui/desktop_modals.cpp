@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/gui/file_dialog_headers.h"
 #include "platform/gui/font_choice.h"
 #include "platform/gui/italian_font_dialog.h"
 #include "platform/gui/surface.h"
@@ -57,6 +58,7 @@ ModalAnswer file_name(const ModalRequest& r) {
     d.setAcceptMode(r.flags & 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.flags & 2 ? QFileDialog::ExistingFiles : (r.flags & 1 ? QFileDialog::AnyFile : QFileDialog::ExistingFile));
     d.setOption(QFileDialog::DontConfirmOverwrite);  // the layer asks itself
+    show_whole_headers(d);
     start_at(d, r.initial);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
     ModalAnswer a = answer_text(to_windows_name(d.selectedFiles().front()));
@@ -74,6 +76,7 @@ ModalAnswer folder(const ModalRequest& r) {
     QFileDialog d(nullptr, q(r.title), start.isDir() ? start.absoluteFilePath() : start.absolutePath());
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
+    show_whole_headers(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return answer_cancel();
     const QString chosen = d.selectedFiles().front();
     return answer_text(typed_path(chosen).value_or(to_cp1252(chosen)));

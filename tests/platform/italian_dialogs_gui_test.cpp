@@ -9,6 +9,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -72,6 +77,44 @@ TEST_F(ItalianDialogsTest, FileSizesReadInItalian) {
         ASSERT_TRUE(settles([&] { return !model->index(path, 1).data().toString().isEmpty(); }));
         EXPECT_EQ(model->index(path, 1).data().toString(), f.shown);
     }
+}
+
+// The headers of the file dialogs' detailed lists, as drawn with Qt's own column widths (no widths
+// kept from an earlier use): each column holds its Italian header in the header's font with the
+// style's margins, in the page chooser and in the folder chooser alike.
+TEST_F(ItalianDialogsTest, TheFileDialogsShowTheirColumnHeadersWhole) {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    set_modal_provider(make_desktop_modals());
+    const std::function<void()> choosers[] = {
+        [] { dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Apri pagina", 0); },
+        [] { dlg_GetDirectoryName("Cartella", ""); },
+    };
+    for (const auto& choose : choosers) {
+        QStringList cut;
+        int columns = 0;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = nullptr;
+            settles([&] { return (dialog = shown_dialog<QFileDialog>()) != nullptr; });
+            ASSERT_TRUE(dialog);
+            for (QHeaderView* header : dialog->findChildren<QHeaderView*>()) {
+                if (header->orientation() != Qt::Horizontal) continue;
+                const QFontMetrics metrics(header->font());
+                const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                for (int i = 0; i < header->count(); ++i, ++columns) {
+                    const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                    if (!header->isSectionHidden(i) && header->sectionSize(i) < metrics.horizontalAdvance(text) + margins)
+                        cut << text + " " + QString::number(header->sectionSize(i));
+                }
+            }
+            dialog->reject();
+        });
+        choose();
+        EXPECT_GE(columns, 4);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(ItalianDialogsTest, StyleNamesReadInItalianWordByWord) {
