@@ -9,6 +9,7 @@
 #include "platform/gui/window.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/handles.h"
 #include "shell/mode_switch.h"
 #include "shell/page_loading.h"
 #include "shell/page_series.h"
@@ -22,6 +23,16 @@ using pagedb::Pattern;
 using pagedb::Term;
 using platform::Event;
 using platform::Window;
+
+// The page each page window built last: a working fact of the state database, declared on
+// first use.
+pagedb::Database& built_pages() {
+    static pagedb::Database& state = []() -> pagedb::Database& {
+        pagedb::database_stato().declare_kind("pagina_costruita(window,string)");
+        return pagedb::database_stato();
+    }();
+    return state;
+}
 
 bool first_update() { return holds(pagedb::database_pagina(), "prima_volta_di_update", "prima"); }
 bool reader_update_applies(const Event& e) { return e.kind == platform::e_update && first_update() && mode_is("zureduv"); }
@@ -96,6 +107,7 @@ bool reader_update_with_transition(Window w, const Event& e) {
 
 bool reader_update(Window w, const Event& e) {
     if (!reader_update_applies(e)) return false;
+    pulisci_se_pagina_nuova(w, platform::win_GetText(w));
     platform::win_SetDrawMode(w, platform::dm_CopyPen);
     lascia_la_serie(w, platform::win_GetText(w));
     shell::cancella_il_cancellabile();
@@ -126,6 +138,18 @@ bool to_parent(Window w, const Event& e) {
 }
 
 }  // namespace
+
+void pulisci_se_pagina_nuova(Window w, const std::string& page_file) {
+    pagedb::Database& store = built_pages();
+    const Term record = Term::compound("pagina_costruita", {window_term(w), Term::string(page_file)});
+    if (store.contains(Pattern::exactly(record))) return;
+    for (const Term& old : store.all(Pattern::any("pagina_costruita"))) {
+        const Window built = window_of(old.args()[0]);
+        if (built == w || !platform::win_Exists(built)) store.remove_first(old);
+    }
+    store.add_end(record);
+    platform::win_Erase(w);
+}
 
 void fill_painting_groups(ClauseGroups& groups) {
     groups[47].push_back(end_application);

@@ -12,6 +12,7 @@
 #include "shell/facts.h"
 #include "shell/handles.h"
 #include "shell/page_loading.h"
+#include "shell/page_painting.h"
 #include "shell/page_series.h"
 #include "shell/page_window.h"
 #include "shell/services.h"
@@ -122,6 +123,7 @@ bool reload_page(Window w, const platform::Rct& update_rect) {
     const std::string title = platform::win_GetText(w);
     const bool transition = paint_with_transition(w, title);
     if (!transition) {
+        shell::pulisci_se_pagina_nuova(w, title);
         platform::win_SetDrawMode(w, platform::dm_CopyPen);
         shell::cancella_il_cancellabile();
     }

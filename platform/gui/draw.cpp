@@ -119,6 +119,8 @@ void win_Clear(Window w, Colour c) {
     s.mark_changed(s.drawable());
 }
 
+void win_Erase(Window w) { surface(w).erase(); }
+
 void win_Scroll(Window w, const Rct& r, int dx, int dy) {
     Surface& s = surface(w);
     const QRect area = to_qrect(r) & s.image().rect();

@@ -28,6 +28,10 @@ Rct win_GetClip(Window w);
 Colour win_GetPixel(Window w, Pnt p);
 // Fills the whole client area (limited by the clip) with `c`.
 void win_Clear(Window w, Colour c);
+// Erases the whole client area, whatever the clip, to the window's own background: the colour
+// its client area had when the window was made, as the window system erases a window before it
+// paints it. The drawing state (clip, pen, brush) stays.
+void win_Erase(Window w);
 // Moves what is drawn inside `r` by (dx, dy); the part it uncovers is queued for update.
 void win_Scroll(Window w, const Rct& r, int dx, int dy);
 

@@ -93,6 +93,12 @@ void Surface::resize(QSize size) {
     mark_changed(image_.rect());
 }
 
+void Surface::erase() {
+    settle();
+    image_.fill(background_);
+    mark_changed(image_.rect());
+}
+
 QRect Surface::drawable() const {
     QRect area = image_.rect();
     if (state_.clip) area &= to_qrect(*state_.clip);

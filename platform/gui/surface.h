@@ -65,6 +65,9 @@ public:
     // Grows or shrinks the image, keeping what is drawn; new parts get the background colour.
     void resize(QSize size);
 
+    // Fills the whole image with the background colour it was made with; the state stays.
+    void erase();
+
     // Draws with `draw` into a transparent layer limited to `bounds`, then combines the layer
     // with the image under the clip and the draw mode: pixels left transparent are not touched.
     // The painter comes with the pen, brush and font of the state set.

@@ -2,11 +2,14 @@
 // its table and leaves the course tree beside it as it was (also after a page series was left
 // for it), and a page opened with F4 over
 // "multimedia.pag" shows without the video of the page before, exactly as when it is opened from
-// the index; a slide show leaves no banner of the index moving over its pictures.
+// the index; a page opened with F4 over the index that paints nothing (its only background is
+// white) shows white, with no pixel of the index; a slide show leaves no banner of the index
+// moving over its pictures.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/dialog_units.h"
@@ -24,6 +27,13 @@ constexpr ScreenPoint kSeriesLink{60, 324};  // "Una serie di pagine" on the ind
 constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310}, kVideo{400, 60, 160, 120};
 constexpr ScreenPoint kYellowBar{434, 90};
 constexpr std::uint32_t kLeftFrutta = 0xCCFFCC;
+// A page of the course whose only background is white, which the reader leaves unpainted.
+constexpr const char* kWhitePage = "bianca.pag";
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+void write_white_page(const std::string& folder) {
+    std::ofstream(folder + "/" + kWhitePage, std::ios::binary) << "sfondo([colore(16777215,0,0,640,480)],[])\r\n";
+}
 
 class ReaderLeftovers : public ::testing::Test {
 protected:
@@ -73,7 +83,7 @@ protected:
         return look;
     }
 
-    ZureduvSession s{false};
+    ZureduvSession s{false, write_white_page};
     ScreenPoint origin;
     std::vector<std::uint32_t> shown;
     std::vector<ScreenRect> moving;
@@ -115,6 +125,16 @@ TEST_F(ReaderLeftovers, AfterASeriesTheTabsOfLezione4KeepThePageAndItsTree) {
     click(d(), at(origin, kQuiet));
     s.settled_page(origin, moving_parts("indice"));
     EXPECT_TRUE(s.index_shows(origin)) << "a click on the index's empty space left the index";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// F4 from the index to a page that paints nothing: the page window shows white all over, with no
+// pixel of the index (its blue title, its banner, its texts) left anywhere, edges included.
+TEST_F(ReaderLeftovers, APageThatPaintsNothingLeavesNoPixelOfTheIndex) {
+    const auto look = open_with_f4(kWhitePage);
+    ASSERT_TRUE(look) << "F4 did not open the white page";
+    const auto not_white = [](std::uint32_t p) { return p != kWhite; };
+    EXPECT_EQ(std::count_if(look->begin(), look->end(), not_white), 0) << "pixels of the index stayed on the white page";
     EXPECT_TRUE(no_error_box(d()));
 }
 
