@@ -175,8 +175,8 @@ void avvisa_suono_non_disponibile() {
     platform::media_SetUnheardNotice([](const std::string&) {
         static bool told = false;
         if (std::exchange(told, true)) return;
-        platform::dlg_Note("Su questo computer i suoni non si possono ascoltare: le pagine legate a un suono "
-                           "vanno avanti comunque con la durata del suono.");
+        platform::dlg_NoteLater("Su questo computer i suoni non si possono ascoltare: le pagine legate a un "
+                                "suono vanno avanti comunque con la durata del suono.");
     });
 }
 
@@ -185,9 +185,9 @@ void avvia_realmedia(const std::string& argument) {
     const char* player = std::getenv("PELAGRIN_REALMEDIA");
     if (player && *player && shell::trap([&] { platform::start_program(player, {argument}); })) return;
     if (!told.insert(argument).second) return;
-    platform::dlg_Note("Il suono RealMedia \"" + argument +
-                       "\" non si pu\xF2 ascoltare: nessun lettore RealMedia \xE8 stato indicato "
-                       "(variabile PELAGRIN_REALMEDIA) o il lettore indicato non parte.");
+    platform::dlg_NoteLater("Il suono RealMedia \"" + argument +
+                            "\" non si pu\xF2 ascoltare: nessun lettore RealMedia \xE8 stato indicato "
+                            "(variabile PELAGRIN_REALMEDIA) o il lettore indicato non parte.");
 }
 
 void suona(const std::string& sound) {

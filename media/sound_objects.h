@@ -52,13 +52,14 @@ std::optional<std::string> drive_suono_per_estensione(const std::string& file);
 
 // Starts the external player of RealMedia sounds with `argument` alone (no shell): the program
 // that the environment variable PELAGRIN_REALMEDIA names; none is named by default. When none is
-// named, or it cannot start, the user is told once for that sound, in a note, and the sound is
-// skipped.
+// named, or it cannot start, the user is told once for that sound, in a note shown over the page
+// once it is built and painted (platform::dlg_NoteLater), and the sound is skipped.
 void avvia_realmedia(const std::string& argument);
 
 // Tells the user, once in the program's run, that sounds cannot be heard on this machine, the
 // first time a sound opens without a sound (platform::media_SetUnheardNotice): its pages still
-// follow each sound's length. The program's entry installs it.
+// follow each sound's length. The note comes over the page once it is built and painted, with its
+// timers running (platform::dlg_NoteLater). The program's entry installs it.
 void avvisa_suono_non_disponibile();
 
 // Plays the wave sound of an animation frame: "1 File" the file found by `tentativi`, in the

@@ -2,6 +2,7 @@
 
 
 #include "pagedb/run_error.h"
+#include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
 #include "platform/host/shown_names.h"
@@ -60,6 +61,10 @@ bool dlg_AskReplace(const std::string& title, const std::string& file) {
 void dlg_Note(const std::string& text) { dlg_Note("Note", text); }
 
 void dlg_Note(const std::string& title, const std::string& text) { run_modal(request(ModalKind::note, title, text)); }
+
+void dlg_NoteLater(const std::string& text) {
+    run_when_idle([text] { dlg_Note(text); });
+}
 
 void dlg_Error(int code, const std::string& message) {
     ModalRequest r = request(ModalKind::error, "Errore", message);

@@ -12,6 +12,11 @@ namespace platform {
 // A note with the title "Note" and an information icon.
 void dlg_Note(const std::string& text);
 void dlg_Note(const std::string& title, const std::string& text);
+// dlg_Note shown from the event loop once the event being handled has ended and the screen shows
+// every update queued until then: a note that a page raises while it is built comes over the page
+// built whole and painted, whose timers already run, and does not hold a half-built page back.
+// Such notes come one at a time, in their order.
+void dlg_NoteLater(const std::string& text);
 // A note about a run-time error that no trap caught.
 void dlg_Error(int code, const std::string& message);
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "pagedb/run_error.h"
@@ -35,6 +36,7 @@ struct Registry {
     int busy = 0;                                   // deliveries and modals in progress
     std::vector<QPointer<QObject>> disposed;        // objects waiting for their deletion
     bool disposal_scheduled = false;
+    std::deque<std::function<void()>> when_idle;    // work for the end of every delivery
 };
 
 Registry& registry() {
@@ -112,24 +114,54 @@ void win_PostEvent(Window w, const Event& e) {
     post_from_screen(w, e);
 }
 
+void run_when_idle(std::function<void()> work) {
+    registry().when_idle.push_back(std::move(work));
+    schedule_flush();
+}
+
+namespace {
+
+// The first work waiting for the end of every delivery, run once the screen shows what the
+// deliveries drew. Run-time errors that it does not trap go to the error report.
+void run_first_when_idle() {
+    Registry& r = registry();
+    const std::function<void()> work = std::move(r.when_idle.front());
+    r.when_idle.pop_front();
+    present_changes();
+    const HandlerScope running;
+    try {
+        work();
+    } catch (const pagedb::RunError& err) {
+        report_error(err.code(), err.what());
+    }
+}
+
+}  // namespace
+
 void flush_events() {
     Registry& r = registry();
     // A blocking pause runs no handler; what is queued waits for its end.
     if (r.pause_depth > 0) return;
-    while (!r.posted.empty() || !r.update_order.empty()) {
+    for (;;) {
         if (!r.posted.empty()) {
             auto [w, e] = r.posted.front();
             r.posted.pop_front();
             deliver_from_screen(w, e);
             continue;
         }
-        const Window w = r.update_order.front();
-        r.update_order.pop_front();
-        WinRec* rec = win_find(w);
-        if (!rec || !rec->update) continue;
-        const Rct area = *rec->update;
-        rec->update.reset();
-        deliver_from_screen(w, ev_update(area));
+        if (!r.update_order.empty()) {
+            const Window w = r.update_order.front();
+            r.update_order.pop_front();
+            WinRec* rec = win_find(w);
+            if (!rec || !rec->update) continue;
+            const Rct area = *rec->update;
+            rec->update.reset();
+            deliver_from_screen(w, ev_update(area));
+            continue;
+        }
+        // Inside a delivery or a modal interaction (a nested loop) the work waits for its end.
+        if (r.when_idle.empty() || r.busy > 0 || r.pause_depth > 0) return;
+        run_first_when_idle();
     }
 }
 
@@ -219,7 +251,9 @@ void dispose_later(QObject* object) {
 HandlerScope::HandlerScope() { ++registry().busy; }
 
 HandlerScope::~HandlerScope() {
-    if (--registry().busy == 0) schedule_disposal();
+    if (--registry().busy > 0) return;
+    schedule_disposal();
+    if (!registry().when_idle.empty()) schedule_flush();
 }
 
 bool deliver_from_screen(Window w, const Event& e) {

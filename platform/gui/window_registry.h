@@ -2,6 +2,7 @@
 // The handle registry: the layer's record of every window. Internal to the layer.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ void set_task_window(Window w);
 void queue_update(WinRec& rec, const Rct& r);
 // Asks the event loop to deliver queued updates and posted events soon.
 void schedule_flush();
+// Runs `work` from the event loop once no delivery or modal interaction is in progress and every
+// posted event and queued update is delivered, after the screen was told what they drew; works
+// run one at a time, in their order, and wait while a pause blocks.
+void run_when_idle(std::function<void()> work);
 
 // Runs an event that comes from the screen (input, focus, scroll bars, control notifications,
 // accelerators and menus, close box, resize, timer ticks, queued updates and posted events): the

@@ -73,6 +73,7 @@ TEST_F(SoundTest, ARealMediaSoundWithNoPlayerNamedIsToldOnceAndSkipped) {
         set(pagedb::database_pagina(), "prima_volta_del_suono", Term::string("vero"));
         EXPECT_TRUE(media::crea_suono(w, {{"C:\\Corsi\\voce.rm", "", 0, 0}}));
     }
+    platform::flush_events();  // the note comes once the build has ended
     ASSERT_EQ(modals->log().size(), 1u) << "told once, not at every build";
     EXPECT_NE(modals->log()[0].text.find("RealMedia"), std::string::npos);
     EXPECT_TRUE(errors.empty()) << "a missing player is no error report";

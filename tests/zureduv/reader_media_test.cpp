@@ -106,6 +106,34 @@ TEST_F(ReaderMediaTest, ARealMediaSoundIsToldWhenNoPlayerIsNamed) {
     EXPECT_EQ(sent("open \"c:\\corsi\\brano.rmi\" type sequencer alias sound"), 1u);
 }
 
+// A note that a page raises while it is built (here a sound that cannot be heard) comes once the
+// page is built and painted: the presentation's first page shows behind it, and the presentation's
+// timer already runs.
+TEST_F(ReaderMediaTest, ANoteThePageRaisesComesOverThePageBuiltWithItsTimerRunning) {
+    make_file("c/Corsi/annuncio.rm");
+    page("voce_1.pag", kGreen);
+    page("voce_2.pag", kYellow);
+    page("presenta.pag", kBlue,
+         {R"(suoni([suono("C:\\Corsi\\annuncio.rm","",0,0)]))",
+          R"(stream_pagine(3000,"semplice","",["C:\\Corsi\\voce_1.pag","C:\\Corsi\\voce_2.pag"]))"});
+    bool looked = false;
+    modals->push([&](const platform::ModalRequest&) {
+        looked = true;
+        const auto w = zureduv::main_page_window();
+        EXPECT_TRUE(w.has_value());
+        if (!w) return platform::answer_button(0);
+        EXPECT_EQ(title(*w), "C:\\Corsi\\voce_1.pag") << "the presentation's first page behind the note";
+        EXPECT_FALSE(has_colour(*w, platform::win_GetClientRect(*w), kBlue));
+        EXPECT_EQ(pixel(*w, 100, 75), kGreen);
+        EXPECT_EQ(count(pagedb::database_pagina(), "timermov"), 1u) << "the presentation's timer runs";
+        return platform::answer_button(0);
+    });
+    main_window("presenta.pag");
+    EXPECT_TRUE(looked) << "no note";
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_NE(notes()[0].find("RealMedia"), std::string::npos);
+}
+
 TEST_F(ReaderMediaTest, AVoiceStreamKeepsThePageAndLeavesItPainted) {
     make_file("c/Corsi/racconto.wav");
     page("voce_1.pag", kYellow);
