@@ -11,7 +11,7 @@ namespace zureduv {
 
 void procedura_stampa(platform::Window w) {
     const platform::Rct r = platform::win_GetClientRect(w);
-    const platform::Picture picture = platform::pict_GetFromWin(w, r);
+    const platform::Picture picture = platform::pict_GetShownFromWin(w, r);
     platform::Printed printed;
     try {
         printed = platform::print_PictureAtScreenSize(picture, "Test di stampa...");

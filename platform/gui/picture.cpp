@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -189,9 +191,10 @@ void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode) {
     blit_with_mode(w, pixels == h.image.rect() ? h.image : h.image.copy(pixels), target, mode);
 }
 
-// Only the part of `r` inside the window is copied; the picture keeps the size of `r`.
-Picture pict_GetFromWin(Window w, const Rct& r) {
-    const QImage& img = win_rec(w).surface.image();
+namespace {
+
+// The part of `r` inside `img` (a window's client area), in a picture of the size of `r`.
+Picture capture_of(const QImage& img, const Rct& r) {
     const Edges asked = edges_of(r);
     const Edges inside = common(asked, {0, 0, img.width(), img.height()});
     Held h{QImage(), 0, 0, std::max<std::int64_t>(asked.right - asked.left, 0),
@@ -202,6 +205,25 @@ Picture pict_GetFromWin(Window w, const Rct& r) {
         h.dy = inside.top - asked.top;
     }
     return hold(std::move(h));
+}
+
+// The client area of a window on the screen as it shows: its canvas drawn with every child widget
+// over it, at one pixel per client coordinate.
+QImage shown_client(QWidget* canvas) {
+    QImage shown = canvas->grab(canvas->rect()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != canvas->size()) shown = shown.scaled(canvas->size());
+    return shown;
+}
+
+}  // namespace
+
+// Only the part of `r` inside the window is copied; the picture keeps the size of `r`.
+Picture pict_GetFromWin(Window w, const Rct& r) { return capture_of(win_rec(w).surface.image(), r); }
+
+Picture pict_GetShownFromWin(Window w, const Rct& r) {
+    const WinRec& rec = win_rec(w);
+    if (!rec.canvas) return pict_GetFromWin(w, r);
+    return capture_of(shown_client(rec.canvas), r);
 }
 
 // A size that does not fit in a window coordinate is refused.

@@ -32,6 +32,10 @@ void pict_Draw(Window w, Picture p, const Rct& dst, const Rct& src, int mode = d
 // window are held: the rest of the picture is empty and draws nothing, so drawn back at the top-left
 // corner of `r` the picture covers exactly what it was taken from, however far `r` reaches out.
 Picture pict_GetFromWin(Window w, const Rct& r);
+// The same for what `r` of the window shows on the screen: its drawing with its child windows
+// (banners, picture windows, charts, controls, with their frames) over it, as the user sees them.
+// A picture window, which has no screen, gives its drawing.
+Picture pict_GetShownFromWin(Window w, const Rct& r);
 
 // Opens a picture window of the size of `r`: a drawing target on which the window drawing
 // calls, win_GetPixel and timers work, and whose client coordinates start at (0, 0). A size

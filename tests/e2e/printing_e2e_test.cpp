@@ -1,11 +1,16 @@
 // F3 in zureduv on a machine with no printer, as a pupil presses it on a busy machine: each press
 // makes a new PDF file of the page in the desktop's documents folder, and a note tells its whole
-// path; a link planted at the next name is passed over, never written through.
+// path; a link planted at the next name is passed over, never written through. The page is
+// printed as it shows, its child windows included: the index's PDF, rendered by pdftoppm, holds
+// the index's banner.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/e2e/zureduv_session.h"
@@ -47,6 +52,54 @@ TEST(ZureduvPrinting, EachF3MakesANewPdfInTheDocumentsFolderAndTellsItsPath) {
     }
     EXPECT_FALSE(QFile::exists(nowhere)) << "the planted link was followed";
     EXPECT_FALSE(QFile::exists(documents.print(4)));
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The banner picture's ground colour, and how far a rendered pixel may stray from it.
+constexpr std::uint32_t kBannerBlue = 0x142878;
+constexpr int kShade = 24;
+
+bool banner_blue(QRgb p) {
+    return std::abs(qRed(p) - int(kBannerBlue >> 16 & 0xFF)) <= kShade &&
+           std::abs(qGreen(p) - int(kBannerBlue >> 8 & 0xFF)) <= kShade &&
+           std::abs(qBlue(p) - int(kBannerBlue & 0xFF)) <= kShade;
+}
+
+// The first page of the PDF `pdf` rendered at the screen's 96 dots per inch (pdftoppm).
+QImage rendered(const QString& pdf, const QString& folder) {
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "96", "-f", "1", "-l", "1", "-png", pdf, folder + "/pagina"});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return {};
+    return QImage(folder + "/pagina-1.png");
+}
+
+// F3 on the index, as the pupil sees it with its banner (a window of its own over the page): the
+// printed page holds the banner's blue, some 440 x 40 pixels of it on the screen.
+TEST(ZureduvPrinting, F3PrintsTheIndexWithItsBanner) {
+    test_support::DocumentsFolder documents;
+    ZureduvSession s(false);
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index did not show";
+    s.settled_page(*origin, moving_parts("indice"));
+    click(s.display(), at(*origin, {20, 200}));
+    key(s.display(), XK_F3);
+    ASSERT_TRUE(wait_for_window(s.display(), "Note")) << "the pupil is not told where the page went";
+    ASSERT_TRUE(wait_until([&] { return read_file(documents.print(1).toStdString()).size() > 1000; }))
+        << "no PDF of the page";
+    QTemporaryDir pictures;
+    const QImage page = rendered(documents.print(1), pictures.path());
+    ASSERT_FALSE(page.isNull()) << "pdftoppm did not render the PDF";
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) blue += banner_blue(page.pixel(x, y));
+    EXPECT_GT(blue, 5000) << "the banner is not in the print";
+    EXPECT_TRUE(dismiss_note(s.display()));
     EXPECT_TRUE(no_error_box(s.display()));
 }
 

@@ -107,6 +107,33 @@ TEST_F(PictureTest, PictureWindowsAreDrawnLikeWindowsAndCloseIntoPictures) {
     pict_Destroy(p);
 }
 
+// What a window shows holds its child windows, plain and bordered, over its drawing; its drawing
+// alone does not. A child that is hidden shows nothing.
+TEST_F(PictureTest, TheShownCaptureHoldsTheChildWindowsOverTheDrawing) {
+    const Window w = top(60, 40);
+    win_Clear(w, 0xFF0000);  // blue
+    const Window plain = make(win_Create(w_Child, {10, 10, 20, 20}, "", 0, w, {wsf_Visible}, {}));
+    win_Clear(plain, 255);  // red
+    const Window framed = make(win_Create(w_Child, {30, 10, 50, 30}, "", 0, w, {wsf_Border}, {}));
+    win_Clear(framed, 0x00FF00);  // green
+    const Window hidden = make(win_Create(w_Child, {0, 30, 10, 40}, "", 0, w, {wsf_Invisible}, {}));
+    win_Clear(hidden, 0);
+    flush_events();
+
+    const Picture shown = pict_GetShownFromWin(w, {0, 0, 60, 40});
+    const QImage& img = pict_Image(shown);
+    ASSERT_EQ(img.size(), QSize(60, 40));
+    EXPECT_EQ(img.pixel(15, 15), qRgb(255, 0, 0)) << "the plain child";
+    EXPECT_EQ(img.pixel(40, 20), qRgb(0, 255, 0)) << "the bordered child";
+    EXPECT_EQ(img.pixel(5, 35), qRgb(0, 0, 255)) << "nothing of the hidden child";
+    EXPECT_EQ(img.pixel(55, 5), qRgb(0, 0, 255)) << "the window's own drawing";
+    const Picture part = pict_GetShownFromWin(w, {10, 10, 20, 20});
+    EXPECT_EQ(pict_Image(part).pixel(0, 0), qRgb(255, 0, 0)) << "a part of the window";
+    const Picture drawing = pict_GetFromWin(w, {0, 0, 60, 40});
+    EXPECT_EQ(pict_Image(drawing).pixel(15, 15), qRgb(0, 0, 255)) << "the drawing alone";
+    for (Picture p : {shown, part, drawing}) pict_Destroy(p);
+}
+
 TEST_F(PictureTest, EmptyPictureDrawsNothing) {
     const Window w = top(10, 10);
     const Picture p = pict_Empty();
