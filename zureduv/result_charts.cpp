@@ -1,12 +1,16 @@
 #include "zureduv/result_charts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "pagedb/databases.h"
 #include "platform/charts/chart_kit.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/font.h"
 #include "platform/gui/window.h"
+#include "render/registry.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -23,6 +27,10 @@ using pagedb::Pattern;
 using pagedb::Term;
 
 constexpr platform::Rct kChartRect{60, 30, 600, 470};
+// Room a chart's client area leaves in the page: its title bar above, its frame around it.
+constexpr int kCaptionRoom = 30, kFrameRoom = 10;
+// A chart smaller than this in the room the links leave opens at its usual place instead.
+constexpr int kLeastWidth = 240, kLeastHeight = 180;
 constexpr unsigned kHighMark = 65280, kLowMark = 255, kGrey = 8421504;
 
 std::vector<double> marks() {
@@ -63,6 +71,64 @@ void fai_stogrammi(platform::ChartHandle chart, platform::Hdc dc, const std::vec
     }
 }
 
+// Whether a registry entry is an object the pupil acts on: a text with a link, a picture button,
+// a form control.
+bool chart_link_entry(const Term& entry) {
+    const auto& a = entry.args();
+    const std::string& kind = a[1].as_string();
+    if (kind == "pulsanti" || kind == "controllo") return true;
+    const auto& strings = a[6].items();
+    return kind == "testo semplice" && strings.size() > 1 && !strings[1].as_string().empty();
+}
+
+// The rectangles of the objects of `page` the pupil acts on.
+std::vector<platform::Rct> chart_link_rects(Window page) {
+    std::vector<platform::Rct> out;
+    const Pattern entries{"struttura_unica", {shell::window_term(page), {}, {}, {}, {}, {}, {}, {}}};
+    for (const Term& entry : pagedb::database_stato().all(entries))
+        if (chart_link_entry(entry)) out.push_back(render::rct_of(entry.args()[5]));
+    return out;
+}
+
+// The chart's client area, as large as the usual one at most, centred in `room` with its title bar
+// and frame inside it; empty when it does not fit.
+platform::Rct chart_room_fit(const platform::Rct& room) {
+    const int left = room.left + kFrameRoom, right = room.right - kFrameRoom;
+    const int top = room.top + kCaptionRoom, bottom = room.bottom - kFrameRoom;
+    const int width = std::min(right - left, kChartRect.width()), height = std::min(bottom - top, kChartRect.height());
+    if (width <= 0 || height <= 0) return {};
+    const int x = left + (right - left - width) / 2, y = top + (bottom - top - height) / 2;
+    return {x, y, x + width, y + height};
+}
+
+bool chart_overlaps(const platform::Rct& a, const platform::Rct& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+platform::Rct posto_del_grafico(Window page) {
+    const std::vector<platform::Rct> links = chart_link_rects(page);
+    const platform::Rct usual{kChartRect.left - kFrameRoom, kChartRect.top - kCaptionRoom,
+                              kChartRect.right + kFrameRoom, kChartRect.bottom + kFrameRoom};
+    if (std::none_of(links.begin(), links.end(), [&](const platform::Rct& r) { return chart_overlaps(r, usual); }))
+        return kChartRect;
+    platform::Rct all = links.front();
+    for (const platform::Rct& r : links) all = platform::rect_Union(all, r);
+    const platform::Rct c = platform::win_GetClientRect(page);
+    // The four sides of the links' common rectangle, each across the whole page.
+    const platform::Rct rooms[] = {{c.left, c.top, c.right, all.top}, {c.left, all.bottom, c.right, c.bottom},
+                                   {c.left, c.top, all.left, c.bottom}, {all.right, c.top, c.right, c.bottom}};
+    const auto area = [](const platform::Rct& r) { return std::int64_t(r.width()) * r.height(); };
+    platform::Rct best{};
+    for (const platform::Rct& room : rooms)
+        if (const platform::Rct r = chart_room_fit(room); area(r) > area(best)) best = r;
+    if (best.width() < kLeastWidth || best.height() < kLeastHeight) return kChartRect;
+    return best;
+}
+
+namespace {
+
 bool grafico(Window w, const std::string& chart_kind) {
     shell::set_single(database_lettore(), shell::str_fact("distintivo_grafico", chart_kind));
     win_grafici_Create(w);
@@ -78,7 +144,7 @@ unsigned colore_surf(long mark) { return mark >= 60 ? kHighMark : kLowMark; }
 
 Window win_grafici_Create(Window parent) {
     using namespace platform;
-    const Window w = win_Create(w_Child, kChartRect, "grafici", 0, parent,
+    const Window w = win_Create(w_Child, posto_del_grafico(parent), "grafici", 0, parent,
                                 {wsf_Border, wsf_TitleBar, wsf_Maximize, wsf_Minimize, wsf_Close, wsf_ClipChildren},
                                 Handler(win_grafici_eh));
     database_lettore().add_front(Term::compound("finestra_grafico", {shell::window_term(w)}));

@@ -14,12 +14,18 @@ namespace zureduv {
 
 using platform::Window;
 
-// Makes the chart window, a child of `parent` whose client area lies at (60, 30, 600, 470), with a
+// Makes the chart window, a child of `parent` whose client area lies at posto_del_grafico, with a
 // border, a title bar "grafici" and minimise, maximise and close boxes, and records it first in
 // `finestra_grafico`, which holds every chart window open, newest first (a chart's record goes
 // with its window: the close box, its parent's end, or its page's teardown).
 Window win_grafici_Create(Window parent);
 bool win_grafici_eh(Window w, const platform::Event& e);
+// Where a chart opens on `page`, so that it leaves the page's links (text links, picture buttons,
+// form controls) in reach: its usual client area (60, 30, 600, 470) when no link lies under it,
+// with its title bar and frame; otherwise the largest client area, up to the usual size, that fits
+// with its title bar and frame above, below, left or right of all the links; the usual place when
+// none of them holds 240 x 180.
+platform::Rct posto_del_grafico(Window page);
 // Draws the chart of `distintivo_grafico` with all marks into `w`; false, drawing nothing, when
 // the kind is missing or neither "istogrammi" nor "torta".
 bool procedura_disegno_grafico(Window w);

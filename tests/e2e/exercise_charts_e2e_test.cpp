@@ -1,9 +1,9 @@
 // A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
 // result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
-// slices match them; a chart closed with its close box, or left open over a page turn, leaves
-// nothing of it on the screen; a chart dragged by its caption off "Torna all'indice" leaves the
-// link working; and F3 prints the page into a PDF file of the documents folder where no printer
-// exists.
+// slices match them; the charts open right of the page's links, which stay in reach; a chart
+// closed with its close box, or left open over a page turn, leaves nothing of it on the screen; a
+// chart clicked comes in front of the other; and F3 prints the page into a PDF file of the
+// documents folder where no printer exists.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -26,18 +26,20 @@ constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDan
 constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
 // The right edge of the result page's column of chart links.
 constexpr int kLinksRight = 50;
-// The result page's "Torna all'indice", where the chart window leaves it uncovered, a point of the
-// chart window's title bar above its client area, and its close box at the bar's right end.
-constexpr ScreenPoint kToIndex{48, 335}, kCaption{300, 12}, kCloseBox{589, 17};
-// How far a drag of the caption takes the chart to the right: its left edge goes from 60 past the
-// right end of "Torna all'indice" (page rectangle 40, 300, 300, 340), whose middle is then clear.
-constexpr int kChartShift = 300, kLinkRight = 300;
-// The middle of "Torna all'indice", under the chart before the drag.
+// The result page's "Torna all'indice", a point of the chart window's title bar above its client
+// area, and its close box at the bar's right end.
+constexpr ScreenPoint kToIndex{48, 335}, kCaption{470, 12}, kCloseBox{619, 17};
+// How far a drag of the caption takes the chart to the left.
+constexpr int kChartShift = -150;
+// The middle of "Torna all'indice" (page rectangle 40, 300, 300, 340), under the chart's usual
+// place (60, 30, 600, 470), which the chart leaves for a place right of the page's links.
 constexpr ScreenPoint kToIndexMiddle{170, 320};
 // The grey of the chart's plot area.
 constexpr std::uint32_t kChartGrey = 0x808080;
-// The chart window's place on the page.
-constexpr int kChartLeft = 60, kChartTop = 30, kChartRight = 600, kChartBottom = 470;
+// The chart window's place on the page: right of the page's links.
+constexpr int kChartLeft = 310, kChartTop = 30, kChartRight = 630, kChartBottom = 470;
+// Room around the chart's client area for its frame.
+constexpr int kFrameRoom = 10;
 constexpr std::uint32_t kRight = 0xCCFFCC, kWrong = 0xFFCCCC, kWhite = 0xFFFFFF;
 
 struct Bar {
@@ -156,15 +158,6 @@ protected:
                count_colour(shot, kChartGrey, origin.x + kChartLeft + shift, origin.y + kChartTop,
                             origin.x + std::min(kChartRight + shift, kPageWidth), origin.y + kChartBottom) <= 1000;
     }
-    // The chart stands right of "Torna all'indice", as a drag of its caption by kChartShift leaves
-    // it: the result page shows there as it did before the chart (right of the chart links, which
-    // the pointer may leave lit), and the chart's grey plot area shows right of it.
-    bool chart_right_of_the_link() const {
-        const Shot shot = screenshot(d());
-        return result_page_back(shot, kLinkRight) &&
-               count_colour(shot, kChartGrey, origin.x + kChartLeft + kChartShift, origin.y + kChartTop,
-                            origin.x + kPageWidth, origin.y + kChartBottom) > 1000;
-    }
     // The result page shows as it did before the chart, right of its chart links (which the
     // pointer may leave lit).
     bool result_page_back() const { return result_page_back(screenshot(d()), kPageWidth); }
@@ -276,19 +269,40 @@ TEST_F(ExerciseCharts, AChartClosedWithItsCloseBoxLeavesNothingOfIt) {
     index_shows_nothing_of_the_chart();
 }
 
-// The open chart is dragged by its caption with the mouse, the button held while the pointer moves
-// as a hand moves it, off "Torna all'indice": the chart stands clear of the link, and a click in
-// the middle of the link (where the chart stood before) shows the index with nothing of the chart.
-TEST_F(ExerciseCharts, AChartDraggedOffTheLinkToTheIndexLeavesTheLinkWorking) {
+// The chart opens clear of "Torna all'indice": the page left of the chart shows as before it,
+// and a click in the middle of the link (under the chart's usual place) shows the index with
+// nothing of the chart.
+TEST_F(ExerciseCharts, AChartLeavesTheLinkToTheIndexInReach) {
     answer_the_three_questions();
     if (HasFatalFailure()) return;
     titled_bar_chart();
     if (HasFatalFailure()) return;
-    drag(d(), at(origin, kCaption), at(origin, {kCaption.x + kChartShift, kCaption.y}));
-    ASSERT_TRUE(wait_until([&] { return chart_right_of_the_link(); })) << "the chart did not follow its caption";
+    EXPECT_TRUE(result_page_back(screenshot(d()), kChartLeft - kFrameRoom)) << "the chart covers the page's links";
     press(kToIndexMiddle);
-    EXPECT_TRUE(wait_until([&] { return index_back() && chart_gone(kChartShift); }))
-        << "the link to the index did not work after the chart was dragged off it";
+    EXPECT_TRUE(wait_until([&] { return index_back() && chart_gone(); }))
+        << "the link to the index did not work with the chart open";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// Two charts open at one place, the pie over the bars. The pie dragged aside by its caption (the
+// button held while the pointer moves, as a hand moves it), a click on the caption of the bars,
+// which the pie covers in part, brings the bar chart in front, whole again.
+TEST_F(ExerciseCharts, AChartClickedComesInFront) {
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(bar_chart()) << "no chart of three bars";
+    const ScreenPoint chart_origin = at(origin, {kChartLeft, kChartTop});
+    const int width = kChartRight - kChartLeft, height = kChartBottom - kChartTop;
+    const pid_t program = s->program().pid();
+    const std::vector<std::uint32_t> bars_look = settled_area(d(), program, chart_origin, width, height);
+    press(kPie);
+    ASSERT_TRUE(settled_change(d(), program, chart_origin, width, height, bars_look)) << "no pie chart";
+    drag(d(), at(origin, kCaption), at(origin, {kCaption.x + kChartShift, kCaption.y}));
+    const auto half_covered = settled_change(d(), program, chart_origin, width, height, bars_look);
+    ASSERT_TRUE(half_covered) << "the pie did not follow its caption";
+    press({kChartRight - 110, kCaption.y});  // the bars' caption, right of the pie
+    EXPECT_TRUE(settled_change(d(), program, chart_origin, width, height, *half_covered) == bars_look)
+        << "the bar chart did not come in front";
     EXPECT_TRUE(no_error_box(d()));
 }
 

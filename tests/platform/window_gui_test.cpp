@@ -355,6 +355,39 @@ TEST_F(GuiTest, TheBoxesOfATitledChildAnswerAClickWhereThePointerRests) {
     }
 }
 
+// Of two titled children that overlap, the one pressed (on its caption or in its client area)
+// comes in front of the other, as the screen shows the parent.
+TEST_F(GuiTest, APressedTitledChildComesInFront) {
+    const Window parent = top(400, 300);
+    const StyleFlags titled{wsf_TitleBar, wsf_Close, wsf_Border};
+    const Window lower = make(win_Create(w_Child, {20, 40, 220, 240}, "a", 0, parent, titled, {}));
+    const Window upper = make(win_Create(w_Child, {120, 60, 320, 260}, "b", 0, parent, titled, {}));
+    win_Clear(lower, 255);
+    win_Clear(upper, 0xFF0000);
+    flush_events();
+    const auto front_at = [&](Pnt p) {
+        const Picture shown = pict_GetShownFromWin(parent, {0, 0, 400, 300});
+        const QRgb colour = pict_Image(shown).pixel(p.x, p.y);
+        pict_Destroy(shown);
+        return colour;
+    };
+    const Pnt overlap{170, 150};
+    ASSERT_EQ(front_at(overlap), qRgb(0, 0, 255)) << "the newer child stands in front";
+    const auto press = [](QWidget* target, QPointF at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+        flush_events();
+    };
+    press(win_rec(lower).canvas, {10, 10});
+    EXPECT_EQ(front_at(overlap), qRgb(255, 0, 0)) << "a press in the client area";
+    auto* upper_frame = qobject_cast<QMdiSubWindow*>(win_rec(upper).frame.data());
+    ASSERT_TRUE(upper_frame);
+    press(upper_frame, {60, 5});
+    EXPECT_EQ(front_at(overlap), qRgb(0, 0, 255)) << "a press on the caption";
+}
+
 namespace {
 
 // The keys a window's handler is given, as "key N" and "char N".

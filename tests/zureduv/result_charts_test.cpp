@@ -187,6 +187,51 @@ TEST_F(ResultChartsTest, AChartClosesWithItsCloseBoxAndGoesWithItsPage) {
     }
 }
 
+// The result page's links, as the sample's result page has them: "Torna all'indice" under the
+// chart's usual place, and the two chart links left of it.
+constexpr const char* kFontRecord =
+    "$[E8,FF,FF,FF,00,00,00,00,00,00,00,00,00,00,00,00,BC,02,00,00,00,00,00,00,00,00,00,12,54,69,6D,65,73,20,4E,65,"
+    "77,20,52,6F,6D,61,6E,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00]";
+std::string text_link(const std::string& link, const std::string& text, platform::Rct r) {
+    return "testo_sem(\"statico\",\"" + link + "\",\"0\",\"" + text + "\"," + std::to_string(r.left) + "," +
+           std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom) +
+           ",\"0 0 2 2 8421504 16777215 0\"," + kFontRecord + ",32768)";
+}
+
+// Both charts open clear of every link of the page, title bar and frame included, so the pupil
+// reaches "Torna all'indice" with the charts open; a page whose links lie away from the chart's
+// usual place has it there. The chart is still a large one.
+TEST_F(ResultChartsTest, ChartsOpenWhereTheyLeaveThePagesLinksInReach) {
+    const platform::Rct links[] = {{40, 300, 300, 340}, {4, 300, 38, 325}, {4, 340, 38, 365}};
+    write_page("risultato.pag",
+               {"sfondo([colore(16777214,0,0,640,480)],[])",
+                "testo_semplice([" + text_link("#C:\\\\Corsi\\\\esercizio.pag", "Torna all'indice", links[0]) + "," +
+                    text_link("<grafico a istogrammi>", "Barre", links[1]) + "," +
+                    text_link("<grafico a torta>", "Torta", links[2]) + "," +
+                    text_link("", "Risultato", {40, 20, 600, 70}) + "])"});
+    marks({80, 20, 80});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\risultato.pag"));
+    platform::flush_events();
+    for (const char* action : {"<grafico a istogrammi>", "<grafico a torta>"}) {
+        SCOPED_TRACE(action);
+        ASSERT_TRUE(zureduv::azione_ipertestuale(w, action));
+        const Window c = chart();
+        const platform::Rct outer = platform::win_GetOuterRect(c), client = platform::win_GetClientRect(c);
+        for (const platform::Rct& link : links)
+            EXPECT_TRUE(platform::rect_Intersect(outer, link).empty())
+                << "a link under the chart at " << outer.left << "," << outer.top << "," << outer.right << ","
+                << outer.bottom;
+        EXPECT_GE(client.width(), 300);
+        EXPECT_GE(client.height(), 240);
+        EXPECT_EQ(bars(pixels(c)).size(), 3u);
+    }
+    zureduv::distruggi_grafici();
+    // The plain page of the fixture: no link anywhere.
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\esercizio.pag"));
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a istogrammi>"));
+    EXPECT_EQ(zureduv::posto_del_grafico(w), (platform::Rct{60, 30, 600, 470}));
+}
+
 TEST(ResultChartWidths, FollowTheNumberOfMarks) {
     const struct {
         std::size_t marks;
