@@ -11,6 +11,7 @@
 #include "platform/gui/window.h"
 #include "platform/media/mci.h"
 #include "reader/key_sequence.h"
+#include "reader/page_links.h"
 #include "render/page_timers.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
@@ -43,12 +44,9 @@ std::optional<std::string> numbered(const char* kind, std::int64_t n) {
     return f->args()[1].as_string();
 }
 
-// Shows a page in the window: the title names it, and the update rebuilds the window from it
-// before the step goes on.
-void show_page(Window w, const std::string& file) {
-    platform::win_SetText(w, file);
-    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
-}
+// Shows a page in the window as a new visit of it, the stream going on: the update rebuilds the
+// window from its new title before the step goes on.
+void show_page(Window w, const std::string& file) { reader::volta_pagina(w, file); }
 
 bool stream_di_pagine(Window w) {
     auto n = counter("numero_per_stream_di_pagine");

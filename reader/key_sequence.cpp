@@ -8,6 +8,7 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
+#include "reader/page_links.h"
 #include "shell/facts.h"
 #include "shell/page_series.h"
 #include "shell/page_window.h"
@@ -36,15 +37,6 @@ std::optional<std::string> page_numbered(std::int64_t n) {
     return f->args()[1].as_string();
 }
 
-// The old page's child windows go before the new page is built, and the flags that make a build
-// create them again are set, so the new page shows its own boxes, trees, controls and videos.
-void tear_down_child_windows() {
-    shell::cancellare_ole();
-    for (const char* flag : {"prima_volta_per_controlli", "prima_volta_per_rtf", "prima_volta_per_albero",
-                             "prima_volta_per_avi"})
-        shell::set_single(pagedb::database_stato(), shell::str_fact(flag, "vero"));
-}
-
 }  // namespace
 
 bool passo_della_serie(Window w, int delta) {
@@ -52,9 +44,7 @@ bool passo_della_serie(Window w, int delta) {
     if (!n || !shell::finestra_della_serie(w)) return false;
     const auto target = page_numbered(*n + delta);
     if (!target) return false;
-    tear_down_child_windows();
-    platform::win_SetText(w, *target);
-    platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w)));
+    volta_pagina(w, *target);
     shell::set_single(page(), Term::compound("numero_per_stream_di_pagine_key", {Term::integer(*n + delta)}));
     return true;
 }

@@ -40,7 +40,7 @@ void set_integer(const char* kind, int value) { shell::set_single(state(), Term:
 // not linked to: the window keeps its page, which in author mode would otherwise become an empty
 // page that the next edit saves over the file.
 std::optional<std::string> linked_file(const std::string& rest) {
-    auto file = shell::tentativi(rest);
+    auto file = pagina_trovata(rest);
     if (!file || !se_esiste_si(*file) || shell::page_refused_for_size(*file)) return std::nullopt;
     return file;
 }
@@ -134,8 +134,17 @@ void rebuild_with_fresh_boxes(Window w, const platform::Rct& r) {
 
 }  // namespace
 
-std::optional<std::string> existing_page(const std::string& name) {
+std::optional<std::string> pagina_trovata(const std::string& name) {
     auto file = shell::tentativi(name);
+    if (!file || *file == name || file->empty() || !shell::folder_part(*file).empty()) return file;
+    if (!shell::trap([&] { return platform::file_exists(*file); })) return file;
+    const auto folder = shell::trap([] { return platform::current_folder(); });
+    if (!folder) return file;
+    return *folder + (folder->ends_with('\\') ? "" : "\\") + *file;
+}
+
+std::optional<std::string> existing_page(const std::string& name) {
+    auto file = pagina_trovata(name);
     if (!file || file->empty() || !shell::trap([&] { return platform::file_exists(*file); })) return std::nullopt;
     return file;
 }
@@ -161,17 +170,42 @@ bool lascia_la_pagina(Window w, const std::string& file) {
     return true;
 }
 
+bool chiusa_col_cambio_di_pagina(Window w) {
+    const Term window = shell::window_term(w);
+    return page().contains(Pattern{"finestra_per_tabella", {window}}) ||
+           page().contains(Pattern{"finestre_top", {window, {}}});
+}
+
 Esito collegamento_pieno(Window w, const std::string& rest) {
+    // The pop-up goes with the page it stands on: its link shows the page in the window that
+    // holds it, whose page change closes the pop-up.
+    if (chiusa_col_cambio_di_pagina(w)) return collegamento_pieno(platform::win_GetParent(w), rest);
     const auto file = linked_file(rest);
     if (!file) return Esito::non_applica;
     platform::win_SetText(w, *file);
     const platform::Rct r = platform::win_GetClientRect(w);
     if (!lascia_la_pagina(w, *file)) return Esito::non_applica;
+    // A window that the teardown closed gets nothing more.
+    if (!platform::win_Exists(w)) return Esito::fatto;
     // The window whose page changed is the one rebuilt, also when it is a child window; the
     // link still needs an active page window to stand on.
     if (!pagedb::database_finestre_prime().contains(Pattern::any("finestra_prima_a"))) return Esito::fallito;
     rebuild(w, r);
     return Esito::fatto;
+}
+
+void volta_pagina(Window w, const std::string& file) {
+    shell::cancellare_ole();
+    first_build_flags();
+    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero", "prima_volta_di_creare", "solo_prima"})
+        vero(state(), flag);
+    for (const char* flag : {"prima_volta_del_suono", "prima_volta_disegno_tabella"}) vero(page(), flag);
+    render::forget_window_objects(w);
+    shell::cancella_pittura_provv();
+    shell::services().cancella_top();
+    shell::se_non_destroy();
+    platform::win_SetText(w, file);
+    rebuild(w, platform::win_GetClientRect(w));
 }
 
 bool collegamento_con_suono(Window w, const std::string& rest) {

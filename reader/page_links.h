@@ -14,16 +14,26 @@
 
 namespace reader {
 
-// '#': the full page change of `w`: media closed, timers stopped, registry emptied, every
-// first-time flag set, exercise state cleared, the old page's windows closed. Not applying when
-// the file is not found; once the page state is reset the link is committed, and it fails when
-// no active page window is recorded (finestra_prima_a).
+// Whether `w` is a pop-up page window of its page (a '*' or '+' link's, a scored answer's
+// feedback window), which the full page change closes with the page's other windows.
+bool chiusa_col_cambio_di_pagina(Window w);
+
+// '#': the full page change of `w` (of the window holding it, when `w` is a pop-up that the change
+// closes): media closed, timers stopped, registry emptied, every first-time flag set, exercise
+// state cleared, the old page's windows closed. Not applying when the file is not found; once the
+// page state is reset the link is committed, and it fails when no active page window is recorded
+// (finestra_prima_a).
 Esito collegamento_pieno(Window w, const std::string& rest);
 // The reset of '#' for a window that already took `file` as its title, before it is rebuilt: the
 // old page's media, timers, pending timed work and windows go, the registry is emptied, every
 // first-time flag set and the exercise state cleared; `file`'s folder becomes the current folder.
 // False, with part of it done, when that folder cannot be made current.
 bool lascia_la_pagina(Window w, const std::string& file);
+// The page turn of a sequence that runs on in `w` (a timed page stream, a page series): `w` shows
+// `file` as a new visit, as a link would show it: the old page's child windows, pop-ups, registry
+// entries and tabs go and every first-time flag is set before the window rebuilds from its new
+// title, while the sequence's timer, sound and records go on.
+void volta_pagina(Window w, const std::string& file);
 // '-': the page change that keeps sounds, media timers and the exercise running.
 bool collegamento_con_suono(Window w, const std::string& rest);
 // '°': another page inside the same (child) window, with a lighter reset.
@@ -48,7 +58,14 @@ std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& ke
 // change of the current folder.
 std::optional<std::string> prepara_pagina_vicina_in(Window w, const std::string& keyword, const std::string& folder);
 
-// The file `name` is found as (tentativi), when it exists: tentativi gives back the bare name
+// The file a link's `name` stands for, as tentativi finds it. A page that tentativi finds only by
+// its bare name in the current folder (the folder it was stored with is gone: a lesson copied to
+// another folder) is given with that folder, so a window that takes it as its title keeps the
+// folder that the question and page keywords step in. A name that exists as written stays as
+// written. Nothing when tentativi gives nothing.
+std::optional<std::string> pagina_trovata(const std::string& name);
+
+// The file `name` is found as (pagina_trovata), when it exists: tentativi gives back the bare name
 // when it finds nothing, and a page that is not there is never opened. No side effect.
 std::optional<std::string> existing_page(const std::string& name);
 

@@ -116,7 +116,7 @@ bool risposta_con_voto(Window w, const std::string& action) {
     if (!parts) return false;
     const auto rect = dammi_il_rettangolo(parts->rectangle);
     if (!rect) return false;
-    const auto file = shell::tentativi(parts->file);
+    const auto file = pagina_trovata(parts->file);
     if (!file || !se_esiste_si(*file)) return false;
     const auto mark = number(parts->mark);
     if (!mark) return false;

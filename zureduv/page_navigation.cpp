@@ -19,7 +19,7 @@ namespace {
 
 // The linked page, when it exists; an empty or missing one shows the note of se_esiste_si.
 std::optional<std::string> linked_page(const std::string& rest) {
-    auto file = shell::tentativi(rest);
+    auto file = reader::pagina_trovata(rest);
     if (!file || !se_esiste_si(*file)) return std::nullopt;
     return file;
 }
@@ -39,6 +39,8 @@ Esito collegamento_pieno(Window w, const std::string& rest) {
 }
 
 bool collegamento_con_suono(Window w, const std::string& rest) {
+    // The pop-up closes with the old page's windows below: the page shows in the window holding it.
+    if (reader::chiusa_col_cambio_di_pagina(w)) return collegamento_con_suono(platform::win_GetParent(w), rest);
     if (!linked_page(rest)) return false;
     // The old page's sub-windows, banners, pop-up pages and charts go as a '#' link takes them;
     // only its sounds and their timers keep running.

@@ -19,6 +19,7 @@ bool pagina_vicina(Window w, const std::string& keyword);
 // se_esiste_si for an empty name).
 Esito collegamento_pieno(Window w, const std::string& rest);
 // '-' + page: the page change that keeps sounds playing: the old page's windows go as with '#'.
+// From a pop-up, which goes with them, the page shows in the window holding it.
 bool collegamento_con_suono(Window w, const std::string& rest);
 // '&' and ".pag" forms: the page file up to its first ".pag" as written (a name written ".PAG"
 // does not apply), opened in a "move" or "tabella" child window by the shared forms.

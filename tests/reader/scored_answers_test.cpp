@@ -4,6 +4,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
+#include "platform/host/paths.h"
 #include "reader/random_order.h"
 #include "reader/scored_answers.h"
 #include "render/registry.h"
@@ -100,6 +101,25 @@ TEST_F(ScoredAnswersTest, TheNextQuestionComesOnceTheQuestionIsAnswered) {
 
 // The question link takes the old question's answer fields away and lets the new question make
 // its own, also when the link comes from a button rather than a next-question keyword.
+// A lesson copied to another folder keeps the folder it was made in in its links: the pages are
+// found by their bare names in the current folder, and the window takes each with that folder as
+// its title, so the questions step on to the last one. A name that exists as written stays so.
+TEST_F(ScoredAnswersTest, ALessonWhoseLinksNameAFolderThatIsGoneStepsOnWhereItWasFound) {
+    platform::set_current_folder("C:\\Corsi");
+    run("#C:\\Fatta\\dom1.pag");
+    EXPECT_EQ(title(w), "C:\\Corsi\\dom1.pag");
+    for (int n = 2; n <= 3; ++n) {
+        run("|80 *C:\\Fatta\\vero.pag 50 50 150 120;Roma");
+        ASSERT_EQ(feedback_windows().size(), 1u);
+        EXPECT_EQ(title(feedback_windows()[0]), "C:\\Corsi\\vero.pag");
+        run("<domanda successiva>");
+        EXPECT_EQ(title(w), "C:\\Corsi\\dom" + std::to_string(n) + ".pag");
+    }
+    EXPECT_EQ(state_text("accumulatore"), "accumulatore(\"C:\\\\Corsi\\\\dom2.pag\",2,160)");
+    run("#dom1.pag");
+    EXPECT_EQ(title(w), "dom1.pag");
+}
+
 TEST_F(ScoredAnswersTest, TheQuestionLinkReplacesTheAnswerFields) {
     page("dom2.pag", kBlue, {"controlli_pagina([controllo(\"edit\",\"Bari\",\"\",10,40,90,60,[])])"});
     page("dom1.pag", kRed, {"controlli_pagina([controllo(\"edit\",\"Roma\",\"\",10,10,90,30,[])])"});

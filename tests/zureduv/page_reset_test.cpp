@@ -91,5 +91,28 @@ TEST_F(PageResetTest, LeavingThePageClosesEveryPopUpWindow) {
     EXPECT_EQ(title(w), "C:\\Corsi\\pag3.pag");
 }
 
+// A link of a pop-up's page that leaves the page ('#', '-') shows its page in the window holding
+// the pop-up, which goes with the old page: no window that the change closed is used afterwards,
+// so no note comes.
+TEST_F(PageResetTest, ALinkInAPopUpThatLeavesThePageShowsItsPageInTheWindowHoldingIt) {
+    for (const char* name : {"pag1.pag", "pag2.pag", "pag3.pag", "pag4.pag"}) page(name);
+    const Window w = main_window("pag1.pag");
+    for (const char* prefix : {"#", "-"}) {
+        SCOPED_TRACE(prefix);
+        ASSERT_TRUE(zureduv::azione_ipertestuale(w, "*C:\\Corsi\\pag2.pag 10 10 100 100"));
+        platform::flush_events();
+        const auto popup = pagedb::database_pagina().first(Pattern::any("finestra_per_tabella"));
+        ASSERT_TRUE(popup);
+        const Window inner = shell::window_of(popup->args()[0]);
+
+        const std::string target = prefix[0] == '#' ? "C:\\Corsi\\pag3.pag" : "C:\\Corsi\\pag4.pag";
+        ASSERT_TRUE(zureduv::azione_ipertestuale(inner, prefix + target));
+        platform::flush_events();
+        EXPECT_FALSE(platform::win_Exists(inner));
+        EXPECT_EQ(title(w), target);
+        EXPECT_TRUE(notes().empty());
+    }
+}
+
 }  // namespace
 }  // namespace zureduv_test

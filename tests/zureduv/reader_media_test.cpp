@@ -175,6 +175,33 @@ TEST_F(ReaderMediaTest, AVoiceStreamOpensBesideMidiMusicAndFollowsItsSound) {
     EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_2.pag");
 }
 
+// A page that a timed presentation turns to is a new visit, as a link makes it: after the
+// presentation's own page played its sound, the page with the voice stream opens it, and the
+// stream steps.
+TEST_F(ReaderMediaTest, APageThePresentationTurnsToOpensItsVoiceStream) {
+    for (const char* file : {"c/Corsi/racconto.wav", "c/Corsi/campanello.wav"}) make_file(file);
+    page("voce_1.pag", kYellow);
+    page("voce_2.pag", kBlue);
+    page("voce.pag", 16777214,
+         {R"(stream_suoni("C:\\Corsi\\racconto.wav","20 20 120 100",[elenco(0,"C:\\Corsi\\voce_1.pag",0,0,"",""),)"
+          R"(elenco(3000,"C:\\Corsi\\voce_2.pag",0,0,"","")]))"});
+    page("presenta.pag", 16777214,
+         {R"(suoni([suono("C:\\Corsi\\campanello.wav","",0,0)]))",
+          R"(stream_pagine(1000,"semplice","C:\\Corsi\\campanello.wav",["C:\\Corsi\\voce_2.pag","C:\\Corsi\\voce.pag"]))"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_del_suono", "vero"));
+    const Window w = main_window("presenta.pag");
+    EXPECT_EQ(title(w), "C:\\Corsi\\voce_2.pag");
+    platform::clock_Advance(1100);
+    ASSERT_EQ(title(w), "C:\\Corsi\\voce.pag");
+    const auto zone = platform::win_children(w);
+    ASSERT_EQ(zone.size(), 1u) << "no zone window of the voice stream";
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_1.pag");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<inizia stream>"));
+    platform::clock_Advance(3500);
+    EXPECT_EQ(platform::win_GetText(zone[0]), "C:\\Corsi\\voce_2.pag");
+}
+
 // The items a voice stream shows as it plays: a picture at its point, clickable, shown again after
 // a rebuild; a page in the zone window only when its name holds ".pag" as written, so "VOCE_2.PAG"
 // is taken for a picture (and shows nothing), where the authoring program shows that page.
