@@ -20,6 +20,10 @@ void forget_entries(platform::Window w) { forget("struttura_unica", w); }
 
 void forget_window_objects(platform::Window w) {
     for (const char* kind : {"struttura_unica", "struttura_unica_1", "struttura_unica_sel"}) forget(kind, w);
+    // The tabs of the old page's tables: a click where they stood finds none on the next page.
+    const pagedb::Pattern tabs{"coordinate_tabella", {shell::window_term(w), {}, {}, {}, {}, {}, {}}};
+    while (pagedb::database_pagina().remove_first(tabs)) {
+    }
 }
 
 }  // namespace render

@@ -10,7 +10,8 @@ namespace render {
 // and no object of a page it no longer shows answers a click on it.
 void forget_entries(platform::Window w);
 // The same, together with the entered and the selected object of `w` (`struttura_unica_1`,
-// `struttura_unica_sel`): what a page change of the window forgets.
+// `struttura_unica_sel`) and the tabs of its tables (`coordinate_tabella`): what a page change of
+// the window forgets.
 void forget_window_objects(platform::Window w);
 
 }  // namespace render

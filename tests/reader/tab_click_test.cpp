@@ -166,6 +166,28 @@ TEST_F(TabClickTest, ATabLeavesTheTreeBesideTheTable) {
     EXPECT_EQ(trees().size(), 1u) << "one tree, never a second over it";
 }
 
+// The tabs go with their page: once the window shows another page ('#', '-' or a question),
+// a click where a tab stood draws nothing and selects nothing.
+TEST_F(TabClickTest, AfterThePageChangesAClickWhereATabStoodChangesNothing) {
+    for (const char* link : {"#C:\\Corsi\\due.pag", "-C:\\Corsi\\due.pag"}) {
+        SCOPED_TRACE(link);
+        shell::set_single(pagedb::database_pagina(), shell::str_fact("prima_volta_disegno_tabella", "vero"));
+        ASSERT_TRUE(reader::azione_ipertestuale(w, "#C:\\Corsi\\schede.pag"));
+        const Rct second = tab(2);
+        ASSERT_NE(second.right, 0);
+        ASSERT_TRUE(reader::azione_ipertestuale(w, link));
+        platform::flush_events();
+        std::vector<Colour> before;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) before.push_back(pixel(w, x, y));
+        release({second.left + 2, second.top + 2});
+        std::size_t i = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) ASSERT_EQ(pixel(w, x, y), before[i++]) << x << "," << y;
+        EXPECT_EQ(fact_text(pagedb::database_stato(), "numero_per_tabella"), "numero_per_tabella(1)");
+    }
+}
+
 TEST(TabLink, ThePageFileIsCutAfterItsNameWhateverItsCase) {
     EXPECT_EQ(reader::pagina_della_scheda("C:\\Corsi\\DUE.PAG e altro"), "\xb0" "C:\\Corsi\\DUE.PAG");
     EXPECT_EQ(reader::pagina_della_scheda("uno.pag"), "\xb0" "uno.pag");
