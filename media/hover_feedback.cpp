@@ -15,9 +15,12 @@
 #include "render/registry.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
+#include "shell/error_sink.h"
 #include "shell/mode_switch.h"
 #include "shell/page_window.h"
 #include "shell/window_teardown.h"
+#include "text_controls/text_style.h"
+#include "text_controls/text_writers.h"
 
 namespace media {
 
@@ -84,19 +87,12 @@ std::optional<platform::Colour> colour_of(const std::string& text) {
     return static_cast<platform::Colour>(static_cast<std::int64_t>(std::llround(v)));
 }
 
-// The style string: seven numbers, F1 F2 XD YD Shadow Highlight Angle.
-bool style_ok(const std::string& style) {
-    std::istringstream in(style);
-    double v = 0;
-    for (int i = 0; i < 7; ++i)
-        if (!(in >> v)) return false;
-    return true;
-}
-
-bool draw_text(Window w, const Record& t, const std::string& colour_text) {
+// The text in the colour `colour_text` names, with the movement `movement` (empty: the letters
+// plain in that colour). False, with nothing drawn, for a colour or style string that is not numbers.
+bool draw_text(Window w, const Record& t, const std::string& colour_text, const std::string& movement) {
     auto colour = colour_of(colour_text);
-    if (!colour || !style_ok(t.s3)) return false;
-    hover_services().disegna_testo(w, t.s1, t.rect, t.s3, *colour, t.font);
+    if (!colour || !text_controls::separa_align(t.s3)) return false;
+    hover_services().disegna_testo(w, TestoRegistrato{t.s1, t.rect, t.s3, movement, t.font}, *colour);
     return true;
 }
 
@@ -137,17 +133,32 @@ void ricava_link(Window w, const std::string& text) {
     if (semi != std::string::npos && act) act(w, text.substr(semi + 1));
 }
 
-void default_text(Window w, const std::string& text, const platform::Rct& r, const std::string&, platform::Colour c,
-                  const platform::FontBytes& font) {
-    if (!font.empty()) platform::win_SetFont(w, font);
-    platform::win_SetForeColor(w, c);
-    platform::draw_TextInRect(w, r, text, -1, platform::dt_Left);
+// The page's redraw of the text (the rotated 3-D text at its rectangle with its style and font),
+// in the colour given.
+void redraw_text(Window w, const TestoRegistrato& t, platform::Colour c) {
+    const auto styling = text_controls::separa_align(t.style);
+    if (!styling) return;
+    text_controls::Scrittura s;
+    s.window = w;
+    s.rect = t.rect;
+    s.movement = text_controls::pulisci_ancora_stringa(t.movement);
+    s.text = t.text;
+    s.style = t.style;
+    s.font = t.font;
+    s.colour = c;
+    s.flags = styling->flags();
+    s.depth_x = styling->depth_x;
+    s.depth_y = styling->depth_y;
+    s.shadow = styling->shadow;
+    s.highlight = styling->highlight;
+    s.angle = styling->angle * 10;
+    shell::trap([&] { return text_controls::operazione_scrittura_2(s); });
 }
 
 }  // namespace
 
 HoverServices& hover_services() {
-    static HoverServices s{default_text};
+    static HoverServices s{redraw_text};
     return s;
 }
 
@@ -156,7 +167,7 @@ bool entrato_nel_testo(Window w, const Event& e) {
     for (const Record& t : records(w, "testo semplice")) {
         if (t.strings.size() != kTextStrings || t.strings[1].empty() || !holds_point(t.rect, e.point)) continue;
         copy_to_entered(t);
-        if (!draw_text(w, t, t.strings[2])) continue;
+        if (!draw_text(w, t, t.strings[2], "")) continue;
         platform::cursor_Set(w, render::kCursoreMano);
         set_flag("prima_volta_di_pulsante", "falso");
         return true;
@@ -168,7 +179,7 @@ bool uscito_dal_testo(Window w, const Event& e) {
     if (!moving(e)) return false;
     auto t = entered_record(w, "testo semplice");
     if (!t || t->strings.size() != kTextStrings || holds_point(t->rect, e.point) || !flag_is("falso")) return false;
-    draw_text(w, *t, t->s2);
+    draw_text(w, *t, t->s2, t->strings[0]);
     set_flag("prima_volta_di_pulsante", "vero");
     platform::cursor_Set(w, render::kCursoreFreccia);
     set_flag("prima_volta_di_pulsante_collegato", "vero");
@@ -231,9 +242,17 @@ bool uscito_dalla_zona(Window w, const Event& e) {
     return true;
 }
 
+bool uscito_dalla_finestra(Window w, const Event& e) {
+    if (e.kind != platform::e_mouseleave || !pagedb::il()) return false;
+    platform::Event away = platform::ev_plain(platform::e_mousemove);
+    away.point = {-1, -1};
+    platform::win_SendEvent(w, away);
+    return true;
+}
+
 void install_hover_feedback() {
     auto& moves = shell::page_clauses(kMoveClauses);
-    moves.insert(moves.begin(), {entrato_nel_testo, uscito_dal_testo});
+    moves.insert(moves.begin(), {uscito_dalla_finestra, entrato_nel_testo, uscito_dal_testo});
     for (platform::Clause c : {entrato_nel_colore, entrato_nella_zona, uscito_dal_colore, uscito_dalla_zona})
         moves.push_back(c);
 }

@@ -24,13 +24,23 @@ bool entrato_nel_colore(Window w, const platform::Event& e);
 bool entrato_nella_zona(Window w, const platform::Event& e);
 bool uscito_dal_colore(Window w, const platform::Event& e);
 bool uscito_dalla_zona(Window w, const platform::Event& e);
+// The pointer left the window (e_mouseleave): the window gets a move to a point off every object
+// of it, so what the pointer had entered there is left as by a move off it.
+bool uscito_dalla_finestra(Window w, const platform::Event& e);
 
-// Drawing a simple text (text, rectangle, style string, colour, font record) in a colour, which
-// the text objects' owner fills with its rotated 3-D text. The least form draws the text plainly.
+// What a text record needs to draw its text again: the text, its rectangle, style string,
+// movement and font.
+struct TestoRegistrato {
+    std::string text;
+    platform::Rct rect;
+    std::string style, movement;
+    platform::FontBytes font;
+};
+// Drawing a registered text in a colour where the page drew it. By default the text writers' own
+// redraw, so the hover look covers the page's letters exactly and the text's own colour with its
+// movement gives the page's look back.
 struct HoverServices {
-    std::function<void(Window, const std::string& text, const platform::Rct&, const std::string& style,
-                       platform::Colour, const platform::FontBytes&)>
-        disegna_testo;
+    std::function<void(Window, const TestoRegistrato&, platform::Colour)> disegna_testo;
 };
 HoverServices& hover_services();
 

@@ -104,6 +104,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent* e) { deliver_from_screen(window_
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mouseup, e)); }
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousedbl, e)); }
 void CanvasWidget::mouseMoveEvent(QMouseEvent* e) { deliver_from_screen(window_, mouse_event(e_mousemove, e)); }
+// The window is told when the pointer leaves it: its last move may have come from inside, and
+// what the pointer had entered there is left all the same.
+void CanvasWidget::leaveEvent(QEvent*) { deliver_from_screen(window_, ev_plain(e_mouseleave)); }
 
 namespace {
 

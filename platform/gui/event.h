@@ -16,6 +16,7 @@ enum EventKind : int {
     e_char, e_keydown, e_keyup,
     e_menu, e_timer, e_closerequest, e_focus, e_control, e_endapplication, e_native,
     e_hscroll, e_vscroll,
+    e_mouseleave,  // the pointer has left the window's client area (no point)
 };
 
 struct Event {

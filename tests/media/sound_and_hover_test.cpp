@@ -5,6 +5,7 @@
 #include "media/sound_objects.h"
 #include "platform/gui/draw.h"
 #include "render/registry.h"
+#include "text_controls/text_writers.h"
 #include "tests/media/media_fixture.h"
 
 namespace media_test {
@@ -120,6 +121,49 @@ TEST_F(HoverTest, ALinkedTextIsEnteredAndLeft) {
     EXPECT_EQ(flag(), "vero");
     EXPECT_EQ(platform::cursor_Get(w), 1);
     EXPECT_EQ(count(pagedb::database_stato(), "struttura_unica_1"), 0u);
+}
+
+// A linked text drawn as its page draws it: under the pointer exactly its letters take the link's
+// colour (the text is drawn once, where it stands), and once the pointer has left the window they
+// take their own again.
+TEST_F(HoverTest, ALinkedTextsHoverLookLiesOnItsLettersAndGoes) {
+    const Window w = page_window();
+    const std::string style = "0 0 2 2 8421504 16777215 0";
+    const platform::Rct r{20, 20, 220, 60};
+    constexpr platform::Colour kOwn = 32768, kLink = 255;
+    text_controls::Scrittura page_text;
+    page_text.window = w;
+    page_text.rect = r;
+    page_text.text = "Esercizio: tre domande";
+    page_text.style = style;
+    page_text.colour = kOwn;
+    page_text.depth_x = page_text.depth_y = 2;
+    page_text.shadow = 8421504;
+    page_text.highlight = 16777215;
+    ASSERT_TRUE(text_controls::operazione_scrittura_2(page_text));
+    render::registra({w, "testo semplice", page_text.text, std::to_string(kOwn), style, r, {"", "#b.pag", "255"}});
+    const auto look = [&] {
+        std::vector<platform::Colour> out;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x) out.push_back(platform::win_GetPixel(w, {x, y}));
+        return out;
+    };
+    const std::vector<platform::Colour> before = look();
+
+    move(w, {30, 30});
+    const std::vector<platform::Colour> hovered = look();
+    int turned = 0, elsewhere = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == hovered[i]) continue;
+        if (before[i] == kOwn && hovered[i] == kLink) ++turned;
+        else ++elsewhere;
+    }
+    EXPECT_GT(turned, 100) << "the letters did not take the link's colour";
+    EXPECT_EQ(elsewhere, 0) << "the hover look is drawn off the letters";
+    // The pointer leaves the window from the text's letters.
+    platform::win_SendEvent(w, platform::ev_plain(platform::e_mouseleave));
+    EXPECT_EQ(flag(), "vero");
+    EXPECT_TRUE(look() == before) << "the hover look stayed";
 }
 
 TEST_F(HoverTest, ColourLinksAreKeyedByTheWholeColour) {
