@@ -51,10 +51,15 @@ def ratio(x):
 
 
 def runs_of(report, name):
+    """The repetitions of the run whose checks passed; the run's error ends the program when a
+    check failed in any of them (their figures measured the wrong thing)."""
     name = resolve({b["run_name"] for b in report["benchmarks"]}, name) or name
     runs = [b for b in report["benchmarks"] if b.get("run_type") == "iteration" and b["run_name"] == name]
     if not runs:
         sys.exit(f"no repetitions of {name} in the report")
+    failed = [b for b in runs if b.get("error_occurred")]
+    if failed:
+        sys.exit(f"{name}: FAILED in {len(failed)} of {len(runs)} repetitions: {failed[0].get('error_message', '')}")
     runs.sort(key=lambda b: b.get("repetition_index", 0))
     return runs
 
