@@ -16,6 +16,7 @@
 // page against its load and bare paint, each arm in a process of its own just started.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -247,7 +248,11 @@ private:
 // page's first complete paint, the wrong pixels and the other modals; with "--load-and-paint N"
 // the baseline prints the seconds of the page's load into the fresh process's storage and the
 // bare paint of its objects (the page's text and the bare paint's pictures made beforehand, as the
-// reader is set up before its tick).
+// reader is set up before its tick). Before its timed work each gives the memory its set-up freed
+// back to the system, so that neither finds its heap's pages already touched: the baseline's
+// making of the page's text builds and frees as much as a load.
+void give_back_freed_memory() { ::malloc_trim(0); }
+
 int first_page_worker(const QString& root, int objects) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
@@ -256,6 +261,7 @@ int first_page_worker(const QString& root, int objects) {
     platform::set_modal_provider(modals);
     bench::start_zureduv();
     settle();
+    give_back_freed_memory();
     const auto start = std::chrono::steady_clock::now();
     const platform::Window page = start_zureduv_page();
     settle();
@@ -267,6 +273,7 @@ int first_page_worker(const QString& root, int objects) {
 int load_and_paint_worker(int objects) {
     platform::app_Ensure();
     LoadAndPaint baseline(objects);
+    give_back_freed_memory();
     std::printf("%.6f\n", bench::seconds_of([&] { baseline.run(); }));
     return 0;
 }
