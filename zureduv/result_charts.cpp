@@ -81,12 +81,16 @@ bool chart_link_entry(const Term& entry) {
     return kind == "testo semplice" && strings.size() > 1 && !strings[1].as_string().empty();
 }
 
-// The rectangles of the objects of `page` the pupil acts on.
-std::vector<platform::Rct> chart_link_rects(Window page) {
+// The parts inside the page window's client area `client` of the objects of `page` the pupil acts
+// on.
+std::vector<platform::Rct> chart_link_rects(Window page, const platform::Rct& client) {
     std::vector<platform::Rct> out;
     const Pattern entries{"struttura_unica", {shell::window_term(page), {}, {}, {}, {}, {}, {}, {}}};
-    for (const Term& entry : pagedb::database_stato().all(entries))
-        if (chart_link_entry(entry)) out.push_back(render::rct_of(entry.args()[5]));
+    for (const Term& entry : pagedb::database_stato().all(entries)) {
+        if (!chart_link_entry(entry)) continue;
+        const platform::Rct shown = platform::rect_Intersect(render::rct_of(entry.args()[5]), client);
+        if (!shown.empty()) out.push_back(shown);
+    }
     return out;
 }
 
@@ -101,21 +105,17 @@ platform::Rct chart_room_fit(const platform::Rct& room) {
     return {x, y, x + width, y + height};
 }
 
-bool chart_overlaps(const platform::Rct& a, const platform::Rct& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 }  // namespace
 
 platform::Rct posto_del_grafico(Window page) {
-    const std::vector<platform::Rct> links = chart_link_rects(page);
+    const platform::Rct c = platform::win_GetClientRect(page);
+    const std::vector<platform::Rct> links = chart_link_rects(page, c);
     const platform::Rct usual{kChartRect.left - kFrameRoom, kChartRect.top - kCaptionRoom,
                               kChartRect.right + kFrameRoom, kChartRect.bottom + kFrameRoom};
-    if (std::none_of(links.begin(), links.end(), [&](const platform::Rct& r) { return chart_overlaps(r, usual); }))
-        return kChartRect;
+    const auto under_the_chart = [&](const platform::Rct& r) { return !platform::rect_Intersect(r, usual).empty(); };
+    if (std::none_of(links.begin(), links.end(), under_the_chart)) return kChartRect;
     platform::Rct all = links.front();
     for (const platform::Rct& r : links) all = platform::rect_Union(all, r);
-    const platform::Rct c = platform::win_GetClientRect(page);
     // The four sides of the links' common rectangle, each across the whole page.
     const platform::Rct rooms[] = {{c.left, c.top, c.right, all.top}, {c.left, all.bottom, c.right, c.bottom},
                                    {c.left, c.top, all.left, c.bottom}, {all.right, c.top, c.right, c.bottom}};
