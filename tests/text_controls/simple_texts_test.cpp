@@ -340,6 +340,7 @@ TEST_F(SimpleTextsTest, TheNoScoreNoteComesOncePerPageShownAndNeverFromARepaint)
     const Window w = page_window();
     ASSERT_TRUE(draw(w, {text("0 0 0 0 0 0 0", "statico", "%"), text("0 0 0 0 0 0 0", "statico", "dopo")}));
     ASSERT_TRUE(draw(w, {text("0 0 0 0 0 0 0", "statico", "%")}));
+    platform::flush_events();  // the note comes once the page is drawn
     ASSERT_EQ(modals->log().size(), 1u);
     EXPECT_EQ(modals->log()[0].text, "Non hai risposto alle domande oppure la tua valutazione \xE8 pari a zero");
     pagedb::database_stato().remove_all("accumulatore");
