@@ -17,46 +17,46 @@ namespace e2e {
 namespace {
 
 // The font record of the sample's texts (Times New Roman, bold).
-constexpr const char* kFont =
+constexpr const char* kRoadsFont =
     "$[D8,FF,FF,FF,00,00,00,00,00,00,00,00,00,00,00,00,BC,02,00,00,00,00,00,00,00,00,00,12,54,69,6D,65,73,20,4E,"
     "65,77,20,52,6F,6D,61,6E,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00]";
 // The index title's colour, which ZureduvSession waits for (navy), as a page stores it.
-constexpr int kNavy = 8388608;
+constexpr int kRoadsNavy = 8388608;
 
 // A page colour (0x00BBGGRR) as the screen shows it (0xRRGGBB).
-std::uint32_t on_screen(int colour) {
+std::uint32_t roads_rgb(int colour) {
     const auto c = std::uint32_t(colour);
     return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
 
 // The Windows name of a host path, every drive standing for the root, as a page's string holds it
 // (each backslash doubled).
-std::string stored_name(const std::string& host_path) {
+std::string roads_stored_name(const std::string& host_path) {
     std::string out = "C:";
     for (const char c : host_path) out += c == '/' ? std::string("\\\\") : std::string(1, c);
     return out;
 }
 
-void write_page(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
+void roads_write_page(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
     std::ofstream out(folder + "/" + name, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
 }
 
-std::string background(int colour, int width = 640, int height = 480) {
+std::string roads_background(int colour, int width = 640, int height = 480) {
     return "sfondo([colore(" + std::to_string(colour) + ",0,0," + std::to_string(width) + "," + std::to_string(height) +
            ")],[])";
 }
 
 // A simple text with a link (empty: none) in the rectangle, in `colour`.
-std::string text(const std::string& shown, const std::string& link, int l, int t, int r, int b, int colour) {
+std::string roads_text(const std::string& shown, const std::string& link, int l, int t, int r, int b, int colour) {
     return "testo_sem(\"statico\",\"" + link + "\",\"0\",\"" + shown + "\"," + std::to_string(l) + "," + std::to_string(t) +
-           "," + std::to_string(r) + "," + std::to_string(b) + ",\"0 0 2 2 8421504 16777215 0\"," + kFont + "," +
+           "," + std::to_string(r) + "," + std::to_string(b) + ",\"0 0 2 2 8421504 16777215 0\"," + kRoadsFont + "," +
            std::to_string(colour) + ")";
 }
 
 // A picture button of the exercise wizard's pages: its picture in `program` (a stored folder name
 // ending in a backslash) and its link.
-std::string button(const std::string& program, const std::string& picture, int l, int t, const std::string& link) {
+std::string roads_button(const std::string& program, const std::string& picture, int l, int t, const std::string& link) {
     return "pulsante(\"" + program + "pulsanti\\\\" + picture + "\"," + std::to_string(l) + "," + std::to_string(t) + "," +
            std::to_string(l + 29) + "," + std::to_string(t + 29) +
            ",0,0,0,0,\"inset\",\"nessuna\",\"mano\",\"\",\"\",\"niente\",\"" + link +
@@ -64,7 +64,7 @@ std::string button(const std::string& program, const std::string& picture, int l
 }
 
 // Whether a run of `run` pixels of `rgb` shows anywhere on the screen.
-bool shows_run(Display* d, std::uint32_t rgb, int run) { return find_colour_run(screenshot(d), rgb, run).has_value(); }
+bool roads_shows_run(Display* d, std::uint32_t rgb, int run) { return find_colour_run(screenshot(d), rgb, run).has_value(); }
 
 // ---------------------------------------------------------------------------------------------
 // A lesson moved to another folder.
@@ -73,38 +73,38 @@ bool shows_run(Display* d, std::uint32_t rgb, int run) { return find_colour_run(
 // "Domanda successiva", the average's button on the last question, a point of the feedback window
 // and of the average's window (its title "Media dei voti" and its number).
 constexpr int kQuestionColours[] = {16777214, 14745599, 15794175};
-constexpr ScreenPoint kTopBand{300, 20}, kAnswer{54, 314}, kNextQuestion{604, 454}, kAverage{34, 454};
+constexpr ScreenPoint kTopBand{300, 20}, kRoadsAnswer{54, 314}, kNextQuestion{604, 454}, kAverage{34, 454};
 constexpr ScreenPoint kFeedbackPoint{500, 150};
 constexpr ScreenRect kAverageTitle{190, 150, 260, 60}, kAverageNumber{190, 230, 180, 60};
-constexpr int kRight = 13434828;
+constexpr int kRoadsRight = 13434828;
 
 // The lesson as the exercise wizard writes it into the folder `made_in` (a stored folder name
 // ending in a backslash) and the index that leads to it, as a teacher's link chooser writes it:
 // every link holds that folder, the average's link and the pictures' buttons as the wizard writes them.
 void write_moved_lesson(const std::string& folder, const std::string& made_in) {
-    write_page(folder, "indice.pag",
-               {background(16777214),
-                "testo_semplice([" + text("La mia lezione", "#" + made_in + "quiz1.pag", 40, 40, 480, 110, kNavy) + "])"});
+    roads_write_page(folder, "indice.pag",
+               {roads_background(16777214),
+                "testo_semplice([" + roads_text("La mia lezione", "#" + made_in + "quiz1.pag", 40, 40, 480, 110, kRoadsNavy) + "])"});
     for (int n = 1; n <= 3; ++n) {
-        const std::string answer = button(made_in, "generici10.bmp", 40, 300, "|80 *" + made_in + "vero.pag 380 60 620 250;domanda");
-        const std::string steps = n < 3 ? button(made_in, "avanti1.bmp", 590, 440, "<domanda successiva>")
-                                        : button(made_in, "generici10.bmp", 20, 440, "*media.pag 170 120 470 360");
-        write_page(folder, "quiz" + std::to_string(n) + ".pag",
+        const std::string answer = roads_button(made_in, "generici10.bmp", 40, 300, "|80 *" + made_in + "vero.pag 380 60 620 250;domanda");
+        const std::string steps = n < 3 ? roads_button(made_in, "avanti1.bmp", 590, 440, "<domanda successiva>")
+                                        : roads_button(made_in, "generici10.bmp", 20, 440, "*media.pag 170 120 470 360");
+        roads_write_page(folder, "quiz" + std::to_string(n) + ".pag",
                    {"sfondo([colore(" + std::to_string(kQuestionColours[n - 1]) + ",0,0,640,480),colore(14737632,0,430,640,480)],[])",
-                    "testo_semplice([" + text("Domanda " + std::to_string(n) + " di 3", "", 380, 440, 570, 465, 0) + "])",
+                    "testo_semplice([" + roads_text("Domanda " + std::to_string(n) + " di 3", "", 380, 440, 570, 465, 0) + "])",
                     "pulsanti([" + steps + "," + answer + "])"});
     }
-    write_page(folder, "vero.pag",
-               {background(kRight, 240, 190), "testo_semplice([" + text("Giusto !", "", 20, 40, 220, 100, 32768) + "])"});
-    write_page(folder, "media.pag",
-               {background(16777214, 300, 240), "testo_semplice([" + text("Media dei voti", "", 20, 30, 280, 90, kNavy) +
-                                                     "," + text("%", "", 20, 110, 280, 170, 0) + "])"});
+    roads_write_page(folder, "vero.pag",
+               {roads_background(kRoadsRight, 240, 190), "testo_semplice([" + roads_text("Giusto !", "", 20, 40, 220, 100, 32768) + "])"});
+    roads_write_page(folder, "media.pag",
+               {roads_background(16777214, 300, 240), "testo_semplice([" + roads_text("Media dei voti", "", 20, 30, 280, 90, kRoadsNavy) +
+                                                     "," + roads_text("%", "", 20, 110, 280, 170, 0) + "])"});
 }
 
 TEST(ReaderRoads, ALessonMovedToAnotherFolderIsWalkedToItsScore) {
     ZureduvSession s(false, [](const std::string& folder) {
         // The folder the lesson was made in is gone: only its copy in the course folder is left.
-        write_moved_lesson(folder, stored_name(folder + "/lezione_fatta/"));
+        write_moved_lesson(folder, roads_stored_name(folder + "/lezione_fatta/"));
     });
     Display* d = s.display();
     const std::optional<ScreenPoint> found = s.wait_for_index();
@@ -115,17 +115,17 @@ TEST(ReaderRoads, ALessonMovedToAnotherFolderIsWalkedToItsScore) {
 
     click(d, at(origin, {60, 60}));
     for (int n = 1; n <= 3; ++n) {
-        ASSERT_TRUE(shows(kTopBand, on_screen(kQuestionColours[n - 1]))) << "question " << n << " did not show";
+        ASSERT_TRUE(shows(kTopBand, roads_rgb(kQuestionColours[n - 1]))) << "question " << n << " did not show";
         s.settled_page(origin);
-        click(d, at(origin, kAnswer));
-        ASSERT_TRUE(shows(kFeedbackPoint, on_screen(kRight))) << "question " << n << "'s answer did not open its page";
+        click(d, at(origin, kRoadsAnswer));
+        ASSERT_TRUE(shows(kFeedbackPoint, roads_rgb(kRoadsRight))) << "question " << n << "'s answer did not open its page";
         click(d, at(origin, n < 3 ? kNextQuestion : kAverage));
     }
     const auto in_area = [&](const ScreenRect& r, std::uint32_t rgb) {
         return count_colour(screenshot(d), rgb, origin.x + r.x, origin.y + r.y, origin.x + r.x + r.width,
                             origin.y + r.y + r.height);
     };
-    EXPECT_TRUE(wait_until([&] { return in_area(kAverageTitle, on_screen(kNavy)) > 50; })) << "no average window";
+    EXPECT_TRUE(wait_until([&] { return in_area(kAverageTitle, roads_rgb(kRoadsNavy)) > 50; })) << "no average window";
     EXPECT_TRUE(wait_until([&] { return in_area(kAverageNumber, 0x000000) > 30; })) << "no average in it";
     EXPECT_TRUE(find_windows(d, "Note").empty()) << "a note came";
     EXPECT_TRUE(no_error_box(d));
@@ -137,24 +137,24 @@ TEST(ReaderRoads, ALessonMovedToAnotherFolderIsWalkedToItsScore) {
 TEST(ReaderRoads, AFullLinkInAFramedPopUpShowsItsPageWithNoNote) {
     constexpr int kYellow = 65535;
     ZureduvSession s(false, [](const std::string& folder) {
-        write_page(folder, "indice.pag",
-                   {background(16777214),
-                    "testo_semplice([" + text("Apri la finestra", "*finestra_a.pag 300 60 620 300", 40, 40, 480, 110, kNavy) +
+        roads_write_page(folder, "indice.pag",
+                   {roads_background(16777214),
+                    "testo_semplice([" + roads_text("Apri la finestra", "*finestra_a.pag 300 60 620 300", 40, 40, 480, 110, kRoadsNavy) +
                         "])"});
-        write_page(folder, "finestra_a.pag",
-                   {background(kYellow, 320, 240), "testo_semplice([" + text("Vai", "#falso.pag", 20, 20, 200, 60, 0) + "])"});
+        roads_write_page(folder, "finestra_a.pag",
+                   {roads_background(kYellow, 320, 240), "testo_semplice([" + roads_text("Vai", "#falso.pag", 20, 20, 200, 60, 0) + "])"});
     });
     Display* d = s.display();
     const std::optional<ScreenPoint> origin = s.wait_for_index();
     ASSERT_TRUE(origin) << "the index did not show";
     s.settled_page(*origin);
     click(d, at(*origin, {60, 60}));
-    ASSERT_TRUE(wait_until([&] { return shows_run(d, on_screen(kYellow), 300); })) << "the pop-up did not open";
+    ASSERT_TRUE(wait_until([&] { return roads_shows_run(d, roads_rgb(kYellow), 300); })) << "the pop-up did not open";
     s.settled_page(*origin);
     click(d, at(*origin, {360, 100}));
     // falso.pag of the sample: its light red.
-    EXPECT_TRUE(wait_until([&] { return shows_run(d, on_screen(13421823), 200); })) << "the linked page did not show";
-    EXPECT_FALSE(shows_run(d, on_screen(kYellow), 300)) << "the pop-up's page is still there";
+    EXPECT_TRUE(wait_until([&] { return roads_shows_run(d, roads_rgb(13421823), 200); })) << "the linked page did not show";
+    EXPECT_FALSE(roads_shows_run(d, roads_rgb(kYellow), 300)) << "the pop-up's page is still there";
     EXPECT_TRUE(find_windows(d, "Note").empty()) << "a note came";
     EXPECT_TRUE(no_error_box(d));
 }
