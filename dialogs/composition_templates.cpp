@@ -1,7 +1,9 @@
 #include "dialogs/composition_templates.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "pagedb/file_bytes.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term.h"
 #include "pagedb/term_text.h"
@@ -12,29 +14,41 @@ namespace dialogs {
 
 namespace {
 
+// The widest field and the longest precision a placeholder is given: what one line of a page
+// file can hold, since no page file longer than that is read. Larger numbers in a template are
+// taken as this bound, so that a hostile template neither overflows the count nor builds a text
+// of gigabytes.
+constexpr std::size_t kCampoMassimo = pagedb::kMaxFactFileBytes;
+
 // One placeholder: its flags, width and precision, and where its text ends.
 struct Segno {
     bool left = false, zeros = false;
-    int width = 0, precision = -1;
+    std::size_t width = 0;
+    std::optional<std::size_t> precision;
     std::size_t after = 0;  // the first character after the optional letter's place
 };
+
+// The decimal number at `i` (none: 0), read up to kCampoMassimo; `i` moves past its digits.
+std::size_t leggi_misura(const std::string& body, std::size_t& i) {
+    std::size_t n = 0;
+    for (; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i)
+        n = std::min<std::size_t>(n * 10 + static_cast<std::size_t>(body[i] - '0'), kCampoMassimo);
+    return n;
+}
 
 Segno leggi_segno(const std::string& body, std::size_t at) {
     Segno s;
     std::size_t i = at + 1;
     if (i < body.size() && body[i] == '-') s.left = true, ++i;
     if (i < body.size() && body[i] == '0') s.zeros = true;
-    while (i < body.size() && body[i] >= '0' && body[i] <= '9') s.width = s.width * 10 + (body[i++] - '0');
-    if (i < body.size() && body[i] == '.') {
-        s.precision = 0;
-        for (++i; i < body.size() && body[i] >= '0' && body[i] <= '9';) s.precision = s.precision * 10 + (body[i++] - '0');
-    }
+    s.width = leggi_misura(body, i);
+    if (i < body.size() && body[i] == '.') s.precision = leggi_misura(body, ++i);
     s.after = i;
     return s;
 }
 
 std::string in_campo(std::string text, const Segno& s, bool number) {
-    if (static_cast<int>(text.size()) >= s.width) return text;
+    if (text.size() >= s.width) return text;
     const std::size_t pad = s.width - text.size();
     if (s.left) return text + std::string(pad, ' ');
     if (number && s.zeros) {
@@ -44,18 +58,25 @@ std::string in_campo(std::string text, const Segno& s, bool number) {
     return std::string(pad, ' ') + text;
 }
 
-std::string numero(long long value, char letter, int precision) {
-    char out[64];
+// The number's digits in the letter's base, at least `precision` of them (one when none is
+// given; none for a zero with a precision of 0), as printf gives them.
+std::string numero(long long value, char letter, std::optional<std::size_t> precision) {
+    char out[32];
     const auto u = static_cast<unsigned>(value);
     switch (letter) {
-        case 'x': std::snprintf(out, sizeof out, "%.*x", precision < 0 ? 1 : precision, u); break;
-        case 'X': std::snprintf(out, sizeof out, "%.*X", precision < 0 ? 1 : precision, u); break;
-        case 'o': case 'O': std::snprintf(out, sizeof out, "%.*o", precision < 0 ? 1 : precision, u); break;
-        case 'u': case 'U': std::snprintf(out, sizeof out, "%.*u", precision < 0 ? 1 : precision, u); break;
-        case 'c': out[0] = static_cast<char>(value), out[1] = 0; break;
-        default: std::snprintf(out, sizeof out, "%.*lld", precision < 0 ? 1 : precision, value); break;
+        case 'x': std::snprintf(out, sizeof out, "%x", u); break;
+        case 'X': std::snprintf(out, sizeof out, "%X", u); break;
+        case 'o': case 'O': std::snprintf(out, sizeof out, "%o", u); break;
+        case 'u': case 'U': std::snprintf(out, sizeof out, "%u", u); break;
+        case 'c': out[0] = static_cast<char>(value), out[1] = 0; return out;
+        default: std::snprintf(out, sizeof out, "%lld", value); break;
     }
-    return out;
+    std::string digits(out);
+    const std::size_t sign = digits[0] == '-' ? 1 : 0;
+    const std::size_t wanted = precision.value_or(1);
+    if (wanted == 0 && digits == "0") return "";
+    if (digits.size() - sign < wanted) digits.insert(sign, wanted - (digits.size() - sign), '0');
+    return digits;
 }
 
 bool lettera_di_numero(char c) { return std::string_view("dDuUxXoOc").find(c) != std::string_view::npos; }
@@ -66,7 +87,7 @@ std::size_t riempi(std::string& out, const std::string& body, std::size_t at, co
     const char letter = s.after < body.size() ? body[s.after] : '\0';
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (letter == 's') ++s.after;
-        const std::string cut = s.precision >= 0 ? text->substr(0, s.precision) : *text;
+        const std::string cut = s.precision ? text->substr(0, *s.precision) : *text;
         out += in_campo(cut, s, false);
         return s.after;
     }

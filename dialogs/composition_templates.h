@@ -3,7 +3,9 @@
 // program folder: libraries of named sections, each a fragment of page-file text with "%"
 // placeholders. A section is cut out of the template text and its placeholders are filled from
 // left to right with values, as C's printf fills its format ("%%" is one "%"; "-", a width, a
-// precision and a conversion letter are taken; the letter only when it fits the value).
+// precision and a conversion letter are taken; the letter only when it fits the value). A width
+// or precision is at most what one page-file line can hold (pagedb::kMaxFactFileBytes): a larger
+// one in the template is taken as that bound.
 //
 // A value is inserted as it is given. Text that goes between the double quotes of a page-file
 // string must be given through `testo_termine` (the term writer's escaping), so that a title

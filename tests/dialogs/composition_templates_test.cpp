@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/composition_templates.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/run_error.h"
 
 using dialogs::Valore;
@@ -44,6 +45,34 @@ TEST(CompositionTemplates, PlaceholdersAreFilledAsPrintfFillsItsFormat) {
         {"100%% e %s", {std::string("%d")}, "100% e %d"},  // values are not scanned again
     };
     for (const Case& c : cases) EXPECT_EQ(dialogs::compila_sezione(c.body, c.values), c.filled) << c.body;
+}
+
+TEST(CompositionTemplates, WidthsAndPrecisionsAreBoundedToWhatAPageLineHolds) {
+    // Numbers past the bound (past int and long long as well) are read without overflow and give
+    // a field of the bound, filled as printf fills it; what fits the bound is kept exactly.
+    const std::size_t line = pagedb::kMaxFactFileBytes;
+    struct Case {
+        const char* body;
+        Valore value;
+        std::size_t size;
+        const char* starts;
+        const char* ends;
+    };
+    const std::vector<Case> cases = {
+        {"%.99999999999d", 42LL, line, "000", "0042"},
+        {"%2000000000s", std::string("abc"), line, "   ", " abc"},
+        {"%-99999999999999999999999s", std::string("abc"), line, "abc ", "   "},
+        {"%016777216d", -7LL, line, "-00", "0007"},
+        {"%.16777217x", 255LL, line, "000", "00ff"},
+        {"%.2000000000s", std::string("abc"), 3, "abc", "abc"},
+        {"%.70d", -5LL, 71, "-00", "005"},  // more digits than a printf buffer of 64 holds
+    };
+    for (const Case& c : cases) {
+        const std::string filled = dialogs::compila_sezione(c.body, {c.value});
+        EXPECT_EQ(filled.size(), c.size) << c.body;
+        EXPECT_TRUE(filled.starts_with(c.starts)) << c.body;
+        EXPECT_TRUE(filled.ends_with(c.ends)) << c.body;
+    }
 }
 
 TEST(CompositionTemplates, MoreValuesThanPlaceholdersRaiseTheRunTimeError) {
