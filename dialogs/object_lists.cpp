@@ -152,8 +152,11 @@ std::string nome_da_scrivere(const NomiRegistrati& names, const std::string& fie
     return it == names.end() ? field : it->second;
 }
 
+// A hot spot keyed by a colour is drawn under its own kind; it is stored in the same list.
 bool conditio_coordinate(Window page) {
-    return new_or_update("coordinate", page, "coordinate", over_rect(editing::coord_del_registro));
+    const Rebuild<pagedb::Coord> rebuild = over_rect(editing::coord_del_registro);
+    return new_or_update("coordinate", page, "coordinate", rebuild) ||
+           new_or_update("coordinate colore", page, "coordinate", rebuild);
 }
 bool conditio_puls_ani() {
     return new_or_update("pulsanti animati", std::nullopt, "p_animati", over_rect(editing::animato_del_registro));

@@ -84,6 +84,13 @@ bool immagine(Window w, const Oggetto& o) {
     return diverso_modal(w, o.s1, o.s2, o.s3);
 }
 
+// A hot spot, also one keyed by a colour of the page ("colore N" in the link's place, its link
+// text in the look's): the hot-spot dialog shows both strings as the page holds them.
+bool hot_spot_opener(Window w, const Oggetto& o) {
+    for_update(o);
+    return neighbours().dlg_coordinate_Create(w, o.s1, o.s2);
+}
+
 const std::map<std::string, Opener>& openers() {
     static const std::map<std::string, Opener> table = {
         {"testo semplice", [](Window w, const Oggetto& o) { return apri_testo_esistente(w, o); }},
@@ -96,11 +103,8 @@ const std::map<std::string, Opener>& openers() {
              return neighbours().dlg_video_Create(w, o.s1, o.s2, o.s3);
          }},
         {"trascinamento", trascinamento},
-        {"coordinate",
-         [](Window w, const Oggetto& o) {
-             for_update(o);
-             return neighbours().dlg_coordinate_Create(w, o.s1, o.s2);
-         }},
+        {"coordinate", hot_spot_opener},
+        {"coordinate colore", hot_spot_opener},
         {"rtf", rtf},
         {"albero",
          [](Window w, const Oggetto& o) {
@@ -131,8 +135,16 @@ bool file_found(const std::string& name) {
 }
 
 bool opened_without_file(const std::string& kind) {
-    static const char* const kinds[] = {"testo semplice", "coordinate", "controllo", "forme",
-                                        "tabelle",        "timer pagina", "trascinamento"};
+    static const char* const kinds[] = {"testo semplice", "coordinate", "coordinate colore", "controllo",
+                                        "forme",          "tabelle",    "timer pagina",      "trascinamento"};
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+// The kinds whose first string names a file, which the note names when it is missing. The
+// others hold a link, a colour key, a shape or nothing there: no file to look for.
+bool names_a_file(const std::string& kind) {
+    static const char* const kinds[] = {"pulsanti animati", "avi", "rtf", "albero", "immagini semplici", "pulsanti",
+                                        "stream_di_suoni"};
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
@@ -143,12 +155,12 @@ bool costruisci_dialogo(Window w, const Oggetto& o) {
     return it != openers().end() && it->second(w, o);
 }
 
-// The file is looked for as the drawing code looks for it; a file that is not found is named in
-// a note, and the editor still gets the name the object holds.
+// An object that names a file: the file is looked for as the drawing code looks for it, one that
+// is not found is named in a note, and the editor still gets the name the object holds.
 bool avanti_ancora(Window w, const Oggetto& o) {
-    if (opened_without_file(o.kind) && costruisci_dialogo(w, o)) return true;
+    if (opened_without_file(o.kind)) return costruisci_dialogo(w, o);
     if (prima_parola(o.kind) == "disegni") return true;
-    if (!file_found(o.s1)) platform::dlg_Note(kMissingFile + platform::shown_in_text(o.s1));
+    if (names_a_file(o.kind) && !file_found(o.s1)) platform::dlg_Note(kMissingFile + platform::shown_in_text(o.s1));
     return costruisci_dialogo(w, o);
 }
 

@@ -9,22 +9,17 @@
 
 #include <memory>
 
-#include "dialogs/install.h"
 #include "editing/create_from_band.h"
 #include "editing/insertion_modes.h"
-#include "editing/install.h"
 #include "editing/selection_state.h"
-#include "media/install.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/window.h"
-#include "reader/install.h"
-#include "render/install.h"
 #include "resources/dialogs.h"
 #include "shell/error_sink.h"
 #include "shell/handles.h"
+#include "tests/dialogs/authoring_program.h"
 #include "tests/dialogs/dialogs_fixture.h"
-#include "text_controls/install.h"
 
 using namespace dialogs_test;
 
@@ -63,12 +58,7 @@ class CommandsAndOpeners : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
-        render::install();
-        text_controls::install();
-        reader::install();
-        media::install();
-        editing::install();
-        dialogs::install();
+        install_authoring_program();
         for (const char* list : {"gradiente.lst", "lista_movimento_testo.lst", "listacompleta.lst", "forme.lst"}) {
             QFile f(QString(PELAGRIN_SOURCE_DIR "/program/") + list);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << list;

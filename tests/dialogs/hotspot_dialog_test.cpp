@@ -46,7 +46,9 @@ protected:
     }
     Window open_stored(const Coord& c) {
         pagedb::database_stato().remove_all("struttura_unica_sel");
-        editing::seleziona(editing::Oggetto{page, "coordinate", c.link, c.graphic, "", editing::to_rct(c.rect), {}});
+        // A spot keyed by a colour of the page is drawn under its own kind.
+        const char* kind = c.link.rfind("colore ", 0) == 0 ? "coordinate colore" : "coordinate";
+        editing::seleziona(editing::Oggetto{page, kind, c.link, c.graphic, "", editing::to_rct(c.rect), {}});
         return open(c.rect, "aggiorna", c.link, c.graphic);
     }
 };
@@ -82,6 +84,7 @@ TEST_F(HotspotDialog, StoredHotSpotsAppliedUnchangedLeaveThePageFileByteForByte)
         {{5, 6, 70, 80}, "!" + target, "niente"},
         {{5, 6, 70, 80}, "<pag.successiva>", "niente"},
         {{5, 6, 70, 80}, "C:\\Corsi\\voce.wav", "niente"},
+        {{5, 6, 70, 80}, "colore 255", "Rosso\xA7#" + target},
     };
     const Coord other{{300, 300, 320, 320}, "<storia>", "inset"};
     for (const Coord& c : cases) {

@@ -12,7 +12,7 @@ namespace {
 
 // The scrolling window of the landscape lies at page coordinates (240, 110) to (600, 400).
 constexpr ScreenPoint kSpotBandFrom{300, 150}, kSpotBandTo{420, 260}, kInside{360, 200};
-constexpr const char* kLandscapeInPlace = "\"paesaggio.bmp\",\"finestra\",\"\",240,110,600,400)";
+constexpr const char* kLandscapeInPlace = "\"paesaggio.bmp\",\"finestra\",\"1000 1 1\",240,110,600,400)";
 
 // "&Sfondi", right along the menu bar to "Pr&oduzione", then down to "Mappa sottofinestra" (the
 // greyed items are passed over), and a band dragged on the picture; the hot-spot dialog it opens,

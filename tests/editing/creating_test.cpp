@@ -3,6 +3,8 @@
 // dialog of an existing object set to replace it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editing/create_from_band.h"
 #include "editing/rubber_band.h"
 #include "editing/selection_state.h"
@@ -153,6 +155,24 @@ TEST_F(Creating, AMissingFileIsNotedAndItsNameKept) {
     EXPECT_EQ(modals->log()[0].text, "Attenzione ! Zona della pagina riferita a file inesistente :  " +
                                          platform::to_cp1252(host("c/Corsi/t.alb")));
     EXPECT_EQ(dialogs, std::vector<std::string>{"albero(C:\\Corsi\\t.alb|alto|8)"});
+}
+
+// A page drawn twice registers its objects twice; a picture whose file is missing and whose
+// display mode no dialog knows gives its note once, not once per drawing.
+TEST_F(Creating, AnObjectDrawnTwiceGivesItsNoteOnce) {
+    objects.image.file = "manca.bmp";
+    objects.image.mode = "ignota";
+    write_page("pagina.pag", page_text(objects));
+    pagedb::database_stato().remove_all("struttura_unica");
+    repaint();
+    repaint();
+    const std::vector<std::string> drawn = registry();
+    ASSERT_GE(std::count(drawn.begin(), drawn.end(), "immagini semplici " + rect_text({10, 10, 60, 60})), 2);
+    answer_note();
+    answer_note();
+    double_click(30, 30);
+    EXPECT_EQ(modals->log().size(), 1u);
+    EXPECT_TRUE(dialogs.empty());
 }
 
 TEST_F(Creating, ADoubleClickOnADrawingOpensNothingAndIsConsumed) {
