@@ -105,6 +105,26 @@ TEST(Zureduv, StartedFromAnotherFolderTheIndexArrowOpensTheFirstLesson) {
     EXPECT_TRUE(no_error_box(s.display()));
 }
 
+// "La barra di navigazione" shows barra_1, whose bar leads only on; its house button, at the
+// foot on the right, leads back to the index.
+TEST(Zureduv, TheNavigationBarsPageLeadsBackToTheIndexByItsHouseButton) {
+    constexpr ScreenPoint kBarLink{60, 360}, kHouseRight{605, 455};
+    ZureduvSession s(false);
+    ASSERT_NE(s.start_folder(), s.folder());
+    const std::optional<ScreenPoint> origin = s.wait_for_index();
+    ASSERT_TRUE(origin) << "the index page did not show";
+    const std::vector<std::uint32_t> index = s.settled_page(*origin, moving_parts("indice"));
+    click(s.display(), at(*origin, kBarLink));
+    const auto bar = s.page_change(*origin, index, {moving_parts("indice"), {}, kTitleBand});
+    ASSERT_TRUE(bar) << "the link led nowhere";
+    EXPECT_FALSE(s.index_shows(*origin));
+    click(s.display(), at(*origin, kHouseRight));
+    EXPECT_TRUE(s.page_change(*origin, *bar, {{}, moving_parts("indice"), kTitleBand})) << "the house led nowhere";
+    EXPECT_TRUE(wait_until([&] { return s.index_shows(*origin); })) << "not back on the index";
+    EXPECT_TRUE(no_error_box(s.display()));
+    if (HasFailure()) s.keep_screenshot("way_back.png");
+}
+
 // "Suoni, musica e filmato" in the reader: the page's music leaves its voice stream to open, whose
 // zone shows the first voice page; "Ascolta il racconto" plays the sound, and the second voice
 // page follows at its 3-second mark.

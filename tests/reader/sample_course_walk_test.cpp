@@ -1,11 +1,21 @@
 // The sample course in reader mode: from the index through every lesson and back by the
 // buttons, the texts shown on each page, and the third lesson's text, image map and colour area
-// each following its link.
+// each following its link; every page a pupil stands on leads back to the index, and the story
+// reads as written.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "platform/gui/modal.h"
+#include "platform/richtext/rtf_reader.h"
+#include "render/registry.h"
+#include "tests/platform/sample_course_copy.h"
 #include "tests/reader/reader_fixture.h"
 
 namespace reader_test {
@@ -17,15 +27,7 @@ class SampleCourseWalkTest : public ReaderFixture {
 protected:
     void SetUp() override {
         ReaderFixture::SetUp();
-        for (const char* folder : {"clipart", "sfondi", "pulsanti"})
-            copy_folder(QString(PELAGRIN_SOURCE_DIR "/program/") + folder, QString("c/Corsi/") + folder);
-        copy_folder(PELAGRIN_SOURCE_DIR "/program", "c/Corsi");
-        copy_folder(PELAGRIN_SOURCE_DIR "/sample", "c/Corsi");
-    }
-    void copy_folder(const QString& from, const QString& to) {
-        make_folder(to);
-        for (const QString& name : QDir(from).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from + "/" + name, host(to + "/" + name)));
+        test_course::copy_sample_course(host("c/Corsi"));
     }
     // Whether any pixel of the rectangle shows the colour.
     static bool shows(Window w, const platform::Rct& r, Colour c) {
@@ -82,6 +84,71 @@ TEST_F(SampleCourseWalkTest, TheThirdLessonsTextImageMapAndColourAreaFollowTheir
         EXPECT_EQ(title(w), c.page);
         platform::win_Destroy(w);
     }
+}
+
+// The pages a pupil does not stand on: those shown only inside another page, which has its own
+// way back (the answers' pop-ups, the cards of lezione_4's tabs, the pictures of the voice
+// stream); the timed presentation, which shows its first page at once and turns its pages by
+// itself (the last one, multimedia.pag, is walked); and the index itself.
+const std::set<std::string> kPartsOfPages = {"indice.pag",        "vero.pag",   "falso.pag",  "scheda_cielo.pag",
+                                             "scheda_frutta.pag", "voce_1.pag", "voce_2.pag", "presentazione.pag"};
+
+bool names_the_index(const std::string& text) {
+    return text.size() >= 10 && text.compare(text.size() - 10, 10, "indice.pag") == 0;
+}
+
+// The rectangle of the first object drawn on the page whose link leads to the index.
+std::optional<platform::Rct> link_to_the_index(Window w) {
+    Pattern mine{"struttura_unica", {shell::window_term(w)}};
+    mine.args.resize(8);
+    std::optional<platform::Rct> found;
+    pagedb::database_stato().for_each(mine, [&](const Term& entry) {
+        bool links = false;
+        for (int i = 2; i <= 4; ++i) links = links || names_the_index(entry.args()[i].as_string());
+        for (const Term& s : entry.args()[6].items()) links = links || names_the_index(s.as_string());
+        if (links && !found) found = render::rct_of(entry.args()[5]);
+    });
+    return found;
+}
+
+// A pupil who answers every note with OK.
+class NotesAnswered : public platform::ModalProvider {
+public:
+    platform::ModalAnswer run(const platform::ModalRequest&) override {
+        platform::ModalAnswer ok;
+        ok.ok = true;
+        return ok;
+    }
+};
+
+TEST_F(SampleCourseWalkTest, EveryPageAPupilStandsOnHasAVisibleWayBackToTheIndex) {
+    // The results page tells that no mark is there yet before its last texts move in.
+    platform::set_modal_provider(std::make_shared<NotesAnswered>());
+    for (const QString& name : QDir(PELAGRIN_SOURCE_DIR "/sample").entryList({"*.pag"}, QDir::Files)) {
+        const std::string page = name.toStdString();
+        if (kPartsOfPages.count(page)) continue;
+        SCOPED_TRACE(page);
+        pagedb::database_stato().remove_all("struttura_unica");
+        set_flag("evita_update", "no");
+        const Window w = page_window_of("C:\\Corsi\\" + page, {}, 640, 480);
+        const std::optional<platform::Rct> link = link_to_the_index(w);
+        ASSERT_TRUE(link) << "no link to the index on the page";
+        EXPECT_TRUE(link->left >= 0 && link->top >= 0 && link->right <= 640 && link->bottom <= 480) << "off the page";
+        click(w, {(link->left + link->right) / 2, (link->top + link->bottom) / 2});
+        EXPECT_EQ(title(w), ".\\indice.pag");
+        platform::win_Destroy(w);
+    }
+}
+
+TEST(SampleStory, TheStoryReadsAsWritten) {
+    std::ifstream in(PELAGRIN_SOURCE_DIR "/sample/racconto.rtf", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const platform::rtf::Document story = platform::rtf::read_rtf(bytes);
+    ASSERT_FALSE(story.paragraphs.empty());
+    std::string first;
+    for (const auto& span : story.paragraphs.front().spans)
+        if (!span.format.hidden) first += span.text;
+    EXPECT_EQ(first.rfind("C'era una volta", 0), 0u) << first;
 }
 
 }  // namespace
