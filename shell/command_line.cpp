@@ -16,6 +16,7 @@
 #include "shell/page_window.h"
 #include "shell/services.h"
 #include "shell/task_window.h"
+#include "shell/window_teardown.h"
 
 namespace shell {
 
@@ -43,6 +44,14 @@ std::string as_windows_name(const std::string& argument) {
     } catch (const pagedb::RunError&) {
         return argument;  // no drive holds it: the name stays as given
     }
+}
+
+// "Crea" of the start's "Nuova pagina" opened a new page: the named page takes its place, as
+// Apri takes the place of an open page, so that one page window is left and the frame's toolbars,
+// help line and insertion modes belong to it. The new page was never edited: it closes unasked.
+void leave_the_new_page(const std::optional<platform::Window>& before) {
+    const std::optional<platform::Window> made = finestra_principale();
+    if (made && made != before) no_no(*made);
 }
 
 }  // namespace
@@ -108,7 +117,9 @@ bool continua_timer_task(platform::Window task, const std::string& page_file) {
         text = read_page_to_edit(page_file);
         if (!text) return true;
     }
+    const std::optional<platform::Window> before = finestra_principale();
     platform::win_SendEvent(task, platform::ev_menu(kNuovo));
+    leave_the_new_page(before);
     set_single(pagedb::database_pagina(), str_fact("directory", page_file));
     services().registra_la_directory(page_file);
     enter_page_folder(page_file);

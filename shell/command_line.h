@@ -44,7 +44,9 @@ bool starttimer_task(platform::Window window);
 // is no such fact or the kill raised.
 bool killtimer_task(platform::Window window);
 // Kills the timer, runs Nuovo (10696) on the task window, records the page's folder in
-// `directory` and opens `page_file` in a 640 x 480 page window centred in the frame. False when
+// `directory` and opens `page_file` in a 640 x 480 page window centred in the frame. A new page
+// that "Crea" of that dialog opened is closed first: the named page takes its place, as Apri
+// takes the place of an open page, and one page window is left. False when
 // the timer could not be killed. A page file too large to read is only named in a note
 // (`read_page_to_edit`), and nothing else happens.
 bool continua_timer_task(platform::Window task, const std::string& page_file);

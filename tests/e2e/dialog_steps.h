@@ -106,6 +106,24 @@ inline std::optional<DialogArea> open_from_band(VoduruSession& s, ScreenPoint or
     return dialog_area(s.display(), dialog, title);
 }
 
+// Oggetti > Testo picked with the mouse, a band dragged on the page at `origin`, `text` typed into
+// the text box it opens and a press on the page outside the box, which stores the text; false
+// when no text box showed.
+inline bool draw_text_box(VoduruSession& s, ScreenPoint origin, const std::string& text) {
+    constexpr int kOggetti = 4, kTesto = 2;
+    if (!pick_menu_item(s.display(), s.task_window(), kOggetti, kTesto)) return false;
+    drag(s.display(), at(origin, {100, 100}), at(origin, {400, 160}));
+    // The box shows its dark frame over the band.
+    if (!wait_until([&] {
+            return count_colour(screenshot(s.display()), 0x000000, origin.x + 95, origin.y + 120, origin.x + 105,
+                                origin.y + 140) > 0;
+        }))
+        return false;
+    type_name(s.display(), text);
+    click(s.display(), at(origin, {500, 300}));
+    return true;
+}
+
 // Presses a dialog's button until the dialog closes: a click that comes before a file dialog's
 // end has given the dialog back its input is lost.
 inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char* title) {

@@ -61,17 +61,7 @@ TEST(Editing, ANewTextBoxTakesTheKeysTypedAtOnce) {
     VoduruSession s("pagina2.pag", "altrove", {{"pagina2.pag", kEmptyPage}});
     const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
     ASSERT_TRUE(origin) << "the page did not show";
-    constexpr int kOggetti = 4, kTesto = 2;
-    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kOggetti, kTesto)) << "Oggetti > Testo";
-    drag(s.display(), at(*origin, {100, 100}), at(*origin, {400, 160}));
-    // The box shows its dark frame over the band.
-    ASSERT_TRUE(wait_until([&] {
-        return count_colour(screenshot(s.display()), 0x000000, origin->x + 95, origin->y + 120, origin->x + 105,
-                            origin->y + 140) > 0;
-    })) << "no text box";
-    type_name(s.display(), "Buongiorno");
-    // A press on the page outside the box stores the text.
-    click(s.display(), at(*origin, {500, 300}));
+    ASSERT_TRUE(draw_text_box(s, *origin, "Buongiorno")) << "Oggetti > Testo gave no text box";
     const std::string page = s.folder() + "/pagina2.pag";
     EXPECT_TRUE(wait_until([&] { return read_file(page).find("\"Buongiorno\",") != std::string::npos; }))
         << "the typed text was not stored: " << read_file(page);

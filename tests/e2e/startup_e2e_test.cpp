@@ -1,10 +1,12 @@
 // Starting voduru on a page as a user would: "Nuova pagina" comes first and Return closes it,
 // then the page shows; also with the program starved (stopped while the key is pressed) and with
-// every core busy.
+// every core busy. "Crea" clicked in that dialog: the named page takes the new page's place, so
+// File > Esci on it leaves no page behind, and a page made next takes a text drawn on it.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
@@ -41,6 +43,39 @@ TEST(StartUp, UnderCpuLoadThePageShows) {
     CpuLoad load(cores, std::chrono::seconds(120));
     VoduruSession s("lezione_1.pag");
     start_and_close_new_page(s);
+}
+
+// The page File menu's items, counted among its enabled items, and the start menu's "Nuovo".
+constexpr int kFile = 0, kEsci = 6, kNuovo = 0;
+
+// Clicks "Crea" of "Nuova pagina" until the dialog closes.
+bool click_crea(VoduruSession& s) {
+    const XWindow dialog = wait_for_window(s.display(), "Nuova pagina");
+    return dialog &&
+           press_until_closed(s, control(dialog_area(s.display(), dialog, "Nuova pagina"), 73, 67, 34, 12), "Nuova pagina");
+}
+
+TEST(StartUp, CreaThenEsciOnTheNamedPageLeavesNoPageAndTheNextNewPageTakesAText) {
+    VoduruSession s("indice.pag", "altrove");
+    ASSERT_TRUE(click_crea(s)) << "\"Crea\"";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); })) << "the named page did not open";
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kFile, kEsci)) << "File > Esci";
+    // No page is left: the frame shows its start menu, and no new page (white, 640 wide) shows.
+    EXPECT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), s.task_window()).size() == 2; }))
+        << "a page window is left";
+    EXPECT_FALSE(find_colour_run(screenshot(s.display()), kPageWhite, 600)) << "the new page is left on the screen";
+
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kFile, kNuovo)) << "File > Nuovo";
+    ASSERT_TRUE(click_crea(s)) << "\"Crea\" again";
+    const std::optional<ScreenPoint> origin = page_origin(s, kPageWhite);
+    ASSERT_TRUE(origin) << "the new page did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    ASSERT_TRUE(draw_text_box(s, *origin, "Buongiorno")) << "Oggetti > Testo gave no text box";
+    const std::string page = s.folder() + "/temporanea.pag";
+    EXPECT_TRUE(wait_until([&] { return read_file(page).find("\"Buongiorno\",") != std::string::npos; }))
+        << "the typed text was not stored: " << read_file(page);
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("crea_then_esci.png");
 }
 
 }  // namespace
