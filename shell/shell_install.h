@@ -8,4 +8,8 @@ namespace shell {
 
 void install_shell();
 
+// Every chooser of page files that names no start folder starts in the folder of the page being
+// edited (the main page window's), else in the current folder. Part of install_shell.
+void install_page_folder_start();
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "platform/gui/common_dialogs.h"
 
+#include <algorithm>
 
 #include "pagedb/run_error.h"
 #include "platform/gui/window_registry.h"
@@ -52,7 +53,27 @@ bool replace_confirmed(const std::string& name) {
     return dlg_AskReplace("Salva", name);
 }
 
+std::function<std::string()>& page_folder_source() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+bool asks_for_pages(const std::string& mask, const std::vector<FileFilter>& filters) {
+    const auto names_pages = [](const std::string& pattern) { return pattern.find("*.pag") != std::string::npos; };
+    return names_pages(mask) ||
+           std::any_of(filters.begin(), filters.end(), [&](const FileFilter& f) { return names_pages(f.pattern); });
+}
+
+// The folder the dialog starts in: the one asked for, else the page folder for a page chooser.
+std::string start_folder_for(const std::string& mask, const std::vector<FileFilter>& filters,
+                             const std::string& start) {
+    if (!start.empty() || !page_folder_source() || !asks_for_pages(mask, filters)) return start;
+    return page_folder_source()();
+}
+
 }  // namespace
+
+void dlg_SetPageFolder(std::function<std::string()> folder) { page_folder_source() = std::move(folder); }
 
 bool dlg_AskReplace(const std::string& title, const std::string& file) {
     return dlg_Ask(title, "Il file " + shown_in_text(file) + " esiste gi\xE0. Sostituirlo ?", {"Si", "No"}) == 0;
@@ -86,7 +107,7 @@ std::optional<FileNames> dlg_GetFileName(const std::string& mask, const std::vec
     ModalRequest r = request(ModalKind::file_name, title, mask);
     r.filters = filters;
     r.flags = flags;
-    r.initial = start;
+    r.initial = start_folder_for(mask, filters, start);
     const ModalAnswer a = run_modal(r);
     if (!a.ok || a.text.empty()) return std::nullopt;
     FileNames out;

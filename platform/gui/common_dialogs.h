@@ -1,5 +1,6 @@
 #pragma once
 // The common dialogs, all through the modal seam (modal.h). Texts are cp1252 bytes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,14 @@ struct FileNames {
     std::vector<std::string> all;    // every chosen name, with its full path
 };
 
-// Asks for a file name; empty when cancelled. With fd_Save a name typed without an extension
+// Where a file dialog for page files (one of its filters is "*.pag") starts when its caller
+// names no folder: in the folder `folder` gives (the program gives the folder of the page being
+// edited), so that every chooser of a page starts beside the page, whatever folder a chooser of
+// another kind left current. Without it (or with nothing given), in the current folder.
+void dlg_SetPageFolder(std::function<std::string()> folder);
+
+// Asks for a file name; empty when cancelled. A chooser of page files that names no start folder
+// starts in the page folder (dlg_SetPageFolder). With fd_Save a name typed without an extension
 // gets the chosen filter's, and an existing file is replaced only after the question
 // "Il file % esiste già. Sostituirlo ?" is answered with its first button.
 std::optional<FileNames> dlg_GetFileName(const std::string& mask, const std::vector<FileFilter>& filters,

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/button_dialog.h"
+#include "dialogs/button_states.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/new_page_dialog.h"
 #include "dialogs/sound_dialog.h"
 #include "dialogs/tree_dialog.h"
 #include "dialogs/video_dialog.h"
 #include "platform/gui/window.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/host/paths.h"
+#include "shell/shell_install.h"
 #include "tests/dialogs/object_dialog_fixture.h"
 
 namespace {
@@ -111,6 +115,30 @@ TEST_F(StartFolder, FileAndFolderDialogsStartInTheFieldsFolderElseInThePagesFold
             EXPECT_EQ(asked[0].initial, h.expected);
         }
     }
+}
+
+// A page chooser names no folder of its own: it starts in the page's folder, also after a sound
+// of another folder, chosen for the same button's link, made that folder the current one.
+TEST_F(StartFolder, TheLinksPageChooserStartsInThePagesFolderAfterASoundOfAnotherFolder) {
+    shell::install_page_folder_start();
+    const std::shared_ptr<void> unset(nullptr, [](void*) { platform::dlg_SetPageFolder(nullptr); });
+    start();
+    make_file("c/Corsi/suoni/campana.wav", "RIFF");
+    for_new({10, 20, 210, 220});
+    ASSERT_TRUE(dialogs::dlg_immagini_Create(page, "", "", "", kButtonDefaults));
+    const Window d = modeless_dialog();
+    modals->push(dialogs_test::chosen(0, "C:\\Corsi\\suoni\\campana.wav"));
+    pick(d, dialogs::kAzione, "file vocale");
+    ASSERT_EQ(platform::current_folder(), "C:\\Corsi\\suoni");
+    std::vector<ModalRequest> asked;
+    modals->push([&](const ModalRequest& r) {
+        asked.push_back(r);
+        return platform::answer_cancel();
+    });
+    pick(d, dialogs::kAzione, "altra pagina");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Collega a:");
+    EXPECT_EQ(asked[0].initial, "C:\\Corsi\\");
 }
 
 }  // namespace
