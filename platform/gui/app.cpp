@@ -17,6 +17,7 @@
 #include "platform/gui/first_paint_report.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/raise_on_press.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
@@ -142,6 +143,7 @@ void app_Ensure() {
     keep_portable_numbers();
     install_italian_translation();
     first_paint_report_Install();
+    raise_on_press_Install();
 }
 
 Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const std::string& title) {

@@ -31,8 +31,8 @@ QImage picture(int id) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// True when `p` shows whole, pixel for pixel, somewhere inside `area` of the shot.
-bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) {
+// Where `p` shows whole, pixel for pixel, inside `area` of the shot (its top left corner).
+std::optional<ScreenPoint> found_in(const Shot& shot, const QImage& p, const ScreenRect& area) {
     const auto same_at = [&](int left, int top) {
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
@@ -43,9 +43,11 @@ bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) {
     const int bottom = std::min(area.y + area.height, shot.height) - p.height();
     for (int top = std::max(0, area.y); top <= bottom; ++top)
         for (int left = std::max(0, area.x); left <= right; ++left)
-            if (same_at(left, top)) return true;
-    return false;
+            if (same_at(left, top)) return ScreenPoint{left, top};
+    return std::nullopt;
 }
+
+bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) { return found_in(shot, p, area).has_value(); }
 
 // The tools whose pictures do not show inside `area`.
 std::vector<int> missing(const Shot& shot, const std::vector<int>& pictures, const ScreenRect& area) {
@@ -120,6 +122,30 @@ TEST(ToolWindows, DisegniPickedWhileTheDrawingToolsAreActiveClosesThem) {
     })) << kDrawingPictures.size() - unseen.size() << " drawing tools still show";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("drawing_tools_closed.png");
+}
+
+// The diagram tools open over the drawing tools' left part; a click on the part of the drawing
+// tools that still shows (a button of their right column) brings them in front, all their tools
+// showing again.
+TEST(ToolWindows, AClickOnTheDrawingToolsRaisesThemOverTheDiagramTools) {
+    VoduruSession s("lezione_3.pag", "altrove");
+    DrawingToolsShown tools;
+    ASSERT_NO_FATAL_FAILURE(open_drawing_tools(s, tools));
+    const QImage last = picture(kDrawingPictures.back());
+    const std::optional<ScreenPoint> button = found_in(screenshot(s.display()), last, tools.frame);
+    ASSERT_TRUE(button) << "the drawing tools' last button does not show";
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kVisualizza, kDiagrammi)) << "Visualizza > Diagrammi";
+    ASSERT_TRUE(wait_until([&] { return missing(screenshot(s.display()), kDiagramPictures, tools.frame).empty(); }))
+        << "the diagram tools did not open";
+    ASSERT_FALSE(missing(screenshot(s.display()), kDrawingPictures, tools.frame).empty())
+        << "the diagram tools cover none of the drawing tools";
+
+    click(s.display(), {button->x + last.width() - 3, button->y + last.height() / 2});
+    std::vector<int> unseen;
+    EXPECT_TRUE(wait_until([&] { return (unseen = missing(screenshot(s.display()), kDrawingPictures, tools.frame)).empty(); }))
+        << unseen.size() << " drawing tools stay covered, the first " << unseen.front();
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("tools_raised.png");
 }
 
 }  // namespace

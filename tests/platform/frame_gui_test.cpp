@@ -251,6 +251,52 @@ TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
     EXPECT_TRUE(toolbar_List(task).empty());
 }
 
+// A press raises the document window it lands in, also over one that stays on top (the diagram
+// tools over the drawing tools): in its client area, in a child window of it, on its caption. A
+// window that the press's own handler makes stays in front of the pressed one.
+TEST_F(FrameTest, APressRaisesItsDocumentWindowAlsoOverOneThatStaysOnTop) {
+    win_Move(task, {0, 0, 640, 480});
+    Window made_by_press;
+    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 154, 355}, "", 0, task, {wsf_TitleBar, wsf_Close},
+                                            Handler([&](Window, const Event& e) {
+                                                if (e.kind != e_mousedown || e.point.y < 200) return false;
+                                                made_by_press = make(win_Create(w_TopLevel, {60, 200, 200, 300}, "",
+                                                                                0, task, {wsf_TitleBar}, Handler()));
+                                                return true;
+                                            })));
+    const Window inside = win_Create(w_Child, {5, 5, 40, 40}, "", 0, drawings, {}, Handler());
+    const Window diagrams =
+        make(win_Create(w_TopLevel, {80, 25, 134, 355}, "", 0, task, {wsf_TitleBar, wsf_Close, wsf_TopMost}, Handler()));
+    flush_events();
+    // The document window that shows at a point of the document area.
+    const auto in_front = [&](QPoint at) -> QWidget* {
+        for (QWidget* w = win_rec(task).canvas->childAt(at); w; w = w->parentWidget())
+            if (w->parentWidget() == win_rec(task).canvas.data()) return w;
+        return nullptr;
+    };
+    const auto press = [](QWidget* target, QPoint at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+        QApplication::processEvents();
+        flush_events();
+    };
+    const QPoint shared(120, 100);  // both tool windows cover it
+    ASSERT_EQ(in_front(shared), win_rec(diagrams).frame.data());
+
+    press(win_rec(drawings).canvas, {20, 60});
+    EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "a press in the client area";
+    press(win_rec(diagrams).frame, {10, 5});
+    EXPECT_EQ(in_front(shared), win_rec(diagrams).frame.data()) << "a press on the caption";
+    press(win_rec(inside).canvas, {10, 10});
+    EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "a press in a child window";
+
+    press(win_rec(drawings).canvas, {20, 250});
+    ASSERT_TRUE(made_by_press);
+    EXPECT_EQ(in_front({150, 250}), win_rec(made_by_press).frame.data()) << "the window the press made";
+}
+
 // The program loads its key table before it makes the task window; a key that the table
 // names twice must keep one shortcut, or neither entry would ever fire.
 TEST_F(GuiTest, KeysLoadedBeforeTheFrameExistsGetOneShortcutEach) {
