@@ -81,6 +81,7 @@ public:
         restore_image(page(), page_);
         restore_image(state(), state_);
         restore_page_content(file_);
+        rifai_finestre_della_pagina();  // the save closed them before it wrote
         if (platform::win_Exists(w_)) platform::win_Invalidate(w_);
         nota_salvataggio_fallito(file_, error);
     }
@@ -214,12 +215,19 @@ void chiudi_finestre_della_pagina() {
     page().remove_all("toolbar_p");
 }
 
+void rifai_finestre_della_pagina() {
+    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero", "prima_volta_per_controlli",
+                             "prima_volta_per_immagini"})
+        set_single(state(), str_fact(flag, "vero"));
+}
+
 bool bibbo(Window dialog, Window page_window, const std::string& kind, const DrawingDefaults& defaults) {
     chiudi_finestre_della_pagina();
     const FactImage modeless = image_of(state());
     state().remove_all("finestra_modeless");
     if (!write_page(page_window, platform::win_GetText(page_window), true)) {
         restore_image(state(), modeless);
+        rifai_finestre_della_pagina();
         return false;
     }
     set_single(page(), str_fact("tipo_operazione", kind));

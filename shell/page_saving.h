@@ -12,8 +12,9 @@
 // window's repaint loaded it since), the window's file is read back first. A save that fails
 // changes nothing: the page and state databases are put back, the page content as it was before
 // the edit (from the bytes last read or written, so also when the folder has gone away), no
-// snapshot is pushed, the window is repainted, and one note tells the author the folder and the
-// reason and that nothing was saved.
+// snapshot is pushed, the window is repainted with the windows the page makes (the scroll-image
+// windows, trees, rich texts and controls the save closed before it wrote), and one note tells
+// the author the folder and the reason and that nothing was saved.
 #include <string>
 
 #include "pagedb/term.h"
@@ -58,6 +59,11 @@ bool bibbo(Window dialog, Window page, const std::string& kind, const DrawingDef
 // made once (image sub-windows, form controls, rich-text boxes, trees, videos) and forgets the
 // first-open and toolbar flags, so that the next build makes them again from the file.
 void chiudi_finestre_della_pagina();
+
+// After the page's windows were closed and the page's next build is to make them again (an undo,
+// a save that failed after the windows had gone): the first-time flags of image sub-windows,
+// trees, rich-text boxes and form controls become "vero".
+void rifai_finestre_della_pagina();
 
 // Makes sure the page database holds the page of `file` before it is edited or written anywhere:
 // when another page was loaded since (another window's repaint, a missing page, a page without a

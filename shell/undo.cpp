@@ -42,9 +42,7 @@ void rebuild_from_file(Window w, const std::string& file) {
     set_single(state, Term::compound("zona_selezionata", {pagedb::to_term(pagedb::Rct{0, 0, -10, -10})}));
     set_single(pagedb::database_pagina(), Term::compound("rettangolo_vecchio_per_maniglie", {pagedb::to_term(pagedb::Rct{})}));
     page_file_rewritten(file);
-    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero", "prima_volta_per_controlli",
-                             "prima_volta_per_immagini"})
-        set_single(state, str_fact(flag, "vero"));
+    rifai_finestre_della_pagina();
     platform::win_Invalidate(w);
 }
 

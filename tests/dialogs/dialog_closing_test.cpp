@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QWindow>
 
+#include <functional>
+#include <vector>
+
 #include "dialogs/dialog_closing.h"
 #include "editing/marking.h"
 #include "platform/gui/dialog.h"
@@ -150,6 +153,45 @@ TEST_F(DialogClosing, FailedSaveKeepsFileSnapshotsAndDialogAndASecondApplyWorks)
     EXPECT_FALSE(platform::win_Exists(d));
     EXPECT_NE(text_of("pagina.pag").find("uno-con-un-nome-lungo.mid"), std::string::npos);
     EXPECT_EQ(snapshots(), std::vector<std::string>{file + "|" + before});
+}
+
+// The saves close the page's windows before they write: one that fails gives them back, so the
+// page's scroll-image window shows again whichever save failed (an edit's, a dialog's Apply).
+TEST_F(DialogClosing, AFailedSaveGivesBackThePagesScrollImageWindow) {
+    picture_file("vista.bmp", Qt::red);
+    const std::string text =
+        kBackground + "immagini_assolute([immagine(\"vista.bmp\",\"finestra\",\"\",20,30,120,130)])\n";
+    const auto scroll_window_shown = [] {
+        const auto fact = pagedb::database_pagina().first(Pattern::any("finestra_figlia_img"));
+        return fact && platform::win_Exists(shell::window_of(fact->args()[0])) &&
+               platform::win_IsVisible(shell::window_of(fact->args()[0]));
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> save;
+    };
+    const std::vector<Road> roads{
+        {"an edit", [this] {
+             edit_music("uno.mid");
+             EXPECT_FALSE(shell::bubba(page, "niente", defaults()));
+         }},
+        {"a dialog's Apply", [this] { press(dialog("uno.mid"), 1); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        fresh_case();
+        open_text(text);
+        set_mode("voduru");
+        ASSERT_TRUE(scroll_window_shown()) << "the page made no scroll-image window";
+        const std::string before = text_of("pagina.pag");
+        platform::fail_next_write_after(0);
+        modals->push(platform::answer_button(0));  // the note of the failed save
+        road.save();
+        platform::flush_events();
+        EXPECT_EQ(text_of("pagina.pag"), before);
+        EXPECT_EQ(modals->pending(), 0u) << "no note of the failed save";
+        EXPECT_TRUE(scroll_window_shown()) << "the scroll-image window is gone";
+    }
 }
 
 TEST_F(DialogClosing, HelpOpensTheDialogsContextAndKeepsItOpen) {
