@@ -186,21 +186,12 @@ void show_pointer_before_press(QObject* frame, QEvent* e) {
     QCoreApplication::sendEvent(frame, &move);
 }
 
-// A child window with a title bar, which the user moves by its caption, comes in front of the
-// windows beside it when it is pressed, on its caption, its frame or its client area.
-void raise_titled_child(const WinRec& rec, QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::MouseButtonPress || (watched != rec.frame && watched != rec.canvas)) return;
-    const auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data());
-    if (sub && !sub->mdiArea() && rec.type == w_Child) rec.frame->raise();
-}
-
 }  // namespace
 
 bool FrameWatcher::eventFilter(QObject* watched, QEvent* e) {
     WinRec* rec = win_find(window_);
     if (!rec) return false;
     if (watched == rec->frame) show_pointer_before_press(watched, e);
-    raise_titled_child(*rec, watched, e);
     if (e->type() == QEvent::Close && watched == rec->frame) {
         e->ignore();
         deliver_from_screen(window_, ev_plain(e_closerequest));

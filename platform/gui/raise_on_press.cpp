@@ -9,11 +9,11 @@ namespace platform {
 
 namespace {
 
-// Raises each document window (and each captioned child window) that holds the pressed widget.
-// A press in a window's own widgets raises it at once, before the press reaches the window's
-// handler, so that a window the handler makes or raises stays in front of it. A press on a
-// window's caption or frame is taken by the document area, which then raises the windows that
-// stay on top over it: that window is raised once the press has been handled.
+// Raises each document window and each captioned child window that holds the pressed widget, at
+// once, before the press reaches the window's handler, so that a window the handler makes or
+// raises stays in front of it. A press on a document window's caption or frame is taken by the
+// document area, which then raises the windows that stay on top over it: that window is raised
+// again once the press has been handled.
 class RaiseOnPress : public QObject {
 public:
     using QObject::QObject;
@@ -24,10 +24,9 @@ protected:
         for (QWidget* at = static_cast<QWidget*>(watched); at; at = at->parentWidget()) {
             auto* document = qobject_cast<QMdiSubWindow*>(at);
             if (!document) continue;
-            if (document == watched)
+            document->raise();
+            if (document == watched && document->mdiArea())
                 QMetaObject::invokeMethod(document, [document] { document->raise(); }, Qt::QueuedConnection);
-            else
-                document->raise();
         }
         return false;
     }
