@@ -46,7 +46,7 @@ TEST(StartUp, UnderCpuLoadThePageShows) {
 }
 
 // The page File menu's items, counted among its enabled items, and the start menu's "Nuovo".
-constexpr int kFile = 0, kEsci = 6, kNuovo = 0;
+constexpr int kStartPageFile = 0, kStartPageEsci = 6, kStartMenuNuovo = 0;
 
 // Clicks "Crea" of "Nuova pagina" until the dialog closes.
 bool click_crea(VoduruSession& s) {
@@ -59,13 +59,13 @@ TEST(StartUp, CreaThenEsciOnTheNamedPageLeavesNoPageAndTheNextNewPageTakesAText)
     VoduruSession s("indice.pag", "altrove");
     ASSERT_TRUE(click_crea(s)) << "\"Crea\"";
     ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); })) << "the named page did not open";
-    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kFile, kEsci)) << "File > Esci";
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kStartPageFile, kStartPageEsci)) << "File > Esci";
     // No page is left: the frame shows its start menu, and no new page (white, 640 wide) shows.
     EXPECT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), s.task_window()).size() == 2; }))
         << "a page window is left";
     EXPECT_FALSE(find_colour_run(screenshot(s.display()), kPageWhite, 600)) << "the new page is left on the screen";
 
-    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kFile, kNuovo)) << "File > Nuovo";
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kStartPageFile, kStartMenuNuovo)) << "File > Nuovo";
     ASSERT_TRUE(click_crea(s)) << "\"Crea\" again";
     const std::optional<ScreenPoint> origin = page_origin(s, kPageWhite);
     ASSERT_TRUE(origin) << "the new page did not show";
