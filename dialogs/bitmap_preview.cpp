@@ -44,19 +44,22 @@ Rct placement(const Rct& box, int w, int h) {
     return box;
 }
 
-bool paint_picture(Window w, const Effetto& mode) {
+// What became of the picture of a paint.
+enum class PreviewPaint { shown, missing, unreadable };
+
+PreviewPaint paint_picture(Window w, const Effetto& mode) {
     const auto name = bmpctrl_file();
-    if (!name) return false;
+    if (!name) return PreviewPaint::missing;
     const auto path = shell::trap([&] { return shell::tentativi(*name); });
-    if (!path || (mode.reports() && !shell::trap([&] { return platform::file_exists(*path); }))) return false;
+    if (!path || (mode.reports() && !shell::trap([&] { return platform::file_exists(*path); }))) return PreviewPaint::missing;
     platform::FileInfo info;
-    if (!shell::trap([&] { platform::L_FileInfo(*path, info); })) return false;
+    if (!shell::trap([&] { platform::L_FileInfo(*path, info); })) return PreviewPaint::unreadable;
     const Window dialog = platform::win_GetParent(w);
     if (mode.reports() && !shell::trap([&] {
             platform::ctl_SetText(dialog, kPreviewWidth, std::to_string(info.Width));
             platform::ctl_SetText(dialog, kPreviewHeight, std::to_string(info.Height));
         }))
-        return false;
+        return PreviewPaint::unreadable;
     platform::BitmapHandle bitmap;
     shell::trap([&] {
         platform::L_LoadBitmap(*path, bitmap);
@@ -73,7 +76,7 @@ bool paint_picture(Window w, const Effetto& mode) {
         platform::ReleaseDC(w, dc);
     });
     platform::L_FreeBitmap(bitmap);
-    return true;
+    return PreviewPaint::shown;
 }
 
 bool paint(Window w) {
@@ -82,9 +85,11 @@ bool paint(Window w) {
     platform::win_SetPen(w, platform::Pen{1, platform::ps_Solid, 0});
     platform::win_SetBrush(w, platform::Brush{platform::pat_Solid, 0xFFFFFF});
     platform::draw_Rect(w, platform::win_GetClientRect(w));
-    const bool shown = paint_picture(w, *mode);
-    // A picture that cannot be shown empties the file field, in plain mode with the size report.
-    if (!shown && mode->reports() && !mode->effect_mode())
+    // A file that holds no picture to show empties the file field, in plain mode with the size
+    // report. A missing file leaves its name: the dialog of an object whose file is gone shows
+    // the name the object stores, for the author to see and mend.
+    const PreviewPaint shown = paint_picture(w, *mode);
+    if (shown == PreviewPaint::unreadable && mode->reports() && !mode->effect_mode())
         shell::trap([&] { platform::ctl_SetText(platform::win_GetParent(w), kPictureField, ""); });
     return true;
 }

@@ -6,7 +6,8 @@
 // (Effect, Grain, Delay):
 // - (425, 425, 425): plain;
 // - (0, 0, 0): plain, and the picture's width and height go into the dialog's fields 10046 and
-//   10069; a picture that cannot be shown empties the dialog's file field 10370;
+//   10069; a file that holds no picture to show empties the dialog's file field 10370 (the name
+//   of a missing file stays there);
 // - anything else: the picture shows through that transition effect, with the size report.
 // Without `effetto` the box paints nothing. The picture is read from disk at every paint.
 #include <optional>

@@ -11,6 +11,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/paths.h"
 #include "render/image_windows.h"
+#include "render/missing_file_frame.h"
 #include "render/own_dc.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
@@ -42,6 +43,17 @@ void register_image(Window w, const std::string& found, const pagedb::Immagine& 
     registra(w, "immagini semplici", found, image.mode, image.effect, to_rct(image.rect));
 }
 
+// Author mode: an image whose picture cannot be shown (its file missing, or holding no picture)
+// keeps its place on the page, so that the author finds, selects, moves and opens it as any
+// other: its mark, and its registry entry under `name`, the stored name of a missing file (the one
+// its record and its dialog hold) or the found name of an unreadable one. The reader leaves it out.
+Outcome without_picture(Window w, const std::string& name, const pagedb::Immagine& image) {
+    if (!pagedb::al()) return Outcome::next;
+    segna_file_mancante(w, to_rct(image.rect), name);
+    register_image(w, name, image);
+    return Outcome::next;
+}
+
 bool is_banner(const std::string& mode) { return mode == "alto_basso" || mode == "sinistra_destra"; }
 bool is_known(const std::string& mode) {
     static const char* const modes[] = {"panorama", "finestra", "semplice", "stira", "sprite", "spirale", "D-S",
@@ -58,7 +70,7 @@ Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, i
     const bool author = pagedb::al();
     if (!author && !pagedb::il()) return Outcome::stop;
     auto found = files.find(image.file);
-    if (!found) return Outcome::next;
+    if (!found) return without_picture(w, image.file, image);
     if (!author && lower(*found).find(".bmp") == std::string::npos) return Outcome::stop;
     // Once the author-mode window exists, later walks only register the image.
     if (author && !first_walk()) {
@@ -66,7 +78,7 @@ Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, i
         return Outcome::next;
     }
     auto picture = load_picture(*found);
-    if (!picture) return Outcome::next;
+    if (!picture) return without_picture(w, *found, image);
     const platform::PictSize size = platform::pict_GetSize(*picture);
     if (!disegna_pic(w, *picture, image.mode, to_rct(image.rect), Rct{0, 0, size.width, size.height}, number,
                      *found, image.effect))
@@ -90,9 +102,9 @@ Outcome loaded_image(Window w, platform::Hdc dc, PictureFiles& files, const page
         abilita_voce(w, kSubWindowMapItem);
     }
     auto found = files.find(image.file);
-    if (!found) return Outcome::next;
+    if (!found) return without_picture(w, image.file, image);
     auto loaded = files.pictures.bitmap(*found);
-    if (!loaded) return Outcome::next;
+    if (!loaded) return without_picture(w, *found, image);
     if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, image);
     const Rct picture{0, 0, loaded->width, loaded->height};
     if (!disegna_pic_l(w, dc, loaded->bitmap, image.mode, to_rct(image.rect), picture, number, *found, image.effect))

@@ -2,8 +2,10 @@
 #include "render/picture_buttons.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/imaging/effect_paint.h"
+#include "render/missing_file_frame.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/error_sink.h"
@@ -33,16 +35,29 @@ bool continua_disegno_puls(Window w, const pagedb::Pulsante& button, const platf
     return dipingi_scalato(w, bitmap, picture, place);
 }
 
+void register_button(Window w, const std::string& picture, const pagedb::Pulsante& button) {
+    registra({w, "pulsanti", picture, "", platform::win_GetText(w), to_rct(button.rect), stringhe_del_pulsante(button)});
+}
+
+// Author mode: a button whose picture file is missing keeps its place, marked and registered under
+// the name it stores, so that the author finds, moves and opens it; the buttons after it are drawn.
+// The reader's walk stops at it.
+bool without_button_picture(Window w, const pagedb::Pulsante& button) {
+    if (!pagedb::al()) return false;
+    segna_file_mancante(w, to_rct(button.rect), button.picture);
+    register_button(w, button.picture, button);
+    return true;
+}
+
 bool disegna_pulsante(Window w, const pagedb::Pulsante& button, FileFinder& find) {
     const auto found = find(button.picture);
-    if (!found) return false;
+    if (!found) return without_button_picture(w, button);
     auto loaded = carica_bitmap(*found);
     const platform::BitmapHandle none;
     const platform::BitmapHandle& bitmap = loaded ? loaded->bitmap : none;
     const platform::Rct picture = loaded ? platform::Rct{0, 0, loaded->width, loaded->height} : platform::Rct{};
     if (!continua_disegno_puls(w, button, bitmap, picture)) return false;
-    registra({w, "pulsanti", *found, "", platform::win_GetText(w), to_rct(button.rect),
-              stringhe_del_pulsante(button)});
+    register_button(w, *found, button);
     if (loaded) platform::L_FreeBitmap(loaded->bitmap);
     return true;
 }

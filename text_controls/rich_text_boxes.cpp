@@ -5,6 +5,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
 #include "platform/richtext/ter.h"
+#include "render/missing_file_frame.h"
 #include "render/picture_files.h"
 #include "render/registry.h"
 #include "shell/facts.h"
@@ -21,14 +22,16 @@ using pagedb::Term;
 
 constexpr int kBoxFlags = 0x8400;
 
-// Makes one box; false when its document cannot be found or its switches are wrong.
+// Makes one box; false when its document cannot be found or its switches are wrong. The author's
+// boxes are registered also without their document, so that one whose file is missing can still
+// be selected, moved and opened.
 bool make_box(Window w, const pagedb::FileRtf& object) {
-    const auto file = render::trova_file(object.file);
-    if (!file) return false;
     const platform::Rct rect = render::to_rct(object.rect);
     const bool author = pagedb::al();
     if (author)
         render::registra({w, "rtf", object.file, object.background, "", rect, {object.scroll_bar1, object.scroll_bar2}});
+    const auto file = render::trova_file(object.file);
+    if (!file) return false;
     const auto style = ricava_ter(object.scroll_bar1, object.scroll_bar2);
     if (!style) return false;
     const Window box = platform::TerCreateWindowAlt(rect.left + 2, rect.top + 2, rect.width() - 4, rect.height() - 4, 1,
@@ -43,6 +46,14 @@ bool make_box(Window w, const pagedb::FileRtf& object) {
     platform::ReadTerFile(box, *file);
     posiziona_inizio_pagina(box);
     return true;
+}
+
+// Author mode, at every drawing of the page: the boxes whose document is missing have no window
+// to show them, so their place is marked on the page.
+void segna_i_documenti_mancanti(Window w, const std::vector<pagedb::FileRtf>& boxes) {
+    if (!pagedb::al()) return;
+    for (const pagedb::FileRtf& object : boxes)
+        if (!render::trova_file(object.file)) render::segna_file_mancante(w, render::to_rct(object.rect), object.file);
 }
 
 }  // namespace
@@ -86,6 +97,7 @@ bool mio_handler(Window box, const platform::Event& e) {
 
 bool disegna_controllo_RTF(Window w, const std::vector<pagedb::FileRtf>& boxes) {
     auto& stato = pagedb::database_stato();
+    segna_i_documenti_mancanti(w, boxes);
     if (!boxes.empty() && !shell::holds(stato, "prima_volta_per_rtf", "vero")) return false;
     for (const pagedb::FileRtf& object : boxes) make_box(w, object);
     shell::set_single(stato, shell::str_fact("prima_volta_per_rtf", "falso"));

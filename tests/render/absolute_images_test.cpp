@@ -121,30 +121,44 @@ TEST_F(AbsoluteImagesTest, ACompleteWalkSetsTheFlagsOfItsMode) {
     }
 }
 
-TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureIsLeftOutAndAnUnknownElementStopsTheWalk) {
+// In author mode a picture that cannot be shown keeps its place: marked with a dotted black frame
+// and registered, under its stored name when its file is missing (the name its record holds).
+TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureKeepsItsPlaceAndAnUnknownElementStopsTheWalk) {
     const std::string other = save(halves(20, 10, kBlue, kBlue), "altra.bmp");
+    const std::string broken = corrupt("rotta.bmp");
     const pagedb::Rct second{60, 10, 100, 30};
     struct Case {
         const char* name;
         ImmagineP middle;
         bool result;
-        std::size_t registered;
+        std::vector<std::string> registered;  // the middle element's entry, when it has one
         Colour last;  // the element after it
     };
     const Case cases[] = {
-        {"missing picture", image("C:\\Corsi\\nessuna.bmp", "semplice"), true, 2, kBlue},
-        {"unreadable picture", image(corrupt("rotta.bmp"), "sprite"), true, 2, kBlue},
-        {"missing banner picture", image("C:\\Corsi\\nessuna.bmp", "alto_basso"), true, 2, kBlue},
-        {"unknown mode", image(photo, "boh"), false, 1, kGrey},
-        {"another page's tag", {"C:\\Corsi\\altra.pag", {photo, "semplice", "", {10, 10, 50, 30}}}, false, 1, kGrey},
+        {"missing picture", image("C:\\Altrove\\nessuna.bmp", "semplice"), true,
+         {"immagini semplici|C:\\Altrove\\nessuna.bmp|semplice|1000 1 1|10,10,50,30"}, kBlue},
+        {"unreadable picture", image(broken, "sprite"), true,
+         {"immagini semplici|" + broken + "|sprite|1000 1 1|10,10,50,30"}, kBlue},
+        {"missing banner picture", image("C:\\Altrove\\nessuna.bmp", "alto_basso"), true,
+         {"immagini semplici|C:\\Altrove\\nessuna.bmp|alto_basso|1000 1 1|10,10,50,30"}, kBlue},
+        {"unknown mode", image(photo, "boh"), false, {}, kGrey},
+        {"another page's tag", {"C:\\Corsi\\altra.pag", {photo, "semplice", "", {10, 10, 50, 30}}}, false, {}, kGrey},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pagedb::database_stato().remove_all("struttura_unica");
         set_flag("prima_volta_per_immagini", "vero");
         const Window w = page_window();
-        EXPECT_EQ(walk(w, {image(photo, "semplice"), c.middle, image(other, "semplice", second)}), c.result);
-        EXPECT_EQ(registry().size(), c.registered);
+        EXPECT_EQ(walk(w, {image(photo, "semplice", {110, 10, 150, 30}), c.middle, image(other, "semplice", second)}),
+                  c.result);
+        const std::vector<std::string> entries = registry();
+        EXPECT_EQ(entries.size(), c.result ? 3u : 1u);
+        if (entries.size() == 3) {
+            EXPECT_EQ(std::vector<std::string>{entries[1]}, c.registered);
+        }
+        bool framed = false;
+        for (int x = 10; x < 50; ++x) framed = framed || pixel(w, x, 10) == kBlack;
+        EXPECT_EQ(framed, c.result);
         EXPECT_EQ(pixel(w, 80, 20), c.last);
         EXPECT_EQ(flag("prima_volta_per_immagini"), c.result ? "falso" : "vero");
     }

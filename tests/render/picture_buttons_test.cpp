@@ -1,6 +1,6 @@
-// Picture buttons: painted scaled with white left out, registered with the 24-string layout, the
-// walk stopping at a button whose picture is missing, the right-answer rectangle, and the rebuild
-// step on the sample course.
+// Picture buttons: painted scaled with white left out, registered with the 24-string layout, a
+// button whose picture is missing (kept in its place by the author's walk, stopping the reader's),
+// the right-answer rectangle, and the rebuild step on the sample course.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -69,28 +69,40 @@ TEST_F(PictureButtonsTest, ButtonsArePaintedScaledAndRegisteredWithTheirTwentyFo
     EXPECT_EQ(registered_strings(), (std::vector<std::vector<std::string>>{expected, expected}));
 }
 
-TEST_F(PictureButtonsTest, AMissingPictureStopsTheWalkAndAnUnreadableOneIsRegisteredUnpainted) {
+// A missing picture stops the reader's walk; the author's marks the button's place, registers it
+// under its stored name and goes on. An unreadable one is registered unpainted.
+TEST_F(PictureButtonsTest, AMissingPictureKeepsItsPlaceForTheAuthorAndAnUnreadableOneIsRegisteredUnpainted) {
     struct Case {
+        const char* mode;
         const char* second;
         bool walk;
         std::size_t registered;
+        bool marked;   // black dots along the second button's top edge
         Colour third;  // a pixel of the third button's red half
     };
     const Case cases[] = {
-        {"C:\\Corsi\\manca.bmp", false, 1, kGrey},
-        {"rotto.bmp", true, 3, kRed},
+        {"zureduv", "C:\\Corsi\\manca.bmp", false, 1, false, kGrey},
+        {"voduru", "C:\\Corsi\\manca.bmp", true, 3, true, kRed},
+        {"voduru", "rotto.bmp", true, 3, false, kRed},
     };
     corrupt("rotto.bmp");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.second);
+        SCOPED_TRACE(std::string(c.mode) + " " + c.second);
+        set_mode(c.mode);
         pagedb::database_stato().remove_all("struttura_unica");
         const Window w = page_window();
         EXPECT_EQ(draw(w, {button(picture, {0, 0, 40, 20}), button(c.second, {50, 0, 90, 20}),
                            button(picture, {100, 0, 140, 20})}),
                   c.walk);
         EXPECT_EQ(registry().size(), c.registered);
+        if (c.marked) {
+            EXPECT_EQ(registry()[1], std::string("pulsanti|") + c.second + "||C:\\Corsi\\pagina.pag|50,0,90,20")
+                << "under its stored name";
+        }
         EXPECT_EQ(pixel(w, 30, 10), kRed) << "the first button stays painted";
-        EXPECT_EQ(pixel(w, 80, 10), kGrey);
+        bool marked = false;
+        for (int x = 50; x < 90; ++x) marked = marked || pixel(w, x, 0) == kBlack;
+        EXPECT_EQ(marked, c.marked);
         EXPECT_EQ(pixel(w, 130, 10), c.third);
     }
 }

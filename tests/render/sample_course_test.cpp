@@ -1,5 +1,5 @@
 // The sample course's pages built with this library: backgrounds, gradients, tiled and placed
-// pictures from the program folder's picture folders.
+// pictures and picture buttons from the program folder's picture folders.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,7 +16,7 @@ class SampleCourseTest : public PicturePageTest {
 protected:
     void SetUp() override {
         PicturePageTest::SetUp();
-        for (const char* folder : {"clipart", "sfondi"}) copy_folder(QString(PELAGRIN_SOURCE_DIR "/program/") + folder,
+        for (const char* folder : {"clipart", "sfondi", "pulsanti"}) copy_folder(QString(PELAGRIN_SOURCE_DIR "/program/") + folder,
                                                                       QString("c/Corsi/") + folder);
         copy_folder(PELAGRIN_SOURCE_DIR "/sample", "c/Corsi");
         render::install();
@@ -38,13 +38,13 @@ protected:
 TEST_F(SampleCourseTest, EveryPageShowsItsBackgroundAndRegistersItsPictures) {
     struct Case {
         const char* page;
-        std::size_t pictures;
+        std::size_t pictures;  // placed pictures and picture buttons
         Colour corner;  // the background at (5, 5)
     };
     const Case cases[] = {
-        {"indice.pag", 2, 16744448},  // a gradient from the top
-        {"lezione_1.pag", 2, picture_pixel("c/Corsi/sfondi/carta.bmp", 5, 5)},
-        {"lezione_2.pag", 3, picture_pixel("c/Corsi/sfondi/gradiente.bmp", 5, 5)},
+        {"indice.pag", 2 + 3, 16744448},  // a gradient from the top
+        {"lezione_1.pag", 2 + 2, picture_pixel("c/Corsi/sfondi/carta.bmp", 5, 5)},
+        {"lezione_2.pag", 3 + 3, picture_pixel("c/Corsi/sfondi/gradiente.bmp", 5, 5)},
     };
     for (const char* mode : {"voduru", "zureduv"}) {
         for (const Case& c : cases) {

@@ -116,3 +116,23 @@ TEST_F(RichTextBoxes, AuthorBoxesAreRegisteredAndHandTheMouseOver) {
     EXPECT_FALSE(platform::win_RunSubClassHandler(b, platform::ev_mouse(platform::e_mousedown, {5, 6}, 0)));
     EXPECT_EQ(received.size(), 1u);
 }
+
+// The author's box whose document is missing has no window, but is registered under its stored
+// name and its place is marked at every drawing of the page, so it can be found and mended.
+TEST_F(RichTextBoxes, AnAuthorBoxWithoutItsDocumentIsRegisteredAndMarked) {
+    set_mode("voduru");
+    const auto marked = [this] {
+        for (int x = 40; x < 240; ++x)
+            if (platform::win_GetPixel(w, {x, 30}) == 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(disegna_controllo_RTF(w, {box("C:\\Altrove\\manca.rtf", {40, 30, 240, 130})}));
+    EXPECT_TRUE(boxes().empty());
+    const auto entries = facts(pagedb::database_stato(), "struttura_unica");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].args()[2].as_string(), "C:\\Altrove\\manca.rtf");
+    EXPECT_TRUE(marked());
+    platform::win_Clear(w, 0xFFFFFF);
+    disegna_controllo_RTF(w, {box("C:\\Altrove\\manca.rtf", {40, 30, 240, 130})});
+    EXPECT_TRUE(marked()) << "marked again by the next drawing";
+}
