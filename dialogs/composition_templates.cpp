@@ -17,7 +17,7 @@ namespace {
 // The widest field and the longest precision a placeholder is given: what one line of a page
 // file can hold, since no page file longer than that is read. Larger numbers in a template are
 // taken as this bound, so that a hostile template neither overflows the count nor builds a text
-// of gigabytes.
+// of gigabytes; a section's padding and zeros stop at the bound as well.
 constexpr std::size_t kCampoMassimo = pagedb::kMaxFactFileBytes;
 
 // One placeholder: its flags, width and precision, and where its text ends.
@@ -47,15 +47,21 @@ Segno leggi_segno(const std::string& body, std::size_t at) {
     return s;
 }
 
-std::string in_campo(std::string text, const Segno& s, bool number) {
-    if (text.size() >= s.width) return text;
-    const std::size_t pad = s.width - text.size();
-    if (s.left) return text + std::string(pad, ' ');
-    if (number && s.zeros) {
+// Appends `text` to `out` in the placeholder's field, padded as printf pads it; the padding
+// stops where `out` would outgrow a page line.
+void in_campo(std::string& out, const std::string& text, const Segno& s, bool number) {
+    const std::size_t used = out.size() + text.size();
+    const std::size_t room = used < kCampoMassimo ? kCampoMassimo - used : 0;
+    const std::size_t pad = std::min(s.width > text.size() ? s.width - text.size() : 0, room);
+    if (s.left) {
+        out += text;
+        out.append(pad, ' ');
+    } else if (number && s.zeros) {
         const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
-        return text.insert(sign, pad, '0');
+        out.append(text, 0, sign).append(pad, '0').append(text, sign);
+    } else {
+        out.append(pad, ' ') += text;
     }
-    return std::string(pad, ' ') + text;
 }
 
 // The number's digits in the letter's base, at least `precision` of them (one when none is
@@ -87,14 +93,15 @@ std::size_t riempi(std::string& out, const std::string& body, std::size_t at, co
     const char letter = s.after < body.size() ? body[s.after] : '\0';
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (letter == 's') ++s.after;
-        const std::string cut = s.precision ? text->substr(0, *s.precision) : *text;
-        out += in_campo(cut, s, false);
+        in_campo(out, s.precision ? text->substr(0, *s.precision) : *text, s, false);
         return s.after;
     }
     const long long n = std::get<long long>(value);
     const bool fits = lettera_di_numero(letter);
     if (fits) ++s.after;
-    out += in_campo(numero(n, fits ? letter : 'd', s.precision), s, true);
+    // The zeros of a precision stop where the section would outgrow a page line, as the padding does.
+    if (s.precision) s.precision = std::min(*s.precision, kCampoMassimo - std::min(out.size(), kCampoMassimo));
+    in_campo(out, numero(n, fits ? letter : 'd', s.precision), s, true);
     return s.after;
 }
 

@@ -73,6 +73,9 @@ TEST(CompositionTemplates, WidthsAndPrecisionsAreBoundedToWhatAPageLineHolds) {
         EXPECT_TRUE(filled.starts_with(c.starts)) << c.body;
         EXPECT_TRUE(filled.ends_with(c.ends)) << c.body;
     }
+    // A section's padding stops at the bound: the second field gets its text only.
+    EXPECT_EQ(dialogs::compila_sezione("%2000000000s%2000000000s", {std::string("abc"), std::string("def")}).size(),
+              line + 3);
 }
 
 TEST(CompositionTemplates, MoreValuesThanPlaceholdersRaiseTheRunTimeError) {
