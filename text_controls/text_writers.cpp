@@ -91,7 +91,7 @@ bool score(const Scrittura& s, bool first_drawing) {
     const auto media = media_dei_voti();
     if (!media || media->sum < 0) return false;
     if (media->sum == 0) {
-        if (first_drawing) platform::dlg_NoteLater(kNoScore);
+        if (first_drawing) platform::dlg_Note(kNoScore);
         return true;
     }
     draw_still(s, numero_lg(media->sum / double(media->count)));

@@ -108,7 +108,7 @@ void edit_through_the_dialog(const Edit& e) {
 }
 
 TEST(SampleObjects, TheArrowButtonOfTheMultimediaPageIsEditedThroughItsDialog) {
-    const Edit e{"multimedia.pag", false, {74, 314}, "Pulsanti", {72, 30}, {34, 11}, {72, 188}, {46, 13},
+    const Edit e{"multimedia.pag", false, {74, 314}, "Pulsanti", {72, 30}, {34, 11}, {72, 196}, {46, 13},
                  "pulsante(\"avanti1.bmp\",60,300,89,329,", "pulsante(\"avanti1.bmp\",70,300,99,329,", "70",
                  {{400, 60, 160, 120}}};
     edit_through_the_dialog(e);
