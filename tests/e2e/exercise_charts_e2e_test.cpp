@@ -1,7 +1,7 @@
 // A pupil runs the sample exercise in zureduv: three answers (right, wrong, right), then the
 // result page's "Barre" and "Torta" show the marks as a bar chart and a pie chart whose bars and
-// slices match them; the charts open right of the page's links, which stay in reach; a chart
-// closed with its close box, or left open over a page turn, leaves nothing of it on the screen; a
+// slices match them; the charts open right of the page's links, which stay in reach; "Barre",
+// clicked and left by the pointer, shows as the page first showed it; a chart closed with its close box, or left open over a page turn, leaves nothing of it on the screen; a
 // chart clicked comes in front of the other; and F3 prints the page into a PDF file of the
 // documents folder where no printer exists.
 #include <X11/keysym.h>
@@ -26,6 +26,8 @@ constexpr ScreenPoint kStar{60, 152}, kPlanet{60, 187}, kPetrarca{80, 148}, kDan
 constexpr ScreenPoint kBars{20, 312}, kPie{20, 352}, kEmpty{20, 200}, kListBlank{200, 222};
 // The right edge of the result page's column of chart links.
 constexpr int kLinksRight = 50;
+// "Barre" (page rectangle 4, 300, 38, 325) with its 3-D depth, clear of "Torna all'indice".
+constexpr ScreenRect kBarsLink{0, 296, 40, 34};
 // The result page's "Torna all'indice", a point of the chart window's title bar above its client
 // area, and its close box at the bar's right end.
 constexpr ScreenPoint kToIndex{48, 335}, kCaption{470, 12}, kCloseBox{619, 17};
@@ -303,6 +305,21 @@ TEST_F(ExerciseCharts, AChartClickedComesInFront) {
     press({kChartRight - 110, kCaption.y});  // the bars' caption, right of the pie
     EXPECT_TRUE(settled_change(d(), program, chart_origin, width, height, *half_covered) == bars_look)
         << "the bar chart did not come in front";
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+// "Barre" clicked, then the pointer moved off it: the link shows as the result page first showed
+// it, its letters once and in their own colour (no second copy a pixel off, no hover look left).
+TEST_F(ExerciseCharts, TheBarsLinkShowsAsBeforeAfterItsClick) {
+    answer_the_three_questions();
+    if (HasFatalFailure()) return;
+    const auto link = [&] {
+        return settled_area(d(), s->program().pid(), at(origin, {kBarsLink.x, kBarsLink.y}), kBarsLink.width,
+                            kBarsLink.height);
+    };
+    const std::vector<std::uint32_t> first = link();
+    ASSERT_TRUE(bar_chart()) << "no chart of three bars";
+    EXPECT_TRUE(link() == first) << "\"Barre\" does not show as before its click";
     EXPECT_TRUE(no_error_box(d()));
 }
 
