@@ -699,6 +699,32 @@ long resident_kb(pid_t pid) {
     return -1;
 }
 
+std::string clipboard_text(Display* d) {
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom into = XInternAtom(d, "PELAGRIN_E2E_CLIPBOARD", False);
+    const Window requestor = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(d, clipboard, utf8, into, requestor, CurrentTime);
+    XFlush(d);
+    XEvent answer{};
+    std::string text;
+    const bool answered = wait_until([&] { return XCheckTypedWindowEvent(d, requestor, SelectionNotify, &answer) == True; });
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (answered && answer.xselection.property != None &&
+        XGetWindowProperty(d, requestor, into, 0, 1 << 16, True, AnyPropertyType, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        text.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    XDestroyWindow(d, requestor);
+    XFlush(d);
+    return text;
+}
+
 bool no_error_box(Display* d) { return find_windows(d, "Errore").empty(); }
 
 bool dismiss_note(Display* d) {

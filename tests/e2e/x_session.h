@@ -198,6 +198,10 @@ void drag(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button = 1)
 void drag_and_hold(Display* d, ScreenPoint from, ScreenPoint to, unsigned int button = 1);
 void release(Display* d, unsigned int button = 1);
 
+// The text on the clipboard (the CLIPBOARD selection, in UTF-8) as a program that pastes it gets
+// it: what a user copied with Ctrl+C; empty when none comes.
+std::string clipboard_text(Display* d);
+
 Shot screenshot(Display* d);
 // A picture of one area of the screen only (quicker, for changes that last a fraction of a second).
 Shot screenshot(Display* d, const ScreenRect& area);
