@@ -28,13 +28,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/authoring_program.h"
 #include "bench/checks.h"
 #include "bench/mixed_page.h"
 #include "bench/quantile.h"
 #include "bench/worker_process.h"
-#include "dialogs/install.h"
-#include "editing/install.h"
-#include "media/install.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
@@ -44,15 +42,11 @@
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
 #include "platform/host/paths.h"
-#include "reader/install.h"
-#include "render/install.h"
 #include "shell/command_line.h"
 #include "shell/handles.h"
-#include "shell/program_operations.h"
 #include "shell/resource_registration.h"
 #include "shell/shell_install.h"
 #include "shell/task_window.h"
-#include "text_controls/install.h"
 
 namespace {
 
@@ -92,13 +86,7 @@ void make_course(const QString& root) {
 
 // The program's tables, filled as its entry fills them, and its task window with the first page.
 platform::Window start_voduru() {
-    shell::program() = shell::shared_program();
-    render::install();
-    text_controls::install();
-    reader::install();
-    media::install();
-    editing::install();
-    dialogs::install();
+    apps::install_authoring_program();
     shell::set_command_line(platform::program_folder() + "indice.pag");
     shell::register_program_resources();
     shell::install_shell();

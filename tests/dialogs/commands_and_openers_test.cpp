@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "apps/authoring_program.h"
 #include "editing/create_from_band.h"
 #include "editing/insertion_modes.h"
 #include "editing/selection_state.h"
@@ -18,7 +19,6 @@
 #include "resources/dialogs.h"
 #include "shell/error_sink.h"
 #include "shell/handles.h"
-#include "tests/dialogs/authoring_program.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 using namespace dialogs_test;
@@ -58,7 +58,7 @@ class CommandsAndOpeners : public DialogsFixture {
 protected:
     void SetUp() override {
         DialogsFixture::SetUp();
-        install_authoring_program();
+        apps::install_authoring_program();
         for (const char* list : {"gradiente.lst", "lista_movimento_testo.lst", "listacompleta.lst", "forme.lst"}) {
             QFile f(QString(PELAGRIN_SOURCE_DIR "/program/") + list);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << list;

@@ -8,12 +8,12 @@
 #include <memory>
 #include <set>
 
+#include "apps/authoring_program.h"
 #include "editing/open_object.h"
 #include "editing/selection_state.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "shell/handles.h"
-#include "tests/dialogs/authoring_program.h"
 #include "tests/dialogs/dialogs_fixture.h"
 #include "tests/platform/sample_course_copy.h"
 
@@ -56,7 +56,7 @@ protected:
     // The sample page opened afresh in author mode, as the program's entry installs it.
     void open_sample(const std::string& name) {
         fresh_case();
-        install_authoring_program();
+        apps::install_authoring_program();
         recorder = std::make_shared<SampleRecorder>();
         platform::set_modal_provider(recorder);
         open_page("C:\\Corsi\\" + name, "");

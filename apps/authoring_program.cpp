@@ -1,15 +1,17 @@
-#pragma once
-// The libraries of the authoring program installed into each other as its entry installs them.
+#include "apps/authoring_program.h"
+
 #include "dialogs/install.h"
 #include "editing/install.h"
 #include "media/install.h"
 #include "reader/install.h"
 #include "render/install.h"
+#include "shell/program_operations.h"
 #include "text_controls/install.h"
 
-namespace dialogs_test {
+namespace apps {
 
-inline void install_authoring_program() {
+void install_authoring_program() {
+    shell::program() = shell::shared_program();
     render::install();
     text_controls::install();
     reader::install();
@@ -18,4 +20,4 @@ inline void install_authoring_program() {
     dialogs::install();
 }
 
-}  // namespace dialogs_test
+}  // namespace apps
