@@ -19,8 +19,9 @@ QImage& dc_image(Hdc dc);
 // by `draw`. Raises RunError(kErrBadWindow) when the window is gone.
 void dc_paint(Hdc dc, const std::function<void(QPainter&)>& draw);
 
-// Asks the screen to show `area` of the backing image again (nothing for picture windows and
-// windows that are gone).
+// Marks `area` of the backing image as changed, so that the screen shows it again once the
+// delivery or pause under way ends, as for every other drawing call (nothing for windows that are
+// gone). A page of many pictures thus asks the screen for one area, not one per picture.
 void dc_refresh(Hdc dc, const QRect& area);
 
 }  // namespace platform

@@ -21,8 +21,7 @@ QImage& dc_image(Hdc dc) {
 void dc_paint(Hdc dc, const std::function<void(QPainter&)>& draw) { win_rec(dc.window).surface.paint_direct(draw); }
 
 void dc_refresh(Hdc dc, const QRect& area) {
-    WinRec* rec = win_find(dc.window);
-    if (rec && rec->canvas) rec->canvas->update(area);
+    if (WinRec* rec = win_find(dc.window)) rec->surface.mark_changed(area);
 }
 
 }  // namespace platform

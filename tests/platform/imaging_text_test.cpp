@@ -88,6 +88,7 @@ TEST_F(ImagingTest, TheScreenShowsEveryPixelOfATextThatReachesPastItsRectangle) 
         canvas->installEventFilter(&painted);
         L_EfxDrawRotated3dText(GetDC(w), c.text, Rct{170, 130, 230, 160}, c.angle, c.flags, c.depth_x, c.depth_y,
                                0x0000FF, 0x808080, 0xFFFFFF, font);
+        present_changes();  // as the end of the delivery that drew it does
         QApplication::processEvents();
         canvas->removeEventFilter(&painted);
         const QImage after = pixels(w);
