@@ -33,17 +33,25 @@ void save(const Database& db, const std::string& path) {
 
 namespace {
 
-// Reads one fact from the line and adds it at the end of its kind; the rest of the line is
-// ignored. A reader error is raised again with the line number in its message.
-void load_line(Database& db, std::string_view line, std::size_t line_number) {
+// Runs `read` over one line; a reader error is raised again with the line number in its message.
+template <class Read>
+auto read_numbered_line(const Database& db, std::size_t line_number, Read&& read) {
     try {
+        return read();
+    } catch (const RunError& e) {
+        throw RunError(e.code(), db.name() + " line " + std::to_string(line_number) + ": " + e.what());
+    }
+}
+
+// Reads one fact from the line and adds it at the end of its kind; the rest of the line is
+// ignored.
+void load_line(Database& db, std::string_view line, std::size_t line_number) {
+    read_numbered_line(db, line_number, [&] {
         TermReader reader(line);
         Term fact = db.take_spare(reader.functor_ahead(db.kinds()) + 1);
         int index = reader.read_compound_into(db.kinds(), fact);
         db.add_end_checked(index + 1, std::move(fact));
-    } catch (const RunError& e) {
-        throw RunError(e.code(), db.name() + " line " + std::to_string(line_number) + ": " + e.what());
-    }
+    });
 }
 
 }  // namespace
@@ -55,6 +63,18 @@ void load_text(Database& db, std::string_view text) {
         ~DropSpares() { db.drop_spares(); }
     } drop{db};
     for_each_line(text, [&](std::string_view line, std::size_t number) { load_line(db, line, number); });
+}
+
+void scan_facts(const Database& db, std::string_view text, const std::function<void(int number, const Term& fact)>& fn) {
+    Term fact;  // every line is read over it
+    for_each_line(text, [&](std::string_view line, std::size_t line_number) {
+        const int index = read_numbered_line(db, line_number, [&] {
+            TermReader reader(line);
+            reader.keep_list_ends();
+            return reader.read_compound_into(db.kinds(), fact);
+        });
+        fn(index + 1, fact);
+    });
 }
 
 bool reads_as_facts(const Database& db, std::string_view text) {

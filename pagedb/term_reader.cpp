@@ -451,16 +451,19 @@ void TermReader::read_list(const Type& element, Term& out) {
     }
     if (items.capacity() == 0) items.reserve(kFirstListCapacity);
     // Elements already in the list are read over; the ones left over at the end are dropped.
+    // Keeping only the list's ends, every element after the first is read over the second.
     const char* first = p_;
     std::size_t count = 0;
     do {
-        if (count == items.size()) {
-            if (count == items.capacity())
-                items.reserve(grown_capacity(count, static_cast<std::size_t>(p_ - first),
+        const std::size_t slot = list_ends_only_ ? std::min<std::size_t>(count, 1) : count;
+        if (slot == items.size()) {
+            if (slot == items.capacity())
+                items.reserve(grown_capacity(slot, static_cast<std::size_t>(p_ - first),
                                              static_cast<std::size_t>(end_ - p_)));
             items.emplace_back();
         }
-        read_into(element, items[count++]);
+        read_into(element, items[slot]);
+        count = slot + 1;
     } while (another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"));
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(count), items.end());
     if (!worth_keeping(items.capacity(), count)) items.shrink_to_fit();

@@ -28,6 +28,12 @@ public:
     // The index of the alternative whose name comes next, without reading it.
     int functor_ahead(const Type& domain);
 
+    // From now on every list read keeps only its first element and, when it has more, the last
+    // one: the text is checked as fully as before, and a list is still told empty, single or
+    // longer with its first element, but what the rest holds is not built. Read over one term
+    // line after line, a large text is so checked with next to no allocation.
+    void keep_list_ends() { list_ends_only_ = true; }
+
     void skip_spaces() {
         while (p_ != end_ && *p_ == ' ') ++p_;
     }
@@ -70,6 +76,7 @@ private:
     const char* p_;
     const char* end_;
     int depth_ = 0;
+    bool list_ends_only_ = false;
 };
 
 }  // namespace pagedb

@@ -10,6 +10,7 @@
 // Reader: typed (it always knows the type it expects); only the space counts as a blank and is
 // skipped before every term and after every argument and list element; errors raise RunError
 // with the codes of error_codes.h.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ void save(const Database& db, const std::string& path);
 // carriage return or both in that order end a line (pagedb/text_lines.h); text after the fact on
 // its line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
 void load_text(Database& db, std::string_view text);
+
+// Reads every line of the text as load_text does, raising as it does on the first bad line, and
+// hands each fact with its kind's number to `fn`, every list in it kept to its first element and
+// its last (see TermReader::keep_list_ends); nothing is added. A large page's text is so checked,
+// and its facts looked at, without building the page.
+void scan_facts(const Database& db, std::string_view text, const std::function<void(int number, const Term& fact)>& fn);
 
 // True when load_text would read every line of the text into the database; nothing is added.
 bool reads_as_facts(const Database& db, std::string_view text);

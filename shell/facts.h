@@ -12,8 +12,11 @@ inline void set_single(pagedb::Database& db, pagedb::Term fact) {
     db.add_front(std::move(fact));
 }
 
+// The fact kind(value). The value is moved in, not copied: a page's whole text is one.
 inline pagedb::Term str_fact(std::string kind, std::string value) {
-    return pagedb::Term::compound(std::move(kind), {pagedb::Term::string(std::move(value))});
+    std::vector<pagedb::Term> args;
+    args.push_back(pagedb::Term::string(std::move(value)));
+    return pagedb::Term::compound(std::move(kind), std::move(args));
 }
 
 // True when the first fact of `kind` holds the string `value` as its only argument.

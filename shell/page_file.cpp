@@ -22,9 +22,9 @@ void record_loaded_page(const std::string& page_file) {
     pagedb::database_pagina_caricata().remove_all("testo_caricato");
 }
 
-void record_loaded_text(const std::string& page_file, const std::string& bytes) {
+void record_loaded_text(const std::string& page_file, std::string bytes) {
     record_loaded_page(page_file);
-    pagedb::database_pagina_caricata().add_front(str_fact("testo_caricato", bytes));
+    pagedb::database_pagina_caricata().add_front(str_fact("testo_caricato", std::move(bytes)));
 }
 
 std::optional<std::string> loaded_text() {
@@ -71,9 +71,13 @@ bool page_refused_for_size(const std::string& page_file) {
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
-    const std::string bytes = read_page_bytes(page_file);
-    record_loaded_text(page_file, bytes);
-    pagedb::load_text(pagedb::database_pagina(), bytes);
+    record_loaded_text(page_file, read_page_bytes(page_file));
+    // The page is read from its text where it was recorded, so that a large page's text is not
+    // copied for the load.
+    pagedb::database_pagina_caricata().for_each(Pattern::any("testo_caricato"), [](const Term& text) {
+        pagedb::load_text(pagedb::database_pagina(), text.args()[0].as_string());
+        return false;
+    });
 }
 
 std::optional<std::string> loaded_page() {
@@ -135,29 +139,32 @@ bool shared::carica_il_file(const std::string& page_file) {
 
 namespace {
 
-// The rectangle (0, 0, R, B) of the first background whose list `list` (0 colours, 1 pictures)
-// holds exactly one record of type R and whose other list is empty. Only such a background's one
-// record is read: a large page's backgrounds hold thousands of entries, and copying or decoding
-// them cost more than the page's load.
+// The rectangle (0, 0, R, B) of the background when its list `list` (0 colours, 1 pictures)
+// holds exactly one record of type R and its other list is empty.
 template <class R>
-std::optional<platform::Rct> first_single_background(std::size_t list) {
-    std::optional<platform::Rct> size;
-    pagedb::database_pagina().for_each(Pattern::any("sfondo"), [&](const Term& fact) {
-        const auto& entries = fact.args()[list].items();
-        if (entries.size() != 1 || !fact.args()[1 - list].items().empty()) return true;
-        const std::optional<R> record = pagedb::from_term<R>(entries.front());
-        if (!record) return true;
-        size = platform::Rct{0, 0, record->rect.right, record->rect.bottom};
-        return false;
-    });
-    return size;
+std::optional<platform::Rct> single_background(const Term& background, std::size_t list) {
+    const auto& entries = background.args()[list].items();
+    if (entries.size() != 1 || !background.args()[1 - list].items().empty()) return std::nullopt;
+    const std::optional<R> record = pagedb::from_term<R>(entries.front());
+    if (!record) return std::nullopt;
+    return platform::Rct{0, 0, record->rect.right, record->rect.bottom};
 }
 
-// The rectangle (0, 0, R, B) of the first background made of exactly one colour, or failing that
-// of exactly one picture.
-std::optional<platform::Rct> single_background_size() {
-    if (auto size = first_single_background<pagedb::Colore>(0)) return size;
-    return first_single_background<pagedb::Immagine>(1);
+// The rectangle (0, 0, R, B) of the page text's first background made of exactly one colour, or
+// failing that of exactly one picture; nothing when there is neither. Raises as the page's load
+// would on a bad line. The text is checked and its backgrounds read without building the page:
+// the page's build loads it right after, and a large page loaded here as well cost its opening
+// a second load. Each background's lists are kept to their ends, which tell a list of one.
+std::optional<platform::Rct> single_background_size(const std::string& text) {
+    const auto& page = pagedb::database_pagina();
+    const int background = page.declared_number("sfondo");
+    std::optional<platform::Rct> colour, picture;
+    pagedb::scan_facts(page, text, [&](int number, const Term& fact) {
+        if (number != background) return;
+        if (!colour) colour = single_background<pagedb::Colore>(fact, 0);
+        if (!picture) picture = single_background<pagedb::Immagine>(fact, 1);
+    });
+    return colour ? colour : picture;
 }
 
 }  // namespace
@@ -166,10 +173,9 @@ std::optional<platform::Rct> shared::prendi_larg(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     if (!platform::file_exists(page_file)) return std::nullopt;
     const platform::Rct unknown{0, 0, 640, 480};
-    const bool whole = trap([&] { load_page_file(page_file); });
-    const platform::Rct size = whole ? single_background_size().value_or(unknown) : unknown;
+    const auto size = trap([&] { return single_background_size(read_page_bytes(page_file)); });
     pagedb::cancella_tutto_il_contenuto();
-    return size;
+    return size.value_or(unknown);
 }
 
 }  // namespace shell

@@ -38,7 +38,7 @@ void record_loaded_page(const std::string& page_file);
 // Records that the page database holds the page of `page_file`, read from (or written as) the
 // file's exact bytes `bytes` (the fact `testo_caricato` beside `pagina_caricata`): a save that
 // fails puts the page back from them, also when the file cannot be read any more.
-void record_loaded_text(const std::string& page_file, const std::string& bytes);
+void record_loaded_text(const std::string& page_file, std::string bytes);
 
 // The exact bytes of the file whose page the page database holds, as last read or written;
 // nothing when the page was recorded without a file text.

@@ -121,6 +121,51 @@ TEST_F(PageFileTest, LoadAddsAtTheEndOfEachKindWithoutRemovingAnything) {
     EXPECT_EQ(database_to_text(db), "ricorda_pagine(\"prima\")\r\nricorda_pagine(\"dopo\")\r\n");
 }
 
+// A text scanned without being loaded: each fact as the load reads it, in the text's order, with
+// every list kept to its first element and its last; a bad line raises the load's error; the
+// database is left as it was.
+TEST_F(PageFileTest, AScannedTextGivesItsFactsWithEachListKeptToItsEnds) {
+    struct Case {
+        std::string text, scanned;
+    };
+    const std::string c1 = "colore(1,0,0,10,10)", c2 = "colore(2,0,0,20,20)", c3 = "colore(3,0,0,30,30)";
+    const std::string pic = R"(immagine("a.bmp","","",0,0,300,200))";
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"sfondo([],[])", "sfondo([],[])\n"},
+        {"sfondo([" + c1 + "],[" + pic + "])", "sfondo([" + c1 + "],[" + pic + "])\n"},
+        {"sfondo([" + c1 + "," + c2 + "],[])", "sfondo([" + c1 + "," + c2 + "],[])\n"},
+        {"sfondo([" + c1 + "," + c2 + "," + c3 + "],[])\r\nricorda_pagine(\"b\")\nsfondo([" + c3 + "," + c1 + "," +
+             c2 + "," + c1 + "],[])",
+         "sfondo([" + c1 + "," + c3 + "],[])\nricorda_pagine(\"b\")\nsfondo([" + c3 + "," + c1 + "],[])\n"},
+        {"sfondo([" + c1 + "," + c2 + "," + c3 + "],[])\nriga sbagliata", "sfondo([" + c1 + "," + c3 + "],[])\nerror"},
+        {"sfondo([" + c1 + "," + c2 + ",colore(3)],[])", "error"},
+    };
+    Database& db = database_pagina();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        db.clear();
+        std::string scanned, scan_error, load_error;
+        try {
+            scan_facts(db, c.text, [&](int number, const Term& fact) {
+                EXPECT_EQ(db.kind(number).name, fact.functor());
+                scanned += term_to_string(fact) + "\n";
+            });
+        } catch (const RunError& e) {
+            scanned += "error";
+            scan_error = std::to_string(e.code()) + e.what();
+        }
+        EXPECT_EQ(scanned, c.scanned);
+        EXPECT_EQ(database_to_text(db), "");
+        try {
+            load_text(db, c.text);
+        } catch (const RunError& e) {
+            load_error = std::to_string(e.code()) + e.what();
+        }
+        EXPECT_EQ(scan_error, load_error);
+    }
+}
+
 TEST_F(PageFileTest, FileErrorsRaiseFileCodes) {
     EXPECT_EQ(load_code((dir_ / "manca.pag").string()), kErrFileNotFound);
     try {

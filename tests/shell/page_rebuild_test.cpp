@@ -308,6 +308,11 @@ TEST_F(PageRebuild, PageSizeFromASingleBackground) {
          {0, 0, 800, 600}},
         {{R"(sfondo([colore(1,0,0,10,10),colore(2,0,0,20,20)],[]))", R"(sfondo([colore(1,0,0,400,300)],[]))"},
          {0, 0, 400, 300}},
+        {{R"(sfondo([colore(1,0,0,10,10),colore(2,0,0,20,20),colore(3,0,0,30,30)],[]))",
+          R"(sfondo([colore(1,0,0,10,10),colore(2,0,0,20,20),colore(3,0,0,30,30)],[immagine("a.bmp","","",0,0,300,200)]))",
+          R"(sfondo([],[immagine("a.bmp","","",0,0,300,200),immagine("a.bmp","","",0,0,20,20),immagine("a.bmp","","",0,0,30,30)]))",
+          R"(sfondo([],[immagine("a.bmp","","",0,0,500,400)]))"},
+         {0, 0, 500, 400}},
         {{"riga sbagliata"}, {0, 0, 640, 480}},
         // A file that does not load whole has no size of its own, whatever it read before.
         {{R"(sfondo([colore(16777214,0,0,800,600)],[]))", "riga sbagliata"}, {0, 0, 640, 480}},
