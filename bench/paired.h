@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/quantile.h"
@@ -20,23 +22,34 @@ double seconds_of(Work&& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// `arm` and `baseline` in turn, each a callable that does its work and gives the seconds it
-// took (seconds_of times a plain one); the counters are named x_<name>_median, _p10 and _p90.
-template <class Arm, class Baseline>
-void arm_against_baseline(benchmark::State& state, const std::string& name, Arm&& arm, Baseline&& baseline) {
-    std::vector<double> ratios;
+// `arm` and each of `baselines` (a name and a callable) in turn, each callable doing its work and
+// giving the seconds it took (seconds_of times a plain one), the arm going first in one iteration
+// and last in the next; for each baseline the counters x_<name>_median, _p10 and _p90.
+template <class Arm>
+void arm_against_baselines(benchmark::State& state, Arm&& arm,
+                           const std::vector<std::pair<std::string, std::function<double()>>>& baselines) {
+    std::vector<std::vector<double>> ratios(baselines.size());
+    std::vector<double> baseline_s(baselines.size());
     bool arm_first = false;
     for (auto _ : state) {
         arm_first = !arm_first;
         double arm_s = 0;
         if (arm_first) arm_s = arm();
-        const double baseline_s = baseline();
+        for (std::size_t i = 0; i < baselines.size(); ++i) baseline_s[i] = baselines[i].second();
         if (!arm_first) arm_s = arm();
-        ratios.push_back(arm_s / baseline_s);
+        for (std::size_t i = 0; i < baselines.size(); ++i) ratios[i].push_back(arm_s / baseline_s[i]);
     }
-    state.counters["x_" + name + "_median"] = quantile(ratios, 0.5);
-    state.counters["x_" + name + "_p10"] = quantile(ratios, 0.1);
-    state.counters["x_" + name + "_p90"] = quantile(ratios, 0.9);
+    for (std::size_t i = 0; i < baselines.size(); ++i) {
+        const std::string name = "x_" + baselines[i].first;
+        state.counters[name + "_median"] = quantile(ratios[i], 0.5);
+        state.counters[name + "_p10"] = quantile(ratios[i], 0.1);
+        state.counters[name + "_p90"] = quantile(ratios[i], 0.9);
+    }
+}
+
+template <class Arm, class Baseline>
+void arm_against_baseline(benchmark::State& state, const std::string& name, Arm&& arm, Baseline&& baseline) {
+    arm_against_baselines(state, std::forward<Arm>(arm), {{name, std::function<double()>(baseline)}});
 }
 
 }  // namespace bench

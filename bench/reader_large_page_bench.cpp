@@ -13,7 +13,10 @@
 // window's picture with the bare paint of the same page: "wrong_pixels" counts the pixels that
 // differ, at worst over the openings, "modals" the modals other than the page's file choice; the
 // run fails unless both are 0. BM_LargeFirstPageAgainstBare takes the page as the reader's first
-// page against its load and bare paint, each arm in a process of its own just started.
+// page, each arm in a process of its own just started: against its load and bare paint
+// ("bare"), and against a bare Qt program showing the page for the first time ("bare_window"),
+// which reads the page's file and pictures and makes and shows a window for it, as the reader's
+// first page must.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,11 +25,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -278,6 +288,57 @@ int load_and_paint_worker(int objects) {
     return 0;
 }
 
+// A bare window's view of a page's picture: it paints the picture and notes its first paint.
+class PictureView : public QWidget {
+public:
+    explicit PictureView(const QImage& picture) : picture_(picture) { setFixedSize(picture.size()); }
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(0, 0, picture_);
+        painted = true;
+    }
+
+private:
+    const QImage& picture_;
+};
+
+// The bytes of a file of the course at `root`.
+std::string course_file(const QString& root, const char* name) {
+    std::ifstream in((root + "/corso/" + name).toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// With "--bare-first-page ROOT N": a bare Qt program showing the first page of the course at
+// ROOT (the large page of N objects) for the first time, as the reader does in its own process,
+// prints the seconds it took: the page file read and loaded, its two pictures read from their
+// files, the bare paint of its objects, and a bare MDI sub-window of the page's size made and
+// shown in the frame, up to that window's first complete paint. As the reader's frame is shown
+// before its first page opens, this frame is shown before the time starts.
+int bare_first_page_worker(const QString& root, int objects) {
+    platform::app_Ensure();
+    const bench::PicturePage& page = page_of(objects);
+    QMainWindow frame;
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.resize(800, 600);
+    frame.show();
+    QCoreApplication::processEvents();
+    give_back_freed_memory();
+    const double seconds = bench::seconds_of([&] {
+        pagedb::load_text(pagedb::database_pagina(), course_file(root, "indice.pag"));
+        const QImage tile(root + "/corso/tile.bmp"), placed(root + "/corso/foto.bmp");
+        bench::BarePicturePaint bare(page, tile, placed, kPageSize);
+        bare.paint();
+        auto* view = new PictureView(bare.image());
+        area->addSubWindow(view)->show();
+        while (!view->painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    });
+    std::printf("%.6f\n", seconds);
+    return 0;
+}
+
 // The course whose first page is the large page of `objects` objects, written once in the run.
 QString first_page_course(int objects) {
     static std::map<int, std::unique_ptr<QTemporaryDir>> courses;
@@ -313,6 +374,13 @@ FirstPage first_page_in_own_process(int objects) {
         own_process_line("--first-page " + first_page_course(objects).toStdString() + " " + std::to_string(objects));
     if (std::sscanf(line.c_str(), "%lf %d %d", &shown.seconds, &shown.wrong, &shown.modals) != 3) shown = {};
     return shown;
+}
+double bare_first_page_in_own_process(int objects) {
+    double seconds = -1;
+    const std::string line = own_process_line("--bare-first-page " + first_page_course(objects).toStdString() + " " +
+                                              std::to_string(objects));
+    if (std::sscanf(line.c_str(), "%lf", &seconds) != 1) return -1;
+    return seconds;
 }
 double load_and_paint_in_own_process(int objects) {
     double seconds = -1;
@@ -361,8 +429,12 @@ void BM_LargeFirstPageAgainstBare(benchmark::State& state) {
     first_page_course(objects);
     int wrong = 0, modals = 0;
     bool shown = true;
-    bench::arm_against_baseline(
-        state, "bare",
+    const auto ran = [&](double seconds) {
+        shown = shown && seconds > 0;
+        return seconds;
+    };
+    bench::arm_against_baselines(
+        state,
         [&] {
             const FirstPage first = first_page_in_own_process(objects);
             shown = shown && first.seconds >= 0;
@@ -370,11 +442,8 @@ void BM_LargeFirstPageAgainstBare(benchmark::State& state) {
             modals = std::max(modals, first.modals);
             return first.seconds;
         },
-        [&] {
-            const double seconds = load_and_paint_in_own_process(objects);
-            shown = shown && seconds > 0;
-            return seconds;
-        });
+        {{"bare", [&] { return ran(load_and_paint_in_own_process(objects)); }},
+         {"bare_window", [&] { return ran(bare_first_page_in_own_process(objects)); }}});
     state.counters["wrong_pixels"] = wrong;
     state.counters["modals"] = modals;
     if (!shown) bench::fail(state, "a first page, or its baseline, did not run to its end");
@@ -398,6 +467,8 @@ BENCHMARK(BM_LargeFirstPageAgainstBare)->Arg(100000)->Iterations(6)->Unit(benchm
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 4 && std::string(argv[1]) == "--first-page") return first_page_worker(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::string(argv[1]) == "--bare-first-page")
+        return bare_first_page_worker(argv[2], std::atoi(argv[3]));
     if (argc == 3 && std::string(argv[1]) == "--load-and-paint") return load_and_paint_worker(std::atoi(argv[2]));
     worker();
     return bench::run_benchmarks(argc, argv);
