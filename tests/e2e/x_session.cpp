@@ -326,6 +326,23 @@ void chord(Display* d, unsigned long modifier, unsigned long keysym) {
     key_up(d, modifier);
 }
 
+void type_keysym(Display* d, unsigned long keysym) {
+    if (XKeysymToKeycode(d, keysym) == 0) {
+        int first = 0, last = 0, per_code = 0;
+        XDisplayKeycodes(d, &first, &last);
+        KeySym* map = XGetKeyboardMapping(d, KeyCode(first), last - first + 1, &per_code);
+        // The highest key code without a keysym. The mapping stays: a program reads the new map
+        // only when it handles the server's notice, which may come after a change back.
+        int spare = last;
+        while (spare > first && map[(spare - first) * per_code] != NoSymbol) --spare;
+        XFree(map);
+        KeySym both[2] = {keysym, keysym};
+        XChangeKeyboardMapping(d, spare, 2, both, 1);
+        XSync(d, False);
+    }
+    key(d, keysym);
+}
+
 bool press_until(Display* d, const std::string& title, const std::function<void()>& press,
                  const std::function<bool()>& done) {
     return wait_until([&] {

@@ -165,6 +165,9 @@ void key_down(Display* d, unsigned long keysym);
 void key_up(Display* d, unsigned long keysym);
 // `keysym` pressed while `modifier` (a Control or Alt key) is held.
 void chord(Display* d, unsigned long modifier, unsigned long keysym);
+// Types the character of `keysym` also when the server's keyboard has no key for it (an accented
+// letter, which a US keyboard lacks): a spare key code is given that keysym first, and keeps it.
+void type_keysym(Display* d, unsigned long keysym);
 void click(Display* d, ScreenPoint p);
 // Focuses the window titled `title` and does `press` (keys, a click) there until `done` holds,
 // waiting 10 s after each: input that comes before the window takes it (a dialog just
