@@ -3,6 +3,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,39 @@ inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char*
         click(s.display(), button);
         return wait_until([&] { return find_windows(s.display(), title).empty(); }, std::chrono::seconds(2));
     });
+}
+
+// The colour of the highlighted entry of a list, as the screen shows it.
+inline constexpr std::uint32_t kHighlight = 0x308CC6;
+
+// Takes entry `entry` (counted from 0) of the drop-down list at `list` as a user does: its list
+// opened by the keyboard (F4), the entry reached by keys and clicked. A pick taken with Return
+// would leave that Return to the dialog once the pick's own work (a file chooser it opens) is
+// done, where it presses the default button.
+inline bool pick_list_entry(VoduruSession& s, ScreenPoint list, int entry) {
+    Display* d = s.display();
+    const std::vector<XWindow> earlier = popup_windows(d);
+    click(d, list);
+    key(d, XK_F4);
+    const auto opened = [&]() -> std::optional<ScreenRect> {
+        for (XWindow w : popup_windows(d))
+            if (std::find(earlier.begin(), earlier.end(), w) == earlier.end()) return window_rect(d, w);
+        return std::nullopt;
+    };
+    if (!wait_until([&] { return opened().has_value(); })) return false;
+    key(d, XK_Home);
+    for (int i = 0; i < entry; ++i) key(d, XK_Down);
+    if (!wait_for_idle(s.program().pid())) return false;
+    std::optional<ScreenPoint> row;
+    std::optional<ScreenRect> shown;
+    if (!wait_until([&] {
+            shown = opened();
+            row = shown ? find_colour_run(screenshot(d, *shown), kHighlight, shown->width / 2) : std::nullopt;
+            return row.has_value();
+        }))
+        return false;
+    click(d, {shown->x + row->x + shown->width / 4, shown->y + row->y + 4});
+    return true;
 }
 
 // Opens "Pulsanti" (template 10366) over a rubber band and picks the button's picture, a file of

@@ -7,7 +7,11 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/voduru_session.h"
@@ -18,26 +22,35 @@ namespace {
 // The page the button opens, all green.
 constexpr const char* kTargetPage = "sfondo([colore(65280,0,0,640,480)],[])\r\n";
 
-// The picture button of the scenario, made through "Pulsanti" (template 10366).
-bool make_button(VoduruSession& s, ScreenPoint origin) {
+// "Pulsanti" (template 10366) over a band, with its picture picked and its "Up" state shown.
+std::optional<DialogArea> open_button_up_state(VoduruSession& s, ScreenPoint origin) {
     const auto d = open_button_with_picture(s, origin, "bottone.bmp", kMagenta, kPictureWidth - 4);
+    if (d) click(s.display(), control(*d, 110, 124, 26, 10));  // the "Up" state
+    return d;
+}
+
+// Entries of the state's "Azione" list, and the list in dialog units.
+constexpr int kAltraPagina = 6, kFileVocale = 11;
+ScreenPoint azione_list(const DialogArea& d) { return control(d, 108, 149, 90, 12); }
+
+// The picture button of the scenario: "Azione" takes "altra pagina" and the page to open.
+bool make_button(VoduruSession& s, ScreenPoint origin) {
+    const auto d = open_button_up_state(s, origin);
     if (!d) return false;
-    click(s.display(), control(*d, 110, 124, 26, 10));  // the "Up" state
-    // "Azione": its list opened by the keyboard, the seventh entry "altra pagina" taken.
-    click(s.display(), control(*d, 108, 149, 90, 12));
-    key(s.display(), XK_F4);
-    key(s.display(), XK_Home);
-    for (int i = 0; i < 6; ++i) key(s.display(), XK_Down);
-    key(s.display(), XK_Return);
+    if (!pick_list_entry(s, azione_list(*d), kAltraPagina)) return false;
     if (!answer_file_dialog(s, "Collega a:", "destinazione.pag")) return false;
     return press_until_closed(s, control(*d, 72, 196, 46, 13), "Pulsanti");  // "&Applica"
 }
 
+// The empty page, the page its button opens and the button's picture, written into the course.
+std::vector<std::pair<std::string, std::string>> empty_page_files() {
+    return {{"vuota.pag", kEmptyPage},
+            {"destinazione.pag", kTargetPage},
+            {"bottone.bmp", solid_bmp(kPictureWidth, kPictureHeight, 255, 0, 255)}};
+}
+
 struct EmptyPage {
-    VoduruSession s{"vuota.pag", "",
-                    {{"vuota.pag", kEmptyPage},
-                     {"destinazione.pag", kTargetPage},
-                     {"bottone.bmp", solid_bmp(kPictureWidth, kPictureHeight, 255, 0, 255)}}};
+    VoduruSession s{"vuota.pag", "", empty_page_files()};
     std::optional<ScreenPoint> origin;
     std::string page_path = s.folder() + "/vuota.pag";
     EmptyPage() {
@@ -79,6 +92,28 @@ TEST(PropertyDialogs, APictureButtonMadeThroughItsDialogOpensItsPageInReaderMode
     click(p.s.display(), {button->x + kPictureWidth / 2, button->y + 4});
     EXPECT_TRUE(p.s.wait_for_colour_run(kGreen, 600)) << "the button did not open destinazione.pag";
     EXPECT_TRUE(p.s.no_error_box());
+}
+
+// The link's page chooser names no folder: it starts in the folder of the page being edited, also
+// after the sound chooser of the same list, answered with a sound of another folder, made that
+// folder the current one. A page of the page's folder is then found there by its bare name.
+TEST(PropertyDialogs, TheLinksPageChooserStartsInThePagesFolderAfterASoundOfAnotherFolder) {
+    VoduruSession s("vuota.pag", "altrove", empty_page_files());
+    std::filesystem::create_directories(s.folder() + "/suoni");
+    std::ofstream(s.folder() + "/suoni/campana.wav", std::ios::binary) << "RIFF";
+    const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
+    ASSERT_TRUE(origin) << "the empty page did not show";
+    const auto d = open_button_up_state(s, *origin);
+    ASSERT_TRUE(d) << "no button dialog with its picture";
+    ASSERT_TRUE(pick_list_entry(s, azione_list(*d), kFileVocale));
+    ASSERT_TRUE(answer_file_dialog(s, "Collega a:", s.folder() + "/suoni/campana.wav")) << "no sound chooser";
+    // The dialog takes clicks again once the program has done with the sound, whose name now
+    // heads the list.
+    ASSERT_TRUE(wait_for_idle(s.program().pid()));
+    ASSERT_TRUE(pick_list_entry(s, azione_list(*d), kAltraPagina + 1));
+    EXPECT_TRUE(answer_file_dialog(s, "Collega a:", "destinazione.pag"))
+        << "the page chooser did not start in the page's folder";
+    EXPECT_TRUE(s.no_error_box());
 }
 
 TEST(PropertyDialogs, APlacedPictureMadeThroughItsDialogIsStretchedOverItsBand) {
