@@ -314,11 +314,13 @@ std::string course_file(const QString& root, const char* name) {
 // ROOT (the large page of N objects) for the first time, as the reader does in its own process,
 // prints the seconds it took: the page file read and loaded, its two pictures read from their
 // files, the bare paint of its objects, and a bare MDI sub-window of the page's size made and
-// shown in the frame, up to that window's first complete paint. As the reader's frame is shown
-// before its first page opens, this frame is shown before the time starts.
+// shown in the frame, up to that window's first complete paint (-1 when a picture did not read).
+// As the reader's frame is shown before its first page opens, this frame is shown before the
+// time starts; so is the bare paint made ready (its sprite and gradient bands worked out), which
+// leaves the reader's own reading of gradients and sprites in its time only.
 int bare_first_page_worker(const QString& root, int objects) {
     platform::app_Ensure();
-    const bench::PicturePage& page = page_of(objects);
+    bench::BarePicturePaint bare(page_of(objects), bench::tile_image(), bench::placed_image(), kPageSize);
     QMainWindow frame;
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
@@ -326,16 +328,17 @@ int bare_first_page_worker(const QString& root, int objects) {
     frame.show();
     QCoreApplication::processEvents();
     give_back_freed_memory();
+    bool read = false;
     const double seconds = bench::seconds_of([&] {
         pagedb::load_text(pagedb::database_pagina(), course_file(root, "indice.pag"));
         const QImage tile(root + "/corso/tile.bmp"), placed(root + "/corso/foto.bmp");
-        bench::BarePicturePaint bare(page, tile, placed, kPageSize);
+        read = tile.size() == bench::tile_image().size() && placed.size() == bench::placed_image().size();
         bare.paint();
         auto* view = new PictureView(bare.image());
         area->addSubWindow(view)->show();
         while (!view->painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     });
-    std::printf("%.6f\n", seconds);
+    std::printf("%.6f\n", read ? seconds : -1.0);
     return 0;
 }
 
