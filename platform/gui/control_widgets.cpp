@@ -1,8 +1,10 @@
 #include "platform/gui/control_widgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <optional>
 
 #include "platform/gui/control_paths.h"
 #include "platform/gui/dialog.h"
@@ -72,8 +75,43 @@ QWidget* make_list(const ControlDesc& d, Window dialog, QWidget* parent) {
     return list;
 }
 
+// Return on an open drop-down list closes it and takes the entry, nothing more. Qt takes it as
+// the key's shortcut override; the key press itself then goes on to the window that had the key,
+// which, when that is the dialog's (keys typed ahead of the opening list, or a pick that opened a
+// modal), gives it to the focused list and through it to the dialog, where it would press the
+// default button. That same keystroke (same time stamp) is dropped on its way there; a later
+// Return on the closed list presses the default button as before.
+class ComboReturnKeeper : public QObject {
+public:
+    explicit ComboReturnKeeper(QComboBox* combo) : QObject(combo), combo_(combo) {
+        combo->view()->installEventFilter(this);  // after the open list's own filter, so seen first
+        combo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool is_return = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched != combo_) {
+            if (!combo_->view()->isVisible()) taken_.reset();  // the keystroke ended at the closed list
+            else if (is_return) taken_ = key->timestamp();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const bool same_keystroke = is_return && taken_ == key->timestamp();
+        taken_.reset();
+        return same_keystroke;
+    }
+
+private:
+    QComboBox* combo_;
+    std::optional<quint64> taken_;  // the time stamp of the Return that took an entry of the open list
+};
+
 QWidget* make_combo(const ControlDesc& d, Window dialog, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    new ComboReturnKeeper(combo);
     combo->setProperty("sorted", d.kind == ctl_SortedCombo);
     if (d.kind == ctl_EditCombo) {
         combo->setEditable(true);

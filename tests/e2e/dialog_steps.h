@@ -138,9 +138,7 @@ inline bool press_until_closed(VoduruSession& s, ScreenPoint button, const char*
 inline constexpr std::uint32_t kHighlight = 0x308CC6;
 
 // Takes entry `entry` (counted from 0) of the drop-down list at `list` as a user does: its list
-// opened by the keyboard (F4), the entry reached by keys and clicked. A pick taken with Return
-// would leave that Return to the dialog once the pick's own work (a file chooser it opens) is
-// done, where it presses the default button.
+// opened by the keyboard (F4), the entry reached by keys and clicked once the list shows it.
 inline bool pick_list_entry(VoduruSession& s, ScreenPoint list, int entry) {
     Display* d = s.display();
     const std::vector<XWindow> earlier = popup_windows(d);

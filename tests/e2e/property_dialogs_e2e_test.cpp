@@ -116,6 +116,35 @@ TEST(PropertyDialogs, TheLinksPageChooserStartsInThePagesFolderAfterASoundOfAnot
     EXPECT_TRUE(s.no_error_box());
 }
 
+// Return on the open "Azione" list takes its entry and nothing more: "file vocale" taken with the
+// keyboard alone, its keys typed without waiting for the list, opens the sound chooser, and once a
+// sound is chosen "Pulsanti" is still open, its "&Applica" not pressed; "&Cancella" then leaves
+// the page file as it was.
+TEST(PropertyDialogs, AListEntryTakenWithReturnLeavesTheButtonDialogOpen) {
+    EmptyPage p;
+    ASSERT_TRUE(p.origin) << "the empty page did not show";
+    std::ofstream(p.s.folder() + "/campana.wav", std::ios::binary) << "RIFF";
+    const std::string before = read_file(p.page_path);
+    const auto d = open_button_up_state(p.s, *p.origin);
+    ASSERT_TRUE(d) << "no button dialog with its picture";
+    click(p.s.display(), azione_list(*d));
+    key(p.s.display(), XK_F4);
+    key(p.s.display(), XK_Home);
+    for (int i = 0; i < kFileVocale; ++i) key(p.s.display(), XK_Down);
+    key(p.s.display(), XK_Return);
+    ASSERT_TRUE(answer_file_dialog(p.s, "Collega a:", p.s.folder() + "/campana.wav")) << "no sound chooser";
+    ASSERT_TRUE(wait_for_idle(p.s.program().pid()));
+    const auto closed = [&] { return find_windows(p.s.display(), "Pulsanti").empty(); };
+    EXPECT_FALSE(wait_until(closed, std::chrono::seconds(2))) << "Return on the list applied the dialog";
+    EXPECT_EQ(read_file(p.page_path), before);
+    if (!closed()) {
+        EXPECT_TRUE(press_until_closed(p.s, control(*d, 122, 196, 46, 13), "Pulsanti"));  // "&Cancella"
+        EXPECT_EQ(read_file(p.page_path), before) << "Cancel changed the page";
+    }
+    EXPECT_TRUE(p.s.no_error_box());
+    if (HasFailure()) p.s.keep_screenshot("list_return.png");
+}
+
 TEST(PropertyDialogs, APlacedPictureMadeThroughItsDialogIsStretchedOverItsBand) {
     EmptyPage p;
     ASSERT_TRUE(p.origin) << "the empty page did not show";

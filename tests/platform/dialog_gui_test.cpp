@@ -1,9 +1,12 @@
 // Dialogs built from descriptions, their controls, and modal dialogs driven by a script.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QTest>
 
 #include "gui_fixture.h"
 #include "pagedb/run_error.h"
@@ -176,6 +179,45 @@ TEST_F(DialogTest, EnterPressesTheDefaultButton) {
         EXPECT_EQ(log, enabled ? std::vector<std::string>{"control 1"} : std::vector<std::string>{});
         if (win_Exists(dlg)) win_Destroy(dlg);
     }
+}
+
+// Return on an open drop-down list takes the highlighted entry and nothing more, also when the
+// pick opens a modal: the keystroke, which the window system gives to the dialog's window while
+// the list is open, does not go on to press the default button. Return on the closed list then
+// presses it as before.
+TEST_F(DialogTest, ReturnOnAnOpenListTakesTheEntryWithoutPressingTheDefaultButton) {
+    log.clear();
+    bool filled = false;  // filling the list moves its selection too
+    modals->push([this](const ModalRequest& r) {
+        log.push_back("asked " + r.title);
+        return ModalAnswer{};
+    });
+    const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, sample_dialog(), {}, Handler([&](Window d, const Event& e) {
+        if (e.kind == e_create)
+            for (const char* k : {"zeta", "alfa", "emme"}) lbox_Add(win_GetCtlHandle(d, kSorted), -1, k);
+        else if (e.kind == e_control && e.id == kSorted && e.notification == cn_SelChanged && filled)
+            dlg_Ask("Suono", "?", {"Si", "No"});
+        else if (e.kind == e_control && e.id <= 2)
+            log.push_back("control " + std::to_string(e.id));
+        return false;
+    })));
+    auto* combo = qobject_cast<QComboBox*>(win_rec(win_GetCtlHandle(dlg, kSorted)).frame.data());
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(0);
+    filled = true;
+    QWindow* window = win_rec(dlg).frame->windowHandle();
+    ASSERT_TRUE(window);
+    combo->setFocus();
+    combo->showPopup();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"asked Suono"});
+    ASSERT_TRUE(win_Exists(dlg)) << "Return on the open list closed the dialog";
+    EXPECT_FALSE(combo->view()->isVisible()) << "the list did not close";
+    EXPECT_EQ(combo->currentIndex(), 1);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(win_Exists(dlg)) << "Return on the closed list did not press the default button";
+    EXPECT_EQ(log, (std::vector<std::string>{"asked Suono", "control 1"}));
 }
 
 // The standard dialogs show Qt's own texts in Italian, like the rest of the program.
