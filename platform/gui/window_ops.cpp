@@ -162,8 +162,11 @@ Window win_GetActiveWindow() {
     QMdiArea* area = mdi_area();
     // The current sub-window counts even while the frame itself is not the active window.
     QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
-    auto* c = sub ? dynamic_cast<CanvasWidget*>(sub->widget()) : nullptr;
-    return c && win_Exists(c->window()) ? c->window() : task_window();
+    if (!sub) return task_window();
+    // The document window whose frame it is, whatever its client: a page's canvas or an editor.
+    for (Window w : win_children(task_window()))
+        if (win_rec(w).frame == sub) return w;
+    return task_window();
 }
 
 void win_SetIcon(Window w, int icon_id) {

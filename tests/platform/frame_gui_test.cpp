@@ -16,12 +16,18 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
+#include "platform/gui/editor.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window_registry.h"
 
 using namespace platform;
+
+// Qt's own entry for a key from the window system (as its test library uses it): the key goes
+// through the shortcuts to the focused widget, as a key typed on the keyboard does.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -124,6 +130,33 @@ TEST_F(FrameTest, CommandsGoToTheActiveDocumentWindowOrTheTaskWindow) {
     EXPECT_EQ(win_GetActiveWindow(), task);
     EXPECT_NE(menu_action("&Nuovo"), nullptr) << "the task window's menu is shown again";
     EXPECT_EQ(menu_action("&Ripristina\tCtrl+Z"), nullptr);
+}
+
+// A text editor opened over a page with the page's menu is a document window like the page: while
+// it is active the bar shows that menu, and the bar's commands and the command keys typed in it
+// reach the editor.
+TEST_F(FrameTest, AnEditorWithThePagesMenuShowsItAndGetsItsCommands) {
+    const Window p = page();
+    EditOptions text;
+    text.text = "testo";
+    const Window editor = make(edit_Create(w_TopLevel, {20, 40, 320, 240}, "testo.txt", menu_Get(p), task,
+                                           {2, 9, 5, 6, 4, 18, 17, 8, 7}, text, logger("editor")));
+    win_rec(task).frame->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(win_GetActiveWindow(), editor);
+    EXPECT_EQ(menu_action("&Nuovo"), nullptr) << "the task window's menu shows instead of the page's";
+    menu_Enable(editor, 10612, true);
+    ASSERT_NE(menu_action("&Ripristina\tCtrl+Z"), nullptr);
+    menu_action("&Ripristina\tCtrl+Z")->trigger();
+    flush_events();
+    // F7 as the keyboard gives it, to the editor that has the focus.
+    ASSERT_EQ(QApplication::focusWidget(), win_rec(editor).canvas.data());
+    QWindow* shown = win_rec(task).frame->windowHandle();
+    qt_handleKeyEvent(shown, QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    qt_handleKeyEvent(shown, QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+    flush_events();
+    EXPECT_EQ(log, (std::vector<std::string>{"editor 10612", "editor 10630"}));
+    EXPECT_EQ(edit_GetText(editor), "testo");
 }
 
 // Child and picture windows come and go with every page: their going leaves the menu bar as built.
