@@ -2,7 +2,7 @@
 // from another folder and the menus picked with the mouse: a file of Windows-1252 and one of UTF-8,
 // holding the same words, show alike; "ò" typed at the start and the editor closed with its close
 // box and "OK" write each file back in its own encoding, every other byte (line ends included) as
-// it was.
+// it was. While the editor is active, the menu bar shows the page's menus, which it was given.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -64,6 +64,8 @@ TEST(TextEditor, AFileOfEitherEncodingShowsAndIsWrittenBackInItsOwn) {
     const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
     ASSERT_TRUE(origin) << "lezione_1 did not show";
     const std::string file = s.folder() + "/testo.txt";
+    const std::size_t page_titles = menu_bar_titles(s.display(), s.task_window()).size();
+    ASSERT_GT(page_titles, 2u) << "the page's menus do not show";
     std::optional<Shot> first_look;
     for (const EncodedText& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +80,9 @@ TEST(TextEditor, AFileOfEitherEncodingShowsAndIsWrittenBackInItsOwn) {
             return text_area.has_value();
         })) << "no editor";
         ASSERT_TRUE(wait_for_idle(s.program().pid()));
+        EXPECT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), s.task_window()).size() == page_titles; }))
+            << "the editor's bar shows " << menu_bar_titles(s.display(), s.task_window()).size()
+            << " menus, not the page's " << page_titles;
         // The same words look the same whatever their encoding (the caret blinks: some look of the
         // second file matches the first's).
         if (!first_look) first_look = screenshot(s.display());
