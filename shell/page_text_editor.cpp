@@ -47,9 +47,14 @@ bool taglia_con_canc(Window editor, const Event& e) {
     return true;
 }
 
-// Esc closes the editor as its close box does: a changed text is offered for writing first.
+// The command the accelerator of Esc gives ("Voduru/ Esc").
+constexpr int kEditorEscCommand = 10597;
+
+// Esc closes the editor as its close box does: a changed text is offered for writing first. The
+// program's accelerators turn the key into the command "Voduru/ Esc" for the active window, which
+// the editor is while it is typed in.
 bool chiudi_con_esc(Window editor, const Event& e) {
-    if (e.kind != platform::e_keydown || e.key != platform::k_Esc) return false;
+    if (!page_file::is_menu(e, kEditorEscCommand)) return false;
     platform::win_SendEvent(editor, platform::ev_plain(platform::e_closerequest));
     return true;
 }

@@ -1,8 +1,8 @@
 // A teacher edits a text file of the course in Produzione > Editor di testo, with voduru started
 // from another folder and the menus picked with the mouse: a file of Windows-1252 and one of UTF-8,
 // holding the same words, show alike; "ò" typed at the start and the editor closed with its close
-// box and "OK" write each file back in its own encoding, every other byte (line ends included) as
-// it was. While the editor is active, the menu bar shows the page's menus, which it was given.
+// box or with Esc, and "OK", write each file back in its own encoding, every other byte (line ends
+// included) as it was. While the editor is active, the menu bar shows the page's menus, which it was given.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -26,12 +26,13 @@ struct EncodedText {
     const char* name;
     std::string bytes;
     std::string typed;
+    bool by_esc;  // closed with Esc rather than with its close box
 };
 
-// Closes the editor whose text area starts at `text_area` with a click on its close box, and
-// answers "Registrare le modifiche ?" with "OK" (Return): the box shows with no title of its own,
+// Closes the editor whose text area starts at `text_area` with a click on its close box, or with
+// Esc typed in it, and answers "Registrare le modifiche ?" with "OK" (Return): the box shows with no title of its own,
 // so it goes by the program's name as the task window does. True once the box has come and gone.
-bool close_and_write(VoduruSession& s, ScreenPoint text_area) {
+bool close_and_write(VoduruSession& s, ScreenPoint text_area, bool by_esc) {
     const std::vector<XWindow> before = find_windows(s.display(), "Pelagrin");
     const auto box = [&]() -> XWindow {
         for (XWindow w : find_windows(s.display(), "Pelagrin"))
@@ -42,7 +43,8 @@ bool close_and_write(VoduruSession& s, ScreenPoint text_area) {
     const Shot shot = screenshot(s.display());
     int right = text_area.x;
     while (right + 1 < shot.width && shot.at(right + 1, text_area.y) == kEditorWhite) ++right;
-    click(s.display(), {right - 10, text_area.y - 14});
+    if (by_esc) key(s.display(), XK_Escape);
+    else click(s.display(), {right - 10, text_area.y - 14});
     if (!wait_until([&] { return box() != 0; })) return false;
     return wait_until([&] {
         if (const XWindow shown = box()) {
@@ -56,9 +58,9 @@ bool close_and_write(VoduruSession& s, ScreenPoint text_area) {
 TEST(TextEditor, AFileOfEitherEncodingShowsAndIsWrittenBackInItsOwn) {
     // "perché città\n5 €\n" with line feeds alone, as a text written on this system has them.
     const EncodedText cases[] = {
-        {"Windows-1252", "perch\xE9 citt\xE0\n5 \x80\n", "\xF2perch\xE9 citt\xE0\n5 \x80\n"},
+        {"Windows-1252", "perch\xE9 citt\xE0\n5 \x80\n", "\xF2perch\xE9 citt\xE0\n5 \x80\n", false},
         {"UTF-8", "perch\xC3\xA9 citt\xC3\xA0\n5 \xE2\x82\xAC\n",
-         "\xC3\xB2perch\xC3\xA9 citt\xC3\xA0\n5 \xE2\x82\xAC\n"},
+         "\xC3\xB2perch\xC3\xA9 citt\xC3\xA0\n5 \xE2\x82\xAC\n", true},
     };
     VoduruSession s("lezione_1.pag", "altrove");
     const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
@@ -92,7 +94,7 @@ TEST(TextEditor, AFileOfEitherEncodingShowsAndIsWrittenBackInItsOwn) {
 
         focus(s.display(), s.task_window());
         type_keysym(s.display(), XK_ograve);
-        ASSERT_TRUE(close_and_write(s, *text_area)) << "the editor did not ask to write the change";
+        ASSERT_TRUE(close_and_write(s, *text_area, c.by_esc)) << "the editor did not ask to write the change";
         wait_until([&] { return read_file(file) == c.typed; });
         EXPECT_EQ(read_file(file), c.typed) << "not written back in its own encoding";
     }

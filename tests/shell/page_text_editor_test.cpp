@@ -142,9 +142,10 @@ TEST_F(PageTextEditor, CloseWritesAChangedTextBackOnlyAfterOK) {
         {"changed, Annulla", "x\n", {answer_button(1)}, kPageText},
         {"changed, question closed", "x\n", {answer_cancel()}, kPageText},
     };
-    // The close box and Esc close the editor alike.
+    // The close box and Esc close the editor alike; the program's accelerators give Esc to the
+    // editor as the command "Voduru/ Esc".
     const std::function<void(Window)> closers[] = {close, [](Window editor) {
-        platform::win_SendEvent(editor, platform::ev_key(platform::e_keydown, platform::k_Esc, 0));
+        platform::win_SendEvent(editor, platform::ev_menu(10597));
     }};
     for (const auto& closer : closers) {
         for (const Case& c : cases) {
