@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -35,8 +36,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +46,7 @@
 #include "bench/picture_page.h"
 #include "bench/worker_process.h"
 #include "pagedb/databases.h"
+#include "pagedb/file_bytes.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
@@ -304,17 +304,12 @@ private:
     const QImage& picture_;
 };
 
-// The bytes of a file of the course at `root`.
-std::string course_file(const QString& root, const char* name) {
-    std::ifstream in((root + "/corso/" + name).toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // With "--bare-first-page ROOT N": a bare Qt program showing the first page of the course at
 // ROOT (the large page of N objects) for the first time, as the reader does in its own process,
 // prints the seconds it took: the page file read and loaded, its two pictures read from their
 // files, the bare paint of its objects, and a bare MDI sub-window of the page's size made and
-// shown in the frame, up to that window's first complete paint (-1 when a picture did not read).
+// shown in the frame, up to that window's first complete paint (-1 when a picture did not read or
+// the window did not paint).
 // As the reader's frame is shown before its first page opens, this frame is shown before the
 // time starts; so is the bare paint made ready (its sprite and gradient bands worked out), which
 // leaves the reader's own reading of gradients and sprites in its time only.
@@ -328,17 +323,21 @@ int bare_first_page_worker(const QString& root, int objects) {
     frame.show();
     QCoreApplication::processEvents();
     give_back_freed_memory();
-    bool read = false;
+    bool read = false, shown = false;
     const double seconds = bench::seconds_of([&] {
-        pagedb::load_text(pagedb::database_pagina(), course_file(root, "indice.pag"));
+        pagedb::load_text(pagedb::database_pagina(), pagedb::read_file_bytes((root + "/corso/indice.pag").toStdString()));
         const QImage tile(root + "/corso/tile.bmp"), placed(root + "/corso/foto.bmp");
         read = tile.size() == bench::tile_image().size() && placed.size() == bench::placed_image().size();
         bare.paint();
         auto* view = new PictureView(bare.image());
         area->addSubWindow(view)->show();
-        while (!view->painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A window that never paints ends the wait after 10 s, and the run fails on it.
+        QElapsedTimer waited;
+        waited.start();
+        while (!view->painted && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        shown = view->painted;
     });
-    std::printf("%.6f\n", read ? seconds : -1.0);
+    std::printf("%.6f\n", read && shown ? seconds : -1.0);
     return 0;
 }
 
