@@ -65,6 +65,15 @@ void reset_exercise() {
     shell::set_single(state(), shell::str_fact("disattiva_pulsante_esercizio", "si"));
 }
 
+// What every new visit of a page in `w` starts with: its next build is a first one, and the old
+// page's registry entries, tabs and provisional paint go.
+void fresh_visit(Window w) {
+    first_build_flags();
+    render::forget_window_objects(w);
+    shell::cancella_pittura_provv();
+    vero(state(), "prima_volta_di_creare");
+}
+
 // What '-' and '°' share: the page content goes, the window takes the linked page as its title,
 // and its next build is a first one. False, with the content already gone, when the page is not
 // found.
@@ -73,10 +82,7 @@ bool light_change(Window w, const std::string& rest) {
     const auto file = linked_file(rest);
     if (!file) return false;
     platform::win_SetText(w, *file);
-    first_build_flags();
-    render::forget_window_objects(w);
-    shell::cancella_pittura_provv();
-    vero(state(), "prima_volta_di_creare");
+    fresh_visit(w);
     return true;
 }
 
@@ -196,12 +202,9 @@ Esito collegamento_pieno(Window w, const std::string& rest) {
 
 void volta_pagina(Window w, const std::string& file) {
     shell::cancellare_ole();
-    first_build_flags();
-    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero", "prima_volta_di_creare", "solo_prima"})
-        vero(state(), flag);
+    fresh_visit(w);
+    for (const char* flag : {"prima_volta_per_rtf", "prima_volta_per_albero", "solo_prima"}) vero(state(), flag);
     for (const char* flag : {"prima_volta_del_suono", "prima_volta_disegno_tabella"}) vero(page(), flag);
-    render::forget_window_objects(w);
-    shell::cancella_pittura_provv();
     shell::services().cancella_top();
     shell::se_non_destroy();
     platform::win_SetText(w, file);
