@@ -1,7 +1,6 @@
 #include "platform/gui/pixel_rows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -79,37 +78,17 @@ PIXEL_ROW_TARGETS void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRg
     }
 }
 
-// Whether every lane of a mask is set, or none is.
-__attribute__((always_inline)) inline bool all_set(const Eight& mask) {
-    std::uint64_t w[4];
-    std::memcpy(w, &mask, sizeof w);
-    return (w[0] & w[1] & w[2] & w[3]) == ~std::uint64_t{0};
-}
-__attribute__((always_inline)) inline bool none_set(const Eight& mask) {
-    std::uint64_t w[4];
-    std::memcpy(w, &mask, sizeof w);
-    return (w[0] | w[1] | w[2] | w[3]) == 0;
-}
-
-// Where the pixel is not the key, the mask has every bit set. A picture's key colour lies in
-// whole regions (a sprite's surround): eight pixels all shown are stored without reading the
-// kept ones, and eight all of the key, with `kept` being `out`, are not touched at all.
+// Where the pixel is not the key, the mask has every bit set.
 PIXEL_ROW_TARGETS void copy_row_keyed(QRgb* out, const QRgb* in, const QRgb* kept, int width, QRgb key) {
     if (width < kEight) {
         for (int x = 0; x < width; ++x) out[x] = (in[x] & 0xFFFFFFu) != key ? in[x] | kOpaque : kept[x];
         return;
     }
-    const bool in_place = kept == out;
     by_eights(width, [&](int x) {
         Eight v, old;
         load(v, in + x);
-        const Eight shown = reinterpret_cast<Eight>((v & 0xFFFFFFu) != key);
-        if (all_set(shown)) {
-            store(out + x, v | kOpaque);
-            return;
-        }
-        if (in_place && none_set(shown)) return;
         load(old, kept + x);
+        const Eight shown = reinterpret_cast<Eight>((v & 0xFFFFFFu) != key);
         v = ((v | kOpaque) & shown) | (old & ~shown);
         store(out + x, v);
     });

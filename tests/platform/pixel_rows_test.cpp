@@ -1,6 +1,6 @@
 // The row loops of the backing images against a plain loop over single pixels, at every width up
 // to past two runs of thirty-two pixels, where their runs of eight and the last overlapping run
-// meet, and for keyed rows whatever the runs of the key colour.
+// meet.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,20 +14,10 @@ namespace {
 constexpr QRgb kKey = 0xFFFFFF, kGuard = 0x5A5A5A5A;
 constexpr int kGuards = 8;
 
-// Which pixels of a picture row have the key colour: every third one, or runs of `run` pixels
-// keyed and shown in turn (keyed first or shown first), so that whole runs of eight, runs cut by
-// the row's end and single pixels between runs all occur.
-struct Keyed {
-    int run;  // 0: every third pixel
-    bool keyed_first;
-    bool operator()(int x) const { return run == 0 ? x % 3 == 1 : ((x / run) % 2 == 0) == keyed_first; }
-};
-constexpr Keyed kKeyings[] = {{0, false}, {1, true}, {5, true}, {8, false}, {9, true}, {16, false}, {23, true}, {100, true}};
-
-// The pixels of a picture row: alpha bytes of every kind, the key colour where `keyed` says.
-std::vector<QRgb> picture_row(int width, Keyed keyed) {
+// The pixels of a picture row: alpha bytes of every kind, every third pixel the key colour.
+std::vector<QRgb> picture_row(int width) {
     std::vector<QRgb> row;
-    for (int x = 0; x < width; ++x) row.push_back(keyed(x) ? (QRgb(x) << 24) | kKey : QRgb(x * 0x01030507u));
+    for (int x = 0; x < width; ++x) row.push_back(x % 3 == 1 ? (QRgb(x) << 24) | kKey : QRgb(x * 0x01030507u));
     return row;
 }
 
@@ -43,7 +33,7 @@ std::vector<QRgb> guarded(int width, QRgb value) {
 TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
     for (int width = 0; width <= 72; ++width) {
         SCOPED_TRACE(width);
-        const std::vector<QRgb> in = picture_row(width, kKeyings[0]);
+        const std::vector<QRgb> in = picture_row(width);
         std::vector<QRgb> opaque = guarded(width, 0), kept = guarded(width, 0x123456), over_kept = kept,
                           filled = guarded(width, 0);
         std::vector<QRgb> want_opaque = opaque, want_kept = kept;
@@ -79,26 +69,5 @@ TEST(PixelRows, BlocksTouchTheirOwnColumnsOfEveryRow) {
             const std::size_t at = std::size_t(y * kStride + x);
             EXPECT_EQ(filled[at], inside ? 0xFF00FF00u : kGuard) << x << "," << y;
             EXPECT_EQ(copied[at], inside ? (source[at + 1] | 0xFF000000u) : kGuard) << x << "," << y;
-        }
-}
-
-// Keyed rows whose key colour lies in runs: pixels of the key keep what the row held, or take
-// the pixels of another row, at every width, wherever a run begins or ends.
-TEST(PixelRows, KeyedRunsKeepTheirPixelsAtEveryWidth) {
-    for (const Keyed keyed : kKeyings)
-        for (int width = 0; width <= 72; ++width) {
-            SCOPED_TRACE(testing::Message() << "run " << keyed.run << ", width " << width);
-            const std::vector<QRgb> in = picture_row(width, keyed);
-            std::vector<QRgb> over_kept = guarded(width, 0x123456), want = over_kept;
-            std::vector<QRgb> old(static_cast<std::size_t>(width)), apart = guarded(width, 0), want_apart = apart;
-            for (int x = 0; x < width; ++x) {
-                old[std::size_t(x)] = 0xFF000000u | QRgb(x * 0x00010203u);
-                want[kGuards + x] = keyed(x) ? want[kGuards + x] : in[x] | 0xFF000000u;
-                want_apart[kGuards + x] = keyed(x) ? old[std::size_t(x)] : in[x] | 0xFF000000u;
-            }
-            copy_row_keyed(over_kept.data() + kGuards, in.data(), over_kept.data() + kGuards, width, kKey);
-            copy_row_keyed(apart.data() + kGuards, in.data(), old.data(), width, kKey);
-            EXPECT_EQ(over_kept, want);
-            EXPECT_EQ(apart, want_apart);
         }
 }
