@@ -168,14 +168,15 @@ namespace {
 
 // The animated buttons of the page the window shows. The page database holds the page built
 // last, which may be another window's (a voice stream's zone, a table's page): the window's own
-// page file is then read aside, leaving the page database as it is.
+// page file is then read aside, as the page is read (a line that does not read is passed over),
+// leaving the page database as it is.
 std::optional<Term> own_animated_buttons(Window w) {
     const std::string title = platform::win_GetText(w);
     const auto loaded = shell::loaded_page();
     if (!loaded || loaded->empty() || shell::holds_page_of(title)) return page().first(Pattern::any("p_animati"));
     pagedb::Database own(std::make_unique<pagedb::Type>(page().kinds()));
     // A page over the size of fact files was named when it was shown; a tick reads nothing of it.
-    if (!shell::trap([&] { pagedb::load_text(own, platform::read_bytes(title, pagedb::kMaxFactFileBytes)); }))
+    if (!shell::trap([&] { pagedb::load_readable_text(own, platform::read_bytes(title, pagedb::kMaxFactFileBytes)); }))
         return std::nullopt;
     return own.first(Pattern::any("p_animati"));
 }

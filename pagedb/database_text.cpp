@@ -54,25 +54,45 @@ void load_line(Database& db, std::string_view line, std::size_t line_number) {
     });
 }
 
+// Spare facts not read over by the end of a load are freed, also when a line fails.
+struct DropSpares {
+    Database& db;
+    ~DropSpares() { db.drop_spares(); }
+};
+
+bool is_blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
 }  // namespace
 
 void load_text(Database& db, std::string_view text) {
-    // Spare facts not read over by the end of the load are freed, also when a line fails.
-    struct DropSpares {
-        Database& db;
-        ~DropSpares() { db.drop_spares(); }
-    } drop{db};
+    const DropSpares drop{db};
     for_each_line(text, [&](std::string_view line, std::size_t number) { load_line(db, line, number); });
+}
+
+std::vector<UnreadLine> load_readable_text(Database& db, std::string_view text) {
+    const DropSpares drop{db};
+    std::vector<UnreadLine> unread;
+    for_each_line(text, [&](std::string_view line, std::size_t number) {
+        try {
+            load_line(db, line, number);
+        } catch (const RunError&) {
+            if (!is_blank(line)) unread.push_back({number, std::string(line)});
+        }
+    });
+    return unread;
 }
 
 void scan_facts(const Database& db, std::string_view text, const std::function<void(int number, const Term& fact)>& fn) {
     Term fact;  // every line is read over it
-    for_each_line(text, [&](std::string_view line, std::size_t line_number) {
-        const int index = read_numbered_line(db, line_number, [&] {
+    for_each_line(text, [&](std::string_view line, std::size_t) {
+        int index = 0;
+        try {
             TermReader reader(line);
             reader.keep_list_ends();
-            return reader.read_compound_into(db.kinds(), fact);
-        });
+            index = reader.read_compound_into(db.kinds(), fact);
+        } catch (const RunError&) {
+            return;
+        }
         fn(index + 1, fact);
     });
 }

@@ -412,7 +412,7 @@ PAGEDB_STORE(database_timermcivideo, "timermcivideo(window,long)")
 PAGEDB_STORE(database_seen_node, "seen_node(string)")
 PAGEDB_STORE(database_ctrl_bmp, "ctrl_bmp(window,file,integer)")
 PAGEDB_STORE(database_pagina_caricata, "pagina_caricata(string)", "testo_caricato(string)",
-             "pagina_troppo_grande(string)")
+             "pagina_troppo_grande(string)", "riga_illeggibile(string)", "pagina_letta_in_parte(string,string)")
 
 #undef PAGEDB_STORE
 

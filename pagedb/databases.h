@@ -34,7 +34,10 @@ Database& database_ctrl_bmp();       // ctrl_bmp: bitmap previews of dialogs
 // also one that fails part way or finds no file; "" once the page content is emptied). The page
 // database is shared by every page window, so a save compares it with its own file.
 // testo_caricato: the bytes of that file as last read. pagina_troppo_grande: each page file
-// refused for its size and named to the user already in this run.
+// refused for its size and named to the user already in this run. riga_illeggibile: each line of
+// testo_caricato that does not read as a fact, in order, which a save of the page keeps.
+// pagina_letta_in_parte(File, Line): each page file named to the user already in this run as not
+// read whole, with the first line it could not read.
 Database& database_pagina_caricata();
 
 // Role of a kind of the page database: page content, or the steps that remove the working fact

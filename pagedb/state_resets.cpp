@@ -14,6 +14,7 @@ void forget_loaded_page() {
     Database& db = database_pagina_caricata();
     db.remove_all("pagina_caricata");
     db.remove_all("testo_caricato");
+    db.remove_all("riga_illeggibile");
     db.add_front(Term::compound("pagina_caricata", {Term::string("")}));
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pagedb/fact_store.h"
 #include "pagedb/term.h"
@@ -42,10 +43,23 @@ void save(const Database& db, const std::string& path);
 // its line is ignored. The first bad line raises RunError and the facts of the lines before it stay.
 void load_text(Database& db, std::string_view text);
 
-// Reads every line of the text as load_text does, raising as it does on the first bad line, and
-// hands each fact with its kind's number to `fn`, every list in it kept to its first element and
-// its last (see TermReader::keep_list_ends); nothing is added. A large page's text is so checked,
-// and its facts looked at, without building the page.
+// A line of a text that did not read as a fact: its number (from 1) and its exact bytes, its
+// line end left out.
+struct UnreadLine {
+    std::size_t number;
+    std::string text;
+};
+
+// Reads every line of the text that reads as a fact, as load_text does, and passes over the
+// others: a line of blanks alone holds nothing and is passed over silently; every other line
+// that does not read is given back, in the text's order. A page so shows all it can, and what it
+// could not read is known, to be kept.
+std::vector<UnreadLine> load_readable_text(Database& db, std::string_view text);
+
+// Reads every line of the text as load_readable_text does, passing over the lines that do not
+// read, and hands each fact with its kind's number to `fn`, every list in it kept to its first
+// element and its last (see TermReader::keep_list_ends); nothing is added. A large page's text
+// is so looked at without building the page.
 void scan_facts(const Database& db, std::string_view text, const std::function<void(int number, const Term& fact)>& fn);
 
 // True when load_text would read every line of the text into the database; nothing is added.

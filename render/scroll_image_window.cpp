@@ -97,11 +97,12 @@ bool on_update(Window w, const Event& e) {
     return true;
 }
 
-// The first `kind` fact of the page file named by the parent's title, read into a store of its own.
+// The first `kind` fact of the page file named by the parent's title, read into a store of its
+// own as the page is read: a line that does not read is passed over.
 std::optional<Term> from_page_file(Window w, const char* kind) {
     pagedb::Database scratch(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
     const std::string page_file = platform::win_GetText(platform::win_GetParent(w));
-    if (!shell::trap([&] { pagedb::load_text(scratch, platform::read_text(page_file)); })) return std::nullopt;
+    if (!shell::trap([&] { pagedb::load_readable_text(scratch, platform::read_text(page_file)); })) return std::nullopt;
     return scratch.first(Pattern::any(kind));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/facts.h"
 #include "shell/page_loading.h"
 #include "shell/text_case.h"
+#include "shell/unread_lines.h"
 
 namespace shell {
 
@@ -20,6 +21,7 @@ using pagedb::Term;
 void record_loaded_page(const std::string& page_file) {
     set_single(pagedb::database_pagina_caricata(), str_fact("pagina_caricata", page_file));
     pagedb::database_pagina_caricata().remove_all("testo_caricato");
+    pagedb::database_pagina_caricata().remove_all("riga_illeggibile");
 }
 
 void record_loaded_text(const std::string& page_file, std::string bytes) {
@@ -68,16 +70,34 @@ bool page_refused_for_size(const std::string& page_file) {
     return platform::too_large_told(page_file, pagedb::kMaxFactFileBytes, kPageNotOpened);
 }
 
+namespace {
+
+// Reads the recorded page text into the page database, every line that reads, and records the
+// lines that do not; gives those. The page is read from its text where it was recorded, so that
+// a large page's text is not copied for the load.
+std::vector<pagedb::UnreadLine> load_recorded_text() {
+    std::vector<pagedb::UnreadLine> unread;
+    pagedb::database_pagina_caricata().for_each(Pattern::any("testo_caricato"), [&](const Term& text) {
+        unread = pagedb::load_readable_text(pagedb::database_pagina(), text.args()[0].as_string());
+        return false;
+    });
+    record_unread_lines(unread);
+    return unread;
+}
+
+}  // namespace
+
 void load_page_file(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
     record_loaded_text(page_file, read_page_bytes(page_file));
-    // The page is read from its text where it was recorded, so that a large page's text is not
-    // copied for the load.
-    pagedb::database_pagina_caricata().for_each(Pattern::any("testo_caricato"), [](const Term& text) {
-        pagedb::load_text(pagedb::database_pagina(), text.args()[0].as_string());
-        return false;
-    });
+    tell_unread_once(page_file, load_recorded_text());
+}
+
+void reload_page_text(const std::string& page_file, std::string bytes) {
+    pagedb::cancella_tutto_il_contenuto();
+    record_loaded_text(page_file, std::move(bytes));
+    load_recorded_text();
 }
 
 std::optional<std::string> loaded_page() {
@@ -151,10 +171,10 @@ std::optional<platform::Rct> single_background(const Term& background, std::size
 }
 
 // The rectangle (0, 0, R, B) of the page text's first background made of exactly one colour, or
-// failing that of exactly one picture; nothing when there is neither. Raises as the page's load
-// would on a bad line. The text is checked and its backgrounds read without building the page:
-// the page's build loads it right after, and a large page loaded here as well cost its opening
-// a second load. Each background's lists are kept to their ends, which tell a list of one.
+// failing that of exactly one picture; nothing when there is neither. A line that does not read
+// is passed over, as the page's load passes over it. The backgrounds are read without building
+// the page: the page's build loads it right after, and a large page loaded here as well cost its
+// opening a second load. Each background's lists are kept to their ends, which tell a list of one.
 std::optional<platform::Rct> single_background_size(const std::string& text) {
     const auto& page = pagedb::database_pagina();
     const int background = page.declared_number("sfondo");

@@ -15,10 +15,17 @@ namespace shell {
 using platform::Window;
 
 // Empties every page-content kind of the page database and reads the page file (a Windows name)
-// into it. A missing or unreadable file, or a bad line, raises RunError; the facts of the lines
-// before a bad line stay. Clearing every content kind first means a repaint never doubles facts.
-// The file is recorded as the one whose page the database holds, also when the read fails.
+// into it, every line that reads: the lines that do not read are recorded to be kept by the
+// page's saves, and the user is told of them once (shell/unread_lines.h). A missing or
+// unreadable file raises RunError. Clearing every content kind first means a repaint never
+// doubles facts. The file is recorded as the one whose page the database holds, also when the
+// read fails.
 void load_page_file(const std::string& page_file);
+
+// Puts the page of `page_file` back into the page database from `bytes`, its file's bytes as
+// last read or written, as load_page_file reads them, with no note: for a save that failed, also
+// when the file cannot be read any more.
+void reload_page_text(const std::string& page_file, std::string bytes);
 
 // The text of `page_file` (platform::read_text) for a page about to be opened for editing.
 // Nothing when the file is over the size of fact files: it is not read, and the user is told in a
@@ -88,7 +95,8 @@ void carica_passo(Window w, const std::string& page_file, LoadingStep step);
 void carica_la_pagina(Window w, const std::string& page_file);
 
 // The page rectangle (0, 0, width, height) of a page file: from a background of exactly one
-// colour, else of exactly one picture, else 640 x 480, as for a file that cannot be read whole.
+// colour, else of exactly one picture, else 640 x 480, as for a file that cannot be read; the
+// lines that do not read are passed over.
 // Nothing when the file does not exist. The page database holds no page content afterwards.
 std::optional<platform::Rct> prendi_larg(const std::string& page_file);
 

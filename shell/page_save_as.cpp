@@ -20,6 +20,7 @@
 #include "shell/page_saving.h"
 #include "shell/save_failure.h"
 #include "shell/services.h"
+#include "shell/unread_lines.h"
 #include "shell/window_teardown.h"
 
 namespace shell {
@@ -92,7 +93,7 @@ bool salva_pagina_come(Window w) {
     remove_working_facts();
     services().se_temporanea(*file);
     try {
-        platform::write_bytes(*file, pagedb::database_to_text(page()));
+        platform::write_bytes(*file, page_text_to_write());
         page_file_rewritten(*file);
     } catch (const pagedb::RunError& error) {
         // The page file keeps its old content (the write replaces it whole or not at all); the

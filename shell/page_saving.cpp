@@ -23,6 +23,7 @@
 #include "shell/save_failure.h"
 #include "shell/services.h"
 #include "shell/text_case.h"
+#include "shell/unread_lines.h"
 #include "shell/window_teardown.h"
 
 namespace shell {
@@ -61,13 +62,12 @@ void restore_page_content(const std::string& file) {
         record_loaded_page("");
         return;
     }
-    pagedb::cancella_tutto_il_contenuto();
     if (!held) {
+        pagedb::cancella_tutto_il_contenuto();
         record_loaded_page(file);
         return;
     }
-    record_loaded_text(file, *held);
-    trap([&] { pagedb::load_text(page(), *held); });
+    reload_page_text(file, *held);
 }
 
 // A save that failed changes nothing: the page and state databases are put back as the edit left
@@ -103,10 +103,10 @@ bool write_page(Window w, const std::string& file, bool only_own) {
         const Istantanea before = senza_ripris(file);
         pagedb::cancella_tutto_bene();
         pagedb::ancora();
-        const std::string text = pagedb::database_to_text(page());
+        const std::string text = page_text_to_write();
         services().se_temporanea(file);
         platform::write_bytes(file, text);
-        record_loaded_text(file, text);
+        record_written_text(file, text);
         if (only_own) pagedb::database_ripristino().remove_all("ripristina");
         push_snapshot(file, before);
     } catch (const pagedb::RunError& error) {

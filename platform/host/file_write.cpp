@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,61 +25,151 @@ std::optional<std::size_t>& pending_fault() {
     return after;
 }
 
+std::function<int(WriteStep)>& step_watcher() {
+    static std::function<int(WriteStep)> watcher;
+    return watcher;
+}
+
+// The system error the test hook gives for `step`, or 0 to run it.
+int injected_fault(WriteStep step) {
+    return step_watcher() ? step_watcher()(step) : 0;
+}
+
+// Runs the system call of `step` (0 on success), or fails it with the test hook's error; true
+// when it succeeded, else errno tells why.
+template <class Call>
+bool step_ran(WriteStep step, Call call) {
+    if (const int fault = injected_fault(step)) {
+        errno = fault;
+        return false;
+    }
+    return call() == 0;
+}
+
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
+
+// A file beside the target under a temporary name of the target's (write_leftovers.h), removed
+// again unless it was renamed to a name of its own.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path_.isEmpty() && !placed_) unlink(encoded(path_).constData());
+    }
+
+    // Makes the file under a fresh temporary name of `target_name` in `folder` by `make`(name),
+    // which gives false with errno set when it failed, EEXIST for a name in use; false when no
+    // name could be had, errno saying why.
+    template <class Make>
+    bool take_name(const QString& folder, const QString& target_name, Make make) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString path = folder + QStringLiteral("/") +
+                                 write_temporary_name(target_name, QRandomGenerator::global()->generate());
+            if (make(encoded(path))) {
+                path_ = path;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    const QString& path() const { return path_; }
+
+    // Renames the file to `name`, replacing a file of that name; false, errno set, when it failed.
+    bool rename_to(const QString& name) {
+        if (rename(encoded(path_).constData(), encoded(name).constData()) != 0) return false;
+        placed_ = true;
+        return true;
+    }
+
+    // rename_to as the write's step `step`, raising when it failed.
+    void place_as(const QString& name, WriteStep step, const char* what) {
+        if (!step_ran(step, [&] { return rename_to(name) ? 0 : -1; })) raise_host_error(errno, true, what, name);
+    }
+
+private:
+    QString path_;
+    bool placed_ = false;
+};
 
 // A new file beside the target that takes the target's name only when it is complete; until then
 // a failure removes it and the target keeps its old content.
 class NewContent {
 public:
     NewContent(const QString& folder, const QString& target_name) {
-        for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-            path_ = folder + QStringLiteral("/") +
-                    write_temporary_name(target_name, QRandomGenerator::global()->generate());
-            fd_ = open(encoded(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
-        }
-        if (fd_ < 0) raise_host_error(errno, true, "cannot create a file in", folder);
+        const bool made = file_.take_name(folder, target_name, [&](const QByteArray& path) {
+            fd_ = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd_ >= 0;
+        });
+        if (!made) raise_host_error(errno, true, "cannot create a file in", folder);
     }
     NewContent(const NewContent&) = delete;
     NewContent& operator=(const NewContent&) = delete;
     ~NewContent() {
         if (fd_ >= 0) close(fd_);
-        if (!placed_) unlink(encoded(path_).constData());
     }
 
-    void write_all(const std::string& bytes) {
+    void write_all(const std::string& bytes, WriteStep step = WriteStep::content) {
+        if (const int fault = injected_fault(step)) raise_host_error(fault, true, "cannot write", file_.path());
         std::size_t limit = bytes.size();
         const std::optional<std::size_t> fault = std::exchange(pending_fault(), std::nullopt);
         if (fault) limit = std::min(*fault, limit);
-        for (std::size_t done = 0; done < limit;) {
-            const ssize_t wrote = ::write(fd_, bytes.data() + done, limit - done);
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote < 0) raise_host_error(errno, true, "cannot write", path_);
-            done += static_cast<std::size_t>(wrote);
+        write_out(bytes.data(), limit);
+        if (fault) raise_error(kErrWriteFault, "write fault on", file_.path());
+    }
+
+    // Writes the whole content of the file `source` (for a copy of it).
+    void copy_from(const QString& source) {
+        if (const int fault = injected_fault(WriteStep::copy)) raise_host_error(fault, true, "cannot copy", source);
+        const int in = open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) raise_host_error(errno, false, "cannot read", source);
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                const int err = errno;
+                close(in);
+                if (got < 0) raise_host_error(err, false, "cannot read", source);
+                return;
+            }
+            try {
+                write_out(buffer, static_cast<std::size_t>(got));
+            } catch (...) {
+                close(in);
+                throw;
+            }
         }
-        if (fault) raise_error(kErrWriteFault, "write fault on", path_);
     }
 
     // Gives the new file the mode of the file it replaces and makes it durable.
     void finish(std::optional<mode_t> mode) {
-        if (mode && fchmod(fd_, *mode) != 0) raise_host_error(errno, true, "cannot set mode of", path_);
-        if (fsync(fd_) != 0) raise_host_error(errno, true, "cannot write", path_);
+        if (const int fault = injected_fault(WriteStep::durable)) raise_host_error(fault, true, "cannot write", file_.path());
+        if (mode && fchmod(fd_, *mode) != 0) raise_host_error(errno, true, "cannot set mode of", file_.path());
+        if (fsync(fd_) != 0) raise_host_error(errno, true, "cannot write", file_.path());
         const int fd = std::exchange(fd_, -1);
-        if (close(fd) != 0) raise_host_error(errno, true, "cannot write", path_);
+        if (close(fd) != 0) raise_host_error(errno, true, "cannot write", file_.path());
     }
 
-    void place_as(const QString& target) {
-        if (rename(encoded(path_).constData(), encoded(target).constData()) != 0)
-            raise_host_error(errno, true, "cannot replace", target);
-        placed_ = true;
-    }
+    TemporaryFile& file() { return file_; }
 
 private:
-    QString path_;
+    void write_out(const char* data, std::size_t size) {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t wrote = ::write(fd_, data + done, size - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote < 0) raise_host_error(errno, true, "cannot write", file_.path());
+            done += static_cast<std::size_t>(wrote);
+        }
+    }
+
+    TemporaryFile file_;
     int fd_ = -1;
-    bool placed_ = false;
 };
 
 // The mode of the existing target, or nothing for a new file. Refuses a folder and a read-only file.
@@ -99,13 +190,42 @@ QString backup_name(const QString& target) {
     return lookup_host(info.absolutePath(), {info.completeBaseName() + QStringLiteral(".BAK")}).path;
 }
 
-// Moves the existing target to `backup`, replacing an older backup.
-void move_to_backup(const QString& target, const QString& backup) {
-    if (unlink(encoded(backup).constData()) != 0 && errno != ENOENT)
-        raise_host_error(errno, true, "cannot replace the backup", backup);
-    if (rename(encoded(target).constData(), encoded(backup).constData()) != 0)
-        raise_host_error(errno, true, "cannot back up", target);
+// The errors of a link that the folder's file system cannot make at all.
+bool links_impossible(int err) {
+    return err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS;
 }
+
+// The old content of the target kept beside it under a temporary name while the new content
+// takes the target's name, and then named as the backup: a second link to the target where the
+// file system takes links, else a copy with the target's mode. The target's name holds the old
+// content or the new one all the while. A failure before it is named removes it.
+class KeptOld {
+public:
+    KeptOld(const QString& target, const QFileInfo& info, mode_t mode) {
+        const QByteArray old = encoded(target);
+        const bool linked = link_.take_name(info.absolutePath(), info.fileName(), [&](const QByteArray& path) {
+            return step_ran(WriteStep::link, [&] { return linkat(AT_FDCWD, old.constData(), AT_FDCWD, path.constData(), 0); });
+        });
+        if (linked) return;
+        if (!links_impossible(errno)) raise_host_error(errno, true, "cannot back up", target);
+        copy_.emplace(info.absolutePath(), info.fileName());
+        copy_->copy_from(target);
+        copy_->finish(mode);
+    }
+
+    // Gives the kept content the backup's name, replacing an older backup.
+    void name_as(const QString& backup) { kept().place_as(backup, WriteStep::backup, "cannot replace the backup"); }
+
+    // Puts the kept content back under the target's name (best effort), after its name was
+    // given to content that is not to stay.
+    void put_back_as(const QString& target) { kept().rename_to(target); }
+
+private:
+    TemporaryFile& kept() { return copy_ ? copy_->file() : link_; }
+
+    TemporaryFile link_;
+    std::optional<NewContent> copy_;
+};
 
 void write_whole_file(const std::string& name, const std::string& bytes, bool backup) {
     const QString target = to_host_path(name);
@@ -120,14 +240,16 @@ void write_whole_file(const std::string& name, const std::string& bytes, bool ba
     content.finish(mode);
     const QString saved = backup && mode ? backup_name(target) : target;
     if (saved == target) {  // no backup wanted, nothing to back up, or a ".BAK" file itself
-        content.place_as(target);
+        content.file().place_as(target, WriteStep::place, "cannot replace");
         return;
     }
-    move_to_backup(target, saved);
+    KeptOld old(target, info, *mode);
+    content.file().place_as(target, WriteStep::place, "cannot replace");
     try {
-        content.place_as(target);
+        old.name_as(saved);
     } catch (...) {
-        rename(encoded(saved).constData(), encoded(target).constData());
+        // A save that fails changes nothing: the old content takes the target's name again.
+        old.put_back_as(target);
         throw;
     }
 }
@@ -136,6 +258,10 @@ void write_whole_file(const std::string& name, const std::string& bytes, bool ba
 
 void fail_next_write_after(std::size_t bytes) {
     pending_fault() = bytes;
+}
+
+void watch_write_steps(std::function<int(WriteStep)> hook) {
+    step_watcher() = std::move(hook);
 }
 
 void write_bytes(const std::string& name, const std::string& bytes, bool backup) {

@@ -3,6 +3,7 @@
 // failure raises pagedb::RunError with a code of host_errors.h; "not found" from the existence
 // test is an answer, not an error.
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -41,8 +42,13 @@ TextFile read_text_file(const std::string& name, std::size_t limit = pagedb::kMa
 // Creates the file or replaces its content with `bytes`, unchanged. The bytes go to a new file in
 // the same folder, which then takes the name in one rename, so a failed write leaves the old
 // content whole. A read-only file (5) and a missing folder (3) are refused before anything is
-// written. With `backup`, an existing file is first moved to the same name with its extension
-// replaced by ".BAK" ("a.pag" to "a.BAK"), an older file of that name being replaced.
+// written. With `backup`, the old content of an existing file is kept under the same name with
+// its extension replaced by ".BAK" ("a.pag" to "a.BAK"), an older file of that name being
+// replaced: it is kept first under a temporary name (a second link to the file, or a copy where
+// the file system takes no links), the new file takes the file's name in one rename, and the
+// kept content then takes the backup's name. The file's name holds the old content or the new
+// one at every moment; a failure at any step leaves the file and its backup as they were, and a
+// write killed part way leaves only temporary files, which remove_write_leftovers removes.
 void write_bytes(const std::string& name, const std::string& bytes, bool backup = false);
 
 // As write_bytes, writing the text as a text file: every line feed becomes CR LF.
@@ -59,6 +65,22 @@ void remove_write_leftovers(const std::string& name);
 // Test hook: the next write stops with a write fault (29) after `bytes` bytes, as a full disk or a
 // failing device would stop it.
 void fail_next_write_after(std::size_t bytes);
+
+// The steps of a whole-file write, in their order; link (or copy) and backup only when a backup
+// is kept.
+enum class WriteStep {
+    content,  // the new content written to its temporary file
+    durable,  // that file given the old file's mode, flushed to the disk and closed
+    link,     // the old file given a second, temporary name
+    copy,     // or, where the file system takes no links, copied to a temporary file
+    place,    // the new content's file renamed over the file
+    backup,   // the old content's temporary name renamed to the backup's name
+};
+
+// Test hook: `hook` runs before each step of every whole-file write, until it is replaced by an
+// empty one. A system error number it gives (not 0) fails the step as the system would fail it
+// with that error; a hook may also end the process there, as a kill would.
+void watch_write_steps(std::function<int(WriteStep)> hook);
 
 // The read-only attribute of an existing file or folder: the owner may not write it.
 bool is_read_only(const std::string& name);

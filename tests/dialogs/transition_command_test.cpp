@@ -63,7 +63,7 @@ TEST_F(TransitionCommandTest, TheGuardDecidesWhetherTheDialogOpens) {
         std::string dialog;  // fields shown, or the note
         const char* forbidden;
     };
-    const std::string text_object = "testo_semplice([testo_sem(\"\",\"\",\"0\",\"Ciao\",0,0,9,9,\"lampeggia\")])\n";
+    const std::string text_object = "testo_semplice([testo_sem(\"\",\"\",\"0\",\"Ciao\",0,0,9,9,\"lampeggia\",$[00],0)])\n";
     const std::string refused = std::string("note: ") + dialogs::kNoteTransizioneProibita;
     const Case cases[] = {
         {"picture in its own sub-window", kPlain + "immagini_assolute([immagine(\"a.bmp\",\"finestra\",\"\",0,0,9,9)])\n",

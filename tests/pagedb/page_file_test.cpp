@@ -122,8 +122,8 @@ TEST_F(PageFileTest, LoadAddsAtTheEndOfEachKindWithoutRemovingAnything) {
 }
 
 // A text scanned without being loaded: each fact as the load reads it, in the text's order, with
-// every list kept to its first element and its last; a bad line raises the load's error; the
-// database is left as it was.
+// every list kept to its first element and its last; a line that does not read is passed over,
+// as the page's load passes over it; the database is left as it was.
 TEST_F(PageFileTest, AScannedTextGivesItsFactsWithEachListKeptToItsEnds) {
     struct Case {
         std::string text, scanned;
@@ -138,31 +138,63 @@ TEST_F(PageFileTest, AScannedTextGivesItsFactsWithEachListKeptToItsEnds) {
         {"sfondo([" + c1 + "," + c2 + "," + c3 + "],[])\r\nricorda_pagine(\"b\")\nsfondo([" + c3 + "," + c1 + "," +
              c2 + "," + c1 + "],[])",
          "sfondo([" + c1 + "," + c3 + "],[])\nricorda_pagine(\"b\")\nsfondo([" + c3 + "," + c1 + "],[])\n"},
-        {"sfondo([" + c1 + "," + c2 + "," + c3 + "],[])\nriga sbagliata", "sfondo([" + c1 + "," + c3 + "],[])\nerror"},
-        {"sfondo([" + c1 + "," + c2 + ",colore(3)],[])", "error"},
+        {"riga sbagliata\nsfondo([" + c1 + "," + c2 + "," + c3 + "],[])\n\nsfondo([" + c1 + "," + c2 + ",colore(3)],[])",
+         "sfondo([" + c1 + "," + c3 + "],[])\n"},
     };
     Database& db = database_pagina();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         db.clear();
-        std::string scanned, scan_error, load_error;
-        try {
-            scan_facts(db, c.text, [&](int number, const Term& fact) {
-                EXPECT_EQ(db.kind(number).name, fact.functor());
-                scanned += term_to_string(fact) + "\n";
-            });
-        } catch (const RunError& e) {
-            scanned += "error";
-            scan_error = std::to_string(e.code()) + e.what();
-        }
+        std::string scanned;
+        std::size_t facts = 0;
+        scan_facts(db, c.text, [&](int number, const Term& fact) {
+            EXPECT_EQ(db.kind(number).name, fact.functor());
+            scanned += term_to_string(fact) + "\n";
+            ++facts;
+        });
         EXPECT_EQ(scanned, c.scanned);
         EXPECT_EQ(database_to_text(db), "");
-        try {
-            load_text(db, c.text);
-        } catch (const RunError& e) {
-            load_error = std::to_string(e.code()) + e.what();
-        }
-        EXPECT_EQ(scan_error, load_error);
+        load_readable_text(db, c.text);
+        EXPECT_EQ(db.count("sfondo") + db.count("ricorda_pagine"), facts);
+    }
+}
+
+// A page with lines that do not read: every other line is loaded, in its place in its kind; the
+// lines that do not read come back in order with their numbers and exact bytes, blank lines
+// passed over silently; the strict load stops at the first of them.
+TEST_F(PageFileTest, EveryLineThatReadsIsLoadedAndTheOthersAreGivenBack) {
+    const std::string background = "sfondo([colore(16777214,0,0,640,480)],[])";
+    const std::string picture = R"(immagini_assolute([immagine("a.bmp","semplice","",10,10,110,90)]))";
+    const std::string text_line = R"(testo_semplice([testo_sem("","","","Ciao",10,200,300,240,"",$[00],0)]))";
+    std::string deep = "disegni(";
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    const struct {
+        const char* name;
+        std::string bad;
+    } cases[] = {
+        {"a number of 20 digits", R"(disegni([oggetto_g("linea","solido",1,0,0,12345678901234567890,10,50,50)]))"},
+        {"2^31", R"(disegni([oggetto_g("linea","solido",1,0,0,2147483648,10,50,50)]))"},
+        {"a line cut short", R"(disegni([oggetto_g("linea","sol)"},
+        {"a term 100,000 deep", deep},
+        {"an argument missing", R"(midi("a.mid"))"},
+        {"an unknown kind", "nuvola(1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database& db = database_pagina();
+        db.clear();
+        const std::string text = background + "\r\n" + picture + "\r\n" + c.bad + "\r\n  \r\n\r\n" + text_line + "\r\n" +
+                                 c.bad + "\r\n";
+        const std::vector<UnreadLine> unread = load_readable_text(db, text);
+        ASSERT_EQ(unread.size(), 2u);
+        EXPECT_EQ(unread[0].number, 3u);
+        EXPECT_EQ(unread[1].number, 7u);
+        EXPECT_TRUE(unread[0].text == c.bad && unread[1].text == c.bad);
+        EXPECT_EQ(database_to_text(db), background + "\r\n" + picture + "\r\n" + text_line + "\r\n");
+
+        db.clear();
+        EXPECT_THROW(load_text(db, text), RunError);
+        EXPECT_EQ(database_to_text(db), background + "\r\n" + picture + "\r\n");
     }
 }
 

@@ -3,7 +3,10 @@
 #include "tests/platform/host_fixture.h"
 
 #include <QDir>
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,6 +188,90 @@ TEST_F(HostFiles, BackupKeepsThePreviousContent) {
     platform::write_text("altra.lst", "prima", /*backup=*/true);
     platform::write_text("altra.lst", "seconda");
     EXPECT_EQ(folder_entries("c/Corsi"), (QStringList{"altra.lst", "pagina.bak", "pagina.pag"}));
+}
+
+// The steps of a write of "pagina.pag" that keeps its backup, as the step hook sees them; where
+// `no_links`, every link fails as on a file system that takes none. From step `at` on (counted
+// from 0), `fault` runs before each step and its error fails it.
+struct StepWatch {
+    explicit StepWatch(bool no_links_, int at_ = -1, std::function<int()> fault_ = {})
+        : no_links(no_links_), at(at_), fault(std::move(fault_)) {}
+
+    bool no_links;
+    int at;
+    std::function<int()> fault;
+    std::vector<platform::WriteStep> seen;
+
+    int operator()(platform::WriteStep step) {
+        if (no_links && step == platform::WriteStep::link) return EPERM;
+        seen.push_back(step);
+        return static_cast<int>(seen.size()) - 1 == at ? fault() : 0;
+    }
+};
+
+// A save that keeps a backup, faulted or killed before each of its steps in turn, with links and
+// where the file system takes none: the page's name holds the old page or the new one, whole,
+// every time. A fault changes nothing at all; a kill leaves only temporary files, which the next
+// open removes.
+TEST_F(HostFiles, ABackupSaveFaultedOrKilledAtAnyStepLeavesThePageWhole) {
+    using platform::WriteStep;
+    const auto start = [this] {
+        for (const QString& name : folder_entries("c/Corsi")) QFile::remove(host("c/Corsi/" + name));
+        make_file("c/Corsi/pagina.pag", "vecchia");
+        make_file("c/Corsi/pagina.bak", "vecchissima");
+    };
+    const auto save = [](StepWatch& watch) {
+        platform::watch_write_steps([&watch](WriteStep step) { return watch(step); });
+        struct Unwatch {
+            ~Unwatch() { platform::watch_write_steps(nullptr); }
+        } unwatch;
+        platform::write_text("pagina.pag", "nuova", /*backup=*/true);
+    };
+    const QStringList page_and_backup{"pagina.bak", "pagina.pag"};
+    const struct {
+        bool no_links;
+        std::vector<WriteStep> steps;
+    } cases[] = {
+        {false, {WriteStep::content, WriteStep::durable, WriteStep::link, WriteStep::place, WriteStep::backup}},
+        {true, {WriteStep::content, WriteStep::durable, WriteStep::copy, WriteStep::durable, WriteStep::place,
+                WriteStep::backup}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.no_links ? "no links" : "links");
+        start();
+        StepWatch whole{c.no_links};
+        save(whole);
+        EXPECT_EQ(whole.seen, c.steps);
+        EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "nuova");
+        EXPECT_EQ(bytes_of("c/Corsi/pagina.bak"), "vecchia");
+        EXPECT_EQ(folder_entries("c/Corsi"), page_and_backup);
+        for (int at = 0; at < static_cast<int>(c.steps.size()); ++at) {
+            SCOPED_TRACE("before step " + std::to_string(at));
+            start();
+            StepWatch faulted{c.no_links, at, [] { return EIO; }};
+            EXPECT_EQ(error_code([&] { save(faulted); }), 29);
+            EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "vecchia");
+            EXPECT_EQ(bytes_of("c/Corsi/pagina.bak"), "vecchissima");
+            EXPECT_EQ(folder_entries("c/Corsi"), page_and_backup);
+
+            start();
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                StepWatch killed{c.no_links, at, [] { return raise(SIGKILL); }};
+                save(killed);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            const bool placed = c.steps[static_cast<std::size_t>(at)] == WriteStep::backup;
+            EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), placed ? "nuova" : "vecchia");
+            EXPECT_EQ(bytes_of("c/Corsi/pagina.bak"), "vecchissima");
+            platform::remove_write_leftovers("C:\\Corsi\\pagina.pag");
+            EXPECT_EQ(folder_entries("c/Corsi"), page_and_backup);
+        }
+    }
 }
 
 TEST_F(HostFiles, DeletesFiles) {

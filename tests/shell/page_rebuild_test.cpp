@@ -236,17 +236,24 @@ TEST_F(PageRebuild, PageFileOverTheSizeLimitIsRefusedUnreadAndNamedOnce) {
               "Il file della pagina grande.pag \xE8 pi\xF9 grande di 16 MB: la pagina non viene mostrata");
 }
 
-TEST_F(PageRebuild, BadLineKeepsTheFactsBeforeIt) {
+// A line that does not read is passed over: the page is built from every other line, its
+// background included, and the user is told once, however often the page is built.
+TEST_F(PageRebuild, ALineThatDoesNotReadIsPassedOverAndToldOnce) {
     write_page("p.pag", {R"(sfondo([colore(7,0,0,8,6)],[]))", R"(bottoni([bottone(1,"a","b","c","d",1,2,3,4)]))",
-                         "questa non è una riga", R"(suoni([suono("a.wav","",0,0)]))"});
+                         "questa non \xE8 una riga", R"(suoni([suono("a.wav","",0,0)]))"});
     const platform::Window w = window();
-    EXPECT_FALSE(shell::carica_il_file("p.pag"));
+    modals->push(platform::answer_button(0));
+    EXPECT_TRUE(shell::carica_il_file("p.pag"));
     shell::carica_la_pagina(w, "p.pag");
+    platform::flush_events();
     const auto names = recorder.names();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "crea_sfondo_colori"), 0) << "no background after a failed load";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "crea_sfondo_colori"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "disegna_i_pulsanti_bottone"), 1);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "crea_suono"), 0);
-    EXPECT_FALSE(pagedb::database_stato().contains(Pattern::any("sfondo_f")));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "crea_suono"), 1);
+    EXPECT_TRUE(pagedb::database_stato().contains(Pattern::any("sfondo_f")));
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_NE(modals->log()[0].text.find("la riga 3: \xABquesta non \xE8 una riga\xBB"), std::string::npos)
+        << modals->log()[0].text;
 }
 
 // Every load starts from no page content, so rebuilding again and again leaves exactly the
@@ -314,8 +321,8 @@ TEST_F(PageRebuild, PageSizeFromASingleBackground) {
           R"(sfondo([],[immagine("a.bmp","","",0,0,500,400)]))"},
          {0, 0, 500, 400}},
         {{"riga sbagliata"}, {0, 0, 640, 480}},
-        // A file that does not load whole has no size of its own, whatever it read before.
-        {{R"(sfondo([colore(16777214,0,0,800,600)],[]))", "riga sbagliata"}, {0, 0, 640, 480}},
+        // A line that does not read is passed over, as the page's load passes over it.
+        {{"riga sbagliata", R"(sfondo([colore(16777214,0,0,800,600)],[]))", "riga sbagliata"}, {0, 0, 800, 600}},
     };
     for (const Case& c : cases) {
         write_page("p.pag", c.lines);

@@ -433,6 +433,56 @@ TEST_F(PageSaving, SnapshotIsTheFilesExactBytes) {
     }
 }
 
+// A page with two lines that do not read (a drawing whose rectangle holds a number of 20 digits,
+// and a line with a control byte): the page shows the lines that read, the author is told once
+// which line did not read, and every save writes those lines back byte for byte after the page's
+// facts: an edit's save, the same save tried again after it failed, and "Salva pagina come".
+TEST_F(PageSaving, LinesThatDoNotReadAreToldOnceAndKeptByEverySave) {
+    const std::string drawing = R"(disegni([oggetto_g("linea","solido",1,0,0,12345678901234567890,10,50,50)]))";
+    const std::string odd = "midi(\"b\x01.mid\"";
+    make_file("c/Corsi/a.pag", QByteArray::fromStdString(kBackground + "\r\n" + drawing + "\r\nmidi(\"a.mid\",\"\")\r\n" +
+                                                          odd + "\r\n"));
+    script({platform::answer_button(0)});
+    open_page(kFileA, "");
+    platform::flush_events();
+    EXPECT_EQ(first_string(pagedb::database_pagina(), "midi"), "\"a.mid\"");
+    EXPECT_EQ(pagedb::database_stato().count("sfondo_f"), 1u) << "the background is drawn";
+    ASSERT_EQ(modals->log().size(), 1u);
+    EXPECT_EQ(modals->log()[0].text,
+              "Nella pagina " + platform::to_cp1252(host("c/Corsi/a.pag")) +
+                  " non si possono leggere 2 righe; la prima \xE8 la riga 2: \xAB"
+                  "disegni([oggetto_g(\"linea\",\"solido\",1,0,...\xBB.\n"
+                  "La pagina mostra le altre righe; quelle che non si leggono restano nel file e ogni salvataggio le "
+                  "conserva in fondo.");
+
+    const auto saved_with = [&](const char* music) {
+        return QByteArray::fromStdString(kBackground + "\r\nmidi(\"" + music + "\",\"\")\r\n" + drawing + "\r\n" + odd +
+                                         "\r\n");
+    };
+    edit_music("uno.mid");
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    EXPECT_EQ(raw("a.pag"), saved_with("uno.mid"));
+    platform::win_Invalidate(page);
+    platform::flush_events();
+
+    script({platform::answer_button(0)});
+    platform::fail_next_write_after(20);
+    edit_music("persa.mid");
+    EXPECT_FALSE(shell::bubba(page, "", defaults()));
+    edit_music("due.mid");
+    ASSERT_TRUE(shell::bubba(page, "", defaults()));
+    EXPECT_EQ(raw("a.pag"), saved_with("due.mid"));
+
+    // The copy is another file that does not read whole: its page, shown now, is told of once.
+    script({platform::answer_text("C:\\Corsi\\copia.pag"), platform::answer_button(0)});
+    command(10603);
+    EXPECT_EQ(raw("copia.pag"), saved_with("due.mid"));
+    platform::flush_events();
+    platform::win_Invalidate(page);
+    platform::flush_events();
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Note", "Note", "Salva la pagina", "Note"}));
+}
+
 TEST(PageSavingStrings, InvertistringaReversesCharacters) {
     EXPECT_EQ(shell::invertistringa1(""), "");
     EXPECT_EQ(shell::invertistringa1("pag9"), "9gap");

@@ -21,7 +21,9 @@ TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
     write_page("rotta.pag", {"sfondo([colore(16777214,0,0,200,150)],[])", "rotto("});
     write_page("rotta_dopo.pag", {"animazione_sfondo(2012,30,8)", "rotto("});
     page("nel_testo.pag", 16777214, {R"(immagini_assolute([immagine("animazione_sfondo.bmp","semplice","",1,2,3,4)]))"});
-    // The file is read into the page database only when its text names a transition.
+    // The file is read into the page database only when its text names a transition; a line that
+    // does not read is passed over, and the reader is told of it once.
+    modals->push(platform::answer_button(0));
     struct Case {
         const char* file;
         std::optional<int> effect;
@@ -29,7 +31,7 @@ TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
     };
     for (const Case& c : {Case{"dissolvenza.pag", 2012, true}, Case{"nessuna.pag", 1000, true},
                           Case{"senza.pag", std::nullopt, false}, Case{"manca.pag", std::nullopt, true},
-                          Case{"rotta.pag", std::nullopt, false}, Case{"rotta_dopo.pag", std::nullopt, true},
+                          Case{"rotta.pag", std::nullopt, false}, Case{"rotta_dopo.pag", 2012, true},
                           Case{"nel_testo.pag", std::nullopt, true}}) {
         SCOPED_TRACE(c.file);
         pagedb::database_pagina().remove_all("animazione_sfondo");
@@ -38,6 +40,8 @@ TEST_F(PageChecksTest, TheTransitionComesFromThePageDatabaseElseFromTheFile) {
         EXPECT_EQ(t ? std::optional<int>(t->effect) : std::nullopt, c.effect);
         EXPECT_EQ(shell::loaded_page().value_or("").empty(), !c.read);
     }
+    platform::flush_events();
+    EXPECT_EQ(notes().size(), 1u);
     // A transition already in the page database is taken without reading the file.
     pagedb::load_text(pagedb::database_pagina(), "animazione_sfondo(2007,20,4)\n");
     const auto held = zureduv::consulta_bene("C:\\Corsi\\nessuna.pag");
