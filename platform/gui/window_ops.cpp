@@ -143,8 +143,10 @@ void win_BringToTop(Window w) {
     WinRec& rec = win_rec(w);
     if (!rec.frame) return;
     raise_frame(rec.frame);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
+        keep_on_top(sub->parentWidget());
+    }
     refresh_menu_bar();
 }
 

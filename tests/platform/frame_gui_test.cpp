@@ -342,6 +342,7 @@ TEST_F(FrameTest, ToolWindowsStayInFrontOfThePagesAndAPressRaisesTheOnePressed) 
     win_BringToTop(page);
     flush_events();
     EXPECT_TRUE(tools_in_front()) << "the page brought to the top";
+    EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "the page brought to the top";
     press(win_rec(page).canvas, {150, 320});
     ASSERT_TRUE(made_by_press);
     EXPECT_EQ(in_front({70, 250}), win_rec(made_by_press).frame.data()) << "the window the press made";
