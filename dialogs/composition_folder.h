@@ -1,7 +1,8 @@
 #pragma once
 // The folder the lesson and exercise wizards write their pages to (`nuova_dir`, with its closing
 // backslash). A wizard starts on the folder the author works in (the open page's folder, else the
-// folder the program was started in); "Cambia DIR" chooses another. The program folder, whose
+// folder of the page opened last, else the folder the program was started in); "Cambia DIR",
+// starting there, chooses another. The program folder, whose
 // templates and pictures the wizards read, is never written. The current folder is left alone
 // until the pages are written, so a cancelled wizard leaves it as it found it.
 #include <string>

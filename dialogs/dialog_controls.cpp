@@ -38,8 +38,12 @@ bool cartella_esistente(const std::string& folder) {
 }  // namespace
 
 std::string cartella_del_campo(platform::Window dialog, int id) {
+    return cartella_del_campo(dialog, id, shell::cartella_pagina_aperta());
+}
+
+std::string cartella_del_campo(platform::Window dialog, int id, const std::string& otherwise) {
     const std::string folder = shell::folder_part(platform::ctl_GetText(dialog, id));
-    return cartella_esistente(folder) ? folder : shell::cartella_pagina_aperta();
+    return cartella_esistente(folder) ? folder : otherwise;
 }
 
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,

@@ -21,8 +21,10 @@ bool is_control(const platform::Event& e, int id);
 void mostra(platform::Window dialog, int id, bool shown = true);
 
 // Where a file or folder dialog opened for field `id` of the dialog starts: the folder of the
-// name the field holds when that folder exists, else the folder of the open page.
+// name the field holds when that folder exists, else `otherwise`, by default the folder of the
+// open page.
 std::string cartella_del_campo(platform::Window dialog, int id);
+std::string cartella_del_campo(platform::Window dialog, int id, const std::string& otherwise);
 
 // The file the author chooses with the file dialog (mask, one filter, title, flags), which starts
 // in `start` (a folder, the current folder when empty); nothing when the dialog is cancelled or

@@ -47,7 +47,7 @@ void metti_disabled(Window dialog, const std::string& layout) {
 
 bool suono(Window dialog) {
     if (const auto chosen = file_scelto(kMaschera, "Suoni digitali", "Carica il suono", 2, false,
-                                        cartella_del_campo(dialog, kLezSuono)))
+                                        cartella_del_campo(dialog, kLezSuono, cartella_composizione())))
         platform::ctl_SetText(dialog, kLezSuono, *chosen);
     return true;
 }

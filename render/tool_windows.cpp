@@ -186,8 +186,10 @@ platform::Handler win_tool_oggetti_eh() {
     return h;
 }
 
+// Both tool windows stay on top: the page they draw on never covers them while they are open.
 Window win_tool_disegni_Create(Window parent) {
-    return make_tool(kDrawingTools, parent, 70, {platform::wsf_TitleBar, platform::wsf_Close}, win_tool_disegni_eh());
+    return make_tool(kDrawingTools, parent, 70, {platform::wsf_TitleBar, platform::wsf_Close, platform::wsf_TopMost},
+                     win_tool_disegni_eh());
 }
 
 Window win_tool_diagrammi_Create(Window parent) {

@@ -232,6 +232,11 @@ std::string cartella_pagina_aperta() {
 std::string cartella_di_lavoro() {
     const std::string page = cartella_finestra_principale();
     if (!page.empty()) return page;
+    // The records of the main page windows stay when they close, the newest first.
+    if (const auto last = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"))) {
+        const std::string folder = folder_part(last->args()[1].as_string());
+        if (!folder.empty()) return folder;
+    }
     const std::string start = platform::start_folder();
     return start.back() == '\\' ? start : start + "\\";
 }

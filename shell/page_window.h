@@ -31,8 +31,9 @@ std::string cartella_finestra_principale();
 std::string cartella_pagina_aperta();
 
 // The folder the author works in, with its closing backslash: the folder of the page the main
-// page window shows, else the folder the program was started in. The pages a wizard composes
-// go there unless the author chooses another folder.
+// page window shows; with no page open, the folder of the page a main page window opened last;
+// else (no page opened yet) the folder the program was started in. The pages a wizard composes
+// go there unless the author chooses another folder, and its choosers start there.
 std::string cartella_di_lavoro();
 
 // The handler of every page window.

@@ -20,6 +20,7 @@
 #include "platform/gui/raise_on_press.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
+#include "platform/gui/window_stacking.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 #include "platform/http/http_client.h"
@@ -166,7 +167,10 @@ Window task_Create(const StyleFlags& flags, Handler handler, int menu_id, const 
     task.frame = main;
     task.canvas = area->viewport();
     watch_frame(task);
-    QObject::connect(area, &QMdiArea::subWindowActivated, [] { refresh_menu_bar(); });
+    QObject::connect(area, &QMdiArea::subWindowActivated, [area] {
+        keep_on_top(area->viewport());
+        refresh_menu_bar();
+    });
     task.surface.resize(area->viewport()->size());
     accel_AttachToTaskWindow();
     if (menu_id) menu_Set(w, menu_id);

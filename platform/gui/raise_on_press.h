@@ -1,10 +1,9 @@
 #pragma once
 // A press of the mouse anywhere in a document window or a captioned child window (its caption,
 // its client area, a button of its toolbars) brings it in front of the windows beside it, as the
-// window system does; a document window comes also in front of one that stays on top, or the
-// diagram tools, which stay on top, would keep covering the drawing tools however often these
-// were clicked. A window that stays on top comes back in front when another window is activated
-// without a press. Internal to the layer.
+// window system does, except those that stay on top when it does not (window_stacking.h): a press
+// on a tool window brings it in front of the other tool windows, a press on a page (drawing on
+// it) leaves every tool window in front of the page. Internal to the layer.
 
 namespace platform {
 

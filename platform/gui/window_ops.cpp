@@ -16,6 +16,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_registry.h"
+#include "platform/gui/window_stacking.h"
 #include "platform/host/shown_names.h"
 
 #include <algorithm>
@@ -141,9 +142,11 @@ std::vector<Pnt> win_MapPoints(Window from, Window to, const std::vector<Pnt>& p
 void win_BringToTop(Window w) {
     WinRec& rec = win_rec(w);
     if (!rec.frame) return;
-    rec.frame->raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea())
+    raise_frame(rec.frame);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(rec.frame.data()); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
+        keep_on_top(sub->parentWidget());
+    }
     refresh_menu_bar();
 }
 

@@ -100,22 +100,25 @@ protected:
     std::string asked_from;
 };
 
-// A page of C:\Corsi\Lezioni is open and a picture was last chosen from C:\Corsi\immagini: the
-// pages go beside the open page; with no page open, into the folder the program was started in;
-// "Cambia DIR" starts in that folder and sends them to the one chosen. The program folder
-// (C:\Corsi) gets nothing.
+// A page of C:\Corsi\Lezioni is open, or was open and is closed, and a picture was last chosen
+// from C:\Corsi\immagini: the pages go beside that page; with no page opened yet, into the folder
+// the program was started in; "Cambia DIR" starts in that folder and sends them to the one chosen.
+// The program folder (C:\Corsi) gets nothing.
 TEST_F(CompositionFolder, PagesGoWhereTheAuthorWorksOrWhereCambiaDirSends) {
+    enum class Page { none, open, closed };
     struct Case {
         const char* name;
-        bool page_open;
+        Page page;
         const char* chosen;       // the answer to "Cambia DIR", or empty
         const char* work_folder;  // where "Cambia DIR" starts
         const char* written;      // the folder of the pages
     };
     const Case cases[] = {
-        {"page open", true, "", "C:\\Corsi\\Lezioni\\", "C:\\Corsi\\Lezioni\\"},
-        {"no page: the start folder", false, "", "C:\\Avvio\\", "C:\\Avvio\\"},
-        {"Cambia DIR", true, "C:\\Altrove", "C:\\Corsi\\Lezioni\\", "C:\\Altrove\\"},
+        {"page open", Page::open, "", "C:\\Corsi\\Lezioni\\", "C:\\Corsi\\Lezioni\\"},
+        {"no page yet: the start folder", Page::none, "", "C:\\Avvio\\", "C:\\Avvio\\"},
+        {"page closed: its folder", Page::closed, "", "C:\\Corsi\\Lezioni\\", "C:\\Corsi\\Lezioni\\"},
+        {"Cambia DIR", Page::open, "C:\\Altrove", "C:\\Corsi\\Lezioni\\", "C:\\Altrove\\"},
+        {"Cambia DIR, page closed", Page::closed, "C:\\Altrove", "C:\\Corsi\\Lezioni\\", "C:\\Altrove\\"},
     };
     for (const Wizard& w : kWizards) {
         for (const Case& c : cases) {
@@ -123,10 +126,11 @@ TEST_F(CompositionFolder, PagesGoWhereTheAuthorWorksOrWhereCambiaDirSends) {
             fresh_case();
             empty_folders();
             QDir::setCurrent(host("c/Avvio"));
-            if (c.page_open) {
+            if (c.page != Page::none) {
                 make_file("c/Corsi/Lezioni/aperta.pag", QByteArray::fromStdString(kBackground));
                 open_page("C:\\Corsi\\Lezioni\\aperta.pag", "");
             }
+            if (c.page == Page::closed) platform::win_Destroy(page);
             platform::set_current_folder("C:\\Corsi\\immagini");  // as a chosen picture leaves it
             const auto before = program_folder_pages();
             asked_from.clear();
@@ -160,5 +164,37 @@ TEST_F(CompositionFolder, ACancelledWizardLeavesTheCurrentFolderAsItFoundIt) {
             EXPECT_EQ(platform::current_folder(), "C:\\Corsi\\immagini");
             EXPECT_FALSE(platform::file_exists(std::string("C:\\Altrove\\") + w.first_page));
         }
+    }
+}
+
+// The lesson wizard's sound chooser starts in the folder of the page, open or closed since, not
+// where a picture of another folder left the current folder.
+TEST_F(CompositionFolder, TheLessonsSoundChooserStartsInThePagesFolder) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "page closed" : "page open");
+        fresh_case();
+        empty_folders();
+        make_file("c/Corsi/Lezioni/aperta.pag", QByteArray::fromStdString(kBackground));
+        open_page("C:\\Corsi\\Lezioni\\aperta.pag", "");
+        if (closed) platform::win_Destroy(page);
+        platform::set_current_folder("C:\\Corsi\\immagini");
+        std::string asked;
+        // A layout whose dialog offers the sound's chooser.
+        for (const dialogs::Zona& z : dialogs::pnt_rct())
+            if (z.name == "Immagine e Testo")
+                shell::set_single(pagedb::database_stato(),
+                                  Term::compound("selezionato_per_custom_5", {render::rct_term(z.rect), Term::string(z.name)}));
+        modals->push(on_dialog([](Window picker) { platform::ctl_Click(picker, 1); }));
+        modals->push(on_dialog([](Window d) {
+            platform::ctl_Click(d, dialogs::kLezSuonoBtn);
+            platform::ctl_Click(d, 2);
+        }));
+        modals->push([&](const platform::ModalRequest& r) {
+            asked = r.initial;
+            return platform::answer_cancel();
+        });
+        dialogs::dlg_lezione_Create(task);
+        platform::flush_events();
+        EXPECT_EQ(asked, "C:\\Corsi\\Lezioni\\");
     }
 }

@@ -2,7 +2,8 @@
 // every text fits its control, no two controls overlap unless their template rectangles do (a
 // closed drop-down list one line high), every control lies inside its dialog, no shown control
 // crosses the title or a line of a group box as drawn, the layout picture shows whole in its
-// picture control and every icon control shows its icon.
+// picture control and every icon control shows its icon; every entry that a dialog puts into a
+// drop-down list shows whole in the list's closed box.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -19,16 +21,44 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "dialogs/animated_button_dialog.h"
+#include "dialogs/animation_builder.h"
 #include "dialogs/bitmap_preview.h"
+#include "dialogs/button_automation_dialogs.h"
+#include "dialogs/button_dialog.h"
 #include "dialogs/colour_swatches.h"
+#include "dialogs/drawing_defaults_dialog.h"
+#include "dialogs/hotspot_dialog.h"
+#include "dialogs/image_dialog.h"
 #include "dialogs/layout_picker.h"
+#include "dialogs/lesson_dialog.h"
+#include "dialogs/link_dialog.h"
+#include "dialogs/mark_dialogs.h"
+#include "dialogs/page_control_dialog.h"
+#include "dialogs/page_copies_dialog.h"
 #include "dialogs/picture_preview.h"
+#include "dialogs/rich_text_dialog.h"
+#include "dialogs/setup_dialogs.h"
+#include "dialogs/shape_dialog.h"
 #include "dialogs/shape_preview.h"
+#include "dialogs/slide_show_dialog.h"
+#include "dialogs/stream_dialogs.h"
+#include "dialogs/text_details_dialog.h"
+#include "dialogs/text_style_dialog.h"
+#include "dialogs/tree_dialog.h"
+#include "dialogs/video_dialog.h"
 #include "dialogs/video_marking_dialog.h"
+#include "editing/selection_state.h"
 #include "pagedb/term.h"
+#include "platform/gui/window.h"
+#include "shell/error_sink.h"
+#include "shell/task_window.h"
 #include "platform/gui/resources.h"
 #include "platform/gui/window_registry.h"
 #include "resources/dialogs.h"
@@ -268,6 +298,123 @@ TEST_F(DialogTemplates, NoShownControlCrossesTheLinesOfAGroupBox) {
         platform::win_Destroy(dialog);
     }
     EXPECT_GT(boxes, 0);
+}
+
+// The room a drop-down list gives the entry it shows closed: its edit field as the style lays it
+// out, less the pixel kept free at either side; an editable list's edit line less its margins.
+int entry_room(QComboBox* combo) {
+    if (QLineEdit* line = combo->lineEdit()) {
+        const QMargins m = line->textMargins();
+        return line->contentsRect().width() - m.left() - m.right() - 4;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+}
+
+// The entries of a drop-down list that its closed box cuts, each with the room it needs and has.
+std::vector<std::string> cut_entries(QComboBox* combo) {
+    const QFontMetrics metrics(combo->font());
+    const int room = entry_room(combo);
+    std::vector<std::string> cut;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int width = metrics.horizontalAdvance(combo->itemText(i));
+        if (width > room)
+            cut.push_back("\"" + combo->itemText(i).toStdString() + "\" needs " + std::to_string(width) + ", has " +
+                          std::to_string(room));
+    }
+    return cut;
+}
+
+// The titles of the templates that hold a drop-down list.
+std::set<std::string> titles_with_lists() {
+    std::set<std::string> titles;
+    for (const DialogResource& d : resources::all_dialog_resources())
+        for (const DialogControl& c : d.controls)
+            if (c.kind == DialogControl::Kind::DropDownList || c.kind == DialogControl::Kind::SortedDropDownList ||
+                c.kind == DialogControl::Kind::DropDown)
+                titles.insert(d.title);
+    return titles;
+}
+
+// Looks at every dialog as its opener fills it: the drop-down entries its lists cut are kept by
+// the dialog's title, and the dialog is closed.
+class ListEntries : public platform::ModalProvider {
+public:
+    platform::ModalAnswer run(const platform::ModalRequest& r) override {
+        if (r.kind == platform::ModalKind::dialog) look_at(r.dialog);
+        return platform::answer_cancel();
+    }
+    void look_at(Window dialog) {
+        const std::string title = platform::win_GetText(dialog);
+        auto& cut = seen[title];
+        for (Window c : platform::win_children(dialog))
+            if (auto* combo = qobject_cast<QComboBox*>(widget_of(c)))
+                for (const std::string& entry : cut_entries(combo))
+                    cut.push_back("control " + std::to_string(platform::win_rec(c).ctl_id) + ": " + entry);
+        if (platform::win_Exists(dialog)) platform::win_Destroy(dialog);
+    }
+    std::map<std::string, std::vector<std::string>> seen;
+};
+
+// Every entry that each dialog puts into its drop-down lists shows whole in the list's closed box:
+// every template that holds a drop-down list is opened by its own opener, as the program opens it.
+TEST_F(DialogTemplates, EveryDropDownEntryShowsWholeInItsClosedList) {
+    open_text(kBackground);
+    shell::set_task_defaults();
+    set_mode("voduru");
+    for (const char* list : {"gradiente.lst", "lista_movimento_testo.lst", "listacompleta.lst", "forme.lst"}) copy_template(list);
+    auto entries = std::make_shared<ListEntries>();
+    platform::set_modal_provider(entries);
+    editing::set_rct_fact(pagedb::database_pagina(), "rettangolo_per_voduru", {40, 30, 200, 150});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("avi_condizione", "nuovo"));
+    shell::set_single(pagedb::database_stato(), shell::str_fact("allineamento", "0x0000 0x0000 2 2 8421504 16777215 0"));
+    const Window task = platform::vpi_GetTaskWin();
+    const std::vector<std::function<void()>> openers = {
+        [&] { dialogs::dlg_animazioni_Create(page); },
+        [&] { dialogs::dlg_pulsanti_animati_Create(page, "", "", "auto", "100"); },
+        [&] { dialogs::dlg_frase_Create(page); },
+        [&] { dialogs::dlg_automposizione_lezione_Create(task, "Immagine e Suono"); },
+        [&] { dialogs::dlg_coordinate_Create(page, "", ""); },
+        [&] { dialogs::dlg_specifiche_controlli_Create(page, "bottone", "", "", {}); },
+        [&] { dialogs::dlg_file_rtf_Create(page, "", "", "no", "no"); },
+        [&] { dialogs::dlg_immagini1_Create(page, "", "stira", "1000 1 1"); },
+        [&] {
+            dialogs::dlg_immagini_Create(page, "", "", "",
+                                         {"0", "0", "0", "0", "niente", "nessuna", "mano", "", "", "niente", "nessuna", "mano",
+                                          "", "", "inset", "nessuna", "mano", "", "", "niente", "nessuna", "freccia", "", ""});
+        },
+        [&] { dialogs::dlg_robot_Create(page); },
+        [&] { dialogs::dlg_link_Create(page); },
+        [&] { dialogs::dlg_gradient_Create(page); },
+        [&] { dialogs::dlg_transizione_Create(page, "2000", "1", "1"); },
+        [&] { dialogs::dlg_visualizza_le_immagini_di_una_cartella_Create(page); },
+        [&] { dialogs::dlg_stream_di_pagine_Create(page); },
+        [&] { dialogs::dlg_automazione_pulsanti_Create(page); },
+        [&] { dialogs::dlg_forme_Create(page); },
+        [&] { dialogs::dlg_configura_font_Create(page); },
+        [&] { dialogs::dlg_setup_disegni_Create(page); },
+        [&] { dialogs::dlg_specifiche_testo_Create(page, "", "", ""); },
+        [&] { dialogs::dlg_video_Create(page, "", "", "down"); },
+        [&] { dialogs::dlg_albero_Create(page, "", "alto", "8"); },
+    };
+    for (const auto& open_it : openers) {
+        shell::trap(open_it);
+        for (Window parent : {page, task})
+            for (Window w : platform::win_children(parent))
+                if (platform::win_Exists(w) && platform::win_GetType(w) == platform::w_ModelessDialog) entries->look_at(w);
+        platform::flush_events();
+    }
+    for (const std::string& title : titles_with_lists()) {
+        SCOPED_TRACE(title);
+        const auto it = entries->seen.find(title);
+        if (it == entries->seen.end()) {
+            ADD_FAILURE() << "not opened";
+            continue;
+        }
+        EXPECT_EQ(it->second, std::vector<std::string>{});
+    }
 }
 
 // Every icon control shows its icon resource, whole, and the layout picker's picture control is as

@@ -303,22 +303,25 @@ TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
     EXPECT_TRUE(toolbar_List(task).empty());
 }
 
-// A press raises the document window it lands in, also over one that stays on top (the diagram
-// tools over the drawing tools): in its client area, in a child window of it, on its caption. A
-// window that the press's own handler makes stays in front of the pressed one.
-TEST_F(FrameTest, APressRaisesItsDocumentWindowAlsoOverOneThatStaysOnTop) {
+// Tool windows (document windows that stay on top) stand in front of page windows: a press on a
+// tool window, in its client area, in a child window of it or on its caption, brings it in front
+// of the other tool window; a press on the page (drawing on it), the page brought to the top, and
+// a tool window closed (the page then active) leave the open tool windows in front of the page.
+// A window that a press on the page makes stays in front of the page.
+TEST_F(FrameTest, ToolWindowsStayInFrontOfThePagesAndAPressRaisesTheOnePressed) {
     win_Move(task, {0, 0, 640, 480});
     Window made_by_press;
-    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 154, 355}, "", 0, task, {wsf_TitleBar, wsf_Close},
-                                            Handler([&](Window, const Event& e) {
-                                                if (e.kind != e_mousedown || e.point.y < 200) return false;
-                                                made_by_press = make(win_Create(w_TopLevel, {60, 200, 200, 300}, "",
-                                                                                0, task, {wsf_TitleBar}, Handler()));
-                                                return true;
-                                            })));
+    const Window page = make(win_Create(w_TopLevel, {0, 0, 400, 400}, "pagina", 0, task, {3, 9, 4, 17},
+                                        Handler([&](Window, const Event& e) {
+                                            if (e.kind != e_mousedown || e.point.y < 300) return false;
+                                            made_by_press = make(win_Create(w_TopLevel, {60, 200, 200, 300}, "",
+                                                                            0, task, {wsf_TitleBar}, Handler()));
+                                            return true;
+                                        })));
+    const StyleFlags tool{wsf_TitleBar, wsf_Close, wsf_TopMost};
+    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 154, 355}, "", 0, task, tool, Handler()));
     const Window inside = win_Create(w_Child, {5, 5, 40, 40}, "", 0, drawings, {}, Handler());
-    const Window diagrams =
-        make(win_Create(w_TopLevel, {80, 25, 134, 355}, "", 0, task, {wsf_TitleBar, wsf_Close, wsf_TopMost}, Handler()));
+    const Window diagrams = make(win_Create(w_TopLevel, {80, 25, 134, 355}, "", 0, task, tool, Handler()));
     flush_events();
     // The document window that shows at a point of the document area.
     const auto in_front = [&](QPoint at) -> QWidget* {
@@ -344,9 +347,32 @@ TEST_F(FrameTest, APressRaisesItsDocumentWindowAlsoOverOneThatStaysOnTop) {
     press(win_rec(inside).canvas, {10, 10});
     EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "a press in a child window";
 
-    press(win_rec(drawings).canvas, {20, 250});
+    // Points that one tool window covers and the other does not.
+    const QPoint drawings_only(145, 100), diagrams_only(90, 100);
+    const auto tools_in_front = [&] {
+        return in_front(drawings_only) == win_rec(drawings).frame.data() &&
+               in_front(diagrams_only) == win_rec(diagrams).frame.data();
+    };
+    press(win_rec(page).canvas, {300, 100});
+    EXPECT_TRUE(tools_in_front()) << "a press on the page";
+    EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "a press on the page";
+    press(win_rec(page).frame, {300, 5});
+    EXPECT_TRUE(tools_in_front()) << "a press on the page's caption";
+    win_BringToTop(page);
+    flush_events();
+    EXPECT_TRUE(tools_in_front()) << "the page brought to the top";
+    EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "the page brought to the top";
+    press(win_rec(page).canvas, {150, 320});
     ASSERT_TRUE(made_by_press);
-    EXPECT_EQ(in_front({150, 250}), win_rec(made_by_press).frame.data()) << "the window the press made";
+    EXPECT_EQ(in_front({70, 250}), win_rec(made_by_press).frame.data()) << "the window the press made";
+
+    press(win_rec(drawings).canvas, {20, 60});
+    win_Destroy(drawings);
+    flush_events();
+    EXPECT_EQ(in_front(shared), win_rec(diagrams).frame.data()) << "the other tool window closed";
+    EXPECT_EQ(in_front(drawings_only), win_rec(page).frame.data());
+    press(win_rec(page).canvas, {300, 100});
+    EXPECT_EQ(in_front(shared), win_rec(diagrams).frame.data()) << "a press on the page after the close";
 }
 
 // The program loads its key table before it makes the task window; a key that the table

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/host/files.h"
 #include "render/install.h"
 #include "shell/page_loading.h"
 #include "tests/render/picture_page_fixture.h"
@@ -82,9 +83,30 @@ TEST_F(SampleCourseTest, ShapesPageShowsDrawingsDragItemAndImageStream) {
         EXPECT_EQ(drawings, author ? 17u : 0u);
         EXPECT_EQ(drags, author ? 1u : 0u);
         if (!author) {
-            EXPECT_EQ(pixel(w, 5, 5), picture_pixel("c/Corsi/clipart/sole.bmp", 5, 5)) << "the stream";
+            EXPECT_EQ(pixel(w, 5, 5), picture_pixel("c/Corsi/sequenza_sole.bmp", 5, 5)) << "the stream";
         }
         platform::win_Destroy(w);
+    }
+}
+
+// The pictures of the shapes page's image stream, each painted at the page's corner over the one
+// before, are all of one size and opaque: each covers the last whole.
+TEST_F(SampleCourseTest, TheImageStreamsPicturesCoverEachOtherWhole) {
+    const std::string text = platform::read_text("C:\\Corsi\\forme.pag");
+    const std::size_t from = text.find("stream_immagini(");
+    ASSERT_NE(from, std::string::npos);
+    const QString line = QString::fromStdString(text.substr(from, text.find(')', from) - from));
+    QStringList names;
+    for (const QString& part : line.section('[', 1).section(']', 0, 0).split(',')) names << part.mid(1, part.size() - 2);
+    ASSERT_EQ(names.size(), 3);
+    const QImage first(host("c/Corsi/" + names.front()));
+    ASSERT_FALSE(first.isNull()) << names.front().toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage picture(host("c/Corsi/" + name));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), first.size());
+        EXPECT_FALSE(picture.hasAlphaChannel());
     }
 }
 

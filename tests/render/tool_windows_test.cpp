@@ -4,8 +4,10 @@
 // mark, and the project toolbar is made.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <set>
@@ -158,6 +160,60 @@ TEST_F(ToolWindowsTest, AToolWindowLeftOpenByAnEarlierPageIsNotOpenedTwice) {
         ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
         EXPECT_FALSE(platform::win_Exists(tool));
     }
+}
+
+// Both tool windows, opened from the page's menu, stand in front of the page while they are open:
+// after a press on the page (drawing on it) and after the close box of one of them.
+TEST_F(ToolWindowsTest, OpenToolWindowsStayInFrontOfThePage) {
+    render::install_tool_windows();
+    const Window task = keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
+    platform::win_Move(task, {0, 0, 800, 600});
+    const Window page = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 780, 540}, kPageFile, 10599, task,
+                                                  {3, 9, 4, 17}, shell::win_finestra_principale_eh()));
+    platform::win_BringToTop(page);
+    set_mode("voduru");
+    for (const ToolCase& c : kToolCases) {
+        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
+    }
+    const auto tool = [](const ToolCase& c) {
+        return shell::window_of(pagedb::database_stato().first(Pattern::any(c.window_fact))->args()[0]);
+    };
+    const Window drawing = keep(tool(kToolCases[0])), diagram = keep(tool(kToolCases[1]));
+    platform::flush_events();
+    QWidget* area = platform::win_rec(task).canvas;
+    // A point of each tool window that the other does not cover, and the window shown there.
+    const auto own_point = [](Window w, bool right) {
+        const QRect r = platform::win_rec(w).frame->geometry();
+        return QPoint(right ? r.right() - 3 : r.left() + 3, r.center().y());
+    };
+    const auto in_front = [&](QPoint at) -> QWidget* {
+        for (QWidget* w = area->childAt(at); w; w = w->parentWidget())
+            if (w->parentWidget() == area) return w;
+        return nullptr;
+    };
+    const QPoint at_drawing = own_point(drawing, true), at_diagram = own_point(diagram, false);
+    const auto press_page = [&] {
+        QWidget* canvas = platform::win_rec(page).canvas;
+        const QPoint at(100, 400);
+        QMouseEvent down(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent up(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(canvas, &down);
+        QApplication::sendEvent(canvas, &up);
+        QApplication::processEvents();
+        platform::flush_events();
+    };
+    press_page();
+    EXPECT_EQ(in_front(at_drawing), platform::win_rec(drawing).frame.data()) << "drawing on the page";
+    EXPECT_EQ(in_front(at_diagram), platform::win_rec(diagram).frame.data()) << "drawing on the page";
+
+    platform::win_BringToTop(drawing);
+    EXPECT_TRUE(platform::win_SendEvent(drawing, platform::ev_plain(platform::e_closerequest)));
+    platform::flush_events();
+    ASSERT_FALSE(platform::win_Exists(drawing));
+    EXPECT_EQ(in_front(at_diagram), platform::win_rec(diagram).frame.data()) << "the drawing tools closed";
+    press_page();
+    EXPECT_EQ(in_front(at_diagram), platform::win_rec(diagram).frame.data()) << "drawing after the close";
 }
 
 TEST_F(ToolWindowsTest, ProjectToolbarPostsItsCommandsToItsWindow) {

@@ -1,0 +1,50 @@
+#include "platform/gui/window_stacking.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kBroughtForward = "pelagrin_on_top_order";
+
+bool stays_on_top(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// Marks a window that stays on top as the one brought forward last.
+void bring_forward(QWidget* frame) {
+    static long long count = 0;
+    frame->setProperty(kBroughtForward, ++count);
+}
+
+}  // namespace
+
+void keep_on_top(QWidget* beside) {
+    if (!beside) return;
+    std::vector<QPointer<QMdiSubWindow>> on_top;
+    for (QObject* child : beside->children()) {
+        auto* w = qobject_cast<QMdiSubWindow*>(child);
+        if (!w || w->isHidden() || !stays_on_top(w)) continue;
+        if (!w->property(kBroughtForward).isValid()) bring_forward(w);  // shown for the first time
+        on_top.push_back(w);
+    }
+    std::stable_sort(on_top.begin(), on_top.end(), [](const QPointer<QMdiSubWindow>& a, const QPointer<QMdiSubWindow>& b) {
+        return a->property(kBroughtForward).toLongLong() < b->property(kBroughtForward).toLongLong();
+    });
+    for (const QPointer<QMdiSubWindow>& w : on_top)
+        if (w) w->raise();
+}
+
+void raise_frame(QWidget* frame) {
+    frame->raise();
+    if (!qobject_cast<QMdiSubWindow*>(frame)) return;
+    if (stays_on_top(frame)) bring_forward(frame);
+    keep_on_top(frame->parentWidget());
+}
+
+}  // namespace platform

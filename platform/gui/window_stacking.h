@@ -1,0 +1,20 @@
+#pragma once
+// The order in which document windows, and the captioned child windows beside each other in a
+// window, stand in front of each other. A window that stays on top (the tool windows) stands in
+// front of every one that does not, whichever of these comes forward: a page window pressed,
+// brought to the top or made active never covers a tool window that is open. Among the windows
+// that stay on top, the one brought forward last stands in front (a new one counts as brought
+// forward when it first shows). Internal to the layer.
+class QWidget;
+
+namespace platform {
+
+// Brings the frame of a document window or captioned child window in front of the windows beside
+// it, behind those that stay on top when it does not; any other widget is simply raised.
+void raise_frame(QWidget* frame);
+
+// Puts the windows inside `beside` that stay on top back in front, each in its order: called once
+// the document area has made a window active, which raises it by its own rule.
+void keep_on_top(QWidget* beside);
+
+}  // namespace platform
