@@ -4,6 +4,7 @@
 // reached as every picture of a course reaches them. Every input must give no picture or one
 // within the layer's bound.
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstddef>
@@ -19,6 +20,13 @@ constexpr const char* kExtensions[] = {"bmp", "gif", "jpg", "png", "tif", "ico",
                                        "dcx", "pcd", "wmf", "ras", "wpg", "pct", "pic", "dat"};
 
 }  // namespace
+
+// A .pic file that is no PICT picture is named in a note, shown from the event loop, which the
+// fuzzer never runs.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

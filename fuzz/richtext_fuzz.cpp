@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the rich-text box's own load: the RTF document read from them is put
-// into the box's QTextDocument (fonts, colours, hidden link codes, \pict pictures decoded by Qt)
-// and taken back out. Every input must load, and the document taken back must hold the tables
-// it was loaded with.
+// into the box's QTextDocument (fonts, colours, hidden link codes, \pict pictures decoded by the
+// layer's picture routine) and taken back out. Every input must load, and the document taken back
+// must hold the tables it was loaded with.
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>

@@ -54,12 +54,8 @@ QImage read_picture(QIODevice& source, const QString& extension, const QString& 
         tell_unshowable(format.unshowable, file);
         return {};
     }
-    if (!format.qt.isEmpty() || format.qt_guesses) {
-        QImage image = read_with_qt(source, format);
-        if (!image.isNull() || format.coder.isEmpty()) return image;
-        if (!source.seek(0)) return {};
-    }
-    return read_with_magick(source, format.coder);
+    if (!format.coder.isEmpty()) return read_with_magick(source, format.coder);
+    return read_with_qt(source, format);
 }
 
 }  // namespace

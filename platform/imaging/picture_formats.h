@@ -15,7 +15,7 @@ struct PictureFormat {
     QByteArray qt;
     // Qt finds the reader itself, as for a file whose name tells no offered format.
     bool qt_guesses = false;
-    // The general decoder's coder ("PCX"), tried when Qt has no reader or its reader refuses the file.
+    // The general decoder's coder ("PCX"), for a format Qt has no reader for; empty otherwise.
     QByteArray coder;
     // For an offered format that nothing reads: its name for the user ("PSD"); empty otherwise.
     QByteArray unshowable;
