@@ -361,7 +361,7 @@ public:
 // Every entry that each dialog puts into its drop-down lists shows whole in the list's closed box:
 // every template that holds a drop-down list is opened by its own opener, as the program opens it.
 TEST_F(DialogTemplates, EveryDropDownEntryShowsWholeInItsClosedList) {
-    open_text(kBackground);
+    open_text(dialogs_test::kBackground);
     shell::set_task_defaults();
     set_mode("voduru");
     for (const char* list : {"gradiente.lst", "lista_movimento_testo.lst", "listacompleta.lst", "forme.lst"}) copy_template(list);
