@@ -139,6 +139,11 @@ void pairs_in_turn(benchmark::State& state, const char* first, int first_charact
     if (!right) bench::fail(state, "a load did not fill the box with its document");
 }
 
+// Pairs of each repetition: the 10th and 90th percentiles are the second and the tenth of the
+// sorted ratios, each in a pair of its own (a load takes up to a second or two, so a minimum time
+// gave some shapes 1 to 4 pairs, whose percentiles were their median).
+constexpr int kPairs = 11;
+
 // The document of the shape against its characters as plain text.
 void BM_RichAgainstPlain(benchmark::State& state) {
     setup();
@@ -151,7 +156,7 @@ BENCHMARK(BM_RichAgainstPlain)
     ->ArgName("shape")
     ->DenseRange(kRuns, kShortParagraphs)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+    ->Iterations(kPairs);
 
 // The document of the shape at twice the size against the document at the size: a load that
 // grows linearly gives a ratio near 2.
@@ -166,7 +171,7 @@ BENCHMARK(BM_DoubleAgainstSingle)
     ->ArgName("shape")
     ->DenseRange(kRuns, kShortParagraphs)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+    ->Iterations(kPairs);
 
 }  // namespace
 
