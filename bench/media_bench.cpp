@@ -7,7 +7,7 @@
 //    the count, not with the count.
 //  - MIDI: for a 3-minute tune and for a file of one note of days, the time from "play" to the
 //    first sound (the position moving), the time "open" takes, and the peak memory of the
-//    process while it opens and plays; against rendering the whole file, which is what opening it
+//    process while it opens and plays (and that peak less the memory before, the arm's own); against rendering the whole file, which is what opening it
 //    cost when the sequencer rendered everything first. Peak memory is the high-water mark of a
 //    process of its own that runs that arm alone once (this program started again), so that
 //    nothing another arm left in memory counts. The run fails when the position did not move
@@ -276,6 +276,7 @@ void BM_MidiPlayToFirstSound(benchmark::State& state) {
     if (peak.peak_mb < 0) return bench::fail(state, "the MIDI played alone for its peak memory never started");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
+    state.counters["measured_MB"] = peak.peak_mb - peak.before_mb;
 }
 BENCHMARK(BM_MidiPlayToFirstSound)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -288,6 +289,7 @@ void BM_MidiRenderWholeFile(benchmark::State& state) {
     if (peak.peak_mb < 0) return bench::fail(state, "the render alone for its peak memory failed");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
+    state.counters["measured_MB"] = peak.peak_mb - peak.before_mb;
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
