@@ -7,11 +7,13 @@
 //    the count, not with the count.
 //  - MIDI: for a 3-minute tune and for a file of one note of days, the time from "play" to the
 //    first sound (the position moving), the time "open" takes, and the peak memory of the
-//    process while it opens and plays (and that peak less the memory before, the arm's own); against rendering the whole file, which is what opening it
-//    cost when the sequencer rendered everything first. Peak memory is the high-water mark of a
-//    process of its own that runs that arm alone once (this program started again), so that
-//    nothing another arm left in memory counts. The run fails when the position did not move
-//    within 10 s of "play" (a MIDI that never started).
+//    process while it opens and plays (and that peak less the memory before it, the arm's own);
+//    against rendering the whole file, which is what opening it cost when the sequencer rendered
+//    everything first. Peak memory is the high-water mark of a process of its own that runs that
+//    arm alone once (this program started again), so that nothing another arm left in memory
+//    counts. The run fails when the position did not move within 10 s of "play" (a MIDI that
+//    never started), or when the whole render gave no sound. The played files and the rendered
+//    ones are files of their own: PELAGRIN_BENCH_EMPTY empties the played ones alone.
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
