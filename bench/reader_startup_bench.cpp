@@ -10,6 +10,8 @@
 //    waits for its answer (from when the bench first sees it to the Return that closes it) is not
 //    voduru's work and is taken out. voduru opens a page in author mode, which plays no
 //    transition, so the index is given none (effect 1000) in both.
+// Checked: a program whose index does not show in time fails the run; with PELAGRIN_BENCH_EMPTY
+// zureduv's index holds no objects, which that check must catch.
 // Each is started N times (the first argument, 10 unless given), in turn, the one to go first
 // alternating. Prints for each the median time with its 10th and 90th percentiles and its range,
 // and the ratio of the medians with the median and 10th-90th percentiles of the ratios of the
@@ -134,7 +136,9 @@ double wait_first_paint(const FirstPaint& report, Clock::time_point started) {
 
 Times start_zureduv() {
     const auto prepare = [&](const std::string& folder) {
-        std::ofstream(folder + "/indice.pag", std::ios::binary) << index_without_transition();
+        // PELAGRIN_BENCH_EMPTY: zureduv's index holds no objects, whose title the wait cannot find.
+        std::ofstream(folder + "/indice.pag", std::ios::binary)
+            << (bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : index_without_transition());
     };
     FirstPaint report;
     e2e::ZureduvSession s(false, prepare);
