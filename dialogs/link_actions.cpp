@@ -7,6 +7,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/slide_show_dialog.h"
+#include "editing/selection_state.h"
 #include "media/page_text_size.h"
 #include "pagedb/databases.h"
 #include "pagedb/tokens.h"
@@ -176,7 +177,10 @@ AzioneLetta trova_link_e_aster(const std::string& action) {
 
 std::optional<std::string> azione_intatta(const std::string& stored, const AzioneLetta& read_back,
                                           const AzioneLetta& shown) {
-    if (stored.empty() || !(read_back == shown)) return std::nullopt;
+    // A new object has no stored action yet: its builder makes one. An existing object keeps even
+    // an empty action while the dialog shows what it was read as.
+    const auto condition = editing::str_value(pagedb::database_stato(), "avi_condizione");
+    if (condition != "aggiorna" || !(read_back == shown)) return std::nullopt;
     return stored;
 }
 

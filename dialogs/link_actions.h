@@ -64,8 +64,9 @@ AzioneLetta trova_link_e_aster(const std::string& action);
 // (`read_back`: box text, window type and link fields): an action the author did not touch is
 // written back byte for byte, whatever its form, also the forms the builders do not make (a
 // command with arguments and no closing bracket, "<dom.next 2 4"; a score text with no page,
-// "|page"; a pop-up page with no rectangle). Nothing once the author changed one of them, and for
-// an empty `stored` (a new object): then the builder makes the action.
+// "|page"; a pop-up page with no rectangle), and an empty action. Nothing once the author changed
+// one of them, and for a new object (`avi_condizione` other than "aggiorna"): then the builder
+// makes the action.
 std::optional<std::string> azione_intatta(const std::string& stored, const AzioneLetta& read_back,
                                           const AzioneLetta& shown);
 

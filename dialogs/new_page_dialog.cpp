@@ -44,14 +44,18 @@ bool crea(platform::Window dialog) {
         return true;
     }
     const std::string name = platform::ctl_GetText(dialog, kNuovoNome);
+    const std::string text = testo_nuova_pagina(*width, *height);
     const bool written = shell::trap([&] {
         shell::services().se_temporanea(name);
-        platform::write_text(name, testo_nuova_pagina(*width, *height), true);
+        platform::write_text(name, text, true);
     });
     if (!written) {
         platform::dlg_Note("Non riesco a scrivere la pagina " + platform::shown_in_text(name));
         return true;
     }
+    // The page as written is the one the closing commands compare with: untouched, it closes
+    // with no question.
+    shell::set_single(pagedb::database_stato(), shell::str_fact("stringa_da_conservare1", text));
     const platform::Window task = platform::win_GetParent(dialog);
     platform::win_Destroy(dialog);
     apri_pagina_nuova(task, name, *width, *height);

@@ -1,8 +1,8 @@
 #pragma once
 // "Nuova pagina": every new page of the authoring program begins here. The author gives the
 // page's size and, if wanted, another folder; "Crea" writes the one-line page "temporanea.pag"
-// there and only then opens it, centred in the task window, with the project toolbar and the
-// help line. A page file that cannot be written leaves the dialog open with a note, and nothing
+// there, keeps its text as the page's snapshot (stringa_da_conservare1) and only then opens it,
+// centred in the task window, with the project toolbar and the help line. A page file that cannot be written leaves the dialog open with a note, and nothing
 // else changes.
 #include <optional>
 #include <string>

@@ -12,6 +12,7 @@
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/picture.h"
 #include "platform/host/files.h"
+#include "platform/imaging/picture_file.h"
 
 namespace media {
 
@@ -36,8 +37,8 @@ std::string frame_to_bin(platform::Picture picture) {
 
 platform::Picture frame_from_bin(const std::string& bytes) {
     const std::string bitmap = frame_bitmap(bytes);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bitmap.data()), static_cast<int>(bitmap.size()), "BMP")) throw pagedb::RunError(platform::kErrInvalidData, "frame that is no picture");
+    const QImage image = platform::decode_picture(QByteArray(bitmap.data(), qsizetype(bitmap.size())), "bmp");
+    if (image.isNull()) throw pagedb::RunError(platform::kErrInvalidData, "frame that is no picture");
     return platform::pict_FromImage(image);
 }
 

@@ -17,14 +17,20 @@ void forget_loaded_page() {
     db.add_front(Term::compound("pagina_caricata", {Term::string("")}));
 }
 
-bool mode_is(const char* mode) {
-    return database_stato().contains(Pattern{"voduru_zureduv", {Term::string(mode)}});
-}
+// The look-ups are made once: the mode is asked for by every drawer of every object of a page.
+bool mode_is(const Pattern& mode) { return database_stato().contains(mode); }
+Pattern mode_pattern(const char* mode) { return Pattern{"voduru_zureduv", {Term::string(mode)}}; }
 
 }  // namespace
 
-bool al() { return mode_is("voduru"); }
-bool il() { return mode_is("zureduv"); }
+bool al() {
+    static const Pattern author = mode_pattern("voduru");
+    return mode_is(author);
+}
+bool il() {
+    static const Pattern reader = mode_pattern("zureduv");
+    return mode_is(reader);
+}
 
 void cancella_tutto_bene() { run_reset(table_cancella_tutto_bene()); }
 void ancora() { run_reset(table_ancora()); }

@@ -66,6 +66,13 @@ std::optional<std::string> rich_text_name() {
     return shell::trap([&] { return platform::win_GetText(shell::window_of(fact->args()[0])); });
 }
 
+// Whether the page window `w` holds the edit field whose right answer is `answer` at `rect`: the
+// right answer names no window, and only the window of its field shows it.
+bool holds_answer_field(Window w, const Term& answer, const Term& rect) {
+    const Pattern field{"miei_controlli", {shell::window_term(w), Term::string("edit"), answer, {}, rect, {}}};
+    return pagedb::database_pagina().first(field).has_value();
+}
+
 }  // namespace
 
 void introduci_quad(Window w, const std::string& action, const Rct& rect) {
@@ -96,7 +103,7 @@ void disegna_rct_ese2(Window w) {
 
 void disegna_rct_ese3(Window w) {
     const auto fact = state().first(Pattern::any("giusto_per_completamento"));
-    if (!fact) return;
+    if (!fact || !holds_answer_field(w, fact->args()[0], fact->args()[1])) return;
     const Rct field = rct_of(fact->args()[1]);
     const Rct below{field.left, field.bottom + 4, field.right, field.bottom + 4 + (field.bottom - field.top)};
     platform::win_SetForeColor(w, kBlue);

@@ -29,7 +29,7 @@ std::optional<bool> azione_con_colore(Window w, const std::string& action, platf
 // After a rebuild of the reader's page: the red frame of the chosen answer of this window, the
 // green frame of the right answer when an answer of this window was chosen, and the right answer
 // of a completion exercise ("Risposta giusta : " and the answer, Times New Roman 10 points, blue,
-// in the answer field's height 4 pixels below it).
+// in the answer field's height 4 pixels below it) in the window that holds its field only.
 void disegna_rct_ese1(Window w);
 void disegna_rct_ese2(Window w);
 void disegna_rct_ese3(Window w);

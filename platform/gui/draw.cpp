@@ -77,6 +77,14 @@ double ray_angle(const QRectF& r, int x, int y) {
     return std::atan2(r.center().y() - y, x - r.center().x()) * 180.0 / M_PI;
 }
 
+// Whether Qt draws the window's text (editors, controls, toolbars), so that its widget takes the
+// window's font. The task window and the windows drawn from their backing image (pages, dialogs)
+// hold other windows, and Qt hands a widget's font down to every widget inside it: their font
+// stays in their drawing state and never reaches the controls of their child windows.
+bool qt_draws_text(const WinRec& rec) {
+    return rec.canvas && rec.type != w_Task && !dynamic_cast<CanvasWidget*>(rec.canvas.data());
+}
+
 }  // namespace
 
 void win_SetPen(Window w, const Pen& pen) { surface(w).state().pen = pen; }
@@ -96,7 +104,7 @@ void win_SetFont(Window w, const FontBytes& font) {
     WinRec& rec = win_rec(w);
     WindowFont& own = rec.surface.state().font;
     own.set(font);
-    if (rec.canvas && !dynamic_cast<CanvasWidget*>(rec.canvas.data())) rec.canvas->setFont(own.resolved());
+    if (qt_draws_text(rec)) rec.canvas->setFont(own.resolved());
 }
 FontBytes win_GetFont(Window w) { return surface(w).state().font.bytes(); }
 void win_SetClip(Window w, const Rct& r) { surface(w).state().clip = r; }

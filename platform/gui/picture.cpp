@@ -16,6 +16,7 @@
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 #include "platform/host/host_errors.h"
+#include "platform/imaging/picture_file.h"
 
 namespace platform {
 
@@ -104,7 +105,7 @@ Picture pict_FromImage(const QImage& image) { return hold(Held{image, 0, 0, imag
 Picture pict_Load(const std::string& host_path) {
     const QString path = from_cp1252(host_path);
     if (!QFileInfo(path).isFile()) raise_error(kErrFileNotFound, "pict_Load", path);
-    QImage image(path);
+    const QImage image = read_picture_file(path);
     if (image.isNull()) raise_gui_error(kErrInvalidData, "cannot decode picture " + host_path);
     return pict_FromImage(image);
 }

@@ -9,7 +9,7 @@ class QImage;
 
 namespace platform {
 
-// Loads a BMP, PNG, JPEG or GIF file named by a host path (cp1252 bytes). A missing file raises
+// Loads a picture file (as read_picture_file reads it) named by a host path (cp1252 bytes). A missing file raises
 // RunError(2), one that cannot be decoded RunError(kErrInvalidData).
 Picture pict_Load(const std::string& host_path);
 // An empty picture: it has size 0 x 0, draws nothing and can be destroyed.

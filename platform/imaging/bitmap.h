@@ -44,10 +44,10 @@ struct FileInfo {
 // pagedb::RunError like L_LoadBitmap.
 void L_FileInfo(const std::string& file, FileInfo& info, int flags = 0);
 
-// Loads `file` (BMP, PNG, JPEG or GIF) into `bitmap` at 24 bits per pixel; transparent parts of
-// the file become white. `bits` and `order` are accepted as the program passes them (24, 4).
-// Raises pagedb::RunError 2 when the file does not exist and 30 when it is not a picture Qt can
-// read, and the host path errors of to_host_path (21, 53, 123, 5) for names that cannot be
+// Loads the picture of `file` (any format read_picture_file reads) into `bitmap` at 24 bits per
+// pixel; transparent parts of the file become white. `bits` and `order` are accepted as the program passes them (24, 4).
+// Raises pagedb::RunError 2 when the file does not exist and 30 when it is not a picture that can
+// be read, and the host path errors of to_host_path (21, 53, 123, 5) for names that cannot be
 // mapped; `bitmap` is then left as it was.
 void L_LoadBitmap(const std::string& file, BitmapHandle& bitmap, int bits = 24, int order = 4);
 

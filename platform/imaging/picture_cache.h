@@ -11,8 +11,8 @@
 namespace platform {
 
 // The picture in the host file `host_path` as a bitmap holds it (opaque RGB32, transparent
-// parts white). Raises pagedb::RunError 2 when there is no such file and 30 when Qt cannot
-// read it as a picture. Images share their pixels with the cache until they are changed.
+// parts white). Raises pagedb::RunError 2 when there is no such file and 30 when it cannot
+// be read as a picture (read_picture_file). Images share their pixels with the cache until they are changed.
 QImage cached_picture(const QString& host_path);
 
 // The most bytes of images the cache keeps (64 MiB unless set). A picture larger than the

@@ -1,31 +1,80 @@
 #include "platform/imaging/picture_file.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/gui/common_dialogs.h"
+#include "platform/host/codepage.h"
+#include "platform/host/modules.h"
+#include "platform/imaging/magick_module.h"
+#include "platform/imaging/picture_formats.h"
+#include "platform/imaging/picture_limits.h"
 
 namespace platform {
 
 namespace {
 
-// "bmp" or "png" from the file's first bytes; empty for anything else.
-QByteArray built_in_format(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray head = file.read(8);
-    if (head.startsWith("BM")) return "bmp";
-    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-    return {};
+const MagickModule* magick() {
+    static const MagickModule* const m = module_table<MagickModule>(kMagickModuleFile, kMagickModuleEntry);
+    return m;
+}
+
+QImage read_with_qt(QIODevice& source, const PictureFormat& format) {
+    static std::once_flag limited;
+    std::call_once(limited, [] { QImageReader::setAllocationLimit(int(kPictureBytes >> 20)); });
+    QImageReader reader(&source, format.qt);
+    reader.setAutoDetectImageFormat(format.qt_guesses);
+    return reader.read();
+}
+
+QImage read_with_magick(QIODevice& source, const QByteArray& coder) {
+    if (source.size() > kPictureFileBytes || !magick()) return {};
+    const QByteArray bytes = source.readAll();
+    return magick()->decode(bytes.constData(), std::size_t(bytes.size()), coder.constData());
+}
+
+// The note naming a format that cannot be shown, once for each format.
+void tell_unshowable(const QByteArray& format, const QString& file) {
+    static std::set<QByteArray> told;
+    if (!told.insert(format).second) return;
+    std::string text = "Le immagini in formato " + format.toStdString() + " non si possono mostrare su questo computer";
+    text += file.isEmpty() ? "." : ": il file " + to_cp1252(file) + " non viene mostrato.";
+    dlg_NoteLater(text);
+}
+
+// `source` open for reading at its start; `file` names it in the note, when it is a file.
+QImage read_picture(QIODevice& source, const QString& extension, const QString& file) {
+    const PictureFormat format = picture_format(source.peek(kPictureHeadBytes), extension);
+    if (!format.unshowable.isEmpty()) {
+        tell_unshowable(format.unshowable, file);
+        return {};
+    }
+    if (!format.qt.isEmpty() || format.qt_guesses) {
+        QImage image = read_with_qt(source, format);
+        if (!image.isNull() || format.coder.isEmpty()) return image;
+        if (!source.seek(0)) return {};
+    }
+    return read_with_magick(source, format.coder);
 }
 
 }  // namespace
 
 QImage read_picture_file(const QString& path) {
-    QImageReader reader(path);
-    if (const QByteArray format = built_in_format(path); !format.isEmpty()) {
-        reader.setFormat(format);
-        reader.setAutoDetectImageFormat(false);
-    }
-    return reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return read_picture(file, QFileInfo(path).suffix(), path);
+}
+
+QImage decode_picture(const QByteArray& bytes, const QString& extension) {
+    QByteArray held = bytes;
+    QBuffer buffer(&held);
+    buffer.open(QIODevice::ReadOnly);
+    return read_picture(buffer, extension, {});
 }
 
 }  // namespace platform

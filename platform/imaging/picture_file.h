@@ -1,8 +1,11 @@
 #pragma once
-// Reading a picture file. Qt, asked to find a file's format itself, loads every image format
-// plugin it has (GIF, ICO, JPEG and their libraries) before it tries its own readers, even for a
-// BMP or PNG file, which it reads without any plugin: a file whose first bytes are those of a BMP
-// or a PNG is read as one straight away, any other as Qt finds it.
+// Reading a picture: the one routine by which every picture the programs show from a file or from
+// a rich text is decoded. The decoder is chosen by picture_formats.h: Qt's readers straight away
+// for BMP, GIF, JPEG and PNG (and TIFF and icons through Qt's plugins), the general decoder
+// (GraphicsMagick, loaded the first time it is needed) for the other offered formats, each within
+// the bounds of picture_limits.h. A picture of an offered format that no decoder reads is named to
+// the user in a note, once for each format while the program runs, and reads as none.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -10,5 +13,9 @@ namespace platform {
 
 // The picture in the file; a null image when it cannot be read.
 QImage read_picture_file(const QString& path);
+
+// The picture in `bytes`, read as a file named with `extension` ("wmf") would be; a null image
+// when it cannot be read.
+QImage decode_picture(const QByteArray& bytes, const QString& extension);
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/gui/faces.h"
+#include "platform/imaging/picture_file.h"
 
 namespace platform::rtf {
 
@@ -63,6 +64,18 @@ QTextBlockFormat block_format(const Paragraph& p) {
     q.setBottomMargin(p.format.space_after / kTwipsPerPixel);
     if (p.page_break_before) q.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return q;
+}
+
+// The extension of a file holding a picture of kind `kind`.
+QString extension_of(Picture::Kind kind) {
+    switch (kind) {
+    case Picture::Kind::png: return QStringLiteral("png");
+    case Picture::Kind::jpeg: return QStringLiteral("jpg");
+    case Picture::Kind::dib: return QStringLiteral("bmp");
+    case Picture::Kind::wmf: return QStringLiteral("wmf");
+    case Picture::Kind::emf: return QStringLiteral("emf");
+    }
+    return {};
 }
 
 // A device-independent bitmap as a BMP file, which QImage reads: the file header in front.
@@ -153,8 +166,8 @@ private:
         static int serial = 0;
         const QString name = QStringLiteral("rtfpict:%1").arg(++serial);
         const QByteArray held(p.data.data(), qsizetype(p.data.size()));
-        QPixmap decoded;
-        decoded.loadFromData(p.kind == Picture::Kind::dib ? bmp_file(p.data) : held);
+        QPixmap decoded = QPixmap::fromImage(
+            decode_picture(p.kind == Picture::Kind::dib ? bmp_file(p.data) : held, extension_of(p.kind)));
         if (decoded.isNull()) decoded.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
         target_.addResource(QTextDocument::ImageResource, QUrl(name), decoded);
         target_.addResource(QTextDocument::UserResource, bytes_url(name), held);

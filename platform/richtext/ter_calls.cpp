@@ -13,6 +13,7 @@
 #include "platform/host/codepage.h"
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
+#include "platform/imaging/picture_file.h"
 #include "platform/richtext/rtf_qt.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
@@ -98,7 +99,8 @@ int TerPictureFromFile(Window control, const std::string& file, int, int) {
     TerWidget& widget = ter_widget(control);
     QImage image;
     try {
-        if (!image.load(to_host_path(file))) return 0;
+        image = read_picture_file(to_host_path(file));
+        if (image.isNull()) return 0;
     } catch (const pagedb::RunError&) {
         return 0;
     }

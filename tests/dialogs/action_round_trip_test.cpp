@@ -1,9 +1,9 @@
 // Every form of stored action, opened in every dialog that shows one and applied without a change,
 // comes back byte for byte: the picture-button dialog (the state it opens on, a state switched to
-// and one never shown), the page-control dialog, the hot-spot dialog and the animated-button dialog. The
-// forms the dialogs do not build themselves (a command with arguments and no closing bracket, a
-// score text, a pop-up page without a rectangle, the window forms the selector does not offer)
-// are among them.
+// and one never shown), the page-control dialog (a button and a list), the hot-spot dialog and the
+// animated-button dialog. The forms the dialogs do not build themselves (a command with
+// arguments and no closing bracket, a score text, a pop-up page without a rectangle, the window
+// forms the selector does not offer) and the empty action are among them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,6 +57,7 @@ const std::vector<std::string> kForms{
     "nessuna",
     "*indice",
     "#*indice",
+    "",
 };
 
 class ActionRoundTrip : public dialogs_test::ObjectDialog {
@@ -88,7 +89,7 @@ TEST_F(ActionRoundTrip, EveryFormThroughEveryDialogThatShowsAnAction) {
     const std::string picture = "C:\\Corsi\\pulsanti\\avanti1.bmp";
     for (const std::string& form : kForms) {
         SCOPED_TRACE(form);
-        {
+        if (!form.empty()) {  // a picture button with an empty action does not open
             SCOPED_TRACE("picture button: opened on Down, Up shown, Move out never shown");
             const pagedb::Pulsante b{picture, {10, 20, 18, 28}, {0, 0, 0, 0}, {"niente", form, "mano", "", ""},
                                      {"raised", form, "freccia", "", ""}, {"inset", "nessuna", "mano", "", ""},
@@ -105,12 +106,17 @@ TEST_F(ActionRoundTrip, EveryFormThroughEveryDialogThatShowsAnAction) {
                     press(d, 1);
                 });
         }
-        {
-            SCOPED_TRACE("page control");
-            const pagedb::Controllo c{"bottone", "Domanda successiva", form, {40, 380, 220, 410}, {}};
+        // A button, and a list with its rows as a question of the sample keeps them.
+        const std::vector<pagedb::Controllo> controls{
+            {"bottone", "Domanda successiva", form, {40, 380, 220, 410}, {}},
+            {"lista", "", form, {40, 140, 240, 230},
+             {"Petrarca-|20 *.\\falso.pag 380 60 620 250;poeta", "Dante-|80 *.\\vero.pag 380 60 620 250;poeta"}},
+        };
+        for (const pagedb::Controllo& c : controls) {
+            SCOPED_TRACE("page control " + c.type);
             round_trip("controlli_pagina([" + pagedb::term_to_string(pagedb::to_term(c)) + "])\n",
-                       {page, "controllo", c.type, c.text, form, editing::to_rct(c.rect), {}},
-                       [&] { return dialogs::dlg_specifiche_controlli_Create(page, c.type, c.text, form, {}); },
+                       {page, "controllo", c.type, c.text, form, editing::to_rct(c.rect), c.items},
+                       [&] { return dialogs::dlg_specifiche_controlli_Create(page, c.type, c.text, form, c.items); },
                        [](Window d) { press(d, 1); });
         }
         {
@@ -130,6 +136,18 @@ TEST_F(ActionRoundTrip, EveryFormThroughEveryDialogThatShowsAnAction) {
                        [](Window d) { press(d, 1); }, true);
         }
     }
+}
+
+// A new control has no action to keep: the dialog builds one, also when the author chose none.
+TEST_F(ActionRoundTrip, ANewControlGetsTheActionTheDialogBuilds) {
+    start();
+    for_new({40, 380, 220, 410});
+    ASSERT_TRUE(dialogs::dlg_specifiche_controlli_Create(page, "bottone", "", "", {}));
+    const auto d = pagedb::database_stato().first(pagedb::Pattern::any("finestra_dial_controlli"));
+    ASSERT_TRUE(d);
+    press(shell::window_of(d->args()[0]), 1);
+    ASSERT_EQ(stored<pagedb::Controllo>("controlli_pagina").size(), 1u);
+    EXPECT_EQ(stored<pagedb::Controllo>("controlli_pagina")[0].action, "#");
 }
 
 // A changed action is built again by the dialog's rules: an untouched one only is kept.

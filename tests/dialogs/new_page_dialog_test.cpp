@@ -70,6 +70,8 @@ TEST_F(NewPageDialogTest, CreaWritesTheOneLinePageAndOpensItCentred) {
     EXPECT_EQ(platform::win_GetClientRect(*w).width(), 640);
     EXPECT_EQ(platform::win_GetClientRect(*w).height(), 480);
     EXPECT_EQ(state_string("tool_disegni_presente"), "falso");
+    EXPECT_EQ(state_string("stringa_da_conservare1"), platform::read_text("C:\\Corsi\\temporanea.pag"))
+        << "the untouched page is the snapshot its closing compares with";
     EXPECT_TRUE(notes().empty());
 }
 

@@ -14,9 +14,11 @@
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/editor.h"
+#include "platform/gui/font.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/toolbar.h"
@@ -92,6 +94,23 @@ protected:
 
     Window task;
 };
+
+// A window's font is its own: set on the frame, on a page or on a child window of the page, it
+// never reaches the controls of the windows inside, made before it or after.
+TEST_F(FrameTest, AWindowsFontNeverReachesTheControlsOfItsChildWindows) {
+    const Window p = page();
+    const Window before = win_CreateControl(ctl_PushButton, {10, 10, 150, 40}, "Domanda successiva", p, 1);
+    const QFont usual = win_rec(before).canvas->font();
+    const FontBytes status = font_Create(ff_Times, fs_Italic, 8);
+    const Window child = make(win_Create(w_Child, {0, 50, 200, 150}, "", 0, p, {1}, Handler()));
+    for (const Window w : {task, p, child}) win_SetFont(w, status);
+    const Window after = win_CreateControl(ctl_Edit, {10, 10, 150, 40}, "", child, 2);
+    for (const Window control : {before, after}) {
+        EXPECT_EQ(win_rec(control).canvas->font(), usual);
+        EXPECT_FALSE(win_rec(control).canvas->fontInfo().italic());
+    }
+    EXPECT_EQ(win_GetFont(task), status) << "the frame draws in its font";
+}
 
 TEST_F(FrameTest, MenuStateIsKeptPerWindowAndShownForTheActiveOne) {
     EXPECT_NE(menu_action("&Nuovo"), nullptr);

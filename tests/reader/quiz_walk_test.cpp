@@ -98,6 +98,12 @@ TEST_F(QuizWalkTest, APupilAnswersTheQuizTwice) {
     control_input::answer(control(1), "Milano");
     EXPECT_EQ(feedback_page(), "falso.pag");
     EXPECT_TRUE(shows(w, {40, 169, 240, 194}, kAnswerBlue)) << "\"Risposta giusta : Roma\"";
+    const auto popup = pagedb::database_pagina().first(Pattern::any("finestre_top"));
+    ASSERT_TRUE(popup);
+    platform::win_Invalidate(shell::window_of(popup->args()[0]), {0, 0, 240, 190});
+    platform::flush_events();
+    EXPECT_FALSE(shows(shell::window_of(popup->args()[0]), {0, 0, 240, 190}, kAnswerBlue))
+        << "the right answer stays out of the feedback window";
     EXPECT_EQ(state_text("voto"), "voto(\"capitale\",20)");
     control_input::answer(control(1), "roma");
     EXPECT_EQ(state_text("voto"), "voto(\"capitale\",20)") << "a question is scored once";

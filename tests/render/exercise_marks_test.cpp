@@ -138,24 +138,34 @@ TEST_F(ExerciseMarksTest, AColourGuardedAnswerActsOnlyOnItsColour) {
     }
 }
 
-TEST_F(ExerciseMarksTest, ACompletionExerciseShowsItsRightAnswerBelowTheField) {
-    const Window w = page_window(400, 300);
+// The right answer names no window: it shows under its field in the window that holds the field
+// (its form-control record), and in no other page window, such as the pop-up of a wrong answer.
+TEST_F(ExerciseMarksTest, ACompletionExerciseShowsItsRightAnswerBelowItsFieldOnly) {
+    const Window w = page_window(400, 300), popup = page_window(400, 300);
+    const Term field = render::rct_term({100, 200, 300, 220});
     render::disegna_rct_ese3(w);
     EXPECT_EQ(pixel(w, 110, 230), kGrey) << "no answer recorded, nothing shown";
 
     shell::set_single(pagedb::database_stato(),
-                      Term::compound("giusto_per_completamento",
-                                     {Term::string("Roma"), render::rct_term({100, 200, 300, 220})}));
-    render::disegna_rct_ese3(w);
-    int blue = 0, outside = 0;
-    for (int y = 190; y < 260; ++y)
-        for (int x = 90; x < 320; ++x) {
-            if (pixel(w, x, y) == kGrey) continue;
-            const bool inside = x >= 100 && x < 300 && y >= 224 && y < 244;
-            (inside ? blue : outside) += 1;
-        }
+                      Term::compound("giusto_per_completamento", {Term::string("Roma"), field}));
+    pagedb::database_pagina().add_front(Term::compound(
+        "miei_controlli", {shell::window_term(w), Term::string("edit"), Term::string("Roma"),
+                           Term::string("|80 vero=|20 falso"), field, Term::list({})}));
+    const auto marked = [](Window window) {
+        int blue = 0, outside = 0;
+        for (int y = 190; y < 260; ++y)
+            for (int x = 90; x < 320; ++x) {
+                if (pixel(window, x, y) == kGrey) continue;
+                const bool inside = x >= 100 && x < 300 && y >= 224 && y < 244;
+                (inside ? blue : outside) += 1;
+            }
+        return std::pair{blue, outside};
+    };
+    for (const Window window : {w, popup}) render::disegna_rct_ese3(window);
+    const auto [blue, outside] = marked(w);
     EXPECT_GT(blue, 100) << "the text \"Risposta giusta : Roma\"";
     EXPECT_EQ(outside, 0) << "only in the field's height 4 pixels below it";
+    EXPECT_EQ(marked(popup), (std::pair{0, 0})) << "nothing in a window without the field";
 }
 
 TEST_F(ExerciseMarksTest, ScoresAccumulateOncePerPageAndRichTextPage) {

@@ -1,0 +1,128 @@
+// Picture files of every offered format: read by the decoder chosen for them, the general
+// decoder kept to its coders and bounds, and the formats that nothing reads named in a note.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "gui_fixture.h"
+#include "picture_formats_fixture.h"
+#include "platform/host/modules.h"
+#include "platform/imaging/magick_module.h"
+#include "platform/imaging/picture_file.h"
+
+using namespace platform;
+using namespace picture_formats_test;
+
+namespace {
+
+class PictureFormatsTest : public GuiTest {
+protected:
+    QString write(const Written& w, QRgb colour) {
+        const QString path = dir.filePath(w.file);
+        EXPECT_TRUE(write_picture(w, path, colour)) << w.file;
+        return path;
+    }
+    static QByteArray bytes_of(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static const MagickModule* magick() { return module_table<MagickModule>(kMagickModuleFile, kMagickModuleEntry); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureFormatsTest, EveryOfferedFormatThatADecoderReadsIsReadWithItsColours) {
+    const QRgb colour = qRgb(40, 160, 220);
+    for (const Written& w : readable_formats()) {
+        SCOPED_TRACE(w.file);
+        const QImage image = read_picture_file(write(w, colour));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QByteArray(w.file) == "a.pcd" ? QSize(768, 512) : QSize(20, 20));
+        const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
+        EXPECT_TRUE(near(centre, colour, w.lossy ? 40 : 0)) << std::hex << centre;
+        EXPECT_EQ(qAlpha(centre), 255);
+    }
+    EXPECT_TRUE(modals->log().empty());
+}
+
+// An offered format that no decoder reads is named once in a note, whichever file brings it; a
+// file holding a picture of a readable format is read whatever its name says.
+TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        const char* note;  // the format the note names; nullptr: read, no note
+    };
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(dir.filePath("png.psd"), "PNG"));
+    const Case cases[] = {
+        {"a.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), "PSD"},
+        {"b.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), nullptr},  // PSD told already
+        {"a.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n", "EPS"},
+        {"a.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'), "EMF"},
+        {"a.fpx", QByteArray(64, '\xD0'), "FPX"},
+        {"a.mpt", QByteArray(64, '\1'), "MPT"},
+        {"a.cmp", QByteArray(64, '\2'), "CMP"},
+        {"paint.pic", QByteArray("\x34\x12", 2) + QByteArray(600, '\0'), "PIC"},
+        {"png.psd", bytes_of(dir.filePath("png.psd")), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const std::size_t before = modals->log().size();
+        if (c.note) modals->push(answer_button(0));
+        EXPECT_EQ(read_picture_file(path).isNull(), QByteArray(c.file) != "png.psd");
+        flush_events();
+        ASSERT_EQ(modals->log().size(), before + (c.note ? 1 : 0));
+        if (c.note) {
+            EXPECT_EQ(modals->log().back().text, "Le immagini in formato " + std::string(c.note) +
+                                                     " non si possono mostrare su questo computer: il file " +
+                                                     path.toStdString() + " non viene mostrato.");
+        }
+    }
+}
+
+// The general decoder reads with the coder it is given and no other, keeps none of the coders that
+// start programs or read other files, and refuses a picture larger than the layer's bound before
+// reading its pixels.
+TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBounds) {
+    ASSERT_NE(magick(), nullptr);
+    const QRgb colour = qRgb(200, 30, 90);
+    const QByteArray pcx = bytes_of(write(format_named("a.pcx"), colour));
+    const QByteArray jpeg = bytes_of(write(format_named("a.jpg"), colour));
+    // A PCX header of 60000 x 60000 pixels, 8 bits in one plane, and a few bytes of pixels.
+    QByteArray huge = pcx.left(128);
+    huge[8] = huge[10] = char(0x5F), huge[9] = huge[11] = char(0xEA);  // the last column and row: 59999
+    huge[66] = char(0x60), huge[67] = char(0xEA);                       // bytes per line
+    huge += QByteArray(256, '\x11');
+    struct Case {
+        const char* name;
+        const QByteArray* bytes;
+        const char* coder;
+        bool read;
+    };
+    const Case cases[] = {
+        {"PCX by its coder", &pcx, "PCX", true},
+        {"JPEG bytes by the PCX coder", &jpeg, "PCX", false},
+        {"PCX bytes by the PostScript coder", &pcx, "PS", false},
+        {"by the EPS coder", &pcx, "EPS", false},
+        {"by the scripting coder", &pcx, "MSL", false},
+        {"by the SVG coder", &pcx, "SVG", false},
+        {"by the URL coder", &pcx, "HTTP", false},
+        {"a picture beyond the bound", &huge, "PCX", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = magick()->decode(c.bytes->constData(), std::size_t(c.bytes->size()), c.coder);
+        EXPECT_EQ(!image.isNull(), c.read);
+        if (c.read) {
+            EXPECT_EQ(image.pixel(10, 10), colour);
+        }
+    }
+}
+
+}  // namespace
