@@ -6,16 +6,19 @@
 // set up as the reader's entry sets it up: its task window opens the page as its first page and
 // the queued updates are delivered, so the page is read, built and painted. The worker prints
 // its resident memory before the page opens, its peak (VmHWM) after it showed, the seconds from
-// the open to the page shown and the file's size. BM_LongTextAgainstOrdinaryPage runs both arms
-// in turn in each iteration (the first to go alternates) and reports, as the median of the
-// iterations with their 10th and 90th percentiles: the long page's time and peak over the
-// ordinary page's (`x_time_*`, `x_peak_*`), and each page's memory taken by its load (peak
-// less the memory before it) over its file's size (`long_mem_per_file_*`,
-// `ordinary_mem_per_file_*`). The argument is the file's size in MB. Each worker then checks the
+// the open to the page shown and the file's size. The page's texts, made to write its file, are
+// freed and their memory given back before the open, and the peak is counted from there (the
+// kernel's high-water mark reset), so that only the open counts: the texts are made again for
+// the check after it. BM_LongTextAgainstOrdinaryPage runs both arms in turn in each iteration (the
+// first to go alternates) and reports, as the median of the iterations with their 10th and 90th
+// percentiles: the long page's time and memory taken by its open (peak less the memory before it)
+// over the ordinary page's (`x_time_*`, `x_mem_*`), and each page's memory taken by its open over
+// its file's size (`long_mem_per_file_*`, `ordinary_mem_per_file_*`). The argument is the file's size in MB. Each worker then checks the
 // page window's picture against the bare QPainter paint of the page's texts (bench/text_page.h);
 // the run fails when a page did not show or painted otherwise ("differing_share" at worst).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -85,6 +88,15 @@ public:
     platform::ModalAnswer run(const platform::ModalRequest&) override { return {}; }
 };
 
+// The page's texts of the arm.
+std::vector<bench::BenchText> texts_of(const std::string& arm, int megabytes) {
+    const std::size_t bytes = std::size_t(megabytes) << 20;
+    return arm == "long" ? long_text(bytes) : ordinary_texts(bytes);
+}
+
+// The peak memory counted from now on: the process's high-water mark reset to its resident memory.
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The worker: the page of the arm as "indice.pag" of a course that is also the program folder,
 // the reader's tables and task window, then the open of the first page and its updates. With
 // PELAGRIN_BENCH_EMPTY the page's file holds no texts, while the bare paint keeps them.
@@ -96,13 +108,15 @@ int page_shown_worker(const std::string& arm, int megabytes) {
     QDir(dir.path()).mkpath("corso");
     const QString course = dir.path() + "/corso/";
     platform::set_program_folder_host(course);
-    const std::size_t bytes = std::size_t(megabytes) << 20;
-    const std::vector<bench::BenchText> texts = arm == "long" ? long_text(bytes) : ordinary_texts(bytes);
     std::ofstream(QString(course + "indice.pag").toStdString(), std::ios::binary)
-        << bench::text_page_text(bench::empty_input() ? std::vector<bench::BenchText>{} : texts);
+        << bench::text_page_text(bench::empty_input() ? std::vector<bench::BenchText>{} : texts_of(arm, megabytes));
+    // The page's facts made to write the file leave their storage spare: the open finds none.
+    pagedb::database_pagina().drop_spares();
     platform::set_modal_provider(std::make_shared<CancelledModals>());
     bench::start_zureduv();
     platform::flush_events();
+    ::malloc_trim(0);
+    reset_peak();
     const double before = bench::status_mb("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     platform::clock_Advance(10);  // the task timer opens the first page
@@ -112,14 +126,15 @@ int page_shown_worker(const std::string& arm, int megabytes) {
     const auto first = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
     if (!first) return 1;
     const double file_mb = double(QFileInfo(course + "indice.pag").size()) / (1 << 20);
-    const double differing = differing_from_bare(shell::window_of(first->args()[0]), texts);
+    const double differing = differing_from_bare(shell::window_of(first->args()[0]), texts_of(arm, megabytes));
     std::printf("%.1f %.1f %.4f %.3f %.4f\n", before, peak, seconds, file_mb, differing);
     return 0;
 }
 
 struct Shown {
     double before_mb = -1, peak_mb = -1, seconds = -1, file_mb = -1, differing_share = 1;
-    double mem_per_file() const { return (peak_mb - before_mb) / file_mb; }
+    double mem_mb() const { return peak_mb - before_mb; }
+    double mem_per_file() const { return mem_mb() / file_mb; }
 };
 
 Shown shown_in_own_process(const char* arm, int megabytes) {
@@ -143,7 +158,7 @@ void counters(benchmark::State& state, const char* name, const std::vector<doubl
 
 void BM_LongTextAgainstOrdinaryPage(benchmark::State& state) {
     const int megabytes = int(state.range(0));
-    std::vector<double> time_ratios, peak_ratios, long_per_file, ordinary_per_file, long_seconds, ordinary_seconds;
+    std::vector<double> time_ratios, mem_ratios, long_per_file, ordinary_per_file, long_seconds, ordinary_seconds;
     bool long_first = false;
     double differing = 0;
     for (auto _ : state) {
@@ -161,7 +176,7 @@ void BM_LongTextAgainstOrdinaryPage(benchmark::State& state) {
             break;
         }
         time_ratios.push_back(l.seconds / o.seconds);
-        peak_ratios.push_back(l.peak_mb / o.peak_mb);
+        mem_ratios.push_back(l.mem_mb() / o.mem_mb());
         long_per_file.push_back(l.mem_per_file());
         ordinary_per_file.push_back(o.mem_per_file());
         long_seconds.push_back(l.seconds);
@@ -169,7 +184,7 @@ void BM_LongTextAgainstOrdinaryPage(benchmark::State& state) {
         state.SetIterationTime(l.seconds);
     }
     counters(state, "x_time", time_ratios);
-    counters(state, "x_peak", peak_ratios);
+    counters(state, "x_mem", mem_ratios);
     counters(state, "long_mem_per_file", long_per_file);
     counters(state, "ordinary_mem_per_file", ordinary_per_file);
     state.counters["long_s_median"] = bench::quantile(long_seconds, 0.5);

@@ -7,11 +7,13 @@
 //    the count, not with the count.
 //  - MIDI: for a 3-minute tune and for a file of one note of days, the time from "play" to the
 //    first sound (the position moving), the time "open" takes, and the peak memory of the
-//    process while it opens and plays; against rendering the whole file, which is what opening it
-//    cost when the sequencer rendered everything first. Peak memory is the high-water mark of a
-//    process of its own that runs that arm alone once (this program started again), so that
-//    nothing another arm left in memory counts. The run fails when the position did not move
-//    within 10 s of "play" (a MIDI that never started).
+//    process while it opens and plays (and that peak less the memory before it, the arm's own);
+//    against rendering the whole file, which is what opening it cost when the sequencer rendered
+//    everything first. Peak memory is the high-water mark of a process of its own that runs that
+//    arm alone once (this program started again), so that nothing another arm left in memory
+//    counts. The run fails when the position did not move within 10 s of "play" (a MIDI that
+//    never started), or when the whole render gave no sound. The played files and the rendered
+//    ones are files of their own: PELAGRIN_BENCH_EMPTY empties the played ones alone.
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
@@ -62,6 +64,9 @@ struct Folder {
         platform::app_Ensure();
         platform::set_drive_root('C', dir.path());
         platform::write_wave(dir.filePath("breve.wav").toStdString(), std::vector<std::int16_t>(8000, 0), 1, 8000);
+        // The real player's file: with PELAGRIN_BENCH_EMPTY an empty one, which it cannot open.
+        if (bench::empty_input()) QFile(dir.filePath("stato.wav")).open(QIODevice::WriteOnly);
+        else QFile::copy(dir.filePath("breve.wav"), dir.filePath("stato.wav"));
     }
 };
 
@@ -70,14 +75,27 @@ Folder& folder() {
     return f;
 }
 
+// A position as the player answers it: a whole number.
+bool is_position(const std::string& reply) {
+    return !reply.empty() && std::all_of(reply.begin(), reply.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Checked: the player opened, and every status answered with a position.
 void BM_StatusOfARealPlayer(benchmark::State& state) {
     folder();
     platform::media_UseClockDevices(false);
-    platform::mciSendStringA("open c:\\breve.wav type waveaudio alias sound");
+    const int opened = platform::mciSendStringA("open c:\\stato.wav type waveaudio alias sound");
     std::string reply;
+    bool answered = true;
     for (auto _ : state)
-        for (int i = 0; i < kCommands; ++i) benchmark::DoNotOptimize(platform::mciSendStringA("status sound position", &reply, 200));
+        for (int i = 0; i < kCommands; ++i) {
+            reply.clear();
+            answered = platform::mciSendStringA("status sound position", &reply, 200) == 0 && answered;
+            answered = answered && is_position(reply);
+        }
     platform::mciSendStringA("close all");
+    if (opened != 0) bench::fail(state, "the player did not open the wave file");
+    else if (!answered) bench::fail(state, "a status did not answer with a position");
 }
 BENCHMARK(BM_StatusOfARealPlayer)->Unit(benchmark::kMillisecond);
 
@@ -85,14 +103,17 @@ void BM_OpenStatusCloseCycles(benchmark::State& state) {
     folder();
     platform::media_UseClockDevices(true);
     std::string reply;
+    int failed = 0;
     for (auto _ : state) {
         for (int i = 0; i < kCommands / 3; ++i) {
-            platform::mciSendStringA("open \"c:\\breve.wav\" type waveaudio alias sound");
-            platform::mciSendStringA("status sound position", &reply, 200);
-            platform::mciSendStringA("close sound");
+            failed += platform::mciSendStringA("open \"c:\\breve.wav\" type waveaudio alias sound") != 0;
+            reply.clear();
+            failed += platform::mciSendStringA("status sound position", &reply, 200) != 0 || !is_position(reply);
+            failed += platform::mciSendStringA("close sound") != 0;
         }
     }
     platform::media_UseClockDevices(false);
+    if (failed) bench::fail(state, std::to_string(failed) + " commands of the cycles failed");
 }
 BENCHMARK(BM_OpenStatusCloseCycles)->Unit(benchmark::kMillisecond);
 
@@ -113,10 +134,12 @@ void BM_MarkAtAPosition(benchmark::State& state) {
     record_marks(count);
     media::mark_at(0);  // the first lookup after a change sorts the marks once
     double position = 0;
+    bool found = true;
     for (auto _ : state) {
         position = position >= count * 100.0 ? 0 : position + 1;
-        benchmark::DoNotOptimize(media::mark_at(position));
+        benchmark::DoNotOptimize(found = media::mark_at(position).has_value() == (position > 100.0) && found);
     }
+    if (!found) bench::fail(state, "a lookup did not give the mark passed last");
     pagedb::database_stato().remove_all("serve_per_stream");
 }
 BENCHMARK(BM_MarkAtAPosition)->Arg(1000)->Arg(10000)->Arg(100000);
@@ -155,12 +178,16 @@ std::string one_long_note() {
 }
 
 
-const char* midi_file(int which) {
+// The MIDI file `which` (0 the tune, 1 the long note) of the play arm (`played`) or of the whole
+// render, its baseline: files of their own, so that PELAGRIN_BENCH_EMPTY empties the played ones
+// alone (empty files, which the sequencer cannot open, so they never start).
+const char* midi_file(int which, bool played) {
     static const bool written = [] {
-        // PELAGRIN_BENCH_EMPTY: both files empty, which the sequencer cannot open, so they never start.
         const bool empty = bench::empty_input();
         for (const auto& [name, bytes] : {std::pair{"tune.mid", empty ? std::string() : three_minute_tune()},
-                                          {"note.mid", empty ? std::string() : one_long_note()}}) {
+                                          {"note.mid", empty ? std::string() : one_long_note()},
+                                          {"tune_intera.mid", three_minute_tune()},
+                                          {"note_intera.mid", one_long_note()}}) {
             QFile f(folder().dir.filePath(name));
             if (!f.open(QIODevice::WriteOnly)) return false;
             f.write(bytes.data(), qint64(bytes.size()));
@@ -168,14 +195,15 @@ const char* midi_file(int which) {
         return true;
     }();
     (void)written;
-    return which == 0 ? "tune.mid" : "note.mid";
+    if (played) return which == 0 ? "tune.mid" : "note.mid";
+    return which == 0 ? "tune_intera.mid" : "note_intera.mid";
 }
 
 // "play" of the MIDI file `which` (0 the tune, 1 the long note) until its position moves, then a
 // second of music and "close"; gives the seconds from "play" to the first sound, none when the
 // position did not move within 10 s, and adds the milliseconds "open" took to `open_ms`.
 std::optional<double> play_to_first_sound(int which, double& open_ms) {
-    const std::string name = midi_file(which);
+    const std::string name = midi_file(which, true);
     platform::media_UseClockDevices(false);
     platform::clock_UseVirtual(false);
     std::string reply;
@@ -198,8 +226,10 @@ std::optional<double> play_to_first_sound(int which, double& open_ms) {
     return seconds;
 }
 
-void render_whole_file(int which) {
-    benchmark::DoNotOptimize(platform::midi_Render(folder().dir.filePath(midi_file(which)).toStdString()));
+// The whole file rendered; false when no sound came back (no samples, or all of them silent).
+bool render_whole_file(int which) {
+    const auto samples = platform::midi_Render(folder().dir.filePath(midi_file(which, false)).toStdString());
+    return samples && std::any_of(samples->begin(), samples->end(), [](std::int16_t s) { return s != 0; });
 }
 
 // The peak memory of one arm in a process of its own: this program started again with
@@ -226,7 +256,7 @@ int peak_worker(const std::string& arm, int which) {
     const double before = bench::status_mb("VmRSS:");
     double open_ms = 0;
     if (arm == "play" && !play_to_first_sound(which, open_ms)) return 1;
-    if (arm != "play") render_whole_file(which);
+    if (arm != "play" && !render_whole_file(which)) return 1;
     std::printf("%.1f %.1f\n", before, bench::status_mb("VmHWM:"));
     return 0;
 }
@@ -248,16 +278,20 @@ void BM_MidiPlayToFirstSound(benchmark::State& state) {
     if (peak.peak_mb < 0) return bench::fail(state, "the MIDI played alone for its peak memory never started");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
+    state.counters["measured_MB"] = peak.peak_mb - peak.before_mb;
 }
 BENCHMARK(BM_MidiPlayToFirstSound)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_MidiRenderWholeFile(benchmark::State& state) {
     const int which = int(state.range(0));
-    for (auto _ : state) render_whole_file(which);
+    bool sounded = true;
+    for (auto _ : state) sounded = render_whole_file(which) && sounded;
+    if (!sounded) return bench::fail(state, "the render gave no sound");
     const Peak peak = peak_in_own_process("render", which);
     if (peak.peak_mb < 0) return bench::fail(state, "the render alone for its peak memory failed");
     state.counters["peak_MB"] = peak.peak_mb;
     state.counters["rss_before_MB"] = peak.before_mb;
+    state.counters["measured_MB"] = peak.peak_mb - peak.before_mb;
 }
 BENCHMARK(BM_MidiRenderWholeFile)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -298,7 +332,13 @@ Animation& animation(int count = 60) {
 // One tick of the button, the step the button's timer runs: the page's counter moves on and the
 // button draws its next frame. The first tick, which reads and decodes the file for the page, is
 // taken before the timing: the ticks that follow are what a shown page pays every 200 ms.
-void animation_tick(Animation& a) { benchmark::DoNotOptimize(media::pulsanti_animati(a.w)); }
+// `drawn` stays true while every tick drew its button.
+void animation_tick(Animation& a, bool& drawn) { drawn = media::pulsanti_animati(a.w) && drawn; }
+
+bool ticks_drew(benchmark::State& state, bool drawn) {
+    if (!drawn) bench::fail(state, "a tick did not draw the animated button");
+    return drawn;
+}
 
 // The untimed first tick; false, skipping the benchmark, when the button is not drawn.
 bool first_tick(benchmark::State& state, Animation& a) {
@@ -311,7 +351,9 @@ bool first_tick(benchmark::State& state, Animation& a) {
 void BM_AnimationTick(benchmark::State& state) {
     Animation& a = animation();
     if (!first_tick(state, a)) return;
-    for (auto _ : state) animation_tick(a);
+    bool drawn = true;
+    for (auto _ : state) animation_tick(a, drawn);
+    ticks_drew(state, drawn);
 }
 BENCHMARK(BM_AnimationTick);
 
@@ -343,14 +385,16 @@ void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     Animation& a = animation(int(state.range(1)));
     if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
+    bool drawn = true;
     bench::arm_against_baseline(
-        state, "draw", [&] { return bench::seconds_of([&] { animation_tick(a); }); },
+        state, "draw", [&] { return bench::seconds_of([&] { animation_tick(a, drawn); }); },
         [&] {
             return bench::seconds_of([&] {
                 if (in_turn) draw_next_frame(a);
                 else platform::pict_Draw(a.w, a.frames[0], platform::Pnt{10, 10});
             });
         });
+    ticks_drew(state, drawn);
 }
 BENCHMARK(BM_AnimationTickAgainstDraw)->ArgNames({"in_turn", "frames"})->ArgsProduct({{0, 1}, {60, 2}});
 

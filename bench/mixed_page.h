@@ -23,6 +23,11 @@ inline std::string name_of(const char* stem, int i) {
     return "C:\\corso\\" + std::string(stem) + std::to_string(i) + ".bmp";
 }
 
+// The kinds of the facts a mixed page's file holds.
+inline constexpr const char* kMixedPageKinds[] = {"sfondo",           "pulsanti",        "testo_semplice",
+                                                  "immagini_assolute", "disegni",         "forme_l",
+                                                  "controlli_pagina",  "coordinate",      "animazione_sfondo"};
+
 inline std::string mixed_page_text(int objects, int width = 800, int height = 600) {
     const auto rect_of = [&](int i) { return bench::rect_of(i, width, height); };
     std::vector<Pulsante> buttons;
@@ -73,6 +78,17 @@ inline std::string mixed_page_text(int objects, int width = 800, int height = 60
     std::string text = database_to_text(db);
     db.clear();
     return text;
+}
+
+// The page's objects as loaded into `db`: the records of every list its facts hold.
+inline std::size_t records_in(const Database& db) {
+    std::size_t records = 0;
+    for (int number = 1; number <= db.kind_count(); ++number)
+        db.for_each(number, [&](const Term& fact) {
+            for (const Term& arg : fact.args())
+                if (arg.kind() == Term::Kind::List) records += arg.items().size();
+        });
+    return records;
 }
 
 }  // namespace bench

@@ -3,15 +3,19 @@
 // library is installed), and against two bare scans of the page's bytes for line ends: memchr (the
 // physical floor, vector instructions) and a byte-at-a-time loop (the floor of any reader that
 // looks at every byte once). Every arm times the parse alone: emptying the page database or
-// freeing the JSON document is not part of it. The page is loaded warm (over the storage of the
-// load before, as a repaint does) and cold (into fresh storage, as opening a page does).
+// freeing the JSON document is not part of it. Every arm runs warm (over the storage of the parse
+// before, as a repaint loads a page) and cold (into fresh storage, as opening a page does), and
+// checks what it parsed.
 // BM_LoadAgainstJson takes the load and both JSON parses in turn within each iteration and gives
 // the ratios of the pairs with their spread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +143,10 @@ using Scan = std::size_t (*)(const std::string&);
 template <Scan scan>
 void BM_Scan(benchmark::State& state) {
     const std::string& text = page(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(scan(text));
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::size_t found = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(found = scan(text));
+    if (found != lines) bench::fail(state, "the scan did not find the page's line ends");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -149,110 +156,177 @@ double seconds_since(Clock::time_point start) {
 
 // The program reads a page again over the facts of its last reading on every repaint: a warm load
 // reads over the storage of the load before. The first load, which has no facts to read over and
-// allocates them all, is made before the timed ones (as the simdjson arm's first parse is), so
-// that every timed warm load is the same work whatever the number of iterations. A cold load
-// (argument cold 1) reads into fresh storage: the facts of the load before and their spare
-// storage are freed, untimed, before it, as when a page is opened.
-void empty_before_load(Database& db, bool cold) {
-    db.clear();
-    if (cold) db.drop_spares();
-}
+// allocates them all, is made before the timed ones (as each JSON arm's first parse is), so that
+// every timed warm load is the same work whatever the number of iterations. A cold load reads into
+// fresh storage: the facts of the load before and their spare storage are freed, untimed, before
+// it, as when a page is opened. Each load is checked, untimed: the records it holds are the page's;
+// at the end the facts the last load left, written out, are the page's. With PELAGRIN_BENCH_EMPTY
+// the load reads a page without objects, while the JSON arms keep theirs.
+class PageLoad {
+public:
+    PageLoad(int objects, bool cold)
+        : input_(bench::empty_input() ? bench::mixed_page_text(0) : page(objects)), cold_(cold) {
+        Database& db = database_pagina();
+        db.clear();
+        load_text(db, page(objects));
+        expected_records_ = bench::records_in(db);
+        expected_text_ = database_to_text(db);
+        db.clear();
+        load_text(db, input_);
+    }
+    ~PageLoad() { database_pagina().clear(); }
+    PageLoad(const PageLoad&) = delete;
+    PageLoad& operator=(const PageLoad&) = delete;
 
-void BM_LoadPage(benchmark::State& state) {
-    const std::string& text = page(static_cast<int>(state.range(0)));
-    const bool cold = state.range(1) == 1;
+    double operator()() {
+        Database& db = database_pagina();
+        db.clear();
+        if (cold_) db.drop_spares();
+        const auto start = Clock::now();
+        load_text(db, input_);
+        const double seconds = seconds_since(start);
+        right_ = right_ && bench::records_in(db) == expected_records_;
+        return seconds;
+    }
+    std::size_t bytes() const { return input_.size(); }
+    // False, failing the run, when a load held other records than the page's or the last one
+    // other facts.
+    bool check(benchmark::State& state) const {
+        if (right_ && database_to_text(database_pagina()) == expected_text_) return true;
+        bench::fail(state, "a load did not hold the page's facts");
+        return false;
+    }
+
+private:
+    std::string input_;
+    bool cold_;
+    std::size_t expected_records_ = 0;
+    std::string expected_text_;
+    bool right_ = true;
+};
+
+// The facts a JSON arm must find: the page's, as the array of its facts.
+std::size_t json_facts(int objects) {
     Database& db = database_pagina();
     db.clear();
-    load_text(db, text);
-    for (auto _ : state) {
-        empty_before_load(db, cold);
-        auto start = Clock::now();
-        load_text(db, text);
-        state.SetIterationTime(seconds_since(start));
-    }
+    load_text(db, page(objects));
+    std::size_t facts = 0;
+    for (int number = 1; number <= db.kind_count(); ++number) facts += db.count(number);
     db.clear();
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    state.counters["page_bytes"] = static_cast<double>(text.size());
+    return facts;
 }
 
-#ifdef PELAGRIN_HAVE_RAPIDJSON
-// A fresh document per parse, as a program reading a page would have; its freeing is not timed.
-void BM_RapidJson(benchmark::State& state) {
-    const std::string& json = page_json(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        rapidjson::Document document;
-        auto start = Clock::now();
-        document.Parse(json.data(), json.size());
-        state.SetIterationTime(seconds_since(start));
-        if (document.HasParseError()) bench::fail(state, "RapidJSON could not parse the page");
+// A JSON arm's check: every parse found the page's facts.
+class JsonCheck {
+public:
+    explicit JsonCheck(int objects) : expected_(json_facts(objects)) {}
+    void saw(std::size_t facts) { right_ = right_ && facts == expected_; }
+    bool check(benchmark::State& state, const char* parser) const {
+        if (right_) return true;
+        bench::fail(state, std::string(parser) + " did not parse the page's facts");
+        return false;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
-    state.counters["json_bytes"] = static_cast<double>(json.size());
-}
+
+private:
+    std::size_t expected_;
+    bool right_ = true;
+};
+
+#ifdef PELAGRIN_HAVE_RAPIDJSON
+// RapidJSON's parse of the page, warm into one pool of memory that every parse reuses (made and
+// touched beforehand, large enough for the document), or cold into a fresh document's own pool,
+// as a cold load reads into fresh storage. The document's freeing is not timed.
+class RapidParse {
+public:
+    RapidParse(int objects, bool cold) : json_(page_json(objects)), cold_(cold), check_(objects) {
+        rapidjson::Document first;
+        first.Parse(json_.data(), json_.size());
+        buffer_.assign(2 * first.GetAllocator().Size() + 4096, 0);
+        pool_ = std::make_unique<rapidjson::MemoryPoolAllocator<>>(buffer_.data(), buffer_.size());
+    }
+    double operator()() {
+        if (cold_) {
+            rapidjson::Document document;
+            return parse(document);
+        }
+        pool_->Clear();
+        rapidjson::Document document(pool_.get());
+        return parse(document);
+    }
+    std::size_t bytes() const { return json_.size(); }
+    bool check(benchmark::State& state) const { return check_.check(state, "RapidJSON"); }
+
+private:
+    double parse(rapidjson::Document& document) {
+        const auto start = Clock::now();
+        document.Parse(json_.data(), json_.size());
+        const double seconds = seconds_since(start);
+        check_.saw(!document.HasParseError() && document.IsArray() ? document.Size() : 0);
+        return seconds;
+    }
+    const std::string& json_;
+    bool cold_;
+    JsonCheck check_;
+    std::vector<char> buffer_;
+    std::unique_ptr<rapidjson::MemoryPoolAllocator<>> pool_;
+};
 #endif
 
 #ifdef PELAGRIN_HAVE_SIMDJSON
-// One parser for every parse, as simdjson is meant to be used: it keeps its buffers, made and
-// first filled by a parse before the timed ones (the first touch of its buffers costs more than
-// a parse of a large page).
-void BM_Simdjson(benchmark::State& state) {
-    const std::string& json = page_json(static_cast<int>(state.range(0)));
-    const simdjson::padded_string padded(json);
-    simdjson::dom::parser parser;
-    if (simdjson::dom::element root; parser.parse(padded).get(root))
-        bench::fail(state, "simdjson could not parse the page");
-    for (auto _ : state) {
-        auto start = Clock::now();
+// simdjson's parse of the page, warm with one parser for every parse, as simdjson is meant to be
+// used: it keeps its buffers, made and first filled by a parse before the timed ones (the first
+// touch of its buffers costs more than a parse of a large page); or cold with a fresh parser each
+// time (made untimed), whose parse makes its buffers, as a cold load reads into fresh storage.
+class SimdParse {
+public:
+    SimdParse(int objects, bool cold) : padded_(page_json(objects)), cold_(cold), check_(objects) {
         simdjson::dom::element root;
-        auto error = parser.parse(padded).get(root);
-        state.SetIterationTime(seconds_since(start));
-        if (error) bench::fail(state, "simdjson could not parse the page");
-        benchmark::DoNotOptimize(root);
+        benchmark::DoNotOptimize(warm_.parse(padded_).get(root));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
-    state.counters["json_bytes"] = static_cast<double>(json.size());
-}
+    double operator()() {
+        std::optional<simdjson::dom::parser> fresh;
+        if (cold_) fresh.emplace();
+        simdjson::dom::parser& parser = cold_ ? *fresh : warm_;
+        const auto start = Clock::now();
+        simdjson::dom::element root;
+        const auto error = parser.parse(padded_).get(root);
+        const double seconds = seconds_since(start);
+        simdjson::dom::array facts;
+        check_.saw(!error && !root.get_array().get(facts) ? facts.size() : 0);
+        return seconds;
+    }
+    std::size_t bytes() const { return padded_.size(); }
+    bool check(benchmark::State& state) const { return check_.check(state, "simdjson"); }
+
+private:
+    simdjson::padded_string padded_;
+    bool cold_;
+    JsonCheck check_;
+    simdjson::dom::parser warm_;
+};
 #endif
 
+// An arm alone: its parses timed, then its check. Arguments: the page's objects, cold (1) or warm.
+template <class Arm>
+void BM_Arm(benchmark::State& state) {
+    Arm arm(static_cast<int>(state.range(0)), state.range(1) == 1);
+    for (auto _ : state) state.SetIterationTime(arm());
+    arm.check(state);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * arm.bytes()));
+    state.counters["bytes"] = static_cast<double>(arm.bytes());
+}
+
 #if defined(PELAGRIN_HAVE_RAPIDJSON) && defined(PELAGRIN_HAVE_SIMDJSON)
-// The page load (warm or cold, as BM_LoadPage) against both JSON parses of the same content, the
-// three taken in turn within each iteration (the order turning round from one iteration to the
-// next), so that they see the same machine: the counters give the median ratio of the pairs to
-// each parser with its 10th and 90th percentiles.
+// The page load against both JSON parses of the same content, all warm or all cold, the three
+// taken in turn within each iteration (the order turning round from one iteration to the next), so
+// that they see the same machine: the counters give the median ratio of the pairs to each parser
+// with its 10th and 90th percentiles.
 void BM_LoadAgainstJson(benchmark::State& state) {
-    const std::string& text = page(static_cast<int>(state.range(0)));
+    const int objects = static_cast<int>(state.range(0));
     const bool cold = state.range(1) == 1;
-    const std::string& json = page_json(static_cast<int>(state.range(0)));
-    const simdjson::padded_string padded(json);
-    simdjson::dom::parser parser;
-    if (simdjson::dom::element root; parser.parse(padded).get(root))
-        return bench::fail(state, "simdjson could not parse the page");
-    Database& db = database_pagina();
-    db.clear();
-    load_text(db, text);
-    const auto load = [&] {
-        empty_before_load(db, cold);
-        const auto start = Clock::now();
-        load_text(db, text);
-        return seconds_since(start);
-    };
-    const auto rapid = [&] {
-        rapidjson::Document document;
-        const auto start = Clock::now();
-        document.Parse(json.data(), json.size());
-        const double s = seconds_since(start);
-        benchmark::DoNotOptimize(document.HasParseError());
-        return s;
-    };
-    const auto simd = [&] {
-        const auto start = Clock::now();
-        simdjson::dom::element root;
-        auto error = parser.parse(padded).get(root);
-        const double s = seconds_since(start);
-        benchmark::DoNotOptimize(error);
-        benchmark::DoNotOptimize(root);
-        return s;
-    };
+    PageLoad load(objects, cold);
+    RapidParse rapid(objects, cold);
+    SimdParse simd(objects, cold);
     std::vector<double> to_simd, to_rapid;
     int turn = 0;
     for (auto _ : state) {
@@ -266,7 +340,7 @@ void BM_LoadAgainstJson(benchmark::State& state) {
         to_rapid.push_back(l / r);
         state.SetIterationTime(l);
     }
-    db.clear();
+    if (load.check(state) && rapid.check(state)) simd.check(state);
     state.counters["x_simdjson_median"] = bench::quantile(to_simd, 0.5);
     state.counters["x_simdjson_p10"] = bench::quantile(to_simd, 0.1);
     state.counters["x_simdjson_p90"] = bench::quantile(to_simd, 0.9);
@@ -284,12 +358,12 @@ void page_sizes_warm_and_cold(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Scan<count_line_ends_memchr>)->Name("BM_ScanLineEnds_memchr")->Apply(page_sizes);
 BENCHMARK(BM_Scan<count_line_ends_bytes>)->Name("BM_ScanLineEnds_byte_loop")->Apply(page_sizes);
-BENCHMARK(BM_LoadPage)->Apply(page_sizes_warm_and_cold)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Arm<PageLoad>)->Name("BM_LoadPage")->Apply(page_sizes_warm_and_cold)->UseManualTime()->Unit(benchmark::kMillisecond);
 #ifdef PELAGRIN_HAVE_RAPIDJSON
-BENCHMARK(BM_RapidJson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Arm<RapidParse>)->Name("BM_RapidJson")->Apply(page_sizes_warm_and_cold)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 #ifdef PELAGRIN_HAVE_SIMDJSON
-BENCHMARK(BM_Simdjson)->Apply(page_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Arm<SimdParse>)->Name("BM_Simdjson")->Apply(page_sizes_warm_and_cold)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 #if defined(PELAGRIN_HAVE_RAPIDJSON) && defined(PELAGRIN_HAVE_SIMDJSON)
 BENCHMARK(BM_LoadAgainstJson)

@@ -52,4 +52,32 @@ void arm_against_baseline(benchmark::State& state, const std::string& name, Arm&
     arm_against_baselines(state, std::forward<Arm>(arm), {{name, std::function<double()>(baseline)}});
 }
 
+// A page update (`page.update()`) against a bare paint (`bare.paint()`) in turn, each over its
+// picture erased untimed before it (`erase()`), so that the check of what they painted after the
+// timed ones sees what the last of them painted.
+template <class Page, class Bare>
+void erased_against_bare(benchmark::State& state, Page& page, Bare& bare) {
+    arm_against_baseline(
+        state, "bare",
+        [&] {
+            page.erase();
+            return seconds_of([&] { page.update(); });
+        },
+        [&] {
+            bare.erase();
+            return seconds_of([&] { bare.paint(); });
+        });
+}
+
+// Timed calls of `work`, each after `erase`, untimed.
+template <class Erase, class Work>
+void timed_on_erased(benchmark::State& state, Erase&& erase, Work&& work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        erase();
+        state.ResumeTiming();
+        work();
+    }
+}
+
 }  // namespace bench

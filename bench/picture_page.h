@@ -25,8 +25,10 @@ constexpr int kPictureWidth = 800, kPictureHeight = 600;
 constexpr int kTile = 32;
 inline const char* const kPictureModes[] = {"semplice", "stira", "sprite", "riempi rettangolo"};
 
-inline pagedb::Rct picture_rect(int i) {
-    const int x = (i * 37) % (kPictureWidth - 120), y = (i * 53) % (kPictureHeight - 90);
+// Object i's rectangle; `shift` moves every object along its own path, for a second page of the
+// same objects and work whose picture differs from the first's.
+inline pagedb::Rct picture_rect(int i, int shift = 0) {
+    const int x = (i * 37 + shift * 13) % (kPictureWidth - 120), y = (i * 53 + shift * 29) % (kPictureHeight - 90);
     return {x, y, x + 120, y + 90};
 }
 inline QRect qrect(const pagedb::Rct& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -53,21 +55,23 @@ struct PicturePage {
 };
 
 // `objects` objects of kind `only` (0 colours, 1 gradients, 2 tiled pictures, 3 placed pictures),
-// or of every kind for kAllKinds; object i is of kind i mod 4.
+// or of every kind for kAllKinds; object i is of kind i mod 4, in picture_rect(i, shift).
 constexpr int kAllKinds = 4;
-inline PicturePage make_picture_page(int objects, const std::string& tile, const std::string& placed, int only) {
+inline PicturePage make_picture_page(int objects, const std::string& tile, const std::string& placed, int only,
+                                     int shift = 0) {
     PicturePage page;
     for (int i = 0; i < objects; ++i) {
         if (only != kAllKinds && i % 4 != only) continue;
         const int colour = int((unsigned(i) * 2654435761u) & 0xFFFFFF);
+        const pagedb::Rct rect = picture_rect(i, shift);
         switch (i % 4) {
-        case 0: page.colours.push_back({colour == 16777215 ? 0 : colour, picture_rect(i)}); break;
+        case 0: page.colours.push_back({colour == 16777215 ? 0 : colour, rect}); break;
         case 1:
             page.backgrounds.push_back(
-                {std::to_string(colour) + " " + std::to_string(colour ^ 0xFFFF) + " 1 32", "", "", picture_rect(i)});
+                {std::to_string(colour) + " " + std::to_string(colour ^ 0xFFFF) + " 1 32", "", "", rect});
             break;
-        case 2: page.backgrounds.push_back({tile, "", "", picture_rect(i)}); break;
-        case 3: page.images.push_back({placed, kPictureModes[(i / 4) % 4], "1000 1 1", picture_rect(i)}); break;
+        case 2: page.backgrounds.push_back({tile, "", "", rect}); break;
+        case 3: page.images.push_back({placed, kPictureModes[(i / 4) % 4], "1000 1 1", rect}); break;
         }
     }
     return page;
@@ -163,6 +167,8 @@ public:
         benchmark::DoNotOptimize(target_.constBits());
     }
     const QImage& image() const { return target_; }
+    // The picture white again, as before the first paint.
+    void erase() { target_.fill(Qt::white); }
 
 private:
     const PicturePage& page_;

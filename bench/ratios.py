@@ -6,7 +6,7 @@ Run a benchmark with repetitions in random interleaving and a JSON output, for i
         --benchmark_enable_random_interleaving=true --benchmark_out=load.json
 then
     bench/ratios.py load.json BM_LoadAgainstJson/10000/cold:1/manual_time ...
-    bench/ratios.py load.json BM_LoadPage/10000/cold:0/manual_time:BM_Simdjson/10000/manual_time ...
+    bench/ratios.py load.json BM_LoadPage/10000/cold:0/manual_time:BM_Simdjson/10000/cold:0/manual_time ...
 
 A paired benchmark (the `...Against...` ones) times both arms inside each iteration and keeps the
 median ratio of its pairs and their 10th and 90th percentiles as counters (`x_<arm>_median`,
@@ -16,9 +16,12 @@ is the figure to give where a ratio matters: both arms saw the same moment of th
 
 NUMERATOR:DENOMINATOR (two run names as the benchmark prints them) compares two benchmarks that
 ran apart: the median time of both with their spread (lowest to highest, in % of the median), and
-the ratio of the medians. The arms of one repetition round ran one after the other, each for a
-whole repetition, so these ratios are not paired; the spread of the per-round ratios is printed
-only as a hint of the noise.
+the ratio of the medians, both in the numerator's time unit whatever unit each reports. The arms
+of one repetition round ran one after the other, each for a whole repetition, so these ratios are
+not paired; the spread of the per-round ratios is printed only as a hint of the noise.
+
+A report that kept only the aggregates of its repetitions (ReportAggregatesOnly) is read through
+its median aggregate, as one repetition: the figures say so.
 """
 import json
 import re
@@ -50,11 +53,20 @@ def ratio(x):
     return f"{x:.3g}x" if abs(x) < 1 else f"{x:.2f}x"
 
 
+# Seconds per time unit of the report.
+UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
 def runs_of(report, name):
     """The repetitions of the run whose checks passed; the run's error ends the program when a
-    check failed in any of them (their figures measured the wrong thing)."""
+    check failed in any of them (their figures measured the wrong thing). A report without the
+    repetitions gives its median aggregate instead, marked "aggregate_only"."""
     name = resolve({b["run_name"] for b in report["benchmarks"]}, name) or name
-    runs = [b for b in report["benchmarks"] if b.get("run_type") == "iteration" and b["run_name"] == name]
+    named = [b for b in report["benchmarks"] if b["run_name"] == name]
+    runs = [b for b in named if b.get("run_type") == "iteration"]
+    if not runs:
+        runs = [dict(b, aggregate_only=True) for b in named
+                if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median"]
     if not runs:
         sys.exit(f"no repetitions of {name} in the report")
     failed = [b for b in runs if b.get("error_occurred")]
@@ -64,9 +76,18 @@ def runs_of(report, name):
     return runs
 
 
-def times(report, name):
+def times(report, name, unit=None):
+    """The run's real times, in `unit` (its own unless given), and that unit."""
     runs = runs_of(report, name)
-    return [b["real_time"] for b in runs], runs[0]["time_unit"]
+    own = runs[0]["time_unit"]
+    unit = unit or own
+    return [b["real_time"] * UNIT_SECONDS[b["time_unit"]] / UNIT_SECONDS[unit] for b in runs], unit
+
+
+def over(runs):
+    if runs[0].get("aggregate_only"):
+        return "the median aggregate alone (the report kept no repetitions)"
+    return str(len(runs))
 
 
 def split_pair(report, pair):
@@ -98,18 +119,18 @@ def paired(report, name):
         p90 = [b[f"x_{arm}_p90"] for b in runs]
         print(f"  / {arm}: pairs' median {ratio(statistics.median(med))} (p10 {ratio(statistics.median(p10))},"
               f" p90 {ratio(statistics.median(p90))}; repetitions' medians {ratio(min(med))}-{ratio(max(med))}"
-              f" over {len(runs)})")
+              f" over {over(runs)})")
 
 
 def apart(report, top, bottom):
     a, unit = times(report, top)
-    b, _ = times(report, bottom)
+    b, _ = times(report, bottom, unit)
     rounds = [x / y for x, y in zip(a, b)]
     print(f"{top} / {bottom} (not paired)")
     print(f"  {statistics.median(a):.3f} {unit} ({spread(a)}) / {statistics.median(b):.3f} {unit} ({spread(b)})"
           f" = {ratio(statistics.median(a) / statistics.median(b))};"
           f" rounds: median {ratio(statistics.median(rounds))}, {ratio(min(rounds))}-{ratio(max(rounds))}"
-          f" over {len(rounds)}")
+          f" over {over(runs_of(report, top))}")
 
 
 def main():

@@ -9,10 +9,12 @@
 // of its own, set up as its entry sets it up, with a small first page; the benchmark process
 // asks it to open a page and gets the time it measured. BM_LargePageAgainstBare takes both arms
 // in turn within each iteration (the first to go alternating) and reports the median ratio of the
-// pairs with its 10th and 90th percentiles. After each opening the worker compares the page
-// window's picture with the bare paint of the same page: "wrong_pixels" counts the pixels that
-// differ, at worst over the openings, "modals" the modals other than the page's file choice; the
-// run fails unless both are 0. BM_LargeFirstPageAgainstBare takes the page as the reader's first
+// pairs with its 10th and 90th percentiles. Each size comes as two pages of the same objects
+// placed otherwise, whose pictures differ, and each F4 opens the one not shown, so that every
+// opening has a new page to read, build and paint. After each opening the worker compares the
+// page window's picture with the bare paint of the page asked for: "wrong_pixels" counts the
+// pixels that differ, at worst over the openings, "modals" the modals other than the page's file
+// choice; the run fails unless both are 0. BM_LargeFirstPageAgainstBare takes the page as the reader's first
 // page, each arm in a process of its own just started: against its load and bare paint
 // ("bare"), and against a bare Qt program showing the page for the first time ("bare_window"),
 // which reads the page's file and pictures and makes and shows a window for it, as the reader's
@@ -40,6 +42,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "bench/checks.h"
 #include "bench/paired.h"
@@ -65,23 +68,27 @@ const int kSizes[] = {1000, 10000, 100000};
 // The page has no background of its own size, so the reader shows it in a window of 640 x 480.
 const QSize kPageSize(640, 480);
 
-std::string page_name(int objects) { return "grande" + std::to_string(objects) + ".pag"; }
+// The two pages of each size: variant 0 and variant 1, the same objects placed otherwise.
+std::string page_name(int objects, int variant = 0) {
+    return "grande" + std::to_string(objects) + (variant ? "b" : "a") + ".pag";
+}
 
 // The pages of every size, in both processes: the same objects on the same pictures.
-const bench::PicturePage& page_of(int objects) {
-    static std::map<int, bench::PicturePage> pages;
-    auto it = pages.find(objects);
+const bench::PicturePage& page_of(int objects, int variant = 0) {
+    static std::map<std::pair<int, int>, bench::PicturePage> pages;
+    auto it = pages.find({objects, variant});
     if (it == pages.end())
-        it = pages.emplace(objects, bench::make_picture_page(objects, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp",
-                                                             bench::kAllKinds))
+        it = pages.emplace(std::pair{objects, variant},
+                           bench::make_picture_page(objects, "C:\\corso\\tile.bmp", "C:\\corso\\foto.bmp",
+                                                    bench::kAllKinds, variant))
                  .first;
     return it->second;
 }
-std::string page_text(int objects) { return bench::picture_page_text(page_of(objects), 1000); }
+std::string page_text(int objects, int variant = 0) { return bench::picture_page_text(page_of(objects, variant), 1000); }
 // The text of the page's file, which the reader reads: the page, or with PELAGRIN_BENCH_EMPTY a
 // page without objects, which the checks against the bare paint of the objects must catch.
-std::string file_text(int objects) {
-    return bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : page_text(objects);
+std::string file_text(int objects, int variant = 0) {
+    return bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : page_text(objects, variant);
 }
 
 // The course "corso" on drive C at `root`, which is also the program folder.
@@ -103,7 +110,9 @@ void make_course(const QString& root, int first_objects = 0) {
                                                  1000);
     platform::write_bytes("C:\\corso\\indice.pag", first);
     if (!first_objects)
-        for (int objects : kSizes) platform::write_bytes("C:\\corso\\" + page_name(objects), file_text(objects));
+        for (int objects : kSizes)
+            for (int variant : {0, 1})
+                platform::write_bytes("C:\\corso\\" + page_name(objects, variant), file_text(objects, variant));
     bench::tile_image().save(QString::fromStdString(course + "tile.bmp"), "BMP");
     bench::placed_image().save(QString::fromStdString(course + "foto.bmp"), "BMP");
 }
@@ -145,18 +154,20 @@ void settle() {
     platform::flush_events();
 }
 
-// The pixels of the page window's picture that differ from the bare paint of the page.
-int wrong_pixels(platform::Window page, int objects) {
-    static std::map<int, QImage> expected;
-    if (!expected.count(objects)) {
-        bench::BarePicturePaint bare(page_of(objects), bench::tile_image(), bench::placed_image(), kPageSize);
+// The bare paint of the page of `objects` objects, variant `variant`, in the window's size.
+const QImage& bare_picture(int objects, int variant) {
+    static std::map<std::pair<int, int>, QImage> pictures;
+    auto it = pictures.find({objects, variant});
+    if (it == pictures.end()) {
+        bench::BarePicturePaint bare(page_of(objects, variant), bench::tile_image(), bench::placed_image(), kPageSize);
         bare.paint();
-        expected[objects] = bare.image();
+        it = pictures.emplace(std::pair{objects, variant}, bare.image().convertToFormat(QImage::Format_RGB32)).first;
     }
-    const QImage& want = expected[objects];
-    const platform::Picture picture = platform::pict_GetFromWin(page, platform::win_GetClientRect(page));
-    const QImage got = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
-    platform::pict_Destroy(picture);
+    return it->second;
+}
+
+// The pixels in which two pictures differ (all of them when their sizes differ).
+int differing_pixels(const QImage& got, const QImage& want) {
     if (got.size() != want.size()) return want.width() * want.height();
     int wrong = 0;
     for (int y = 0; y < want.height(); ++y)
@@ -164,9 +175,17 @@ int wrong_pixels(platform::Window page, int objects) {
     return wrong;
 }
 
-// The worker: sets the reader up, then for each page size read (an int) opens that page with F4
-// and writes the time to its first complete paint (nanoseconds), the wrong pixels and the other
-// modals counted so far (doubles).
+// The pixels of the page window's picture that differ from the bare paint of the page.
+int wrong_pixels(platform::Window page, int objects, int variant = 0) {
+    const platform::Picture picture = platform::pict_GetFromWin(page, platform::win_GetClientRect(page));
+    const QImage got = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
+    platform::pict_Destroy(picture);
+    return differing_pixels(got, bare_picture(objects, variant));
+}
+
+// The worker: sets the reader up, then for each page size and variant read (two ints) opens that
+// page with F4 and writes the time to its first complete paint (nanoseconds), the wrong pixels and
+// the other modals counted so far (doubles).
 [[noreturn]] void serve(int in, int out) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
@@ -176,14 +195,15 @@ int wrong_pixels(platform::Window page, int objects) {
     platform::set_modal_provider(modals);
     const platform::Window page = start_zureduv();
     settle();
-    int objects = 0;
-    while (::read(in, &objects, sizeof objects) == sizeof objects) {
-        modals->page = "C:\\corso\\" + page_name(objects);
+    int request[2] = {};
+    while (bench::read_all(in, request, sizeof request)) {
+        const auto [objects, variant] = request;
+        modals->page = "C:\\corso\\" + page_name(objects, variant);
         const auto start = std::chrono::steady_clock::now();
         platform::win_SendEvent(page, platform::ev_key(platform::e_keydown, platform::k_F1 + 3, 0));
         settle();
         const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-        const double reply[3] = {ns, double(wrong_pixels(page, objects)), double(modals->others)};
+        const double reply[3] = {ns, double(wrong_pixels(page, objects, variant)), double(modals->others)};
         if (::write(out, reply, sizeof reply) != sizeof reply) break;
     }
     std::_Exit(0);
@@ -193,10 +213,14 @@ class Worker {
 public:
     Worker() : process_([](int in, int out) { serve(in, out); }) {}
 
-    // Opens the page of `objects` objects: its time in seconds to its first complete paint.
+    // Opens the page of `objects` objects that the window does not show (of that size, the
+    // variant other than the one shown): its time in seconds to its first complete paint.
     double open(int objects) {
+        const int request[2] = {objects, shown_objects_ == objects ? 1 - shown_variant_ : 0};
+        shown_objects_ = request[0];
+        shown_variant_ = request[1];
         double reply[3] = {};
-        process_.ask(&objects, sizeof objects, reply, sizeof reply);
+        process_.ask(request, sizeof request, reply, sizeof reply);
         wrong = std::max(wrong, int(reply[1]));
         modals = int(reply[2]);
         return reply[0] / 1e9;
@@ -217,6 +241,7 @@ public:
 
 private:
     bench::WorkerProcess process_;
+    int shown_objects_ = 0, shown_variant_ = 0;
 };
 
 // The worker starts before this process starts Qt (which a fork must not copy) and lives until
@@ -226,17 +251,28 @@ Worker& worker() {
     return w;
 }
 
-// The baseline: the page's load and the bare paint of its objects. Before the load, either the
-// facts of the load before are taken out (clear_then_run) as the reader's opening of a page takes
-// out the facts of the page before and reads the new page over their storage, or they are freed
-// apart (empty, then run) where the reader has no page before.
+// The baseline: the page's load and the bare paint of its objects, of the two variants in turn
+// as the reader's F4s open them (run_once() is of variant 0). Before the load, either the facts of
+// the load before are taken out (clear_then_run) as the reader's opening of a page takes out the
+// facts of the page before and reads the new page over their storage, or they are freed apart
+// (empty, then run) where the reader has no page before. Each paint goes over a white picture,
+// as the reader paints each page over the window's background.
 class LoadAndPaint {
 public:
     explicit LoadAndPaint(int objects)
-        : text_(page_text(objects)), bare_(page_of(objects), bench::tile_image(), bench::placed_image(), kPageSize) {}
+        : text_{page_text(objects, 0), page_text(objects, 1)},
+          bare_{{page_of(objects, 0), bench::tile_image(), bench::placed_image(), kPageSize},
+                {page_of(objects, 1), bench::tile_image(), bench::placed_image(), kPageSize}} {}
     void run() {
-        pagedb::load_text(pagedb::database_pagina(), text_);
-        bare_.paint();
+        variant_ = 1 - variant_;
+        bare_[variant_].erase();
+        pagedb::load_text(pagedb::database_pagina(), text_[variant_]);
+        bare_[variant_].paint();
+    }
+    // The load and paint of variant 0, as a first page's.
+    void run_once() {
+        variant_ = 1;
+        run();
     }
     void clear_then_run() {
         pagedb::database_pagina().clear();
@@ -247,9 +283,13 @@ public:
         pagedb::database_pagina().drop_spares();
     }
 
+    // The picture of the last paint.
+    const QImage& image() const { return bare_[variant_].image(); }
+
 private:
-    std::string text_;
-    bench::BarePicturePaint bare_;
+    std::string text_[2];
+    bench::BarePicturePaint bare_[2];
+    int variant_ = 1;
 };
 
 // The start routes, each in a process of its own just started (this program again): with
@@ -284,7 +324,7 @@ int load_and_paint_worker(int objects) {
     platform::app_Ensure();
     LoadAndPaint baseline(objects);
     give_back_freed_memory();
-    std::printf("%.6f\n", bench::seconds_of([&] { baseline.run(); }));
+    std::printf("%.6f\n", bench::seconds_of([&] { baseline.run_once(); }));
     return 0;
 }
 
@@ -391,9 +431,30 @@ double load_and_paint_in_own_process(int objects) {
     return seconds;
 }
 
+// The baseline's pictures are the bare paints the reader's are checked against; its check is that
+// its last paint is that of the page it loaded last.
+bool baseline_painted(benchmark::State& state, const LoadAndPaint& baseline, int objects) {
+    const QImage last = baseline.image().convertToFormat(QImage::Format_RGB32);
+    if (differing_pixels(last, bare_picture(objects, 0)) == 0 || differing_pixels(last, bare_picture(objects, 1)) == 0)
+        return true;
+    bench::fail(state, "the baseline's last paint is of neither page");
+    return false;
+}
+
+// The two pages of a size must look different, or an F4 that left the other one shown would pass.
+bool variants_differ(benchmark::State& state, int objects) {
+    const int differing = differing_pixels(bare_picture(objects, 0), bare_picture(objects, 1));
+    state.counters["variants_differing_pixels"] = differing;
+    if (differing * 10 >= kPageSize.width() * kPageSize.height()) return true;
+    bench::fail(state, "the two pages of " + std::to_string(objects) + " objects look alike");
+    return false;
+}
+
 // Argument: the objects of the page. The reader's opening alone.
 void BM_LargePageOpen(benchmark::State& state) {
+    platform::app_Ensure();
     const int objects = int(state.range(0));
+    if (!variants_differ(state, objects)) return;
     for (auto _ : state) state.SetIterationTime(worker().open(objects));
     worker().check(state);
 }
@@ -401,18 +462,15 @@ void BM_LargePageOpen(benchmark::State& state) {
 void BM_LoadAndBarePaint(benchmark::State& state) {
     platform::app_Ensure();
     LoadAndPaint baseline(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        baseline.empty();
-        state.ResumeTiming();
-        baseline.run();
-    }
+    bench::timed_on_erased(state, [&] { baseline.empty(); }, [&] { baseline.run(); });
+    baseline_painted(state, baseline, int(state.range(0)));
 }
 
 void BM_LargePageAgainstBare(benchmark::State& state) {
     platform::app_Ensure();
     const int objects = int(state.range(0));
     LoadAndPaint baseline(objects);
+    if (!variants_differ(state, objects)) return;
     // One opening first, untimed: a page that shows wrong fails the run before it is timed.
     worker().open(objects);
     if (!worker().check(state)) return;
@@ -421,7 +479,7 @@ void BM_LargePageAgainstBare(benchmark::State& state) {
     bench::arm_against_baseline(
         state, "bare", [&] { return worker().open(objects); },
         [&] { return bench::seconds_of([&] { baseline.clear_then_run(); }); });
-    worker().check(state);
+    if (worker().check(state)) baseline_painted(state, baseline, objects);
 }
 
 // The large page as the reader's first page against the page's load plus the bare paint, each

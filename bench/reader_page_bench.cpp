@@ -10,7 +10,10 @@
 // BM_ZureduvAgainstVoduru asks both in turn in each iteration (the first to go alternates) and
 // reports the median ratio of the pairs with its 10th and 90th percentiles. Modals the programs
 // would show are answered with a cancel and written to the error output; those of the updates are
-// counted ("modals", expected 0).
+// counted ("modals", expected 0). Before each timed update the worker erases its page window to
+// the window's background, untimed, and both pictures are checked after the timed updates as
+// before them: both show objects and the same page, so that an update that paints nothing fails
+// the run. With PELAGRIN_BENCH_EMPTY zureduv's page file holds no objects, voduru's keeps them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -37,6 +40,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
@@ -67,15 +71,15 @@ public:
     int count = 0;
 };
 
-// The course folder: the page as "indice.pag" and every picture it names, in "corso" on drive C,
-// which is also the program folder.
-void make_course(const QString& root) {
+// The course folder: the page as "indice.pag" (of `objects` objects) and every picture the page of
+// kObjects names, in "corso" on drive C, which is also the program folder.
+void make_course(const QString& root, int objects) {
     platform::set_drive_root('C', root);
     QDir(root).mkpath("corso");
     const QString course = root + "/corso/";
     platform::set_program_folder_host(course);
     std::ofstream(QString(course + "indice.pag").toStdString(), std::ios::binary)
-        << bench::mixed_page_text(kObjects, kWidth, kHeight);
+        << bench::mixed_page_text(objects, kWidth, kHeight);
     QImage picture(120, 40, QImage::Format_RGB32);
     for (int i = 0; i < kObjects; ++i) {
         picture.fill(qRgb(i % 256, 128, 255 - i % 256));
@@ -121,7 +125,7 @@ QImage painted(platform::Window page) {
     platform::app_Ensure();
     platform::clock_UseVirtual(true);
     QTemporaryDir dir;
-    make_course(dir.path());
+    make_course(dir.path(), program == kZureduv && bench::empty_input() ? 0 : kObjects);
     auto modals = std::make_shared<CountedModals>();
     platform::set_modal_provider(modals);
     if (program == kVoduru) start_voduru();
@@ -140,6 +144,7 @@ QImage painted(platform::Window page) {
             if (::write(out, size, sizeof size) != sizeof size || !bench::write_all(out, image.constBits(), bytes)) break;
             continue;
         }
+        platform::win_Erase(page);
         const auto start = std::chrono::steady_clock::now();
         platform::win_SendEvent(page, update);
         const double reply[2] = {std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count(),
@@ -186,16 +191,14 @@ Worker& worker(Program program) {
     return program == kVoduru ? voduru : zureduv;
 }
 
-// Both programs show the page in reader mode and painted the same picture, with objects on it:
-// the error to skip with, or nullptr. The counters give the pixels of the objects (those not of the
-// page's background colour) and the pixels in which the two pictures differ.
-const char* check_both(benchmark::State& state) {
+// Both programs show the page in reader mode and their last updates painted the same picture, with
+// objects on it: the error to skip with, or nullptr. The counters give the pixels of the objects
+// (those not of the page's background colour) and the pixels in which the two pictures differ.
+const char* check_pictures(benchmark::State& state) {
     Worker& voduru = worker(kVoduru);
     Worker& zureduv = worker(kZureduv);
     if (!voduru.reader_mode) return "voduru did not enter reader mode";
     if (!zureduv.reader_mode) return "zureduv does not show its page in reader mode";
-    voduru.update();
-    zureduv.update();
     const QImage v = voduru.picture(), z = zureduv.picture();
     if (v.size() != z.size() || v.isNull()) return "the two page windows differ in size";
     const QRgb background = v.pixel(v.width() - 1, v.height() - 1);
@@ -212,14 +215,27 @@ const char* check_both(benchmark::State& state) {
     return nullptr;
 }
 
+// One untimed update of each, checked before the timed ones.
+const char* check_both(benchmark::State& state) {
+    worker(kVoduru).update();
+    worker(kZureduv).update();
+    return check_pictures(state);
+}
+
+// After the timed updates: what the last ones painted, and no modal.
+void check_after(benchmark::State& state, int modals) {
+    state.counters["modals"] = modals;
+    if (const char* error = check_pictures(state)) bench::fail(state, error);
+    else if (modals) bench::fail(state, "a modal showed while the page was updated");
+}
+
 // Argument 0: voduru in reader mode; 1: zureduv.
 void BM_ReaderPage(benchmark::State& state) {
     if (const char* error = check_both(state)) return bench::fail(state, error);
     Worker& w = worker(Program(state.range(0)));
     for (auto _ : state) state.SetIterationTime(w.update());
     state.counters["objects"] = kObjects;
-    state.counters["modals"] = w.modals;
-    if (w.modals) bench::fail(state, "a modal showed while the page was updated");
+    check_after(state, w.modals);
 }
 BENCHMARK(BM_ReaderPage)->ArgName("zureduv")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -240,8 +256,7 @@ void BM_ZureduvAgainstVoduru(benchmark::State& state) {
     state.counters["x_voduru_median"] = bench::quantile(ratios, 0.5);
     state.counters["x_voduru_p10"] = bench::quantile(ratios, 0.1);
     state.counters["x_voduru_p90"] = bench::quantile(ratios, 0.9);
-    state.counters["modals"] = voduru.modals + zureduv.modals;
-    if (voduru.modals + zureduv.modals) bench::fail(state, "a modal showed while the page was updated");
+    check_after(state, voduru.modals + zureduv.modals);
 }
 BENCHMARK(BM_ZureduvAgainstVoduru)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

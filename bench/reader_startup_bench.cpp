@@ -10,6 +10,8 @@
 //    waits for its answer (from when the bench first sees it to the Return that closes it) is not
 //    voduru's work and is taken out. voduru opens a page in author mode, which plays no
 //    transition, so the index is given none (effect 1000) in both.
+// Checked: a program whose index does not show in time fails the run; with PELAGRIN_BENCH_EMPTY
+// zureduv's index holds no objects, which that check must catch.
 // Each is started N times (the first argument, 10 unless given), in turn, the one to go first
 // alternating. Prints for each the median time with its 10th and 90th percentiles and its range,
 // and the ratio of the medians with the median and 10th-90th percentiles of the ratios of the
@@ -17,19 +19,21 @@
 // differ): zureduv starts without "config.vuz", so that its frame covers the screen, which is of
 // voduru's frame's size (800 x 600); with it, zureduv's frame would take the index's size.
 //
-// With "large OBJECTS" after the starts: zureduv alone, started on a course whose first page is the
+// With "large OBJECTS" after the starts: zureduv started on a course whose first page is the
 // benchmarks' large page of background and picture objects (bench/picture_page.h), to that page
 // shown: its pixels as the bare QPainter paint of the same objects gives them, looked at every
 // 5 ms in a band of rows, then checked on the whole page ("page pixels as painted bare"; the run
-// fails unless all are); and on a first page of 4 such objects, the start alone. Against the
-// page's load into fresh storage and its bare paint in this process, each the median of 5 taken in
-// each round: the large page's time over its load, and the time the large page adds to the start
-// (large less 4-object page) over its load plus bare paint. A mixed page has no bare paint: it is
-// shown once its frame stands still, and no share of its pixels is measured. With
-// PELAGRIN_BENCH_EMPTY the course's first page holds no objects, which the check must catch.
-// When PELAGRIN_E2E_ZUREDUV_BEFORE names another build of zureduv,
-// that build is started too, the one to go first alternating, and the ratio of the two builds'
-// times to the large page is printed (for a before/after run).
+// fails unless all are). Against a bare page program started the same way on the same course,
+// fresh as the reader is (this program again, with PELAGRIN_BENCH_BARE_PAGE): it reads the page's
+// file into the page facts, takes the page's objects from them, reads its two pictures, paints
+// the objects bare and shows them in a window of the reader's frame's size, the page where the
+// reader shows it; its page is looked for and checked alike. Each round starts both, the one to go
+// first turning round, and the ratio of the pairs is reported. A mixed page has no bare paint: it
+// is shown once its frame stands still, no share of its pixels is measured, and zureduv's time
+// alone is reported. With PELAGRIN_BENCH_EMPTY zureduv's first page holds no objects (the bare
+// program's keeps them), which the check must catch. When PELAGRIN_E2E_ZUREDUV_BEFORE names
+// another build of zureduv, that build is started too and the ratio of the two builds' times to
+// the large page is printed (for a before/after run).
 //
 // Uses the end-to-end harness (tests/e2e) to start the server and the programs.
 #include <algorithm>
@@ -50,12 +54,17 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
 
 #include "bench/checks.h"
 #include "bench/mixed_page.h"
 #include "bench/picture_page.h"
 #include "bench/quantile.h"
 #include "pagedb/databases.h"
+#include "pagedb/page_objects.h"
+#include "pagedb/term_codec.h"
 #include "pagedb/term_text.h"
 #include "tests/e2e/voduru_session.h"
 #include "tests/e2e/zureduv_session.h"
@@ -127,7 +136,9 @@ double wait_first_paint(const FirstPaint& report, Clock::time_point started) {
 
 Times start_zureduv() {
     const auto prepare = [&](const std::string& folder) {
-        std::ofstream(folder + "/indice.pag", std::ios::binary) << index_without_transition();
+        // PELAGRIN_BENCH_EMPTY: zureduv's index holds no objects, whose title the wait cannot find.
+        std::ofstream(folder + "/indice.pag", std::ios::binary)
+            << (bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : index_without_transition());
     };
     FirstPaint report;
     e2e::ZureduvSession s(false, prepare);
@@ -209,10 +220,11 @@ public:
         look_ = bare.image().convertToFormat(QImage::Format_RGB32);
     }
     bool mixed() const { return mixed_; }
-    // The course's first page and its pictures, beside it.
-    void write(const std::string& folder) const {
+    // The course's first page and its pictures, beside it; for the `measured` program, with
+    // PELAGRIN_BENCH_EMPTY, a first page without objects.
+    void write(const std::string& folder, bool measured) const {
         std::ofstream(folder + "/indice.pag", std::ios::binary)
-            << (bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : text_);
+            << (measured && bench::empty_input() ? bench::picture_page_text(bench::PicturePage{}, 1000) : text_);
         bench::tile_image().save(QString::fromStdString(folder + "/tile.bmp"), "BMP");
         bench::placed_image().save(QString::fromStdString(folder + "/foto.bmp"), "BMP");
     }
@@ -224,33 +236,6 @@ public:
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < shot.width; ++x) same += shot.at(x, y) == (look_.pixel(x, top + y) & 0xFFFFFF);
         return double(same) / (double(shot.width) * rows);
-    }
-    // Seconds of the bare paint of the page's objects, the median of `times`.
-    double bare_paint_seconds(int times) const {
-        std::vector<double> seconds;
-        for (int i = 0; i < times; ++i) {
-            bench::BarePicturePaint bare(page_, bench::tile_image(), bench::placed_image(),
-                                         QSize(e2e::kPageWidth, e2e::kPageHeight));
-            const auto start = Clock::now();
-            bare.paint();
-            seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        return bench::quantile(seconds, 0.5);
-    }
-    // Seconds of the page's load into fresh storage, the median of `times`.
-    double load_seconds(int times) const {
-        auto& db = pagedb::database_pagina();
-        std::vector<double> seconds;
-        for (int i = 0; i < times; ++i) {
-            db.clear();
-            db.drop_spares();
-            const auto start = Clock::now();
-            pagedb::load_text(db, text_);
-            seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        db.clear();
-        db.drop_spares();
-        return bench::quantile(seconds, 0.5);
     }
 
 private:
@@ -308,10 +293,19 @@ double ms_to_settled(e2e::ZureduvSession& s) {
     return settled ? std::chrono::duration<double, std::milli>(changed - s.started()).count() : -1;
 }
 
-// zureduv (the build `executable` names) started on `page` as its first page, to that page shown.
-LargeShown start_on_large_page(const LargePage& page, const std::string& executable) {
+// Set for the bare page program: this program, started by the harness as it starts zureduv.
+const char* const kBarePage = "PELAGRIN_BENCH_BARE_PAGE";
+
+// This program's own executable.
+std::string own_executable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// A program started on `page` as its first page, to that page shown: a build of zureduv, or the
+// bare page program (`bare`).
+LargeShown start_on_large_page(const LargePage& page, const std::string& executable, bool bare) {
     ::setenv("PELAGRIN_E2E_ZUREDUV", executable.c_str(), 1);
-    e2e::ZureduvSession s(false, [&](const std::string& folder) { page.write(folder); });
+    if (bare) ::setenv(kBarePage, "1", 1);
+    e2e::ZureduvSession s(false, [&](const std::string& folder) { page.write(folder, !bare); });
+    ::unsetenv(kBarePage);
     if (page.mixed()) return LargeShown{ms_to_settled(s), std::nullopt};
     constexpr int kBandTop = 200, kBandRows = 16;
     LargeShown shown;
@@ -323,75 +317,103 @@ LargeShown start_on_large_page(const LargePage& page, const std::string& executa
     return shown;
 }
 
-// One build's starts: on the large first page and on a first page of 4 objects (the start alone).
-struct BuildArm {
+// The window of the bare page program: the page's picture where the reader's frame shows its page.
+class BarePageWindow : public QRasterWindow {
+public:
+    explicit BarePageWindow(const QImage& page) : page_(page) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
+        painter.drawImage((width() - page_.width()) / 2, (height() - page_.height()) / 2, page_);
+    }
+
+private:
+    QImage page_;
+};
+
+// The bare page program: the first page of the course PELAGRIN_HOME names read into the page
+// facts, its objects taken from them, its two pictures read, the objects painted bare and shown
+// in a window of the screen's size (the reader's frame covers the screen), titled as the frame.
+int bare_page_program(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const char* home_variable = std::getenv("PELAGRIN_HOME");
+    const std::string home = home_variable ? home_variable : ".";
+    auto& facts = pagedb::database_pagina();
+    pagedb::load_text(facts, e2e::read_file(home + "/indice.pag"));
+    bench::PicturePage page;
+    if (const auto background = facts.first(pagedb::Pattern::any("sfondo"))) {
+        std::size_t at = 0;
+        if (!pagedb::codec::get(background->args(), at, page.colours) ||
+            !pagedb::codec::get(background->args(), at, page.backgrounds))
+            page = {};
+    }
+    if (const auto images = facts.first(pagedb::Pattern::any("immagini_assolute")))
+        page.images = pagedb::from_list_fact<pagedb::Immagine>(*images).value_or(page.images);
+    const QImage tile(QString::fromStdString(home + "/tile.bmp")), placed(QString::fromStdString(home + "/foto.bmp"));
+    bench::BarePicturePaint bare(page, tile, placed, QSize(e2e::kPageWidth, e2e::kPageHeight));
+    bare.paint();
+    BarePageWindow window(bare.image());
+    window.setTitle("Pelagrin");
+    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    window.show();
+    return app.exec();
+}
+
+// One program's starts on the large first page.
+struct StartArm {
+    const char* name;
     std::string executable;
-    std::vector<double> large_ms, small_ms, over_load, page_over_bare;
-    std::optional<double> share;  // the lowest share of the pages' pixels as painted bare
-    bool start(const LargePage& large, const LargePage& small, double load_ms, double bare_ms) {
-        const LargeShown l = start_on_large_page(large, executable), s = start_on_large_page(small, executable);
-        if (l.ms < 0 || s.ms < 0) return false;
-        for (const std::optional<double>& shown : {l.share, s.share})
-            if (shown) share = std::min(share.value_or(1.0), *shown);
-        large_ms.push_back(l.ms);
-        small_ms.push_back(s.ms);
-        over_load.push_back(l.ms / load_ms);
-        page_over_bare.push_back((l.ms - s.ms) / (load_ms + bare_ms));
+    bool bare = false;
+    std::vector<double> ms;
+    std::optional<double> share;  // the lowest share of the page's pixels as painted bare
+    bool start(const LargePage& page) {
+        const LargeShown shown = start_on_large_page(page, executable, bare);
+        if (shown.ms < 0) return false;
+        if (shown.share) share = std::min(share.value_or(1.0), *shown.share);
+        ms.push_back(shown.ms);
         return true;
     }
 };
 
-void ratio(const char* what, const std::vector<double>& pairs) {
+void ratio(const char* what, const std::vector<double>& top, const std::vector<double>& bottom) {
+    std::vector<double> pairs;
+    for (std::size_t i = 0; i < top.size() && i < bottom.size(); ++i) pairs.push_back(top[i] / bottom[i]);
     std::printf("%-44s median %7.2f    p10 %7.2f  p90 %7.2f\n", what, bench::quantile(pairs, 0.5),
                 bench::quantile(pairs, 0.1), bench::quantile(pairs, 0.9));
 }
 
-void report_build(const char* name, const BuildArm& arm) {
-    std::printf("%s (%s)", name, arm.executable.c_str());
-    if (arm.share) std::printf(": page pixels as painted bare: %.1f %%", 100 * *arm.share);
-    std::printf("\n");
-    report("  to the large page shown", arm.large_ms);
-    report("  to the 4-object page shown", arm.small_ms);
-    ratio("  large page shown / load", arm.over_load);
-    // A mixed page has no bare paint (its share is not measured either).
-    if (arm.share) ratio("  (large - 4-object) / (load + bare paint)", arm.page_over_bare);
-}
-
 int large_page_run(int runs, int objects, bool mixed) {
-    const LargePage large(objects, mixed), small(4, mixed);
+    const LargePage large(objects, mixed);
     const char* before_build = std::getenv("PELAGRIN_E2E_ZUREDUV_BEFORE");
-    BuildArm now{ZUREDUV_PATH, {}, {}, {}, {}, {}}, before{before_build ? before_build : "", {}, {}, {}, {}, {}};
-    std::vector<double> load_ms, bare_ms, now_over_before;
-    // A load timed once a round ranged over 50 times its median on a busy machine: each round
-    // takes the median of several, as the page's time it divides is that of a whole start.
-    constexpr int kTimesARound = 5;
-    for (int run = 0; run < runs; ++run) {
-        const double load = 1000 * large.load_seconds(kTimesARound), bare = 1000 * large.bare_paint_seconds(kTimesARound);
-        bool shown = true;
-        if (!before.executable.empty() && run % 2 == 1) shown = before.start(large, small, load, bare);
-        shown = shown && now.start(large, small, load, bare);
-        if (!before.executable.empty() && run % 2 == 0) shown = shown && before.start(large, small, load, bare);
-        if (!shown) {
-            std::cerr << "run " << run << ": a first page did not show as painted bare in time\n";
-            return 1;
+    StartArm now{"zureduv", ZUREDUV_PATH, false, {}, {}}, bare{"bare page program", own_executable(), true, {}, {}},
+        before{"zureduv before", before_build ? before_build : "", false, {}, {}};
+    std::vector<StartArm*> arms{&now};
+    if (!mixed) arms.push_back(&bare);
+    if (!before.executable.empty()) arms.push_back(&before);
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t i = 0; i < arms.size(); ++i) {
+            StartArm& arm = *arms[(std::size_t(run) + i) % arms.size()];
+            if (!arm.start(large)) {
+                std::cerr << "run " << run << ": " << arm.name << "'s first page did not show as painted bare in time\n";
+                return 1;
+            }
         }
-        load_ms.push_back(load);
-        bare_ms.push_back(bare);
-        if (!before.executable.empty()) now_over_before.push_back(now.large_ms.back() / before.large_ms.back());
-    }
-    std::printf("%d starts each on a first %s page of %d objects and on one of 4, looked at every %lld ms%s\n", runs,
+    std::printf("%d starts each on a first %s page of %d objects, looked at every %lld ms%s\n", runs,
                 mixed ? "mixed" : "picture", objects, static_cast<long long>(kPoll.count()),
                 mixed ? ", shown when settled (no bare paint)" : "");
-    report("load (a round's median of 5)", load_ms);
-    if (!mixed) report("bare paint (a round's median of 5)", bare_ms);
-    report_build("zureduv", now);
-    if (!before.executable.empty()) {
-        report_build("zureduv before", before);
-        ratio("large page shown, zureduv / before", now_over_before);
+    for (const StartArm* arm : arms) {
+        std::printf("%s (%s)", arm->name, arm->executable.c_str());
+        if (arm->share) std::printf(": page pixels as painted bare: %.1f %%", 100 * *arm->share);
+        std::printf("\n");
+        report("  to the large page shown", arm->ms);
     }
-    for (const BuildArm* arm : {&now, &before})
+    if (!mixed) ratio("large page shown, zureduv / bare page program", now.ms, bare.ms);
+    if (!before.executable.empty()) ratio("large page shown, zureduv / before", now.ms, before.ms);
+    for (const StartArm* arm : arms)
         if (arm->share && *arm->share < 1.0) {
-            std::cerr << arm->executable << ": a first page's pixels were not all as painted bare\n";
+            std::cerr << arm->name << ": a first page's pixels were not all as painted bare\n";
             return 1;
         }
     return 0;
@@ -400,6 +422,7 @@ int large_page_run(int runs, int objects, bool mixed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (std::getenv(kBarePage)) return bare_page_program(argc, argv);
     const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 10);
     if (argc > 3 && std::string(argv[2]) == "large") {
         if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -10,6 +10,9 @@
 // iteration, so that both see the same machine, and give the median ratio of the pairs with its
 // 10th and 90th percentiles. Every benchmark of a page update first checks the window's picture
 // against the bare paint's ("differing_share") and fails the run when the page painted otherwise.
+// Before each timed update the window is erased to its background, and the bare paint's picture
+// to white, untimed; the picture the last timed update left is checked again, so that an update
+// that paints nothing fails the run as one that paints wrong does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include "pagedb/state_resets.h"
 #include "pagedb/term_text.h"
 #include "platform/gui/app.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
@@ -120,6 +124,8 @@ public:
         pagedb::database_stato().remove_all("struttura_unica");
         shell::carica_la_pagina(w_, file_);
     }
+    // The window erased to its own background, as before its first paint.
+    void erase() { platform::win_Erase(w_); }
     // The first update, untimed, then its picture against the bare paint's; false, failing the
     // run, when the page file does not read as facts (a benchmark never times a page that stops at
     // its first bad line) or the page painted otherwise than the bare paint.
@@ -131,6 +137,12 @@ public:
             return false;
         }
         bare.paint();
+        return painted_as(state, bare);
+    }
+    // The window's picture against the bare paint's last picture; false, failing the run, when
+    // the page painted otherwise.
+    template <class Bare>
+    bool painted_as(benchmark::State& state, const Bare& bare) const {
         return bench::check_painted(state, image(), bare.image(), qRgb(255, 255, 255), Bare::kMatch,
                                     Bare::kMostDiffering);
     }
@@ -156,25 +168,33 @@ public:
     explicit BarePaint(int kind) : BarePicturePaint(setup().pages[kind], setup().tile, setup().placed) {}
 };
 
+// Timed updates of the page, each over the window erased untimed; then the check of what the
+// last one painted against the bare paint's picture.
+template <class Bare>
+void updates_on_erased(benchmark::State& state, PageUpdate& page, const Bare& bare) {
+    bench::timed_on_erased(state, [&] { page.erase(); }, [&] { page.update(); });
+    page.painted_as(state, bare);
+}
+
 void BM_PageUpdate(benchmark::State& state) {
     setup();
     PageUpdate page(page_file(int(state.range(0))));
     BarePaint bare(int(state.range(0)));
     if (!page.first_update(state, bare)) return;
-    for (auto _ : state) page.update();
+    updates_on_erased(state, page, bare);
 }
 
 void BM_BarePaint(benchmark::State& state) {
     BarePaint bare(int(state.range(0)));
-    for (auto _ : state) bare.paint();
+    bench::timed_on_erased(state, [&] { bare.erase(); }, [&] { bare.paint(); });
 }
 
-// `page` and `bare` in turn within each iteration (bench/paired.h).
+// `page` and `bare` in turn within each iteration (bench/paired.h), each over its erased picture;
+// then the check of what the last ones painted.
 template <class Page, class Bare>
 void page_against_bare(benchmark::State& state, Page& page, Bare& bare) {
-    bench::arm_against_baseline(
-        state, "bare", [&] { return bench::seconds_of([&] { page.update(); }); },
-        [&] { return bench::seconds_of([&] { bare.paint(); }); });
+    bench::erased_against_bare(state, page, bare);
+    page.painted_as(state, bare);
 }
 
 void BM_PageAgainstBare(benchmark::State& state) {
@@ -235,6 +255,7 @@ public:
         benchmark::DoNotOptimize(target_.constBits());
     }
     const QImage& image() const { return target_; }
+    void erase() { target_.fill(Qt::white); }
 
 private:
     struct Bare {
@@ -252,12 +273,12 @@ void BM_DrawingsUpdate(benchmark::State& state) {
     PageUpdate page(kDrawingsFile);
     BareDrawings bare;
     if (!page.first_update(state, bare)) return;
-    for (auto _ : state) page.update();
+    updates_on_erased(state, page, bare);
 }
 
 void BM_DrawingsBarePaint(benchmark::State& state) {
     BareDrawings bare;
-    for (auto _ : state) bare.paint();
+    bench::timed_on_erased(state, [&] { bare.erase(); }, [&] { bare.paint(); });
 }
 
 void BM_DrawingsAgainstBare(benchmark::State& state) {

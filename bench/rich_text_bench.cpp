@@ -4,7 +4,9 @@
 // paragraph of small pictures between words, long paragraphs of one run each, and many short
 // paragraphs. BM_RichAgainstPlain loads both in turn and gives their ratio with its spread;
 // BM_DoubleAgainstSingle loads a document of twice the size against one of the size, in turn, to
-// show that the time grows with the size and no faster.
+// show that the time grows with the size and no faster. Every load is checked: the box holds the
+// document's characters (a picture as one). With PELAGRIN_BENCH_EMPTY the measured document (the
+// RTF one, or the double one) is an empty RTF document, while its baseline keeps its characters.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +18,7 @@
 #include <vector>
 
 #include "bench/offscreen_main.h"
-#include "bench/quantile.h"
+#include "bench/paired.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/window.h"
@@ -63,6 +65,13 @@ Documents documents(Shape shape, std::size_t bytes = kDocumentBytes) {
     return d;
 }
 
+// The characters the box holds for the document: its plain characters and the end of its last
+// paragraph.
+int characters_of(const Documents& d) { return int(QString::fromStdString(d.plain).size()) + 1; }
+
+// The measured document's file text: with PELAGRIN_BENCH_EMPTY an RTF document without characters.
+std::string measured(const std::string& rtf) { return bench::empty_input() ? std::string(R"({\rtf1\ansi })") : rtf; }
+
 struct Setup {
     QTemporaryDir dir;
     platform::Window parent;
@@ -87,12 +96,16 @@ void BM_LoadIntoBox(benchmark::State& state) {
     Setup& s = setup();
     const Documents d = documents(Shape(state.range(0)));
     const bool plain = state.range(1) == 1;
-    platform::write_bytes("C:\\doc.txt", plain ? d.plain : d.rtf);
+    platform::write_bytes("C:\\doc.txt", plain ? d.plain : measured(d.rtf));
     QTextDocument* document = platform::ter_widget(s.box).text_document();
+    bool right = true;
     for (auto _ : state) {
-        if (!platform::ReadTerFile(s.box, "C:\\doc.txt")) bench::fail(state, "the document was not read");
+        document->clear();
+        right = platform::ReadTerFile(s.box, "C:\\doc.txt") && right;
         benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+        right = right && document->characterCount() == characters_of(d);
     }
+    if (!right) bench::fail(state, "a load did not fill the box with the document");
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plain ? d.plain.size() : d.rtf.size()));
     state.counters["characters"] = double(document->characterCount());
 }
@@ -102,55 +115,63 @@ BENCHMARK(BM_LoadIntoBox)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2);
 
-// Loads `first` and `second` in turn within each iteration, so that both see the same machine,
-// and gives the median ratio of the pairs (first / second) with the 10th and 90th percentiles as
-// its spread, in counters named after `against`.
-void pairs_in_turn(benchmark::State& state, const char* first, const char* second, const std::string& against) {
+// Loads `first` and `second` in turn within each iteration (bench/paired.h), so that both see the
+// same machine, and gives the median ratio of the pairs (first / second) with the 10th and 90th
+// percentiles as its spread, in counters named after `against`. Each load goes into a box emptied
+// untimed before it and is checked against the characters its document holds.
+void pairs_in_turn(benchmark::State& state, const char* first, int first_characters, const char* second,
+                   int second_characters, const std::string& against) {
     Setup& s = setup();
     QTextDocument* document = platform::ter_widget(s.box).text_document();
-    const auto load = [&](const char* file) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!platform::ReadTerFile(s.box, file)) bench::fail(state, "the document was not read");
-        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bool right = true;
+    const auto load = [&](const char* file, int characters) {
+        document->clear();
+        const double seconds = bench::seconds_of([&] {
+            right = platform::ReadTerFile(s.box, file) && right;
+            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+        });
+        right = right && document->characterCount() == characters;
+        return seconds;
     };
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const double one = load(first);
-        ratios.push_back(one / load(second));
-    }
-    state.counters["x_" + against + "_median"] = bench::quantile(ratios, 0.5);
-    state.counters["x_" + against + "_p10"] = bench::quantile(ratios, 0.1);
-    state.counters["x_" + against + "_p90"] = bench::quantile(ratios, 0.9);
+    bench::arm_against_baseline(
+        state, against, [&] { return load(first, first_characters); },
+        [&] { return load(second, second_characters); });
+    if (!right) bench::fail(state, "a load did not fill the box with its document");
 }
+
+// Pairs of each repetition: the 10th and 90th percentiles are the second and the tenth of the
+// sorted ratios, each in a pair of its own (a load takes up to a second or two, so a minimum time
+// gave some shapes 1 to 4 pairs, whose percentiles were their median).
+constexpr int kPairs = 11;
 
 // The document of the shape against its characters as plain text.
 void BM_RichAgainstPlain(benchmark::State& state) {
     setup();
     const Documents d = documents(Shape(state.range(0)));
-    platform::write_bytes("C:\\rich.txt", d.rtf);
+    platform::write_bytes("C:\\rich.txt", measured(d.rtf));
     platform::write_bytes("C:\\plain.txt", d.plain);
-    pairs_in_turn(state, "C:\\rich.txt", "C:\\plain.txt", "plain");
+    pairs_in_turn(state, "C:\\rich.txt", characters_of(d), "C:\\plain.txt", characters_of(d), "plain");
 }
 BENCHMARK(BM_RichAgainstPlain)
     ->ArgName("shape")
     ->DenseRange(kRuns, kShortParagraphs)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+    ->Iterations(kPairs);
 
 // The document of the shape at twice the size against the document at the size: a load that
 // grows linearly gives a ratio near 2.
 void BM_DoubleAgainstSingle(benchmark::State& state) {
     setup();
-    platform::write_bytes("C:\\single.txt", documents(Shape(state.range(0))).rtf);
-    platform::write_bytes("C:\\double.txt", documents(Shape(state.range(0)), 2 * kDocumentBytes).rtf);
-    pairs_in_turn(state, "C:\\double.txt", "C:\\single.txt", "single");
+    const Documents single = documents(Shape(state.range(0))), twice = documents(Shape(state.range(0)), 2 * kDocumentBytes);
+    platform::write_bytes("C:\\single.txt", single.rtf);
+    platform::write_bytes("C:\\double.txt", measured(twice.rtf));
+    pairs_in_turn(state, "C:\\double.txt", characters_of(twice), "C:\\single.txt", characters_of(single), "single");
 }
 BENCHMARK(BM_DoubleAgainstSingle)
     ->ArgName("shape")
     ->DenseRange(kRuns, kShortParagraphs)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+    ->Iterations(kPairs);
 
 }  // namespace
 

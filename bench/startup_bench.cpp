@@ -10,6 +10,11 @@
 // printed, and the run fails when they differ). Prints the median, the 10th and 90th percentiles and
 // the extremes of each, and for each ratio the ratio of the medians and the median and 10th-90th
 // percentiles of the ratios of the rounds (both arms of a ratio started in the same round).
+// Checked, untimed, after each report of the programs' first paint, within 10 s: the reader goes
+// on to show its first page, whose first text's colour shows in its frame; the authoring program
+// goes on to ask its first question, its dialog "Nuova pagina" (it opens the page on its command
+// line once that is answered); the run fails otherwise. With PELAGRIN_BENCH_EMPTY the reader's
+// first page holds no objects, which the check must catch.
 //
 // startup_bench [runs (default 20)] [page (default lezione_1.pag)]
 #include <fcntl.h>
@@ -23,6 +28,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -125,6 +132,28 @@ Size frame_size(Display* d) {
 }
 bool frame_shown(Display* d) { return frame_size(d).width > 0; }
 
+// The pixels of colour `rgb` in the shown top-level window titled kTitle.
+int colour_in_frame(Display* d, unsigned long rgb) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    int found = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable ||
+            window_title(d, children[i]).find(kTitle) == std::string::npos)
+            continue;
+        if (XImage* image = XGetImage(d, children[i], 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap)) {
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) found += (XGetPixel(image, x, y) & 0xFFFFFF) == rgb;
+            XDestroyImage(image);
+        }
+        break;
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 struct Arm {
     const char* name;
     std::vector<std::string> command;
@@ -132,7 +161,53 @@ struct Arm {
     std::string home;    // PELAGRIN_HOME, when not empty
     Size size{};
     std::vector<double> ms;
+    long long page_rgb = -1;  // the colour of its page's first text (-1: no page to check)
+    std::string dialog;       // the title of a dialog it must show (empty: none)
+    int missing = 0;          // starts whose page or dialog did not show
 };
+
+// The RGB colour of the first simple text of the page file (a Windows colour: blue, green, red
+// from the high byte down); -1 when it has none.
+long long first_text_rgb(const std::string& page_file) {
+    std::stringstream text;
+    text << std::ifstream(page_file, std::ios::binary).rdbuf();
+    static const std::regex first_text(R"re(testo_sem\("[^"]*","[^"]*","[^"]*","[^"]*",[^$]*\$\[[^\]]*\],(\d+)\))re");
+    std::smatch match;
+    const std::string page = text.str();
+    if (!std::regex_search(page, match, first_text)) return -1;
+    const long long windows = std::stoll(match[1]);
+    return ((windows & 0xFF) << 16) | (windows & 0xFF00) | ((windows >> 16) & 0xFF);
+}
+
+// Whether a shown top-level window's title holds `title`.
+bool window_shown(Display* d, const std::string& title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        found = XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+                window_title(d, children[i]).find(title) != std::string::npos;
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The arm's check: its page's first text's colour shows in its frame (at least 20 pixels), and
+// its dialog shows, within 10 s.
+bool arm_went_on(const XServer& x, const Arm& arm) {
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    const auto done = [&] {
+        return (arm.page_rgb < 0 || colour_in_frame(x.display(), static_cast<unsigned long>(arm.page_rgb)) >= 20) &&
+               (arm.dialog.empty() || window_shown(x.display(), arm.dialog));
+    };
+    while (!done()) {
+        if (Clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
 
 // The nanoseconds of the monotonic clock that the program wrote into `file`, or -1 while it has not.
 long long reported_ns(const std::string& file) {
@@ -177,6 +252,7 @@ double start_once(const XServer& x, Arm& arm, const std::string& report) {
     }
     const double ms = double(ns - std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count()) / 1e6;
     if (!arm.size.width) arm.size = frame_size(x.display());
+    if (!arm_went_on(x, arm)) ++arm.missing;
     ::kill(-pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     // The server forgets the windows of a closed connection a moment later.
@@ -203,6 +279,9 @@ void report_ratio(const Arm& top, const Arm& bottom) {
                 quantile(rounds, 0.1), quantile(rounds, 0.9));
 }
 
+// A page without objects, for PELAGRIN_BENCH_EMPTY.
+const char* const kEmptyPage = "sfondo([],[])\r\n";
+
 // A fresh copy of the sample course in a new temporary folder; with `program_folder`, the program
 // folder's lists and pictures and the resource bitmaps beside it, as the reader runs a course.
 std::string copy_course(bool program_folder) {
@@ -227,9 +306,14 @@ int main(int argc, char** argv) {
         const std::string author_folder = copy_course(false), reader_folder = copy_course(true);
         const std::string report_file = author_folder + "/first-paint";
         XServer x;
-        Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, "", {}, {}};
-        Arm zureduv{"zureduv", {PELAGRIN_ZUREDUV}, reader_folder, reader_folder, {}, {}};
-        Arm bare{"bare Qt MDI window", {PELAGRIN_BARE_MDI}, author_folder, "", {}, {}};
+        Arm voduru{"voduru", {PELAGRIN_VODURU, author_folder + "/" + page}, author_folder, "", {}, {}, -1, "", 0};
+        Arm zureduv{"zureduv", {PELAGRIN_ZUREDUV}, reader_folder, reader_folder, {}, {}, -1, "", 0};
+        Arm bare{"bare Qt MDI window", {PELAGRIN_BARE_MDI}, author_folder, "", {}, {}, -1, "", 0};
+        voduru.dialog = "Nuova pagina";
+        zureduv.page_rgb = first_text_rgb(reader_folder + "/indice.pag");
+        if (zureduv.page_rgb < 0) throw std::runtime_error("the reader's first page holds no simple text");
+        if (const char* empty = std::getenv("PELAGRIN_BENCH_EMPTY"); empty && *empty && std::string(empty) != "0")
+            std::ofstream(reader_folder + "/indice.pag", std::ios::binary) << kEmptyPage;
         Arm* arms[] = {&voduru, &zureduv, &bare};
         for (int run = 0; run < runs; ++run)
             for (int i = 0; i < 3; ++i) {
@@ -248,6 +332,12 @@ int main(int argc, char** argv) {
         report_ratio(voduru, bare);
         report_ratio(zureduv, bare);
         report_ratio(zureduv, voduru);
+        for (const Arm* arm : {&voduru, &zureduv})
+            if (arm->missing) {
+                std::fprintf(stderr, "startup_bench: %s did not go on to its page or dialog in %d of %d starts\n",
+                             arm->name, arm->missing, runs);
+                return 1;
+            }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

@@ -112,6 +112,8 @@ public:
         target_.fill(text_colour(kTextPageBackground));
     }
     const QImage& image() const { return target_; }
+    // The picture of the page's background colour again, as before the first paint.
+    void erase() { target_.fill(text_colour(kTextPageBackground)); }
 
     void paint() {
         QPainter p(&target_);

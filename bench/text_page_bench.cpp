@@ -4,6 +4,10 @@
 // reader-mode repaint, against the bare cost of drawing the same texts in the same fonts,
 // rectangles, angles and style layers into a QImage with QPainter from prepared fonts and lines;
 // BM_TextPageAgainstBare takes the two in turn and reports their ratio with its spread.
+// Every update is checked: the window is erased to its background before each timed update and
+// the bare paint's picture to the page's background colour (untimed), and the picture the last
+// timed update left is compared with the bare paint's; an update that paints nothing or otherwise
+// fails the run. PELAGRIN_BENCH_EMPTY gives the page file no texts, while the bare paint keeps them.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -17,6 +21,7 @@
 #include "pagedb/state_resets.h"
 #include "platform/gui/app.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
 #include "platform/host/drives.h"
@@ -80,6 +85,13 @@ public:
         pagedb::cancella_il_cancellabile();
         shell::carica_la_pagina(w_, kPage);
     }
+    // The window erased to its own background, as before its first paint.
+    void erase() { platform::win_Erase(w_); }
+    // The window's picture against the bare paint's; false, failing the run, when it differs.
+    bool painted_as(benchmark::State& state, const bench::BareTextPaint& bare) const {
+        return bench::check_painted(state, image(), bare.image(), bench::text_colour(bench::kTextPageBackground).rgb(),
+                                    bench::Match::coverage, bench::kMostTextDiffering);
+    }
     // The window's picture as painted.
     QImage image() const {
         const platform::Picture picture = platform::pict_GetFromWin(w_, platform::win_GetClientRect(w_));
@@ -95,12 +107,15 @@ private:
 // Argument 0: author mode, every text registered; 1: reader mode, a repaint of a page shown.
 void BM_TextPageUpdate(benchmark::State& state) {
     TextPageWindow page(state.range(0) == 1);
-    for (auto _ : state) page.update();
+    bench::BareTextPaint bare(setup().items);
+    bare.paint();
+    bench::timed_on_erased(state, [&] { page.erase(); }, [&] { page.update(); });
+    page.painted_as(state, bare);
 }
 
 void BM_BareTextPaint(benchmark::State& state) {
     bench::BareTextPaint bare(setup().items);
-    for (auto _ : state) bare.paint();
+    bench::timed_on_erased(state, [&] { bare.erase(); }, [&] { bare.paint(); });
 }
 
 // The page update against the bare paint, the two taken in turn within each iteration so that
@@ -111,12 +126,9 @@ void BM_TextPageAgainstBare(benchmark::State& state) {
     bench::BareTextPaint bare(setup().items);
     page.update();
     bare.paint();
-    if (!bench::check_painted(state, page.image(), bare.image(), bench::text_colour(bench::kTextPageBackground).rgb(),
-                              bench::Match::coverage, bench::kMostTextDiffering))
-        return;
-    bench::arm_against_baseline(
-        state, "bare", [&] { return bench::seconds_of([&] { page.update(); }); },
-        [&] { return bench::seconds_of([&] { bare.paint(); }); });
+    if (!page.painted_as(state, bare)) return;
+    bench::erased_against_bare(state, page, bare);
+    page.painted_as(state, bare);
 }
 
 BENCHMARK(BM_TextPageUpdate)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

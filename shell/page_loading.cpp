@@ -1,6 +1,8 @@
 // The page rebuild: the background step, then one step per kind of page object in a fixed order.
 #include "shell/page_loading.h"
 
+#include <algorithm>
+
 #include "pagedb/databases.h"
 #include "pagedb/page_names.h"
 #include "pagedb/page_objects.h"
@@ -72,22 +74,56 @@ Term tagged_images(const std::string& title, const Term& list) {
     return Term::list(std::move(items));
 }
 
+// Whether the images of `list` tagged with `title` are those of `recorded`, field for field.
+bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
+    const auto& records = recorded.items();
+    const auto& images = list.items();
+    return std::equal(records.begin(), records.end(), images.begin(), images.end(),
+                      [&](const Term& record, const Term& image) {
+                          const auto& fields = record.args();
+                          return record.is_compound("immagine_p") && fields.size() == image.args().size() + 1 &&
+                                 fields[0] == title &&
+                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin());
+                      });
+}
+
+// Whether the first record of tagged images is the page's, holding the images of `list`, with no
+// other record of the page after it: the record would be written again as it stands.
+bool record_stands(const Term& title, const Term& list) {
+    bool first = true, stands = false;
+    pagedb::database_stato().for_each(Pattern::any("immagini_assolute_p"), [&](const Term& record) {
+        const bool own = record.args()[0] == title;
+        stands = first ? own && same_tagged(record.args()[1], title, list) : stands && !own;
+        first = false;
+        return stands;
+    });
+    return stands;
+}
+
+// The record of the page's tagged images, first of all records; an earlier record of the same
+// page goes (readers take the first record of their page, so it would never be read again, and
+// every repaint would keep another copy of the list). A repaint of an unchanged page finds its
+// record already standing so and leaves it, not copying the list once more.
+void record_tagged_images(const std::string& title, const Term& list) {
+    const Term title_term = Term::string(title);
+    if (record_stands(title_term, list)) return;
+    // Made from the page fact's own terms: they decoded as images, so they hold exactly the
+    // fields the records would be written with.
+    std::vector<Term> fact_args;
+    fact_args.reserve(2);
+    fact_args.push_back(title_term);
+    fact_args.push_back(tagged_images(title, list));
+    while (pagedb::database_stato().remove_first(Pattern{"immagini_assolute_p", {title_term, {}}})) {}
+    pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
+}
+
 void carica_le_immagini_assolute(Window w) {
     const std::string title = platform::win_GetText(w);
     step_rule("immagini_assolute", [&](const Term& fact) {
         auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
         if (!images) return false;
         auto tagged = pagedb::lista_nuova_im_ass(title, std::move(*images));
-        // The record of the tagged images, made from the page fact's own terms: they decoded as
-        // images, so they hold exactly the fields the records would be written with.
-        std::vector<Term> fact_args;
-        fact_args.reserve(2);
-        fact_args.push_back(Term::string(title));
-        fact_args.push_back(tagged_images(title, fact.args()[0]));
-        // Readers take the first record of their page, so an earlier record of the same page is
-        // never read again: it goes, or every repaint would keep another copy of the list.
-        while (pagedb::database_stato().remove_first(Pattern{"immagini_assolute_p", {Term::string(title), {}}})) {}
-        pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
+        record_tagged_images(title, fact.args()[0]);
         return services().disegna_le_immagini_assolute(w, title, 1, tagged);
     });
 }

@@ -287,9 +287,13 @@ TEST_F(PageRebuild, RepaintsKeepOneTaggedImageRecordPerPage) {
         shell::carica_la_pagina(p, "p.pag");
         shell::carica_la_pagina(q, "q.pag");
     }
+    auto& state = pagedb::database_stato();
+    // The newest record comes first, also when the page it records is unchanged.
+    shell::carica_la_pagina(p, "p.pag");
+    EXPECT_EQ(pagedb::term_to_string(*state.first(Pattern::any("immagini_assolute_p"))),
+              R"(immagini_assolute_p("p.pag",[immagine_p("p.pag","a.bmp","semplice","",1,2,3,4)]))");
     write_page("p.pag", {R"(immagini_assolute([immagine("c.bmp","semplice","",1,2,3,4)]))"});
     shell::carica_la_pagina(p, "p.pag");
-    auto& state = pagedb::database_stato();
     ASSERT_EQ(state.count("immagini_assolute_p"), 2u);
     const auto of = [&](const char* title) {
         return pagedb::term_to_string(*state.first(Pattern{"immagini_assolute_p", {Term::string(title), {}}}));
