@@ -68,7 +68,6 @@ void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
 
 void Database::add_front(Term fact, std::span<const Type* const> known) {
     std::size_t i = checked_index(fact, known);
-    spares_[i].clear();
     facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
 }
 

@@ -75,9 +75,10 @@ public:
 
     // The facts that remove_all (or clear) took out last, kept so that the next load of the kind
     // reads over their storage instead of allocating anew (a page is read again on every
-    // repaint). A fact still held by a walk is not kept. They are freed by the next remove_all,
-    // add_front or add_end of the kind and at the end of every load (drop_spares). take_spare
-    // gives them in their order, then empty terms.
+    // repaint), and so that facts added at the front again one by one (the registry of a page's
+    // objects) can be made in their room. A fact still held by a walk is not kept. They are freed
+    // by the next remove_all or add_end of the kind and at the end of every load (drop_spares).
+    // take_spare gives them in their order, then empty terms.
     Term take_spare(int number);
     void drop_spares();
 

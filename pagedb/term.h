@@ -74,6 +74,7 @@ public:
     std::int64_t as_integer() const { return std::get<0>(value_); }
     double as_real() const { return std::get<1>(value_); }
     const std::string& as_string() const { return std::get<2>(value_); }
+    std::string& as_string() { return std::get<2>(value_); }
     char as_char() const { return std::get<Char>(value_).value; }
     const std::string& as_binary() const { return std::get<Binary>(value_).bytes; }
     std::uint64_t as_handle() const { return std::get<Handle>(value_).value; }

@@ -2,6 +2,7 @@
 #include "render/registry.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "pagedb/databases.h"
@@ -57,15 +58,58 @@ Term entry_fact(Entry&& e, const std::string& kind_of_fact) { return fact_of(std
 void registra(const Entry& e) { pagedb::database_stato().add_front(entry_fact(e)); }
 void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::move(e))); }
 
+namespace {
+
+// `s` into a string term in the room it has, unless that room is far larger than `s` needs.
+void put_string(Term& t, std::string_view s) {
+    std::string& room = t.as_string();
+    if (room.capacity() > 2 * s.size() + 64) room = std::string(s);
+    else room.assign(s);
+}
+
+bool is_string(const Term& t) { return t.is(Term::Kind::String); }
+
+// A fact of the registry taken out of the store, made over into the entry of an object without
+// strings and with the empty font, its strings written in their room; false when the fact is not
+// of that shape (an empty term when there was none to take).
+bool remake_entry(Term& fact, platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
+                  const std::string& s3, const platform::Rct& rect) {
+    if (!fact.is_compound("struttura_unica")) return false;
+    auto& a = fact.args();
+    if (a.size() != 8 || !is_string(a[1]) || !is_string(a[2]) || !is_string(a[3]) || !is_string(a[4]) ||
+        !a[5].is_compound("rct") || a[5].args().size() != 4)
+        return false;
+    a[0] = shell::window_term(w);
+    put_string(a[1], kind);
+    put_string(a[2], s1);
+    put_string(a[3], s2);
+    put_string(a[4], s3);
+    auto& corners = a[5].args();
+    corners[0] = Term::integer(rect.left);
+    corners[1] = Term::integer(rect.top);
+    corners[2] = Term::integer(rect.right);
+    corners[3] = Term::integer(rect.bottom);
+    a[6] = Term::list({});
+    a[7] = Term::binary("");
+    return true;
+}
+
+}  // namespace
+
 void registra(platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
               const std::string& s3, const platform::Rct& rect) {
     static const Term registry = Term::compound("struttura_unica");
     auto& state = pagedb::database_stato();
-    const auto& declared = state.kind(state.declared_number(registry.functor())).args;
-    state.add_front(shell::with_args(registry, args_of(shell::window_term(w), Term::string(kind), Term::string(s1),
-                                                       Term::string(s2), Term::string(s3), rct_term(rect),
-                                                       Term::list({}), Term::binary(""))),
-                    declared);
+    const int number = state.declared_number(registry.functor());
+    const auto& declared = state.kind(number).args;
+    // An entry the last emptying of the registry took out is made over (the page registers one
+    // entry per object on every repaint, so this spares allocating each of its parts anew).
+    Term fact = state.take_spare(number);
+    if (!remake_entry(fact, w, kind, s1, s2, s3, rect))
+        fact = shell::with_args(registry, args_of(shell::window_term(w), Term::string(kind), Term::string(s1),
+                                                  Term::string(s2), Term::string(s3), rct_term(rect), Term::list({}),
+                                                  Term::binary("")));
+    state.add_front(std::move(fact), declared);
 }
 
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the

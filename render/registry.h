@@ -32,7 +32,7 @@ void registra(Entry&& e);
 // The same for an entry without strings and with the empty font, made straight from its fields:
 // no entry is built and moved into the fact, and the fact is not walked again to check its types,
 // since each argument is made as the type the kind declares (a page registers one entry per
-// object on every repaint).
+// object on every repaint). An entry the last emptying of the registry left spare is made over.
 void registra(platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
               const std::string& s3, const platform::Rct& rect);
 // Whether the first fact of `struttura_unica` is the entry's fact (compared without making it).

@@ -70,6 +70,9 @@ TEST_F(AbsoluteImagesTest, EachDisplayModePaintsAndRegistersInAuthorMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        // An entry of another shape before, whose room the image's entry may take.
+        render::registra(render::Entry{{}, "testo", std::string(100, 's'), "b", "c", {1, 2, 3, 4}, {"x", "y"},
+                                       pagedb::Term::binary("f")});
         pagedb::database_stato().remove_all("struttura_unica");
         const Window w = page_window();
         EXPECT_TRUE(walk(w, {image(photo, c.mode)}));
