@@ -225,6 +225,67 @@ std::vector<XWindow> popup_windows(Display* d) {
     return shown_top_level(d, [](XWindow, const XWindowAttributes& a) { return a.override_redirect != 0; });
 }
 
+namespace {
+
+bool viewable(Display* d, XWindow w) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// True when the window's owner answers pings (_NET_WM_PING among its WM_PROTOCOLS).
+bool answers_pings(Display* d, XWindow w, Atom ping) {
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool found = false;
+    if (XGetWMProtocols(d, w, &protocols, &count)) {
+        found = std::find(protocols, protocols + count, ping) != protocols + count;
+        XFree(protocols);
+    }
+    return found;
+}
+
+struct PingAnswer {
+    Atom protocols, ping;
+    long id;
+};
+
+Bool is_ping_answer(Display*, XEvent* e, XPointer arg) {
+    const auto* want = reinterpret_cast<const PingAnswer*>(arg);
+    return e->type == ClientMessage && e->xclient.message_type == want->protocols &&
+           Atom(e->xclient.data.l[0]) == want->ping && e->xclient.data.l[1] == want->id;
+}
+
+}  // namespace
+
+bool wait_for_program(Display* d, XWindow w) {
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+    if (!answers_pings(d, w, ping)) return true;
+    // The answer goes to the root window, to those that listen to its structure.
+    const XWindow root = DefaultRootWindow(d);
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, root, &a)) XSelectInput(d, root, a.your_event_mask | StructureNotifyMask);
+    static long pings = 0;
+    const PingAnswer want{protocols, ping, ++pings};
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(ping);
+    e.xclient.data.l[1] = want.id;  // the time field, which comes back as it went
+    e.xclient.data.l[2] = long(w);
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XSync(d, False);
+    bool answered = false;
+    wait_until([&] {
+        XEvent answer;
+        answered = XCheckIfEvent(d, &answer, is_ping_answer, reinterpret_cast<XPointer>(const_cast<PingAnswer*>(&want)));
+        return answered || !viewable(d, w);
+    });
+    return answered;
+}
+
 XWindow wait_for_window(Display* d, const std::string& title) {
     XWindow w = 0;
     const bool shown = wait_until([&] {
@@ -233,6 +294,9 @@ XWindow wait_for_window(Display* d, const std::string& title) {
         return !ws.empty();
     });
     if (!shown) ADD_FAILURE() << "no window \"" << title << "\" showed";
+    // Shown is not yet ready: until the program has taken in the showing, it has not given the
+    // window the keyboard (no window manager does it here) nor drawn it, and keys go elsewhere.
+    if (w) wait_for_program(d, w);
     return w;
 }
 
@@ -493,6 +557,11 @@ std::vector<ScreenRect> menu_item_rows(Display* d, const ScreenRect& menu) {
 }
 
 bool pick_menu_item(Display* d, XWindow window, int menu, int item) {
+    // As a window manager does on a click in a window: the window takes the keyboard first, and the
+    // program has taken that in before the click comes (a program that changes its menus as its
+    // window takes the keyboard would otherwise close the menu the click has opened).
+    focus(d, window);
+    wait_for_program(d, window);
     const std::vector<ScreenPoint> titles = menu_bar_titles(d, window);
     if (menu >= int(titles.size())) return false;
     // A menu looked at before it has painted (a loaded machine) shows no rows yet: it is closed

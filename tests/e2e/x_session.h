@@ -129,7 +129,13 @@ std::vector<XWindow> find_windows(Display* d, const std::string& title);
 // Top-level windows that are shown and that no window manager would place: a program's menu
 // popups, drop-down lists and tips.
 std::vector<XWindow> popup_windows(Display* d);
-// Waits until a window with that title shows; fails the test when none comes in time.
+// Waits until the program that owns `w` has answered a ping (_NET_WM_PING) sent to that window: it
+// has then taken in all that came before, the window's showing and its focus among them. True at
+// once for a window whose owner does not answer pings; false when no answer came in time or the
+// window went.
+bool wait_for_program(Display* d, XWindow w);
+// Waits until a window with that title shows and its program has taken in its showing (it has
+// given the window the keyboard, if it does); fails the test when none comes in time.
 XWindow wait_for_window(Display* d, const std::string& title);
 // Waits until no window with that title shows; false when one still does in time.
 bool wait_for_no_window(Display* d, const std::string& title);
