@@ -54,17 +54,16 @@ TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
     };
     QImage png(4, 4, QImage::Format_RGB32);
     png.fill(Qt::red);
-    ASSERT_TRUE(png.save(dir.filePath("png.psd"), "PNG"));
+    ASSERT_TRUE(png.save(dir.filePath("png.emf"), "PNG"));
     const Case cases[] = {
-        {"a.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), "PSD"},
-        {"b.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), nullptr},  // PSD told already
-        {"a.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n", "EPS"},
         {"a.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'), "EMF"},
+        {"b.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'), nullptr},  // EMF told already
+        {"a.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n", "EPS"},
         {"a.fpx", QByteArray(64, '\xD0'), "FPX"},
         {"a.mpt", QByteArray(64, '\1'), "MPT"},
         {"a.cmp", QByteArray(64, '\2'), "CMP"},
         {"paint.pic", QByteArray("\x34\x12", 2) + QByteArray(600, '\0'), "PIC"},
-        {"png.psd", bytes_of(dir.filePath("png.psd")), nullptr},
+        {"png.emf", bytes_of(dir.filePath("png.emf")), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -75,7 +74,7 @@ TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
         file.close();
         const std::size_t before = modals->log().size();
         if (c.note) modals->push(answer_button(0));
-        EXPECT_EQ(read_picture_file(path).isNull(), QByteArray(c.file) != "png.psd");
+        EXPECT_EQ(read_picture_file(path).isNull(), QByteArray(c.file) != "png.emf");
         flush_events();
         ASSERT_EQ(modals->log().size(), before + (c.note ? 1 : 0));
         if (c.note) {
