@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -72,9 +73,14 @@ void start() {
 // this machine); alpha is 255 for a picture without transparency. Pictures the coders leave in
 // other colour spaces (Photo CD's YCC, a Photoshop file's CMYK or Lab) are turned to sRGB first.
 QImage to_qimage(Magick::Image& picture) {
+    // Some coders give a picture of the size their file claims without reading its pixels, past
+    // the decoder's limits: the bound is kept here before any pixel is asked for.
+    const std::size_t width = picture.columns(), height = picture.rows();
+    if (width > std::size_t(kPicturePixels) || height > std::size_t(kPicturePixels) ||
+        std::int64_t(width) * std::int64_t(height) > kPicturePixels)
+        return {};
     if (picture.colorSpace() != Magick::sRGBColorspace && picture.colorSpace() != Magick::GRAYColorspace)
         picture.colorSpace(Magick::sRGBColorspace);
-    const std::size_t width = picture.columns(), height = picture.rows();
     const bool alpha = picture.matte();
     QImage image(int(width), int(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4) return {};

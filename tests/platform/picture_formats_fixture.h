@@ -42,6 +42,7 @@ inline const std::vector<Written>& readable_formats() {
         {"a.dcx", nullptr, {}, "DCX"},
         {"a.pcd", nullptr, {}, "PCD", true},
         {"a.pct", nullptr, {}, "PICT"},
+        {"jpeg.pct", nullptr, {"-compress", "JPEG"}, "PICT", true},  // its picture read by the JPEG coder
         {"mac.pic", nullptr, {}, "PICT"},
         {"a.ras", nullptr, {}, "SUN"},
         {"a.psd", nullptr, {}, "PSD"},

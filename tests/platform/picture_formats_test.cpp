@@ -98,6 +98,11 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
     huge[8] = huge[10] = char(0x5F), huge[9] = huge[11] = char(0xEA);  // the last column and row: 59999
     huge[66] = char(0x60), huge[67] = char(0xEA);                       // bytes per line
     huge += QByteArray(256, '\x11');
+    // A WordPerfect graphic whose bitmap claims 16392 x 63237 pixels and holds 20 x 20.
+    QByteArray huge_wpg = wordperfect_graphic(20, 20, colour);
+    const qsizetype size_at = huge_wpg.indexOf(QByteArray("\x14\0\x14\0\x08\0", 6));
+    ASSERT_GT(size_at, 0);
+    huge_wpg.replace(size_at, 4, QByteArray("\x08\x40\x05\xF7", 4));
     struct Case {
         const char* name;
         const QByteArray* bytes;
@@ -113,6 +118,7 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
         {"by the SVG coder", &pcx, "SVG", false},
         {"by the URL coder", &pcx, "HTTP", false},
         {"a picture beyond the bound", &huge, "PCX", false},
+        {"a picture claiming more than it holds, beyond the bound", &huge_wpg, "WPG", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
