@@ -24,7 +24,7 @@ enum Format { kBmp, kGif, kJpeg, kPng };
 
 struct Written {
     const char* file;
-    const char* writer;  // Qt's writer; GIF, which Qt does not write, is written by GraphicsMagick's gm
+    const char* writer;  // Qt's writer; GIF, which Qt does not write, is written by ImageMagick's convert
 };
 
 constexpr Written kWritten[] = {{"foto.bmp", "BMP"}, {"foto.gif", nullptr}, {"foto.jpg", "JPEG"}, {"foto.png", "PNG"}};
@@ -50,7 +50,7 @@ public:
                 image.save(path, w.writer);
             } else {
                 image.save(path + ".png", "PNG");
-                QProcess::execute("gm", {"convert", path + ".png", "GIF:" + path});
+                QProcess::execute("convert", {path + ".png", "GIF:" + path});
             }
             QFile(dir_.filePath(QString("vuota_") + w.file)).open(QIODevice::WriteOnly);
         }

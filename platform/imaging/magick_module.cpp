@@ -1,15 +1,15 @@
-// The general picture decoder's module (magick_module.h): GraphicsMagick held to the picture
-// bounds of the layer, with only the coders the layer names kept, each chosen by name.
+// The general picture decoder's module (magick_module.h): ImageMagick held to the picture bounds of
+// the layer, with only the coders the layer names allowed, each chosen by name.
 #include <Magick++.h>
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/imaging/magick_module.h"
 #include "platform/imaging/picture_limits.h"
@@ -18,61 +18,69 @@ namespace platform {
 
 namespace {
 
-// The coders the layer asks for, and JPEG, which the PICT coder calls for the JPEG pictures a
-// PICT file may hold. Every other coder is taken out of the decoder: among them those that start
-// programs (PostScript, EPS and PDF through Ghostscript, and every coder of a delegate), those that
-// reach the network or name files (URL, HTTP, FTP, FILE, MSL, SVG, MVG, TEXT, the pixel caches),
-// and those a coder above would call for a picture it holds inside (WPG's PostScript).
-constexpr const char* kKeptCoders[] = {"PCX", "DCX", "PCD", "WMF", "SUN", "WPG", "PICT", "TGA", "JPEG"};
+// The coders the layer asks for, JPEG, which the PICT coder calls for the JPEG pictures a PICT file
+// may hold, and DIB, which the WMF coder calls for the bitmaps a metafile may hold. Every other coder is refused: among them those that start programs
+// (PostScript, EPS and PDF through Ghostscript, and every coder of a delegate), those that reach
+// the network or name files (URL, HTTP, FTP, FILE, MSL, SVG, MVG, TEXT, the pixel caches), and
+// those a coder above would call for a picture it holds inside (WPG's PostScript).
+constexpr const char* kKeptCoders[] = {"PCX", "DCX", "PCD", "WMF", "SUN", "WPG", "PICT", "TGA", "PSD", "JPEG", "DIB"};
 
 bool kept(const char* coder) {
     return std::any_of(std::begin(kKeptCoders), std::end(kKeptCoders),
                        [&](const char* k) { return std::strcmp(k, coder) == 0; });
 }
 
+// The policy the decoder keeps, set here so that no file on the machine can widen it: every coder,
+// coder module, delegate program and indirect file name ("@list") refused, then the kept coders
+// (and the modules that hold them) allowed to read. A later rule overrides an earlier one.
+std::string security_policy() {
+    std::string policy =
+        "<policymap>"
+        "<policy domain=\"delegate\" rights=\"none\" pattern=\"*\"/>"
+        "<policy domain=\"path\" rights=\"none\" pattern=\"@*\"/>"
+        "<policy domain=\"coder\" rights=\"none\" pattern=\"*\"/>"
+        "<policy domain=\"module\" rights=\"none\" pattern=\"*\"/>";
+    // A module is loaded only with both rights, though the module's coder only reads.
+    for (const char* coder : kKeptCoders)
+        policy += std::string("<policy domain=\"coder\" rights=\"read\" pattern=\"") + coder +
+                  "\"/><policy domain=\"module\" rights=\"read | write\" pattern=\"" + coder + "\"/>";
+    return policy + "</policymap>";
+}
+
 void set_limits() {
-    using namespace MagickLib;
-    SetMagickResourceLimit(PixelsResource, kPicturePixels);
+    using namespace MagickCore;
+    SetMagickResourceLimit(AreaResource, kPicturePixels);
     SetMagickResourceLimit(WidthResource, kPicturePixels);
     SetMagickResourceLimit(HeightResource, kPicturePixels);
     SetMagickResourceLimit(MemoryResource, kMagickMemoryBytes);
-    SetMagickResourceLimit(ReadResource, kPictureFileBytes);
     // Pixels stay in memory: no pixel cache on disk or in mapped files.
     SetMagickResourceLimit(DiskResource, 0);
     SetMagickResourceLimit(MapResource, 0);
 }
 
-void keep_only_the_named_coders() {
-    MagickLib::ExceptionInfo exception;
-    MagickLib::GetExceptionInfo(&exception);
-    MagickLib::MagickInfo** all = MagickLib::GetMagickInfoArray(&exception);
-    std::vector<std::string> others;
-    for (MagickLib::MagickInfo** info = all; info && *info; ++info)
-        if (!kept((*info)->name)) others.emplace_back((*info)->name);
-    std::free(all);
-    MagickLib::DestroyExceptionInfo(&exception);
-    for (const std::string& name : others) MagickLib::UnregisterMagickInfo(name.c_str());
-}
-
-// Warnings and errors come back with each read; nothing is written to the program's output.
-void quiet(const MagickLib::ExceptionType, const char*, const char*) {}
+bool started_well = false;
 
 void start() {
-    MagickLib::ExceptionInfo exception;
-    MagickLib::GetExceptionInfo(&exception);
-    // The program's own signal handling stays as it is.
-    MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
-    MagickLib::DestroyExceptionInfo(&exception);
-    MagickLib::SetWarningHandler(quiet);
-    MagickLib::SetErrorHandler(quiet);
+    // The program's own signal handling stays as it is: no handlers of the decoder's.
+    MagickCore::MagickCoreGenesis(nullptr, MagickCore::MagickFalse);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    started_well = MagickCore::SetMagickSecurityPolicy(security_policy().c_str(), exception) != MagickCore::MagickFalse;
+    MagickCore::DestroyExceptionInfo(exception);
     set_limits();
-    keep_only_the_named_coders();
 }
 
 // The decoded picture's pixels as 8-bit blue, green, red and alpha bytes (Qt's 32-bit layout on
-// this machine); alpha is 255 for a picture without transparency.
+// this machine); alpha is 255 for a picture without transparency. Pictures the coders leave in
+// other colour spaces (Photo CD's YCC, a Photoshop file's CMYK or Lab) are turned to sRGB first.
 QImage to_qimage(Magick::Image& picture) {
-    const unsigned width = picture.columns(), height = picture.rows();
+    // Some coders give a picture of the size their file claims without reading its pixels, past
+    // the decoder's limits: the bound is kept here before any pixel is asked for.
+    const std::size_t width = picture.columns(), height = picture.rows();
+    if (width > std::size_t(kPicturePixels) || height > std::size_t(kPicturePixels) ||
+        std::int64_t(width) * std::int64_t(height) > kPicturePixels)
+        return {};
+    if (picture.colorSpace() != Magick::sRGBColorspace && picture.colorSpace() != Magick::GRAYColorspace)
+        picture.colorSpace(Magick::sRGBColorspace);
     const bool alpha = picture.matte();
     QImage image(int(width), int(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4) return {};
@@ -87,15 +95,14 @@ QImage to_qimage(Magick::Image& picture) {
 QImage decode(const char* bytes, std::size_t size, const char* coder) {
     static std::once_flag started;
     std::call_once(started, start);
-    if (!kept(coder) || size == 0) return {};
-    MagickLib::ImageInfo* info = MagickLib::CloneImageInfo(nullptr);
+    if (!started_well || !kept(coder) || size == 0 || size > std::size_t(kPictureFileBytes)) return {};
+    MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     // "PCX:" names the coder: the bytes are read by it alone, never by one their first bytes suggest.
     std::snprintf(info->filename, sizeof info->filename, "%s:", coder);
-    MagickLib::ExceptionInfo exception;
-    MagickLib::GetExceptionInfo(&exception);
-    MagickLib::Image* read = MagickLib::BlobToImage(info, bytes, size, &exception);
-    MagickLib::DestroyExceptionInfo(&exception);
-    MagickLib::DestroyImageInfo(info);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::Image* read = MagickCore::BlobToImage(info, bytes, size, exception);
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
     if (!read) return {};
     try {
         Magick::Image picture(read);

@@ -2,7 +2,7 @@
 // Reading a picture: the one routine by which every picture the programs show from a file or from
 // a rich text is decoded. The decoder is chosen by picture_formats.h: Qt's readers straight away
 // for BMP, GIF, JPEG and PNG (and TIFF and icons through Qt's plugins), the general decoder
-// (GraphicsMagick, loaded the first time it is needed) for the other offered formats, each within
+// (ImageMagick, loaded the first time it is needed) for the other offered formats, each within
 // the bounds of picture_limits.h. A picture of an offered format that no decoder reads is named to
 // the user in a note, once for each format while the program runs, and reads as none.
 #include <QByteArray>

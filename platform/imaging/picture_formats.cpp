@@ -36,14 +36,13 @@ constexpr std::array kByName{
     ByName{"cur", "cur", nullptr},   ByName{"tga", nullptr, "TGA"},   ByName{"pcx", nullptr, "PCX"},
     ByName{"dcx", nullptr, "DCX"},   ByName{"pcd", nullptr, "PCD"},   ByName{"wmf", nullptr, "WMF"},
     ByName{"ras", nullptr, "SUN"},   ByName{"wpg", nullptr, "WPG"},   ByName{"pct", nullptr, "PICT"},
-    ByName{"pict", nullptr, "PICT"},
+    ByName{"pict", nullptr, "PICT"}, ByName{"psd", nullptr, "PSD"},
 };
 
 // Offered formats that no decoder on Linux reads: Enhanced Metafiles (drawn by Windows alone),
-// FlashPix and the compressed formats CMP and MPT (no decoder packaged), Photoshop files (the
-// general decoder has no coder for them), EPS (read only by running Ghostscript, which the layer
-// never starts for a course's file).
-constexpr std::array kUnshowable{"emf", "fpx", "mpt", "cmp", "psd", "eps"};
+// FlashPix and the compressed formats CMP and MPT (no decoder packaged), EPS (read only by running
+// Ghostscript, which the layer never starts for a course's file).
+constexpr std::array kUnshowable{"emf", "fpx", "mpt", "cmp", "eps"};
 
 // A Macintosh PICT file: 512 bytes of header, the picture's size and frame, then the version
 // opcode of a version 1 (0x11 0x01) or version 2 (0x00 0x11 0x02 0xFF) picture.

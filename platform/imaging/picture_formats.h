@@ -17,7 +17,7 @@ struct PictureFormat {
     bool qt_guesses = false;
     // The general decoder's coder ("PCX"), for a format Qt has no reader for; empty otherwise.
     QByteArray coder;
-    // For an offered format that nothing reads: its name for the user ("PSD"); empty otherwise.
+    // For an offered format that nothing reads: its name for the user ("EPS"); empty otherwise.
     QByteArray unshowable;
 };
 

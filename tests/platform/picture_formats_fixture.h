@@ -1,6 +1,6 @@
 #pragma once
 // Picture files of one colour in each offered format that can be shown, written at test time: by
-// Qt for the formats it writes, by GraphicsMagick's command `gm` from a PNG that Qt wrote for the
+// Qt for the formats it writes, by ImageMagick's command `convert` from a PNG that Qt wrote for the
 // others, and written here for the two that neither writes: a Windows metafile holding one filled
 // rectangle and a WordPerfect graphic holding one bitmap.
 #include <QByteArray>
@@ -16,14 +16,14 @@
 
 namespace picture_formats_test {
 
-// One written format: the file's name, how it is written (by Qt in a format, by gm with its
+// One written format: the file's name, how it is written (by Qt in a format, by convert with its
 // arguments and coder, or here: a metafile or a WordPerfect graphic), and whether the decoder
 // loses exact colours (JPEG, Photo CD).
 struct Written {
     const char* file;
     const char* qt;             // the Qt writer's format; nullptr when Qt does not write it
-    QStringList gm;             // gm convert's arguments between the input and the output
-    const char* gm_out;         // the output's coder prefix for gm ("PCX"); nullptr when written here
+    QStringList convert;        // convert's arguments between the input and the output
+    const char* convert_out;    // the output's coder prefix for convert ("PCX"); nullptr when written here
     bool lossy = false;
 };
 
@@ -42,8 +42,10 @@ inline const std::vector<Written>& readable_formats() {
         {"a.dcx", nullptr, {}, "DCX"},
         {"a.pcd", nullptr, {}, "PCD", true},
         {"a.pct", nullptr, {}, "PICT"},
+        {"jpeg.pct", nullptr, {"-compress", "JPEG"}, "PICT", true},  // its picture read by the JPEG coder
         {"mac.pic", nullptr, {}, "PICT"},
         {"a.ras", nullptr, {}, "SUN"},
+        {"a.psd", nullptr, {}, "PSD"},
         {"a.wmf", nullptr, {}, nullptr},
         {"a.wpg", nullptr, {}, nullptr},
     };
@@ -117,11 +119,11 @@ inline QByteArray wordperfect_graphic(int width, int height, QRgb colour) {
 // Writes the format's file of `width` x `height` in `colour` as `path`; false when it could not be.
 // A Photo CD picture is written at the format's own size, 768 x 512.
 inline bool write_picture(const Written& w, const QString& path, QRgb colour, int width = 20, int height = 20) {
-    if (w.gm_out && QByteArray(w.gm_out) == "PCD") width = 768, height = 512;
+    if (w.convert_out && QByteArray(w.convert_out) == "PCD") width = 768, height = 512;
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     if (w.qt) return image.save(path, w.qt);
-    if (!w.gm_out) {
+    if (!w.convert_out) {
         const bool wmf = path.endsWith(".wmf");
         QFile file(path);
         return file.open(QIODevice::WriteOnly) &&
@@ -129,7 +131,7 @@ inline bool write_picture(const Written& w, const QString& path, QRgb colour, in
     }
     const QString png = path + ".png";
     if (!image.save(png, "PNG")) return false;
-    const int code = QProcess::execute("gm", QStringList{"convert", png} + w.gm + QStringList{QString(w.gm_out) + ":" + path});
+    const int code = QProcess::execute("convert", QStringList{png} + w.convert + QStringList{QString(w.convert_out) + ":" + path});
     QFile::remove(png);
     return code == 0;
 }

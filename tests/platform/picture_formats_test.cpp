@@ -54,17 +54,16 @@ TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
     };
     QImage png(4, 4, QImage::Format_RGB32);
     png.fill(Qt::red);
-    ASSERT_TRUE(png.save(dir.filePath("png.psd"), "PNG"));
+    ASSERT_TRUE(png.save(dir.filePath("png.emf"), "PNG"));
     const Case cases[] = {
-        {"a.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), "PSD"},
-        {"b.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'), nullptr},  // PSD told already
-        {"a.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n", "EPS"},
         {"a.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'), "EMF"},
+        {"b.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'), nullptr},  // EMF told already
+        {"a.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n", "EPS"},
         {"a.fpx", QByteArray(64, '\xD0'), "FPX"},
         {"a.mpt", QByteArray(64, '\1'), "MPT"},
         {"a.cmp", QByteArray(64, '\2'), "CMP"},
         {"paint.pic", QByteArray("\x34\x12", 2) + QByteArray(600, '\0'), "PIC"},
-        {"png.psd", bytes_of(dir.filePath("png.psd")), nullptr},
+        {"png.emf", bytes_of(dir.filePath("png.emf")), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -75,7 +74,7 @@ TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
         file.close();
         const std::size_t before = modals->log().size();
         if (c.note) modals->push(answer_button(0));
-        EXPECT_EQ(read_picture_file(path).isNull(), QByteArray(c.file) != "png.psd");
+        EXPECT_EQ(read_picture_file(path).isNull(), QByteArray(c.file) != "png.emf");
         flush_events();
         ASSERT_EQ(modals->log().size(), before + (c.note ? 1 : 0));
         if (c.note) {
@@ -99,6 +98,11 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
     huge[8] = huge[10] = char(0x5F), huge[9] = huge[11] = char(0xEA);  // the last column and row: 59999
     huge[66] = char(0x60), huge[67] = char(0xEA);                       // bytes per line
     huge += QByteArray(256, '\x11');
+    // A WordPerfect graphic whose bitmap claims 16392 x 63237 pixels and holds 20 x 20.
+    QByteArray huge_wpg = wordperfect_graphic(20, 20, colour);
+    const qsizetype size_at = huge_wpg.indexOf(QByteArray("\x14\0\x14\0\x08\0", 6));
+    ASSERT_GT(size_at, 0);
+    huge_wpg.replace(size_at, 4, QByteArray("\x08\x40\x05\xF7", 4));
     struct Case {
         const char* name;
         const QByteArray* bytes;
@@ -114,6 +118,7 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
         {"by the SVG coder", &pcx, "SVG", false},
         {"by the URL coder", &pcx, "HTTP", false},
         {"a picture beyond the bound", &huge, "PCX", false},
+        {"a picture claiming more than it holds, beyond the bound", &huge_wpg, "WPG", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,7 @@ protected:
     };
 
     // Writes each format's picture in a colour of its own, the page placing them in rows of eight
-    // (and the Photoshop picture, which nothing reads, after them), and gives where each lies.
+    // (and the Enhanced Metafile, which nothing reads, after them), and gives where each lies.
     std::vector<Placed> write_gallery() {
         std::vector<Placed> placed;
         std::string images;
@@ -39,9 +39,9 @@ protected:
             EXPECT_TRUE(write_picture(formats[i], host(QString("c/Corsi/") + formats[i].file), colour)) << formats[i].file;
             images += image(formats[i].file, placed.back().place) + ",";
         }
-        make_file("c/Corsi/foto.psd", QByteArray("8BPS\0\1", 6) + QByteArray(40, '\0'));
+        make_file("c/Corsi/foto.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'));
         write_page("galleria.pag", {"sfondo([colore(8421504,0,0,200,150)],[])",
-                                    "immagini_assolute([" + images + image("foto.psd", kPsdPlace) + "])"});
+                                    "immagini_assolute([" + images + image("foto.emf", kEmfPlace) + "])"});
         return placed;
     }
 
@@ -59,15 +59,15 @@ protected:
         }
     }
 
-    // The note naming the Photoshop format, once.
-    void expect_psd_note() const {
-        const std::string note = "Le immagini in formato PSD non si possono mostrare su questo computer: il file " +
-                                 host(QString("c/Corsi/foto.psd")).toStdString() + " non viene mostrato.";
+    // The note naming the Enhanced Metafile format, once.
+    void expect_emf_note() const {
+        const std::string note = "Le immagini in formato EMF non si possono mostrare su questo computer: il file " +
+                                 host(QString("c/Corsi/foto.emf")).toStdString() + " non viene mostrato.";
         const std::vector<std::string> all = notes();
         EXPECT_EQ(std::count(all.begin(), all.end(), note), 1) << (all.empty() ? "no note" : all.back());
     }
 
-    static constexpr platform::Rct kPsdPlace{100, 100, 140, 130};
+    static constexpr platform::Rct kEmfPlace{100, 100, 140, 130};
 };
 
 TEST_F(PictureFormatsPageTest, TheReaderShowsEachFormatsPixelsAndNamesTheUnreadableOne) {
@@ -77,7 +77,7 @@ TEST_F(PictureFormatsPageTest, TheReaderShowsEachFormatsPixelsAndNamesTheUnreada
     const Window w = main_window("galleria.pag");
     platform::flush_events();
     expect_each_shown(w, placed);
-    expect_psd_note();
+    expect_emf_note();
     EXPECT_EQ(pixel(w, 120, 115), render_test::kGrey);  // the reader leaves it out
 }
 
@@ -89,12 +89,12 @@ TEST_F(PictureFormatsPageTest, TheAuthoringProgramShowsEachFormatsPixelsAndKeeps
     const Window w = page_window_of("C:\\Corsi\\galleria.pag");
     platform::flush_events();
     expect_each_shown(w, placed);
-    expect_psd_note();
+    expect_emf_note();
     bool framed = false;
-    for (int x = kPsdPlace.left; x < kPsdPlace.right; ++x) framed = framed || pixel(w, x, kPsdPlace.top) == render_test::kBlack;
+    for (int x = kEmfPlace.left; x < kEmfPlace.right; ++x) framed = framed || pixel(w, x, kEmfPlace.top) == render_test::kBlack;
     EXPECT_TRUE(framed);
     const std::vector<std::string> entries = registry();
-    EXPECT_NE(std::find(entries.begin(), entries.end(), "immagini semplici|C:\\Corsi\\foto.psd|stira|1000 1 1|100,100,140,130"),
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "immagini semplici|C:\\Corsi\\foto.emf|stira|1000 1 1|100,100,140,130"),
               entries.end());
 }
 
