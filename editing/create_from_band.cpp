@@ -129,10 +129,11 @@ bool lancia_il_dialogo_relativo(Window w, const std::string& mode) {
 }
 
 // The page's own facts decide, not a search of its text, so a text that merely mentions a
-// sequence fact refuses nothing.
+// sequence fact refuses nothing. The text is read as the page's load reads it, every line that
+// reads, so a sequence after a line that does not read still refuses.
 bool eventuale_proibizione(Window w, const std::string& page_text, const std::string& kind) {
     pagedb::Database page(std::make_unique<pagedb::Type>(pagedb::database_pagina().kinds()));
-    shell::trap([&] { pagedb::load_text(page, page_text); });
+    shell::trap([&] { pagedb::load_readable_text(page, page_text); });
     for (const char* sequence : {"stream_immagini", "stream_pagine", "stream_pagine_key"}) {
         if (page.count(sequence) == 0) continue;
         platform::dlg_Note("Non \xE8 possibile introdurre l'oggetto");

@@ -193,6 +193,12 @@ TEST_F(Creating, ASecondSequenceObjectIsRefused) {
     EXPECT_TRUE(editing::eventuale_proibizione(page, plain + "stream_immagini(5000,[\"a.bmp\"])\n", "pagine_timer"));
     EXPECT_EQ(modals->log().back().text, "Non \xE8 possibile introdurre l'oggetto");
     EXPECT_EQ(dialogs.size(), 2u);
+    // A line that does not read before the sequence hides it from nothing.
+    answer_note();
+    EXPECT_TRUE(editing::eventuale_proibizione(
+        page, plain + "disegni([rettangolo(99999999999999999999,0,1,1)])\nstream_immagini(5000,[\"a.bmp\"])\n", "pagine_timer"));
+    EXPECT_EQ(modals->log().back().text, "Non \xE8 possibile introdurre l'oggetto");
+    EXPECT_EQ(dialogs.size(), 2u);
     EXPECT_FALSE(editing::eventuale_proibizione(page, plain, "altro"));
 }
 
