@@ -41,7 +41,11 @@ VoduruSession::VoduruSession(const std::string& page, const std::string& start_f
 }
 
 VoduruSession::~VoduruSession() {
-    if (!::testing::Test::HasFailure()) return;
+    if (!::testing::Test::HasFailure()) {
+        program_.reset();  // the program ends before its folder goes
+        remove_sample_copies();
+        return;
+    }
     keep_screenshot("failure.png");
     std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(start_folder_ + "/program.log") << "\n";
 }

@@ -188,12 +188,30 @@ CpuLoad::~CpuLoad() {
     for (pid_t pid : pids_) ::waitpid(pid, nullptr, 0);
 }
 
+namespace {
+
+std::vector<std::string>& sample_copies() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+}  // namespace
+
 std::string copy_sample() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelagrin-e2e-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    sample_copies().push_back(pattern);
     std::filesystem::copy(std::filesystem::path(PELAGRIN_SOURCE_DIR) / "sample", pattern,
                           std::filesystem::copy_options::recursive);
     return pattern;
+}
+
+void remove_sample_copies() {
+    for (const std::string& folder : sample_copies()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    sample_copies().clear();
 }
 
 namespace {

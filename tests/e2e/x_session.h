@@ -121,6 +121,9 @@ private:
 
 // A fresh copy of the sample course in a new temporary folder; gives the folder.
 std::string copy_sample();
+// Removes every folder copy_sample made so far. A scenario's session calls it when the scenario
+// passed; a failed one keeps its folders (and its screenshot) for a look.
+void remove_sample_copies();
 // The whole content of a file (a page the program wrote, its log); empty when it cannot be read.
 std::string read_file(const std::string& path);
 

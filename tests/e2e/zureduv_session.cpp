@@ -41,7 +41,11 @@ ZureduvSession::ZureduvSession(bool config_vuz, const std::function<void(const s
 }
 
 ZureduvSession::~ZureduvSession() {
-    if (!::testing::Test::HasFailure()) return;
+    if (!::testing::Test::HasFailure()) {
+        program_.reset();  // the program ends before its folder goes
+        remove_sample_copies();
+        return;
+    }
     keep_screenshot("failure.png");
     std::cerr << "scenario folder: " << folder_ << "\nprogram output:\n" << read_file(start_folder_ + "/program.log") << "\n";
 }
