@@ -1,10 +1,11 @@
 // Reading a picture file of 640 x 480 in each of the formats the programs have always read (BMP,
 // GIF, JPEG, PNG) through the layer's one reading routine, against Qt's QImageReader reading the
 // same file by itself, as pictures were read before the routine chose decoders: the formats of
-// old must not pay for the general decoder. Both arms read the same file, from the page cache,
-// in turn within each iteration; each iteration checks that the routine's picture is Qt's, pixel
-// for pixel. With PELAGRIN_BENCH_EMPTY=1 the routine reads an empty file instead, and the check
-// fails.
+// old must not pay for the general decoder. Both arms read the same files, from the page cache,
+// in turn within each iteration: two pictures that differ, each arm reading them in turn, so that
+// a routine that gave a picture it read before, without reading the file, would give the other
+// one; each iteration checks that the routine's picture is Qt's of the same file, pixel for pixel.
+// With PELAGRIN_BENCH_EMPTY=1 the routine reads empty files instead, and the check fails.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -31,32 +32,42 @@ constexpr Written kWritten[] = {{"foto.bmp", "BMP"}, {"foto.gif", nullptr}, {"fo
 
 constexpr int kWidth = 640, kHeight = 480;
 
-// A picture with smooth shades and sharp edges, as photographs and clip art have.
-QImage picture() {
+// A picture with smooth shades and sharp edges, as photographs and clip art have; the two
+// variants differ in the squares' phase.
+QImage picture(int variant) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / kWidth, y * 255 / kHeight, (x / 40 + y / 40) % 2 ? 220 : 40));
+            image.setPixel(x, y, qRgb(x * 255 / kWidth, y * 255 / kHeight, (x / 40 + y / 40 + variant) % 2 ? 220 : 40));
     return image;
+}
+
+// The file of the picture's variant: variant 1 has "2" before its extension.
+QString variant_name(const char* file, int variant) {
+    QString name = QString::fromLatin1(file);
+    if (variant) name.insert(name.lastIndexOf('.'), '2');
+    return name;
 }
 
 class Pictures {
 public:
     Pictures() {
-        const QImage image = picture();
-        for (const Written& w : kWritten) {
-            const QString path = dir_.filePath(w.file);
-            if (w.writer) {
-                image.save(path, w.writer);
-            } else {
-                image.save(path + ".png", "PNG");
-                QProcess::execute("convert", {path + ".png", "GIF:" + path});
+        for (int variant : {0, 1}) {
+            const QImage image = picture(variant);
+            for (const Written& w : kWritten) {
+                const QString path = dir_.filePath(variant_name(w.file, variant));
+                if (w.writer) {
+                    image.save(path, w.writer);
+                } else {
+                    image.save(path + ".png", "PNG");
+                    QProcess::execute("convert", {path + ".png", "GIF:" + path});
+                }
+                QFile(dir_.filePath("vuota_" + variant_name(w.file, variant))).open(QIODevice::WriteOnly);
             }
-            QFile(dir_.filePath(QString("vuota_") + w.file)).open(QIODevice::WriteOnly);
         }
     }
-    QString path(Format f) const { return dir_.filePath(kWritten[f].file); }
-    QString empty(Format f) const { return dir_.filePath(QString("vuota_") + kWritten[f].file); }
+    QString path(Format f, int variant) const { return dir_.filePath(variant_name(kWritten[f].file, variant)); }
+    QString empty(Format f, int variant) const { return dir_.filePath("vuota_" + variant_name(kWritten[f].file, variant)); }
 
 private:
     QTemporaryDir dir_;
@@ -75,22 +86,30 @@ void BM_PictureLoadAgainstQtReader(benchmark::State& state) {
     static QGuiApplication app(argc, argv);
     static const Pictures pictures;
     const auto format = Format(state.range(0));
-    const QString measured = bench::empty_input() ? pictures.empty(format) : pictures.path(format);
-    const QString baseline = pictures.path(format);
-    QImage read, expected = qt_reads(baseline);
-    if (expected.size() != QSize(kWidth, kHeight)) return bench::fail(state, "Qt does not read the written picture");
-    platform::read_picture_file(measured);  // the first read of each arm (plugins loading) is not timed
+    const bool empty = bench::empty_input();
+    const QString measured[2] = {empty ? pictures.empty(format, 0) : pictures.path(format, 0),
+                                 empty ? pictures.empty(format, 1) : pictures.path(format, 1)};
+    const QString baseline[2] = {pictures.path(format, 0), pictures.path(format, 1)};
+    const QImage expected[2] = {qt_reads(baseline[0]), qt_reads(baseline[1])};
+    if (expected[0].size() != QSize(kWidth, kHeight) || expected[1].size() != QSize(kWidth, kHeight))
+        return bench::fail(state, "Qt does not read the written pictures");
+    if (expected[0] == expected[1]) return bench::fail(state, "the two pictures are alike");
+    platform::read_picture_file(measured[0]);  // the first read of each arm (plugins loading) is not timed
+    QImage read, baseline_read;
+    int arm_turn = 0, baseline_turn = 0;
     bool same = true;
     bench::arm_against_baseline(
         state, "qt_reader",
         [&] {
-            const double s = bench::seconds_of([&] { read = platform::read_picture_file(measured); });
-            same = same && read == expected;
+            const int variant = arm_turn++ % 2;
+            const double s = bench::seconds_of([&] { read = platform::read_picture_file(measured[variant]); });
+            same = same && read == expected[variant];
             return s;
         },
         [&] {
-            const double s = bench::seconds_of([&] { expected = qt_reads(baseline); });
-            same = same && expected.size() == QSize(kWidth, kHeight);
+            const int variant = baseline_turn++ % 2;
+            const double s = bench::seconds_of([&] { baseline_read = qt_reads(baseline[variant]); });
+            same = same && baseline_read.size() == QSize(kWidth, kHeight);
             return s;
         });
     if (!same) bench::fail(state, "the routine's picture is not the one Qt reads");
