@@ -160,12 +160,14 @@ double seconds_since(Clock::time_point start) {
 // every timed warm load is the same work whatever the number of iterations. A cold load reads into
 // fresh storage: the facts of the load before and their spare storage are freed, untimed, before
 // it, as when a page is opened. Each load is checked, untimed: the records it holds are the page's;
-// at the end the facts the last load left, written out, are the page's. With PELAGRIN_BENCH_EMPTY
+// at the end the facts the last load left, written out, are the page's. What a load must hold is
+// taken from a first load of the page, which must hold a record for each of the page's objects at
+// least (or a load that held nothing would be checked against nothing). With PELAGRIN_BENCH_EMPTY
 // the load reads a page without objects, while the JSON arms keep theirs.
 class PageLoad {
 public:
     PageLoad(int objects, bool cold)
-        : input_(bench::empty_input() ? bench::mixed_page_text(0) : page(objects)), cold_(cold) {
+        : input_(bench::empty_input() ? bench::mixed_page_text(0) : page(objects)), cold_(cold), objects_(objects) {
         Database& db = database_pagina();
         db.clear();
         load_text(db, page(objects));
@@ -192,6 +194,10 @@ public:
     // False, failing the run, when a load held other records than the page's or the last one
     // other facts.
     bool check(benchmark::State& state) const {
+        if (expected_records_ < std::size_t(objects_)) {
+            bench::fail(state, "the page's first load did not hold its objects");
+            return false;
+        }
         if (right_ && database_to_text(database_pagina()) == expected_text_) return true;
         bench::fail(state, "a load did not hold the page's facts");
         return false;
@@ -200,6 +206,7 @@ public:
 private:
     std::string input_;
     bool cold_;
+    int objects_;
     std::size_t expected_records_ = 0;
     std::string expected_text_;
     bool right_ = true;
