@@ -17,7 +17,9 @@
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
-//    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches).
+//    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches). Every
+//    64th tick goes over the button's place painted one colour (untimed), and the run fails
+//    unless that tick drew a frame there.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -301,6 +303,7 @@ struct Animation {
     platform::Window w;
     pagedb::PulsantiAnimati button;
     std::vector<platform::Picture> frames;
+    platform::Picture erased;  // the button's place in one colour, which no frame has
     explicit Animation(int count) : button{"C:\\animazione" + std::to_string(count) + ".ani", 10, 10, "", ""} {
         static const bool installed = [] {
             folder();
@@ -319,7 +322,13 @@ struct Animation {
         media::write_animation(folder().dir.filePath(QString::fromStdString(button.animation.substr(3))).toStdString(),
                                frames);
         w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
+        QImage one_colour(320, 240, QImage::Format_RGB32);
+        one_colour.fill(kErased);
+        erased = platform::pict_FromImage(one_colour);
     }
+    // The colour of the button's place before a checked tick: a frame's green is 0 in its top row
+    // alone, so a frame drawn there leaves at most that row of it.
+    static constexpr QRgb kErased = 0xFFFF00FF;
 };
 
 // The 60 frames, or 2 frames, whose pixels stay in the processor's caches from tick to
@@ -334,6 +343,22 @@ Animation& animation(int count = 60) {
 // taken before the timing: the ticks that follow are what a shown page pays every 200 ms.
 // `drawn` stays true while every tick drew its button.
 void animation_tick(Animation& a, bool& drawn) { drawn = media::pulsanti_animati(a.w) && drawn; }
+
+// The ticks checked: every 64th, over the button's place painted one colour beforehand.
+constexpr int kCheckedTick = 64;
+void erase_button(Animation& a) { platform::pict_Draw(a.w, a.erased, platform::Pnt{10, 10}); }
+// Whether a frame shows at the button's place: no more of it than a frame's top row in the colour
+// it was painted before the tick.
+bool frame_drawn(Animation& a) {
+    const platform::Picture picture = platform::pict_GetFromWin(a.w, {10, 10, 330, 250});
+    const QImage shown = platform::pict_Image(picture).convertToFormat(QImage::Format_RGB32);
+    platform::pict_Destroy(picture);
+    if (shown.size() != QSize(320, 240)) return false;
+    int unpainted = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) unpainted += shown.pixel(x, y) == Animation::kErased;
+    return unpainted <= shown.width();
+}
 
 bool ticks_drew(benchmark::State& state, bool drawn) {
     if (!drawn) bench::fail(state, "a tick did not draw the animated button");
@@ -352,7 +377,20 @@ void BM_AnimationTick(benchmark::State& state) {
     Animation& a = animation();
     if (!first_tick(state, a)) return;
     bool drawn = true;
-    for (auto _ : state) animation_tick(a, drawn);
+    std::int64_t tick = 0;
+    for (auto _ : state) {
+        if (++tick % kCheckedTick) {
+            animation_tick(a, drawn);
+            continue;
+        }
+        state.PauseTiming();
+        erase_button(a);
+        state.ResumeTiming();
+        animation_tick(a, drawn);
+        state.PauseTiming();
+        drawn = frame_drawn(a) && drawn;
+        state.ResumeTiming();
+    }
     ticks_drew(state, drawn);
 }
 BENCHMARK(BM_AnimationTick);
@@ -386,8 +424,16 @@ void BM_AnimationTickAgainstDraw(benchmark::State& state) {
     if (!first_tick(state, a)) return;
     const bool in_turn = state.range(0) == 1;
     bool drawn = true;
+    std::int64_t tick = 0;
     bench::arm_against_baseline(
-        state, "draw", [&] { return bench::seconds_of([&] { animation_tick(a, drawn); }); },
+        state, "draw",
+        [&] {
+            const bool checked = ++tick % kCheckedTick == 0;
+            if (checked) erase_button(a);
+            const double seconds = bench::seconds_of([&] { animation_tick(a, drawn); });
+            if (checked) drawn = frame_drawn(a) && drawn;
+            return seconds;
+        },
         [&] {
             return bench::seconds_of([&] {
                 if (in_turn) draw_next_frame(a);
