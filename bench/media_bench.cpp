@@ -17,9 +17,10 @@
 //  - Animation: one tick of a page's animated button of a 60-frame file (the engine's step of
 //    the button's timer) against drawing one decoded frame of it (the same frame each time, or
 //    the frames in turn as the ticks draw theirs), apart and in turn (BM_AnimationTickAgainstDraw
-//    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches). Every
-//    64th tick goes over the button's place painted one colour (untimed), and the run fails
-//    unless that tick drew a frame there.
+//    gives the ratio, also for a 2-frame file whose frames stay in the processor's caches).
+//    Every 64th tick goes over the button's place painted one colour (untimed), and the run
+//    fails unless that tick drew a frame there. PELAGRIN_BENCH_EMPTY gives the button a file of
+//    no frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -319,8 +320,10 @@ struct Animation {
                 for (int x = 0; x < 320; ++x) image.setPixel(x, y, qRgb((x * 2 + i) & 0xFF, (y * 3) & 0xFF, (x ^ y ^ i) & 0xFF));
             frames.push_back(platform::pict_FromImage(image));
         }
+        // The button's file: with PELAGRIN_BENCH_EMPTY one of no frames, which its ticks cannot
+        // draw; the baseline keeps drawing the frames decoded here.
         media::write_animation(folder().dir.filePath(QString::fromStdString(button.animation.substr(3))).toStdString(),
-                               frames);
+                               bench::empty_input() ? std::vector<platform::Picture>{} : frames);
         w = platform::pict_Open({0, 0, 400, 300});  // the frames fit
         QImage one_colour(320, 240, QImage::Format_RGB32);
         one_colour.fill(kErased);
