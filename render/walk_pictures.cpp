@@ -19,14 +19,13 @@ const WalkPictures::Picture* WalkPictures::operator()(const std::string& found) 
     return &loaded_.emplace(found, kept).first->second;
 }
 
-std::optional<LoadedPicture> WalkPictures::bitmap(const std::string& found) {
+LoadedPicture* WalkPictures::bitmap(const std::string& found) {
     const Picture* kept = (*this)(found);
-    if (!kept) return std::nullopt;
-    LoadedPicture loaded;
-    platform::bitmap_FromPicture(kept->picture, loaded.bitmap);
-    loaded.width = kept->width;
-    loaded.height = kept->height;
-    return loaded;
+    if (!kept) return nullptr;
+    platform::bitmap_FromPicture(kept->picture, handed_.bitmap);
+    handed_.width = kept->width;
+    handed_.height = kept->height;
+    return &handed_;
 }
 
 }  // namespace render
