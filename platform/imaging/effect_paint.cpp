@@ -111,19 +111,14 @@ void paint_plain(QImage& target, const PaintJob& job) {
         return;
     }
     // The first rows found once; the others are their lines further on, not looked up each time.
+    auto* out = reinterpret_cast<QRgb*>(bits + area.top() * line) + area.left();
     const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
                      (area.left() - job.frame_at.x());
     const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(area.top() - job.area.top())) +
                                     (area.left() - job.area.left())
-                              : nullptr;
-    const qsizetype in_line = job.frame.bytesPerLine(), old_line = restore ? job.before.bytesPerLine() : 0;
-    const auto at_line = [](const QRgb* first, qsizetype bytes) {
-        return reinterpret_cast<const QRgb*>(reinterpret_cast<const uchar*>(first) + bytes);
-    };
-    for (int k = 0; k < area.height(); ++k) {
-        auto* out = reinterpret_cast<QRgb*>(bits + (area.top() + k) * line) + area.left();
-        copy_row_keyed(out, at_line(in, k * in_line), restore ? at_line(old, k * old_line) : out, area.width(), job.key);
-    }
+                              : out;
+    copy_rows_keyed(out, line, in, job.frame.bytesPerLine(), old, restore ? job.before.bytesPerLine() : line,
+                    area.width(), area.height(), job.key);
 }
 
 // Writes the paint at progress t into the target: the new picture where the look shows it,
@@ -171,15 +166,18 @@ bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
 void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const Rct& src_clip, const Rct& dst,
                       const Rct& dst_clip, int effect, int grain, int delay, int, int, int transparent,
                       Colour transparent_colour, int, Colour, std::uint32_t) {
+    QImage& target = dc_image(dc);
     std::optional<PaintJob> job =
-        make_job(dc_image(dc), bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
+        make_job(target, bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
     if (!job) return;
     // A destination too far out for the looks' arithmetic is painted at once.
     constexpr int kReach = 1 << 28;
     const bool in_reach = job->size.width() < kReach && job->size.height() < kReach &&
                           std::abs(job->origin.x()) < kReach && std::abs(job->origin.y()) < kReach;
-    if (effect != kEffectNone && in_reach && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
-    paint_plain(dc_image(dc), *job);
+    const bool transition = effect != kEffectNone && in_reach;
+    if (transition && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
+    // A transition lets events run between its steps: the window's image is asked for again.
+    paint_plain(transition ? dc_image(dc) : target, *job);
     dc_refresh(dc, job->area);
 }
 
