@@ -74,11 +74,16 @@ TEST(PixelRows, BlocksTouchTheirOwnColumnsOfEveryRow) {
         for (int x = 0; x < kStride; ++x) {
             const bool inside = x >= 2 && x < 2 + kWidth;
             const std::size_t at = std::size_t(y * kStride + x);
+            EXPECT_EQ(filled[at], inside ? 0xFF00FF00u : kGuard) << x << "," << y;
+            if (!inside) {
+                for (const auto* block : {&copied, &keyed_over, &keyed_apart})
+                    EXPECT_EQ((*block)[at], kGuard) << x << "," << y;
+                continue;
+            }
             const bool key = source[at + 1] == kKey;
             const QRgb shown = source[at + 1] | 0xFF000000u, kept_here = kept[std::size_t(y * kKeptStride + x - 1)];
-            EXPECT_EQ(filled[at], inside ? 0xFF00FF00u : kGuard) << x << "," << y;
-            EXPECT_EQ(copied[at], inside ? shown : kGuard) << x << "," << y;
-            EXPECT_EQ(keyed_over[at], inside && !key ? shown : kGuard) << x << "," << y;
-            EXPECT_EQ(keyed_apart[at], !inside ? kGuard : key ? kept_here : shown) << x << "," << y;
+            EXPECT_EQ(copied[at], shown) << x << "," << y;
+            EXPECT_EQ(keyed_over[at], key ? kGuard : shown) << x << "," << y;
+            EXPECT_EQ(keyed_apart[at], key ? kept_here : shown) << x << "," << y;
         }
 }
