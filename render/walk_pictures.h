@@ -33,6 +33,8 @@ public:
 
 private:
     std::map<std::string, Picture> loaded_;
+    // The entry asked for last: a page's objects mostly name one picture after another.
+    const std::pair<const std::string, Picture>* last_ = nullptr;
     LoadedPicture handed_;
 };
 
