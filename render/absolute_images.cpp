@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
@@ -24,13 +25,21 @@ namespace render {
 namespace {
 
 using platform::Rct;
+using namespace std::string_view_literals;
 
 constexpr int kSubWindowMapItem = 10667;
 
-// The files of one walk: names resolved once, pictures loaded once.
+// The files of one walk: names resolved once, pictures loaded once; and the window's title,
+// read when an element first needs it (nothing in the walk renames the page window).
 struct PictureFiles {
     FileFinder find;
     WalkPictures pictures;
+    std::optional<std::string> title;
+
+    const std::string& title_of(Window w) {
+        if (!title) title = platform::win_GetText(w);
+        return *title;
+    }
 };
 
 // What became of one element: painted (or left out for want of its picture), or the walk stops.
@@ -54,11 +63,14 @@ Outcome without_picture(Window w, const std::string& name, const pagedb::Immagin
     return Outcome::next;
 }
 
-bool is_banner(const std::string& mode) { return mode == "alto_basso" || mode == "sinistra_destra"; }
+// Modes are compared as views of known length: most names differ from a mode by their length
+// alone, and every element of every repaint is compared with several.
+bool is_banner(const std::string& mode) { return mode == "alto_basso"sv || mode == "sinistra_destra"sv; }
 bool is_known(const std::string& mode) {
-    static const char* const modes[] = {"panorama", "finestra", "semplice", "stira", "sprite", "spirale", "D-S",
-                                        "S-D", "A-B", "B-A", "riempi rettangolo", "alto_basso", "sinistra_destra"};
-    return std::any_of(std::begin(modes), std::end(modes), [&](const char* m) { return mode == m; });
+    static constexpr std::string_view modes[] = {"panorama", "finestra", "semplice", "stira", "sprite",
+                                                 "spirale", "D-S", "S-D", "A-B", "B-A", "riempi rettangolo",
+                                                 "alto_basso", "sinistra_destra"};
+    return std::any_of(std::begin(modes), std::end(modes), [&](std::string_view m) { return mode == m; });
 }
 
 std::string lower(std::string s) {
@@ -69,7 +81,7 @@ std::string lower(std::string s) {
 Outcome panorama(Window w, PictureFiles& files, const pagedb::Immagine& image, int number) {
     const bool author = pagedb::al();
     if (!author && !pagedb::il()) return Outcome::stop;
-    auto found = files.find(image.file);
+    const auto& found = files.find(image.file);
     if (!found) return without_picture(w, image.file, image);
     if (!author && lower(*found).find(".bmp") == std::string::npos) return Outcome::stop;
     // Once the author-mode window exists, later walks only register the image.
@@ -96,14 +108,14 @@ Outcome known_sub_window(Window w, const std::string& found, const pagedb::Immag
 }
 
 Outcome loaded_image(Window w, platform::Hdc dc, PictureFiles& files, const pagedb::Immagine& image, int number) {
-    const bool sub_window = image.mode == "finestra";
+    const bool sub_window = image.mode == "finestra"sv;
     if (sub_window) {
         if (!pagedb::al() && !pagedb::il()) return Outcome::stop;
         abilita_voce(w, kSubWindowMapItem);
     }
-    auto found = files.find(image.file);
+    const auto& found = files.find(image.file);
     if (!found) return without_picture(w, image.file, image);
-    auto loaded = files.pictures.bitmap(*found);
+    LoadedPicture* loaded = files.pictures.bitmap(*found);
     if (!loaded) return without_picture(w, *found, image);
     if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, image);
     const Rct picture{0, 0, loaded->width, loaded->height};
@@ -119,9 +131,9 @@ Outcome draw_element(Window w, platform::Hdc dc, PictureFiles& files, const std:
                      const pagedb::ImmagineP& element, int number) {
     const pagedb::Immagine& image = element.image;
     if (element.page != page_tag || !is_known(image.mode)) return Outcome::stop;
-    if (image.mode == "panorama") return panorama(w, files, image, number);
-    const bool anywhere = image.mode == "finestra" || is_banner(image.mode);
-    if (!anywhere && page_tag != platform::win_GetText(w)) return Outcome::stop;
+    if (image.mode == "panorama"sv) return panorama(w, files, image, number);
+    const bool anywhere = image.mode == "finestra"sv || is_banner(image.mode);
+    if (!anywhere && page_tag != files.title_of(w)) return Outcome::stop;
     return loaded_image(w, dc, files, image, number);
 }
 

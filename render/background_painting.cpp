@@ -44,7 +44,7 @@ bool paint_entry(Window w, platform::Hdc dc, FileFinder& find, WalkPictures& pic
         });
         return true;
     }
-    auto found = find(entry.file);
+    const auto& found = find(entry.file);
     if (!found) return false;
     tile_picture(w, pictures, *found, rect);
     return true;

@@ -1,5 +1,6 @@
 // The display modes of an image loaded with the imaging calls.
 #include <array>
+#include <string_view>
 
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
@@ -23,11 +24,13 @@ namespace render {
 namespace {
 
 using platform::Rct;
+using namespace std::string_view_literals;
 
 constexpr platform::Colour kCaptionRed = 255;
 constexpr int kTimesFamily = 3;
 constexpr int kCaptionPoints = 8;
-constexpr std::array kMovingModes{"spirale", "D-S", "S-D", "A-B", "B-A"};
+// Modes are compared as views of known length: a name differs from most modes by its length alone.
+constexpr std::array<std::string_view, 5> kMovingModes{"spirale", "D-S", "S-D", "A-B", "B-A"};
 
 // `dipingi` on a device context got for this paint only, released after it also when it fails.
 bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& picture, const Rct& place,
@@ -35,13 +38,31 @@ bool paint_on_own_dc(Window w, const platform::BitmapHandle& bitmap, const Rct& 
     return with_dc(w, [&](platform::Hdc dc) { return dipingi(dc, bitmap, picture, place, effect, transparent); });
 }
 
+// The device context `pagine_proibite` asks for: an own one ("proibite"), the walk's ("non
+// proibite"), or none. Every writer replaces the flag whole, so the store holds it once at most:
+// then whether it holds a value is asked without copying the fact (every placed image asks).
+enum class FlagDc { own, walk, none };
+FlagDc dc_of_flag() {
+    static const pagedb::Pattern walk{"pagine_proibite", {pagedb::Term::string("non proibite")}};
+    static const pagedb::Pattern own{"pagine_proibite", {pagedb::Term::string("proibite")}};
+    const auto& state = pagedb::database_stato();
+    static const int number = state.declared_number(walk.kind);
+    if (state.count(number) > 1) {
+        const auto forbidden = shell::single_string(state, walk.kind);
+        return forbidden == "proibite" ? FlagDc::own : forbidden == "non proibite" ? FlagDc::walk : FlagDc::none;
+    }
+    return state.contains(walk) ? FlagDc::walk : state.contains(own) ? FlagDc::own : FlagDc::none;
+}
+
 // "semplice", "stira" and "sprite": on an own device context when the page holds objects that
 // exclude a page transition, else on the walk's.
 bool paint_placed(Window w, platform::Hdc dc, const platform::BitmapHandle& bitmap, const Rct& picture,
                   const Rct& place, const std::string& effect, int transparent) {
-    const auto forbidden = shell::single_string(pagedb::database_stato(), "pagine_proibite");
-    if (forbidden == "proibite") return paint_on_own_dc(w, bitmap, picture, place, effect, transparent);
-    if (forbidden == "non proibite") return dipingi(dc, bitmap, picture, place, effect, transparent);
+    switch (dc_of_flag()) {
+    case FlagDc::own: return paint_on_own_dc(w, bitmap, picture, place, effect, transparent);
+    case FlagDc::walk: return dipingi(dc, bitmap, picture, place, effect, transparent);
+    case FlagDc::none: return false;
+    }
     return false;
 }
 
@@ -111,7 +132,7 @@ bool banner(Window w, platform::BitmapHandle& bitmap, const std::string& mode, c
 }
 
 bool is_moving(const std::string& mode) {
-    for (const char* m : kMovingModes)
+    for (std::string_view m : kMovingModes)
         if (mode == m) return true;
     return false;
 }
@@ -131,11 +152,11 @@ bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, c
                    const Rct& place, const Rct& picture, int number, const std::string& file,
                    const std::string& effect) {
     bool painted = false;
-    if (mode == "semplice" || mode == "stira") painted = paint_placed(w, dc, bitmap, picture, place, effect, 0);
-    else if (mode == "sprite") painted = paint_placed(w, dc, bitmap, picture, place, effect, 1);
+    if (mode == "semplice"sv || mode == "stira"sv) painted = paint_placed(w, dc, bitmap, picture, place, effect, 0);
+    else if (mode == "sprite"sv) painted = paint_placed(w, dc, bitmap, picture, place, effect, 1);
     else if (is_moving(mode)) painted = paint_moving(w, dc, bitmap, mode, picture, place, effect);
-    else if (mode == "finestra") painted = open_scroll_window(w, bitmap, place, picture, number, file);
-    else if (mode == "riempi rettangolo") painted = fill_rectangle(w, bitmap, place, picture);
+    else if (mode == "finestra"sv) painted = open_scroll_window(w, bitmap, place, picture, number, file);
+    else if (mode == "riempi rettangolo"sv) painted = fill_rectangle(w, bitmap, place, picture);
     else if (mode == "alto_basso" || mode == "sinistra_destra")
         painted = banner(w, bitmap, mode, place, picture, number, file, effect);
     platform::L_FreeBitmap(bitmap);

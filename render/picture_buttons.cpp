@@ -50,7 +50,7 @@ bool without_button_picture(Window w, const pagedb::Pulsante& button) {
 }
 
 bool disegna_pulsante(Window w, const pagedb::Pulsante& button, FileFinder& find) {
-    const auto found = find(button.picture);
+    const auto& found = find(button.picture);
     if (!found) return without_button_picture(w, button);
     auto loaded = carica_bitmap(*found);
     const platform::BitmapHandle none;

@@ -20,7 +20,7 @@ std::optional<std::string> trova_file(const std::string& name) {
     return found;
 }
 
-std::optional<std::string> FileFinder::operator()(const std::string& name) {
+const std::optional<std::string>& FileFinder::operator()(const std::string& name) {
     auto known = found_.find(name);
     if (known == found_.end()) known = found_.emplace(name, trova_file(name)).first;
     return known->second;

@@ -20,7 +20,8 @@ std::optional<std::string> trova_file(const std::string& name);
 // and one walk over its list need not search the drives for each of them again.
 class FileFinder {
 public:
-    std::optional<std::string> operator()(const std::string& name);
+    // The answer is kept by the finder for its life: callers read it in place, not copied.
+    const std::optional<std::string>& operator()(const std::string& name);
 
 private:
     std::map<std::string, std::optional<std::string>> found_;

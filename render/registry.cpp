@@ -89,8 +89,9 @@ bool remake_entry(Term& fact, platform::Window w, const char* kind, const std::s
     corners[1] = Term::integer(rect.top);
     corners[2] = Term::integer(rect.right);
     corners[3] = Term::integer(rect.bottom);
-    a[6] = Term::list({});
-    a[7] = Term::binary("");
+    // The empty list and the empty font of the last repaint's entry stand as they are.
+    if (!a[6].is(Term::Kind::List) || !a[6].items().empty()) a[6] = Term::list({});
+    if (!a[7].is(Term::Kind::Binary) || !a[7].as_binary().empty()) a[7] = Term::binary("");
     return true;
 }
 
@@ -100,7 +101,9 @@ void registra(platform::Window w, const char* kind, const std::string& s1, const
               const std::string& s3, const platform::Rct& rect) {
     static const Term registry = Term::compound("struttura_unica");
     auto& state = pagedb::database_stato();
-    const int number = state.declared_number(registry.functor());
+    // The state database is one for the program's life and only ever declares kinds after its
+    // own, so the registry's kind number is looked up once (it would be hashed for every object).
+    static const int number = state.declared_number(registry.functor());
     const auto& declared = state.kind(number).args;
     // An entry the last emptying of the registry took out is made over (the page registers one
     // entry per object on every repaint, so this spares allocating each of its parts anew).

@@ -10,23 +10,26 @@ WalkPictures::~WalkPictures() {
 }
 
 const WalkPictures::Picture* WalkPictures::operator()(const std::string& found) {
+    if (last_ && last_->first == found) return &last_->second;
     auto known = loaded_.find(found);
-    if (known != loaded_.end()) return &known->second;
-    auto loaded = carica_bitmap(found);
-    if (!loaded) return nullptr;
-    // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
-    const Picture kept{platform::bitmap_ToPicture(loaded->bitmap), loaded->width, loaded->height};
-    return &loaded_.emplace(found, kept).first->second;
+    if (known == loaded_.end()) {
+        auto loaded = carica_bitmap(found);
+        if (!loaded) return nullptr;
+        // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
+        const Picture kept{platform::bitmap_ToPicture(loaded->bitmap), loaded->width, loaded->height};
+        known = loaded_.emplace(found, kept).first;
+    }
+    last_ = &*known;
+    return &known->second;
 }
 
-std::optional<LoadedPicture> WalkPictures::bitmap(const std::string& found) {
+LoadedPicture* WalkPictures::bitmap(const std::string& found) {
     const Picture* kept = (*this)(found);
-    if (!kept) return std::nullopt;
-    LoadedPicture loaded;
-    platform::bitmap_FromPicture(kept->picture, loaded.bitmap);
-    loaded.width = kept->width;
-    loaded.height = kept->height;
-    return loaded;
+    if (!kept) return nullptr;
+    platform::bitmap_FromPicture(kept->picture, handed_.bitmap);
+    handed_.width = kept->width;
+    handed_.height = kept->height;
+    return &handed_;
 }
 
 }  // namespace render

@@ -4,7 +4,6 @@
 // taken from the picture cache again. A picture that cannot be loaded is not kept, so every
 // object naming it fails (and is reported) as it would alone.
 #include <map>
-#include <optional>
 #include <string>
 
 #include "render/picture_files.h"
@@ -26,12 +25,17 @@ public:
 
     // The picture of `found`, loaded with carica_bitmap the first time; null when it cannot be.
     const Picture* operator()(const std::string& found);
-    // The picture of `found` as carica_bitmap gives it, in a bitmap of its own (sharing the
-    // pixels of the kept picture until it is changed).
-    std::optional<LoadedPicture> bitmap(const std::string& found);
+    // The picture of `found` as carica_bitmap gives it, in the walk's bitmap (sharing the pixels
+    // of the kept picture until it is changed); null when it cannot be loaded. The bitmap is
+    // filled again by the next call: the caller may free it, and a walk allocates no bitmap per
+    // object.
+    LoadedPicture* bitmap(const std::string& found);
 
 private:
     std::map<std::string, Picture> loaded_;
+    // The entry asked for last: a page's objects mostly name one picture after another.
+    const std::pair<const std::string, Picture>* last_ = nullptr;
+    LoadedPicture handed_;
 };
 
 }  // namespace render

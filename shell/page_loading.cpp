@@ -74,6 +74,18 @@ Term tagged_images(const std::string& title, const Term& list) {
     return Term::list(std::move(items));
 }
 
+// Whether two terms are equal; the strings and integers that image records hold are compared as
+// such, without the general comparison's dispatch on both kinds (every field of every image is
+// compared on every repaint).
+bool same_field(const Term& a, const Term& b) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
+    case Term::Kind::String: return a.as_string() == b.as_string();
+    case Term::Kind::Integer: return a.as_integer() == b.as_integer();
+    default: return a == b;
+    }
+}
+
 // Whether the images of `list` tagged with `title` are those of `recorded`, field for field.
 bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
     const auto& records = recorded.items();
@@ -82,8 +94,8 @@ bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
                       [&](const Term& record, const Term& image) {
                           const auto& fields = record.args();
                           return record.is_compound("immagine_p") && fields.size() == image.args().size() + 1 &&
-                                 fields[0] == title &&
-                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin());
+                                 same_field(fields[0], title) &&
+                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin(), same_field);
                       });
 }
 
@@ -117,12 +129,56 @@ void record_tagged_images(const std::string& title, const Term& list) {
     pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
 }
 
+// The images of the page's list tagged with `title`, as lista_nuova_im_ass tags them, written
+// over what `tagged` held: the fields of a repaint of the same page go into the room the last
+// repaint's took, with no allocation per image. False, `tagged` then of no use, when the list
+// holds anything but images.
+bool tag_images(const std::string& title, const Term& list, std::vector<pagedb::ImmagineP>& tagged) {
+    if (!list.is(Term::Kind::List)) return false;
+    const auto& images = list.items();
+    tagged.resize(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        tagged[i].page = title;
+        if (!pagedb::codec::get_element(images[i], tagged[i].image)) return false;
+    }
+    return true;
+}
+
+// The room of the tagged list handed to the drawer. It holds nothing between repaints that
+// anyone reads: every repaint writes the whole list again from the page fact before the drawer
+// sees it. A repaint that starts while another one's drawer runs (a window painted from inside a
+// transition) takes a list of its own.
+class TaggedRoom {
+public:
+    TaggedRoom() : shared_(!in_use()) {
+        if (shared_) in_use() = true;
+    }
+    ~TaggedRoom() {
+        if (shared_) in_use() = false;
+    }
+    TaggedRoom(const TaggedRoom&) = delete;
+    TaggedRoom& operator=(const TaggedRoom&) = delete;
+    std::vector<pagedb::ImmagineP>& list() { return shared_ ? kept() : own_; }
+
+private:
+    static bool& in_use() {
+        static bool used = false;
+        return used;
+    }
+    static std::vector<pagedb::ImmagineP>& kept() {
+        static std::vector<pagedb::ImmagineP> list;
+        return list;
+    }
+    bool shared_;
+    std::vector<pagedb::ImmagineP> own_;
+};
+
 void carica_le_immagini_assolute(Window w) {
     const std::string title = platform::win_GetText(w);
+    TaggedRoom room;
     step_rule("immagini_assolute", [&](const Term& fact) {
-        auto images = arg<std::vector<pagedb::Immagine>>(fact, 0);
-        if (!images) return false;
-        auto tagged = pagedb::lista_nuova_im_ass(title, std::move(*images));
+        std::vector<pagedb::ImmagineP>& tagged = room.list();
+        if (fact.args().empty() || !tag_images(title, fact.args()[0], tagged)) return false;
         record_tagged_images(title, fact.args()[0]);
         return services().disegna_le_immagini_assolute(w, title, 1, tagged);
     });

@@ -78,20 +78,25 @@ PIXEL_ROW_TARGETS void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRg
     }
 }
 
-// Where the pixel is not the key, the mask has every bit set.
-PIXEL_ROW_TARGETS void copy_row_keyed(QRgb* out, const QRgb* in, const QRgb* kept, int width, QRgb key) {
-    if (width < kEight) {
-        for (int x = 0; x < width; ++x) out[x] = (in[x] & 0xFFFFFFu) != key ? in[x] | kOpaque : kept[x];
-        return;
+// Where the pixel is not the key, the mask has every bit set. The rows are walked here, not by
+// the caller: a picture of a hundred rows would otherwise pay a call for each.
+PIXEL_ROW_TARGETS void copy_rows_keyed(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line,
+                                       const QRgb* kept, qsizetype kept_line, int width, int height, QRgb key) {
+    for (int y = 0; y < height;
+         ++y, out = next_row(out, out_line), in = next_row(in, in_line), kept = next_row(kept, kept_line)) {
+        if (width < kEight) {
+            for (int x = 0; x < width; ++x) out[x] = (in[x] & 0xFFFFFFu) != key ? in[x] | kOpaque : kept[x];
+            continue;
+        }
+        by_eights(width, [&](int x) {
+            Eight v, old;
+            load(v, in + x);
+            load(old, kept + x);
+            const Eight shown = reinterpret_cast<Eight>((v & 0xFFFFFFu) != key);
+            v = ((v | kOpaque) & shown) | (old & ~shown);
+            store(out + x, v);
+        });
     }
-    by_eights(width, [&](int x) {
-        Eight v, old;
-        load(v, in + x);
-        load(old, kept + x);
-        const Eight shown = reinterpret_cast<Eight>((v & 0xFFFFFFu) != key);
-        v = ((v | kOpaque) & shown) | (old & ~shown);
-        store(out + x, v);
-    });
 }
 
 }  // namespace platform

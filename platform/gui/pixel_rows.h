@@ -14,8 +14,10 @@ void fill_rows(QRgb* out, qsizetype line, int width, int height, QRgb colour);
 // Copies `height` rows of `width` pixels of `in` to `out` (rows `in_line` and `out_line` bytes
 // apart), making each pixel opaque. `in` and `out` are apart, or the same pixels.
 void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, int width, int height);
-// One row as copy_rows_opaque, except that where `in` has the colour `key` (alpha not compared) `out`
-// takes the pixel of `kept` instead; `kept` may be `out` itself (`out` keeps its pixel there).
-void copy_row_keyed(QRgb* out, const QRgb* in, const QRgb* kept, int width, QRgb key);
+// As copy_rows_opaque, except that where `in` has the colour `key` (alpha not compared) `out`
+// takes the pixel of `kept` instead (rows `kept_line` bytes apart); `kept` may be `out` itself,
+// with its own line, and `out` keeps its pixel there.
+void copy_rows_keyed(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, const QRgb* kept,
+                     qsizetype kept_line, int width, int height, QRgb key);
 
 }  // namespace platform

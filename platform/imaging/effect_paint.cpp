@@ -66,17 +66,18 @@ QSize bounded_size(const Rct& r) {
     return QSize(bound(static_cast<long long>(r.right) - r.left), bound(static_cast<long long>(r.bottom) - r.top));
 }
 
-std::optional<PaintJob> make_job(const QImage& target, const QImage& image, const Rct& src, const Rct& src_clip,
-                                 const Rct& dst, const Rct& dst_clip, bool transparent, Colour key) {
+// The paint of `image` into `job`, made in place (a paint job holds two pictures, and every
+// placed image of every repaint makes one); false when the paint would change no pixel.
+bool make_job(PaintJob& job, const QImage& target, const QImage& image, const Rct& src, const Rct& src_clip,
+              const Rct& dst, const Rct& dst_clip, bool transparent, Colour key) {
     const QRect s = qrect(src);
     const QRect d = qrect(dst);
-    if (image.isNull() || s.isEmpty() || d.isEmpty()) return std::nullopt;
+    if (image.isNull() || s.isEmpty() || d.isEmpty()) return false;
     const QRect used = s & qrect(src_clip) & image.rect();
     const QRect shown = d & target.rect();
-    if (used.isEmpty() || shown.isEmpty()) return std::nullopt;
+    if (used.isEmpty() || shown.isEmpty()) return false;
     const QRect area = shown & qrect(dst_clip) & map_to_destination(used, src, dst, shown);
-    if (area.isEmpty()) return std::nullopt;
-    PaintJob job;
+    if (area.isEmpty()) return false;
     if (s == image.rect() && bounded_size(dst) == image.size()) {
         // At its own size the whole picture is the frame: nothing is copied.
         job.frame = image;
@@ -91,7 +92,7 @@ std::optional<PaintJob> make_job(const QImage& target, const QImage& image, cons
     job.area = area;
     job.transparent = transparent;
     job.key = to_qcolor(key).rgb() & 0xFFFFFFu;
-    return job;
+    return true;
 }
 
 // Writes the new picture over `area` of the target. Where it has the transparent colour the
@@ -111,19 +112,14 @@ void paint_plain(QImage& target, const PaintJob& job) {
         return;
     }
     // The first rows found once; the others are their lines further on, not looked up each time.
+    auto* out = reinterpret_cast<QRgb*>(bits + area.top() * line) + area.left();
     const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
                      (area.left() - job.frame_at.x());
     const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(area.top() - job.area.top())) +
                                     (area.left() - job.area.left())
-                              : nullptr;
-    const qsizetype in_line = job.frame.bytesPerLine(), old_line = restore ? job.before.bytesPerLine() : 0;
-    const auto at_line = [](const QRgb* first, qsizetype bytes) {
-        return reinterpret_cast<const QRgb*>(reinterpret_cast<const uchar*>(first) + bytes);
-    };
-    for (int k = 0; k < area.height(); ++k) {
-        auto* out = reinterpret_cast<QRgb*>(bits + (area.top() + k) * line) + area.left();
-        copy_row_keyed(out, at_line(in, k * in_line), restore ? at_line(old, k * old_line) : out, area.width(), job.key);
-    }
+                              : out;
+    copy_rows_keyed(out, line, in, job.frame.bytesPerLine(), old, restore ? job.before.bytesPerLine() : line,
+                    area.width(), area.height(), job.key);
 }
 
 // Writes the paint at progress t into the target: the new picture where the look shows it,
@@ -171,16 +167,20 @@ bool run_transition(Hdc dc, PaintJob& job, int effect, int grain, int delay) {
 void L_EfxPaintBitmap(Hdc dc, const BitmapHandle& bitmap, const Rct& src, const Rct& src_clip, const Rct& dst,
                       const Rct& dst_clip, int effect, int grain, int delay, int, int, int transparent,
                       Colour transparent_colour, int, Colour, std::uint32_t) {
-    std::optional<PaintJob> job =
-        make_job(dc_image(dc), bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1, transparent_colour);
-    if (!job) return;
+    QImage& target = dc_image(dc);
+    PaintJob job;
+    if (!make_job(job, target, bitmap_image(bitmap), src, src_clip, dst, dst_clip, transparent == 1,
+                  transparent_colour))
+        return;
     // A destination too far out for the looks' arithmetic is painted at once.
     constexpr int kReach = 1 << 28;
-    const bool in_reach = job->size.width() < kReach && job->size.height() < kReach &&
-                          std::abs(job->origin.x()) < kReach && std::abs(job->origin.y()) < kReach;
-    if (effect != kEffectNone && in_reach && !run_transition(dc, *job, effect, std::max(grain, 1), delay)) return;
-    paint_plain(dc_image(dc), *job);
-    dc_refresh(dc, job->area);
+    const bool in_reach = job.size.width() < kReach && job.size.height() < kReach &&
+                          std::abs(job.origin.x()) < kReach && std::abs(job.origin.y()) < kReach;
+    const bool transition = effect != kEffectNone && in_reach;
+    if (transition && !run_transition(dc, job, effect, std::max(grain, 1), delay)) return;
+    // A transition lets events run between its steps: the window's image is asked for again.
+    paint_plain(transition ? dc_image(dc) : target, job);
+    dc_refresh(dc, job.area);
 }
 
 }  // namespace platform

@@ -45,8 +45,8 @@ TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
         copy_rows_opaque(opaque.data() + kGuards, 0, in.data(), 0, width, 1);
         const std::vector<QRgb> old(kept.begin() + kGuards, kept.end() - kGuards);
         std::vector<QRgb> apart = guarded(width, 0);
-        copy_row_keyed(apart.data() + kGuards, in.data(), old.data(), width, kKey);
-        copy_row_keyed(over_kept.data() + kGuards, in.data(), over_kept.data() + kGuards, width, kKey);
+        copy_rows_keyed(apart.data() + kGuards, 0, in.data(), 0, old.data(), 0, width, 1, kKey);
+        copy_rows_keyed(over_kept.data() + kGuards, 0, in.data(), 0, over_kept.data() + kGuards, 0, width, 1, kKey);
         EXPECT_EQ(filled, guarded(width, 0xFF102030u));
         EXPECT_EQ(opaque, want_opaque);
         EXPECT_EQ(apart, want_kept) << "kept pixels taken from their own row";
@@ -55,19 +55,35 @@ TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
 }
 
 // Blocks: each row starts `line` bytes after the one before, and the pixels between the end of
-// one row and the start of the next keep what they had.
+// one row and the start of the next keep what they had. The keyed copy keeps the pixels of its
+// own rows, or takes them from rows of another line.
 TEST(PixelRows, BlocksTouchTheirOwnColumnsOfEveryRow) {
-    constexpr int kWidth = 13, kHeight = 4, kStride = 20;
-    constexpr qsizetype kLine = kStride * sizeof(QRgb);
+    constexpr int kWidth = 13, kHeight = 4, kStride = 20, kKeptStride = 15;
+    constexpr qsizetype kLine = kStride * sizeof(QRgb), kKeptLine = kKeptStride * sizeof(QRgb);
     std::vector<QRgb> filled(kStride * kHeight, kGuard), copied(kStride * kHeight, kGuard), source(kStride * kHeight);
-    for (std::size_t i = 0; i < source.size(); ++i) source[i] = QRgb(i);
+    std::vector<QRgb> keyed_over = copied, keyed_apart = copied, kept(kKeptStride * kHeight);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = i % 3 == 0 ? kKey : QRgb(i);
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = 0xFF000000u | QRgb(i * 7);
     fill_rows(filled.data() + 2, kLine, kWidth, kHeight, 0xFF00FF00u);
     copy_rows_opaque(copied.data() + 2, kLine, source.data() + 3, kLine, kWidth, kHeight);
+    copy_rows_keyed(keyed_over.data() + 2, kLine, source.data() + 3, kLine, keyed_over.data() + 2, kLine, kWidth,
+                    kHeight, kKey);
+    copy_rows_keyed(keyed_apart.data() + 2, kLine, source.data() + 3, kLine, kept.data() + 1, kKeptLine, kWidth,
+                    kHeight, kKey);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kStride; ++x) {
             const bool inside = x >= 2 && x < 2 + kWidth;
             const std::size_t at = std::size_t(y * kStride + x);
             EXPECT_EQ(filled[at], inside ? 0xFF00FF00u : kGuard) << x << "," << y;
-            EXPECT_EQ(copied[at], inside ? (source[at + 1] | 0xFF000000u) : kGuard) << x << "," << y;
+            if (!inside) {
+                for (const auto* block : {&copied, &keyed_over, &keyed_apart})
+                    EXPECT_EQ((*block)[at], kGuard) << x << "," << y;
+                continue;
+            }
+            const bool key = source[at + 1] == kKey;
+            const QRgb shown = source[at + 1] | 0xFF000000u, kept_here = kept[std::size_t(y * kKeptStride + x - 1)];
+            EXPECT_EQ(copied[at], shown) << x << "," << y;
+            EXPECT_EQ(keyed_over[at], key ? kGuard : shown) << x << "," << y;
+            EXPECT_EQ(keyed_apart[at], key ? kept_here : shown) << x << "," << y;
         }
 }
