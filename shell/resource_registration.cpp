@@ -1,8 +1,13 @@
 #include "shell/resource_registration.h"
 
-#include <QDir>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QString>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 
 #include "platform/gui/dialog_font.h"
 #include "platform/host/paths.h"
@@ -29,31 +34,70 @@ platform::MenuItem layer_item(const resources::MenuItem& item) {
 }
 
 // The resource number of a file named "<digits>.<ext>", or 0.
-int resource_number(const QString& file_name) {
-    const QString base = file_name.section('.', 0, 0);
-    bool ok = false;
-    const int id = base.toInt(&ok);
-    return ok ? id : 0;
+int resource_number(std::string_view file_name) {
+    const std::string_view base = file_name.substr(0, file_name.find('.'));
+    int id = 0;
+    const auto [end, error] = std::from_chars(base.data(), base.data() + base.size(), id);
+    return error == std::errc() && end == base.data() + base.size() ? id : 0;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
+    return name.size() >= ending.size() && std::equal(ending.begin(), ending.end(),
+                                                      name.end() - std::ptrdiff_t(ending.size()),
+                                                      [](char a, char b) { return lower(a) == b; });
+}
+
+bool before_ignoring_case(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return lower(x) < lower(y); });
+}
+
+bool is_file(const std::string& path) {
+    struct stat about {};
+    return ::stat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode);
+}
+
+// The names of the folder's files that are not hidden, in the order of their names whatever
+// their case; none when the folder cannot be read. Read from the directory's own entries, which
+// tell a plain file from the rest without a look at each file: the folder is read before the
+// frame shows.
+std::vector<std::string> file_names(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name.front() == '.') continue;
+        const bool told = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+        if (told ? entry->d_type == DT_REG : is_file(folder + '/' + entry->d_name)) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), before_ignoring_case);
+    return names;
 }
 
 // Registers the pictures by their files: each is decoded the first time it is asked for, so
 // that the program's frame shows without waiting for pictures it has not used yet.
-void register_pictures(const QDir& dir) {
-    // Listed once, without name filters: Qt makes a pattern matcher for each filter.
-    const QStringList files = dir.entryList(QDir::Files);
-    for (const QString& name : files) {
-        if (!name.endsWith(".bmp", Qt::CaseInsensitive)) continue;
+void register_pictures(const std::string& resource_folder) {
+    const std::string folder = resource_folder.empty() ? std::string(".") : resource_folder;
+    const std::vector<std::string> files = file_names(folder);
+    const auto path_of = [&folder](const std::string& name) {
+        return folder.back() == '/' ? folder + name : folder + '/' + name;
+    };
+    for (const std::string& name : files) {
+        if (!ends_with_ignoring_case(name, ".bmp")) continue;
         const int id = resource_number(name);
         if (!id) continue;
-        const std::string file = dir.filePath(name).toStdString();
+        const std::string file = path_of(name);
         platform::res_RegisterBitmapFile(id, file);
         if (std::find(kIcons.begin(), kIcons.end(), id) != kIcons.end()) platform::res_RegisterIconFile(id, file);
     }
-    for (const QString& name : files) {
-        if (!name.endsWith(".png", Qt::CaseInsensitive)) continue;
+    for (const std::string& name : files) {
+        if (!ends_with_ignoring_case(name, ".png")) continue;
         if (const resources::CursorDesc* cursor = resources::cursor_resource(resource_number(name)))
-            platform::res_RegisterCursorFile(cursor->id, dir.filePath(name).toStdString(),
-                                             platform::Pnt{cursor->hot_x, cursor->hot_y});
+            platform::res_RegisterCursorFile(cursor->id, path_of(name), platform::Pnt{cursor->hot_x, cursor->hot_y});
     }
 }
 
@@ -156,7 +200,7 @@ void register_resources(const std::string& resource_folder) {
     if (const auto* entries = resources::accelerator_table(resources::kAcceleratorTable))
         for (const resources::Accelerator& a : *entries) table.push_back({layer_key(a.key), a.modifiers, a.command});
     platform::res_RegisterAccel(resources::kAcceleratorTable, std::move(table));
-    register_pictures(QDir(QString::fromStdString(resource_folder)));
+    register_pictures(resource_folder);
 }
 
 void register_program_resources() {

@@ -111,10 +111,9 @@ void place_bar(QToolBar* bar, WinRec& parent, int place) {
     bar->show();
 }
 
-QToolBar* qt_toolbar(Colour background, Window parent, const std::vector<ToolbarItem>& items) {
+QToolBar* qt_toolbar(Window parent, const std::vector<ToolbarItem>& items) {
     auto* bar = new QToolBar;
     bar->setMovable(false);
-    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
     for (const ToolbarItem& item : items) {
         if (item.kind == tb_separator) bar->addSeparator();
         else if (item.kind == tb_text) bar->addWidget(field_label(bar, item));
@@ -185,10 +184,13 @@ Window toolbar_Create(int place, Colour background, Window parent, const std::ve
         lay_out_side_bars(owner);
         return w;
     }
-    QToolBar* bar = qt_toolbar(background, parent, items);
+    QToolBar* bar = qt_toolbar(parent, items);
     made.frame = bar;
     made.canvas = bar;
     place_bar(bar, owner, place);
+    // Coloured once it stands in its frame with its buttons: a style sheet is worked out again
+    // for the bar and each of its buttons whenever one of them is added or the bar moves.
+    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
     return w;
 }
 

@@ -1,7 +1,12 @@
 // Picture files of every offered format: read by the decoder chosen for them, the general
 // decoder kept to its coders and bounds, and the formats that nothing reads named in a note.
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "gui_fixture.h"
 #include "picture_formats_fixture.h"
@@ -127,6 +132,53 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
         if (c.read) {
             EXPECT_EQ(image.pixel(10, 10), colour);
         }
+    }
+}
+
+// A BMP file of 24-bit pixels, uncompressed, with the Windows 3 header, `width` by `height`
+// (negative: rows top down) pixels of changing colours, `dpm` dots a metre, its last `cut` bytes
+// left out; `bits` other than 24 makes a file of another kind.
+QByteArray bmp_file(int width, int height, int dpm, int cut, int bits = 24) {
+    const int row = (width * bits / 8 + 3) / 4 * 4, rows = std::abs(height);
+    QByteArray bytes(54 + row * rows, '\0');
+    const auto put = [&bytes](int at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = char(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, std::uint32_t(bytes.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, std::uint32_t(width), 4);
+    put(22, std::uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, std::uint32_t(bits), 2);
+    put(38, std::uint32_t(dpm), 4);
+    put(42, std::uint32_t(dpm), 4);
+    for (int i = 54; i < bytes.size(); ++i) bytes[i] = char(i * 37 + i / 7);
+    return bytes.left(bytes.size() - cut);
+}
+
+// The program's own small pictures are plain BMP files, read without Qt's reader: each gives the
+// picture Qt's reader gives for it, whichever way its rows run and however they are padded; a file
+// of another kind, or one that ends too soon, is read as Qt's reader reads it.
+TEST_F(PictureFormatsTest, PlainBmpFilesGiveThePictureOfQtsReader) {
+    struct Case {
+        int width, height, dpm, cut, bits;
+    };
+    for (const Case c : {Case{20, 20, 3780, 0, 24}, Case{5, 3, 0, 0, 24}, Case{7, -4, 2835, 0, 24},
+                         Case{1, 1, 3780, 0, 24}, Case{6, 5, 3780, 9, 24}, Case{4, 4, 3780, 0, 32}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " cut " + std::to_string(c.cut));
+        QByteArray bytes = bmp_file(c.width, c.height, c.dpm, c.cut, c.bits);
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const QImage expected = QImageReader(&buffer, "bmp").read();
+        const QImage read = decode_picture(bytes, "bmp");
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(read.dotsPerMeterY(), expected.dotsPerMeterY());
+        if (c.cut == 0 && c.bits == 24) EXPECT_FALSE(read.isNull());
     }
 }
 
