@@ -57,8 +57,10 @@ bool plain_headers(const QByteArray& head, Plain& plain) {
 QImage read_plain_bmp(QIODevice& source) {
     Plain plain;
     if (source.isSequential() || !plain_headers(source.peek(kFileHeaderBytes + kInfoHeaderBytes), plain)) return {};
-    if (source.size() < plain.pixels_at + plain.row_bytes * plain.height) return {};
+    const std::int64_t needed = plain.pixels_at + plain.row_bytes * plain.height;
+    if (source.pos() != 0 || source.size() < needed) return {};
     const QByteArray bytes = source.readAll();
+    if (bytes.size() < needed) return {};  // the file shrank since its size was asked
     QImage image(plain.width, plain.height, QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < plain.height; ++y) {

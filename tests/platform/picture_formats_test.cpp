@@ -178,7 +178,9 @@ TEST_F(PictureFormatsTest, PlainBmpFilesGiveThePictureOfQtsReader) {
         EXPECT_EQ(read, expected);
         EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
         EXPECT_EQ(read.dotsPerMeterY(), expected.dotsPerMeterY());
-        if (c.cut == 0 && c.bits == 24) EXPECT_FALSE(read.isNull());
+        if (c.cut == 0 && c.bits == 24) {
+            EXPECT_FALSE(read.isNull());
+        }
     }
 }
 
