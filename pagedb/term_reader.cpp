@@ -176,6 +176,80 @@ void unescape(std::string& s, const char* from, const Backslashes& seen, const c
     s.resize(static_cast<std::size_t>(out - s.data()));
 }
 
+#if defined(__SSE2__)
+// Strings of text up to this long are read in one pass through a buffer on the stack.
+constexpr std::size_t kShortString = 96;
+
+// Reads the text of a string from `from` (after its opening quote) into `buffer`, which has
+// room for kShortString + 16 bytes, its escapes taken out, sixteen bytes at a time: gives the
+// closing quote and the size of the string, or nullptr when the text is longer than
+// kShortString or runs within sixteen bytes of `end` (the general reader then takes it).
+const char* read_short_string(const char* from, const char* end, char* buffer, std::size_t& size) {
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    std::size_t n = 0;
+    const char* p = from;
+    while (end - p >= 16 && n <= kShortString) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + n), block);
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, backslashes));
+        const int mask = _mm_movemask_epi8(hits);
+        if (!mask) {
+            n += 16;
+            p += 16;
+            continue;
+        }
+        const int at = std::countr_zero(static_cast<unsigned>(mask));
+        n += static_cast<std::size_t>(at);
+        p += at;
+        if (*p == '"') {
+            size = n;
+            return p;
+        }
+        const char c = p + 1 != end ? escaped(p[1]) : 0;
+        buffer[n++] = c ? c : '\\';
+        p += c ? 2 : 1;
+    }
+    return nullptr;
+}
+#endif
+
+// Copies n bytes, few of them mostly, without a call for the few.
+inline void copy_bytes(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {  // the first, the middle and the last byte cover 1 to 3
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    }
+}
+
+// s.assign, kept out of the callers' way: a string read over an older one mostly fits in it.
+[[gnu::noinline]] void assign_string(std::string& s, const char* from, std::size_t n) { s.assign(from, n); }
+
+// Puts the n bytes at `from` into `s`, over its bytes when it holds as many or more.
+inline void put_string(std::string& s, const char* from, std::size_t n) {
+    if (n <= s.size()) {
+        copy_bytes(s.data(), from, n);
+        s.resize(n);
+    } else {
+        assign_string(s, from, n);
+    }
+}
+
 // The bytes that end a functor name: "(", ",", ")" and "]".
 constexpr std::array<bool, 256> kEndsName = [] {
     std::array<bool, 256> table{};
@@ -265,7 +339,39 @@ void TermReader::read_base(BaseType base, Term& out) {
     fail(kErrUndeclaredFunctor, "unknown type");
 }
 
+// The common number, the writer's: an optional "-" and up to eight decimal digits, in range and
+// with nine bytes after the sign to look at, its digits taken in one word. Anything else is left to
+// read_any_integer, which also raises every fault.
 void TermReader::read_integer(IntegerRange range, Term& out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* p = p_;
+        if (end_ - p >= 10) {
+            const bool negative = *p == '-';
+            p += negative;
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t digits = word ^ 0x3030303030303030ULL;
+            const std::uint64_t others =
+                (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
+            const int count = others ? std::countr_zero(others) / 8 : 8;
+            const bool whole = count < 8 || static_cast<unsigned char>(p[8] - '0') >= 10;
+            // A lone "0" before "x" or "o" begins a hexadecimal or octal number.
+            const bool radix_mark = count == 1 && p[0] == '0' && ((p[1] | 0x20) == 'x' || (p[1] | 0x20) == 'o');
+            if (count > 0 && whole && !radix_mark) {
+                const auto value = static_cast<long long>(eight_digits(count < 8 ? digits << (64 - 8 * count) : digits));
+                const long long signed_value = negative ? -value : value;
+                if (signed_value >= range.low && signed_value <= range.high && (!negative || range.low < 0)) {
+                    out.value_ = static_cast<std::int64_t>(signed_value);
+                    p_ = p + count;
+                    return;
+                }
+            }
+        }
+    }
+    read_any_integer(range, out);
+}
+
+void TermReader::read_any_integer(IntegerRange range, Term& out) {
     const long long low = range.low, high = range.high;
     skip_spaces();
     const char* p = p_;
@@ -324,16 +430,19 @@ void TermReader::read_string(Term& out) {
     skip_spaces();
     if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
     ++p_;
+#if defined(__SSE2__)
+    char buffer[kShortString + 16];
+    std::size_t size = 0;
+    if (const char* close = read_short_string(p_, end_, buffer, size)) {
+        put_string(string_over(out, size), buffer, size);
+        p_ = close + 1;
+        return;
+    }
+#endif
     const char* stop = find_quote_or_backslash(p_, end_);
     if (stop != end_ && *stop == '\\') return read_escaped_string(stop, out);
-    const auto size = static_cast<std::size_t>(stop - p_);
-    std::string& s = string_over(out, size);
-    if (size <= s.size()) {  // read over a string as long or longer: copied in, then cut
-        std::memcpy(s.data(), p_, size);
-        s.resize(size);
-    } else {
-        s.assign(p_, size);
-    }
+    const auto size_read = static_cast<std::size_t>(stop - p_);
+    put_string(string_over(out, size_read), p_, size_read);
     p_ = stop == end_ ? stop : stop + 1;
 }
 

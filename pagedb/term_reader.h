@@ -57,6 +57,7 @@ private:
         return range;
     }
     void read_integer(IntegerRange range, Term& out);
+    void read_any_integer(IntegerRange range, Term& out);
     void read_real(Term& out);
     void read_string(Term& out);
     void read_escaped_string(const char* backslash, Term& out);

@@ -5,6 +5,7 @@
 // the names of a small domain are compared in turn before any look-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -82,7 +83,17 @@ TEST(TermReaderRuns, ReadsNumbersOfEveryLengthUpToTheRange) {
             EXPECT_EQ(in_list, value <= 2147483647 ? "[" + as_integer + ",1,22,333,4444]" : "error 1031") << number;
             EXPECT_EQ(reread("[" + number + "x,1,22,333,4444]", "[integer]"), value <= 2147483647 ? "error 1406" : "error 1031")
                 << number;
+            EXPECT_EQ(reread("[-" + number + ",1,22,333,4444]", "[unsigned]"), "error 1401") << number;
+            EXPECT_EQ(reread("[-" + number + ",1,22,333,4444]", "[integer]"),
+                      value <= 2147483648LL ? "[" + std::to_string(-value) + ",1,22,333,4444]" : "error 1031")
+                << number;
         }
+        // The hexadecimal and octal forms, whose "0" looks like a number of one digit.
+        const std::string hex = "0x" + digits.substr(0, std::min<std::size_t>(length, 8));
+        const long long hex_value = std::stoll(hex, nullptr, 16);
+        EXPECT_EQ(reread("[" + hex + ",0o17,0,22,333,4444]", "[integer]"),
+                  hex_value <= 2147483647 ? "[" + std::to_string(hex_value) + ",15,0,22,333,4444]" : "error 1031")
+            << hex;
     }
 }
 
