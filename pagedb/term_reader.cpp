@@ -317,6 +317,20 @@ void TermReader::read_into(const Type& type, Term& out) {
     fail(kErrUndeclaredFunctor, "unknown type");
 }
 
+// read_into with the base types a page holds most, numbers of the integer range and strings,
+// read without a call.
+inline void TermReader::read_value(const Type& type, Term& out) {
+    if (type.kind == Type::Kind::Base) {
+        switch (type.base) {
+        case BaseType::Integer: case BaseType::Long: case BaseType::Color:
+            return read_integer(range_of(BaseType::Integer), out);
+        case BaseType::String: case BaseType::Symbol: return read_string(out);
+        default: return read_base(type.base, out);
+        }
+    }
+    read_into(type, out);
+}
+
 // One dispatch for every base type: each integer type is read with its range, folded to
 // constants, so reading an argument takes one branch on its type, not two.
 void TermReader::read_base(BaseType base, Term& out) {
@@ -340,9 +354,9 @@ void TermReader::read_base(BaseType base, Term& out) {
 }
 
 // The common number, the writer's: an optional "-" and up to eight decimal digits, in range and
-// with nine bytes after the sign to look at, its digits taken in one word. Anything else is left to
-// read_any_integer, which also raises every fault.
-void TermReader::read_integer(IntegerRange range, Term& out) {
+// with nine bytes after the sign to look at, its digits taken in one word. Anything else is left
+// to read_any_integer, which also raises every fault.
+inline void TermReader::read_integer(IntegerRange range, Term& out) {
     if constexpr (std::endian::native == std::endian::little) {
         const char* p = p_;
         if (end_ - p >= 10) {
@@ -426,7 +440,7 @@ void TermReader::read_real(Term& out) {
 
 // The four escapes are "\n", "\r", "\\" and "\""; any other backslash stands for itself. A string
 // without a closing quote runs to the line end. Most strings hold no escape and are copied whole.
-void TermReader::read_string(Term& out) {
+inline void TermReader::read_string(Term& out) {
     skip_spaces();
     if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
     ++p_;
@@ -512,6 +526,9 @@ void TermReader::read_binary(Term& out) {
     if (const void* close = std::memchr(p_, ']', static_cast<std::size_t>(end_ - p_))) {
         bytes.resize(static_cast<std::size_t>(static_cast<const char*>(close) - p_ + 1) / 3);
         char* to = bytes.data();
+#if defined(__SSE2__)
+        to = five_bytes_at_a_time(to);
+#endif
         for (; end_ - p_ >= 3 && p_[2] == ','; p_ += 3) {
             int high = hex_digit(p_[0]), low = hex_digit(p_[1]);
             if ((high | low) < 0) break;
@@ -529,6 +546,41 @@ void TermReader::read_binary(Term& out) {
         if (!another_element(kErrBracket, "\"]\" missing in a binary")) return;
     }
 }
+
+#if defined(__SSE2__)
+// The written form "0A,FF,..." fifteen characters at a time, five bytes each, while all fifteen
+// are hexadecimal digits in pairs each followed by a comma. Gives where the bytes read end.
+char* TermReader::five_bytes_at_a_time(char* to) {
+    constexpr int kDigits = 0x36DB;  // the two digits of each of the five bytes
+    constexpr int kCommas = 0x4924;  // the comma after each
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i five = _mm_set1_epi8(5);
+    const char* p = p_;
+    for (; end_ - p >= 16; p += 15, to += 5) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i decimal = _mm_sub_epi8(block, _mm_set1_epi8('0'));
+        const __m128i letter = _mm_sub_epi8(_mm_or_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const __m128i is_decimal = _mm_cmpeq_epi8(_mm_min_epu8(decimal, nine), decimal);
+        const __m128i is_letter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
+        const int digits = _mm_movemask_epi8(_mm_or_si128(is_decimal, is_letter));
+        const int commas = _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')));
+        if ((digits & kDigits) != kDigits || (commas & kCommas) != kCommas) break;
+        const __m128i values = _mm_or_si128(_mm_and_si128(is_decimal, decimal),
+                                            _mm_and_si128(is_letter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+        // Each value below 16, so shifting the 16-bit lanes shifts each byte alone.
+        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(values, 4), _mm_srli_si128(values, 1));
+        alignas(16) char bytes[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), pairs);
+        to[0] = bytes[0];
+        to[1] = bytes[3];
+        to[2] = bytes[6];
+        to[3] = bytes[9];
+        to[4] = bytes[12];
+    }
+    p_ = p;
+    return to;
+}
+#endif
 
 void TermReader::read_handle(Term& out) {
     skip_spaces();
@@ -571,7 +623,7 @@ void TermReader::read_list(const Type& element, Term& out) {
                                              static_cast<std::size_t>(end_ - p_)));
             items.emplace_back();
         }
-        read_into(element, items[slot]);
+        read_value(element, items[slot]);
         count = slot + 1;
     } while (another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"));
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(count), items.end());
@@ -625,14 +677,16 @@ int TermReader::read_compound_into(const Type& domain, Term& out) {
     ++p_;
     if (++depth_ > kMaxDepth) fail(kErrBracket, "terms nested too deeply");
     DepthGuard guard{depth_};
-    args.resize(f.args.size());
-    for (std::size_t i = 0; i < f.args.size(); ++i) {
-        read_into(*f.args[i], args[i]);
-        skip_spaces();
-        char expected = i + 1 < f.args.size() ? ',' : ')';
-        if (!next_is(expected)) fail(kErrArgSeparator, "neither \",\" nor \")\" after an argument");
-        ++p_;
+    const std::size_t count = f.args.size();
+    args.resize(count);
+    const Type* const* types = f.args.data();
+    Term* values = args.data();  // no argument's reading resizes the arguments
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        read_value(*types[i], values[i]);
+        expect(',', kErrArgSeparator, "neither \",\" nor \")\" after an argument");
     }
+    read_value(*types[count - 1], values[count - 1]);
+    expect(')', kErrArgSeparator, "neither \",\" nor \")\" after an argument");
     return index;
 }
 

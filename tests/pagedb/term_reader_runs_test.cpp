@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -110,6 +111,27 @@ TEST(TermReaderRuns, ReadsOrRejectsEachBreakInABinaryRun) {
         EXPECT_EQ(reread(head + "0A0B]", "binary"), "error 1405") << at;
         EXPECT_EQ(reread(head + "0A", "binary"), "error 1405") << at;
         EXPECT_EQ(reread(head + "0A,", "binary"), "error 1401") << at;
+    }
+}
+
+// Every byte value, written in capitals and in small letters, reads back; a character just
+// outside the ranges of the digits ("/", ":", "@", "G", "`", "g") in place of either digit of any
+// of the first bytes is refused.
+TEST(TermReaderRuns, ReadsEveryByteOfABinaryInEitherCase) {
+    std::string all;
+    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    const std::string written = term_to_string(Term::binary(all));
+    std::string small = written;
+    for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(string_to_term(written, type_named("binary")), Term::binary(all));
+    EXPECT_EQ(string_to_term(small, type_named("binary")), Term::binary(all));
+    for (std::size_t at = 2; at < 2 + 3 * 12; ++at) {
+        if (written[at] == ',') continue;
+        for (char bad : {'/', ':', '@', 'G', '`', 'g'}) {
+            std::string text = written;
+            text[at] = bad;
+            EXPECT_EQ(reread(text, "binary"), "error 1401") << text.substr(0, 40);
+        }
     }
 }
 
