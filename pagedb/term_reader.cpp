@@ -237,6 +237,27 @@ inline void copy_bytes(char* to, const char* from, std::size_t n) {
     }
 }
 
+// Whether the n bytes at a and b are the same, few of them mostly, without a call for the few.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    const auto same_words = [&](auto word) {
+        decltype(word) a_head = 0, b_head = 0, a_tail = 0, b_tail = 0;
+        constexpr std::size_t size = sizeof word;
+        std::memcpy(&a_head, a, size);
+        std::memcpy(&b_head, b, size);
+        std::memcpy(&a_tail, a + n - size, size);
+        std::memcpy(&b_tail, b + n - size, size);
+        return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
+    };
+    if (n >= 8 && n <= 16) return same_words(std::uint64_t{});
+    if (n >= 4 && n < 8) return same_words(std::uint32_t{});
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
 // s.assign, kept out of the callers' way: a string read over an older one mostly fits in it.
 [[gnu::noinline]] void assign_string(std::string& s, const char* from, std::size_t n) { s.assign(from, n); }
 
@@ -441,8 +462,10 @@ void TermReader::read_real(Term& out) {
 // The four escapes are "\n", "\r", "\\" and "\""; any other backslash stands for itself. A string
 // without a closing quote runs to the line end. Most strings hold no escape and are copied whole.
 inline void TermReader::read_string(Term& out) {
-    skip_spaces();
-    if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
+    if (!next_is('"')) {
+        skip_spaces();
+        if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
+    }
     ++p_;
 #if defined(__SSE2__)
     char buffer[kShortString + 16];
@@ -640,7 +663,7 @@ int TermReader::functor_index(const Type& domain) {
         for (std::size_t i = 0; i < domain.functors.size(); ++i) {
             const std::string& name = domain.functors[i].name;
             const std::size_t n = name.size();
-            if (n <= left && std::memcmp(p_, name.data(), n) == 0 &&
+            if (n <= left && same_bytes(p_, name.data(), n) &&
                 (n == left || kEndsName[static_cast<unsigned char>(p_[n])])) {
                 p_ += n;
                 return static_cast<int>(i);
