@@ -184,7 +184,7 @@ constexpr std::size_t kShortString = 96;
 // room for kShortString + 16 bytes, its escapes taken out, sixteen bytes at a time: gives the
 // closing quote and the size of the string, or nullptr when the text is longer than
 // kShortString or runs within sixteen bytes of `end` (the general reader then takes it).
-const char* read_short_string(const char* from, const char* end, char* buffer, std::size_t& size) {
+[[gnu::always_inline]] inline const char* read_short_string(const char* from, const char* end, char* buffer, std::size_t& size) {
     const __m128i quotes = _mm_set1_epi8('"');
     const __m128i backslashes = _mm_set1_epi8('\\');
     std::size_t n = 0;
@@ -215,7 +215,7 @@ const char* read_short_string(const char* from, const char* end, char* buffer, s
 #endif
 
 // Copies n bytes, few of them mostly, without a call for the few.
-inline void copy_bytes(char* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void copy_bytes(char* to, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) {
         std::uint64_t head = 0, tail = 0;
         std::memcpy(&head, from, 8);
@@ -262,7 +262,7 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
 [[gnu::noinline]] void assign_string(std::string& s, const char* from, std::size_t n) { s.assign(from, n); }
 
 // Puts the n bytes at `from` into `s`, over its bytes when it holds as many or more.
-inline void put_string(std::string& s, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void put_string(std::string& s, const char* from, std::size_t n) {
     if (n <= s.size()) {
         copy_bytes(s.data(), from, n);
         s.resize(n);
@@ -340,7 +340,7 @@ void TermReader::read_into(const Type& type, Term& out) {
 
 // read_into with the base types a page holds most, numbers of the integer range and strings,
 // read without a call.
-inline void TermReader::read_value(const Type& type, Term& out) {
+[[gnu::always_inline]] inline void TermReader::read_value(const Type& type, Term& out) {
     if (type.kind == Type::Kind::Base) {
         switch (type.base) {
         case BaseType::Integer: case BaseType::Long: case BaseType::Color:
@@ -377,7 +377,7 @@ void TermReader::read_base(BaseType base, Term& out) {
 // The common number, the writer's: an optional "-" and up to eight decimal digits, in range and
 // with nine bytes after the sign to look at, its digits taken in one word. Anything else is left
 // to read_any_integer, which also raises every fault.
-inline void TermReader::read_integer(IntegerRange range, Term& out) {
+[[gnu::always_inline]] inline void TermReader::read_integer(IntegerRange range, Term& out) {
     if constexpr (std::endian::native == std::endian::little) {
         const char* p = p_;
         if (end_ - p >= 10) {
@@ -396,7 +396,8 @@ inline void TermReader::read_integer(IntegerRange range, Term& out) {
                 const auto value = static_cast<long long>(eight_digits(count < 8 ? digits << (64 - 8 * count) : digits));
                 const long long signed_value = negative ? -value : value;
                 if (signed_value >= range.low && signed_value <= range.high && (!negative || range.low < 0)) {
-                    out.value_ = static_cast<std::int64_t>(signed_value);
+                    if (auto* integer = std::get_if<0>(&out.value_)) *integer = signed_value;
+                    else out.value_.emplace<0>(signed_value);
                     p_ = p + count;
                     return;
                 }
