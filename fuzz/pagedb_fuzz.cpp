@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the term reader. The first byte picks the mode: even bytes load the
-// rest as a page file into the page database, and scan it as the page's size is read, which must
-// hand over as many facts as the load adds or raise the load's error; odd bytes read the rest as
-// one term of a type picked by the second byte. Every input must end in facts or a RunError,
-// nothing else.
+// rest as a page file into the page database, as a page is (every line that reads) and whole (the
+// first line that does not read raises its error), and scan it as the page's size is read: the
+// scan must hand over as many facts as the page's load adds, and a whole load that raises nothing
+// must add as many; odd bytes read the rest as one term of a type picked by the second byte.
+// Every input must end in facts or a RunError, nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,20 @@ const char* const kTypes[] = {
     "[string]", "[[integer]]", "rct", "pulsante", "testo_sem", "[controllo]", "sprite", "[elenco]",
 };
 
+// The facts `db` holds.
+int facts_in(const pagedb::Database& db) {
+    int facts = 0;
+    for (int number = 1; number <= db.kind_count(); ++number) db.for_each(number, [&](const pagedb::Term&) { ++facts; });
+    return facts;
+}
+
+// The facts of the lines of the text that read, loaded into `db` (emptied first).
+int readable_outcome(pagedb::Database& db, std::string_view text) {
+    db.clear();
+    pagedb::load_readable_text(db, text);
+    return facts_in(db);
+}
+
 // The facts the text loads into `db` (emptied first), or minus the code of the load's error.
 int load_outcome(pagedb::Database& db, std::string_view text) {
     db.clear();
@@ -27,9 +42,7 @@ int load_outcome(pagedb::Database& db, std::string_view text) {
     } catch (const pagedb::RunError& e) {
         return -e.code();
     }
-    int facts = 0;
-    for (int number = 1; number <= db.kind_count(); ++number) db.for_each(number, [&](const pagedb::Term&) { ++facts; });
-    return facts;
+    return facts_in(db);
 }
 
 // The facts a scan of the text hands over, or minus the code of its error.
@@ -51,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pagedb::Database& db = pagedb::database_pagina();
     try {
         if (data[0] % 2 == 0) {
-            if (scan_outcome(db, text) != load_outcome(db, text)) __builtin_trap();
+            const int readable = readable_outcome(db, text);
+            if (scan_outcome(db, text) != readable) __builtin_trap();
+            const int whole = load_outcome(db, text);
+            if (whole >= 0 && whole != readable) __builtin_trap();
         } else {
             const auto& type = pagedb::type_named(kTypes[data[1] % std::size(kTypes)]);
             if (auto term = pagedb::string_to_term(text, type)) {

@@ -176,6 +176,101 @@ void unescape(std::string& s, const char* from, const Backslashes& seen, const c
     s.resize(static_cast<std::size_t>(out - s.data()));
 }
 
+#if defined(__SSE2__)
+// Strings of text up to this long are read in one pass through a buffer on the stack.
+constexpr std::size_t kShortString = 96;
+
+// Reads the text of a string from `from` (after its opening quote) into `buffer`, which has
+// room for kShortString + 16 bytes, its escapes taken out, sixteen bytes at a time: gives the
+// closing quote and the size of the string, or nullptr when the text is longer than
+// kShortString or runs within sixteen bytes of `end` (the general reader then takes it).
+[[gnu::always_inline]] inline const char* read_short_string(const char* from, const char* end, char* buffer, std::size_t& size) {
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    std::size_t n = 0;
+    const char* p = from;
+    while (end - p >= 16 && n <= kShortString) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + n), block);
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, backslashes));
+        const int mask = _mm_movemask_epi8(hits);
+        if (!mask) {
+            n += 16;
+            p += 16;
+            continue;
+        }
+        const int at = std::countr_zero(static_cast<unsigned>(mask));
+        n += static_cast<std::size_t>(at);
+        p += at;
+        if (*p == '"') {
+            size = n;
+            return p;
+        }
+        const char c = p + 1 != end ? escaped(p[1]) : 0;
+        buffer[n++] = c ? c : '\\';
+        p += c ? 2 : 1;
+    }
+    return nullptr;
+}
+#endif
+
+// Copies n bytes, few of them mostly, without a call for the few.
+[[gnu::always_inline]] inline void copy_bytes(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {  // the first, the middle and the last byte cover 1 to 3
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    }
+}
+
+// Whether the n bytes at a and b are the same, few of them mostly, without a call for the few.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    const auto same_words = [&](auto word) {
+        decltype(word) a_head = 0, b_head = 0, a_tail = 0, b_tail = 0;
+        constexpr std::size_t size = sizeof word;
+        std::memcpy(&a_head, a, size);
+        std::memcpy(&b_head, b, size);
+        std::memcpy(&a_tail, a + n - size, size);
+        std::memcpy(&b_tail, b + n - size, size);
+        return ((a_head ^ b_head) | (a_tail ^ b_tail)) == 0;
+    };
+    if (n >= 8 && n <= 16) return same_words(std::uint64_t{});
+    if (n >= 4 && n < 8) return same_words(std::uint32_t{});
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+// s.assign, kept out of the callers' way: a string read over an older one mostly fits in it.
+[[gnu::noinline]] void assign_string(std::string& s, const char* from, std::size_t n) { s.assign(from, n); }
+
+// Puts the n bytes at `from` into `s`, over its bytes when it holds as many or more.
+[[gnu::always_inline]] inline void put_string(std::string& s, const char* from, std::size_t n) {
+    if (n <= s.size()) {
+        copy_bytes(s.data(), from, n);
+        s.resize(n);
+    } else {
+        assign_string(s, from, n);
+    }
+}
+
 // The bytes that end a functor name: "(", ",", ")" and "]".
 constexpr std::array<bool, 256> kEndsName = [] {
     std::array<bool, 256> table{};
@@ -243,6 +338,20 @@ void TermReader::read_into(const Type& type, Term& out) {
     fail(kErrUndeclaredFunctor, "unknown type");
 }
 
+// read_into with the base types a page holds most, numbers of the integer range and strings,
+// read without a call.
+[[gnu::always_inline]] inline void TermReader::read_value(const Type& type, Term& out) {
+    if (type.kind == Type::Kind::Base) {
+        switch (type.base) {
+        case BaseType::Integer: case BaseType::Long: case BaseType::Color:
+            return read_integer(range_of(BaseType::Integer), out);
+        case BaseType::String: case BaseType::Symbol: return read_string(out);
+        default: return read_base(type.base, out);
+        }
+    }
+    read_into(type, out);
+}
+
 // One dispatch for every base type: each integer type is read with its range, folded to
 // constants, so reading an argument takes one branch on its type, not two.
 void TermReader::read_base(BaseType base, Term& out) {
@@ -265,7 +374,40 @@ void TermReader::read_base(BaseType base, Term& out) {
     fail(kErrUndeclaredFunctor, "unknown type");
 }
 
-void TermReader::read_integer(IntegerRange range, Term& out) {
+// The common number, the writer's: an optional "-" and up to eight decimal digits, in range and
+// with nine bytes after the sign to look at, its digits taken in one word. Anything else is left
+// to read_any_integer, which also raises every fault.
+[[gnu::always_inline]] inline void TermReader::read_integer(IntegerRange range, Term& out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* p = p_;
+        if (end_ - p >= 10) {
+            const bool negative = *p == '-';
+            p += negative;
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t digits = word ^ 0x3030303030303030ULL;
+            const std::uint64_t others =
+                (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
+            const int count = others ? std::countr_zero(others) / 8 : 8;
+            const bool whole = count < 8 || static_cast<unsigned char>(p[8] - '0') >= 10;
+            // A lone "0" before "x" or "o" begins a hexadecimal or octal number.
+            const bool radix_mark = count == 1 && p[0] == '0' && ((p[1] | 0x20) == 'x' || (p[1] | 0x20) == 'o');
+            if (count > 0 && whole && !radix_mark) {
+                const auto value = static_cast<long long>(eight_digits(count < 8 ? digits << (64 - 8 * count) : digits));
+                const long long signed_value = negative ? -value : value;
+                if (signed_value >= range.low && signed_value <= range.high && (!negative || range.low < 0)) {
+                    if (auto* integer = std::get_if<0>(&out.value_)) *integer = signed_value;
+                    else out.value_.emplace<0>(signed_value);
+                    p_ = p + count;
+                    return;
+                }
+            }
+        }
+    }
+    read_any_integer(range, out);
+}
+
+void TermReader::read_any_integer(IntegerRange range, Term& out) {
     const long long low = range.low, high = range.high;
     skip_spaces();
     const char* p = p_;
@@ -320,20 +462,25 @@ void TermReader::read_real(Term& out) {
 
 // The four escapes are "\n", "\r", "\\" and "\""; any other backslash stands for itself. A string
 // without a closing quote runs to the line end. Most strings hold no escape and are copied whole.
-void TermReader::read_string(Term& out) {
-    skip_spaces();
-    if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
+inline void TermReader::read_string(Term& out) {
+    if (!next_is('"')) {
+        skip_spaces();
+        if (!next_is('"')) fail(kErrStringQuote, "a string must begin with a double quote");
+    }
     ++p_;
+#if defined(__SSE2__)
+    char buffer[kShortString + 16];
+    std::size_t size = 0;
+    if (const char* close = read_short_string(p_, end_, buffer, size)) {
+        put_string(string_over(out, size), buffer, size);
+        p_ = close + 1;
+        return;
+    }
+#endif
     const char* stop = find_quote_or_backslash(p_, end_);
     if (stop != end_ && *stop == '\\') return read_escaped_string(stop, out);
-    const auto size = static_cast<std::size_t>(stop - p_);
-    std::string& s = string_over(out, size);
-    if (size <= s.size()) {  // read over a string as long or longer: copied in, then cut
-        std::memcpy(s.data(), p_, size);
-        s.resize(size);
-    } else {
-        s.assign(p_, size);
-    }
+    const auto size_read = static_cast<std::size_t>(stop - p_);
+    put_string(string_over(out, size_read), p_, size_read);
     p_ = stop == end_ ? stop : stop + 1;
 }
 
@@ -403,6 +550,9 @@ void TermReader::read_binary(Term& out) {
     if (const void* close = std::memchr(p_, ']', static_cast<std::size_t>(end_ - p_))) {
         bytes.resize(static_cast<std::size_t>(static_cast<const char*>(close) - p_ + 1) / 3);
         char* to = bytes.data();
+#if defined(__SSE2__)
+        to = five_bytes_at_a_time(to);
+#endif
         for (; end_ - p_ >= 3 && p_[2] == ','; p_ += 3) {
             int high = hex_digit(p_[0]), low = hex_digit(p_[1]);
             if ((high | low) < 0) break;
@@ -420,6 +570,41 @@ void TermReader::read_binary(Term& out) {
         if (!another_element(kErrBracket, "\"]\" missing in a binary")) return;
     }
 }
+
+#if defined(__SSE2__)
+// The written form "0A,FF,..." fifteen characters at a time, five bytes each, while all fifteen
+// are hexadecimal digits in pairs each followed by a comma. Gives where the bytes read end.
+char* TermReader::five_bytes_at_a_time(char* to) {
+    constexpr int kDigits = 0x36DB;  // the two digits of each of the five bytes
+    constexpr int kCommas = 0x4924;  // the comma after each
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i five = _mm_set1_epi8(5);
+    const char* p = p_;
+    for (; end_ - p >= 16; p += 15, to += 5) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i decimal = _mm_sub_epi8(block, _mm_set1_epi8('0'));
+        const __m128i letter = _mm_sub_epi8(_mm_or_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const __m128i is_decimal = _mm_cmpeq_epi8(_mm_min_epu8(decimal, nine), decimal);
+        const __m128i is_letter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
+        const int digits = _mm_movemask_epi8(_mm_or_si128(is_decimal, is_letter));
+        const int commas = _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')));
+        if ((digits & kDigits) != kDigits || (commas & kCommas) != kCommas) break;
+        const __m128i values = _mm_or_si128(_mm_and_si128(is_decimal, decimal),
+                                            _mm_and_si128(is_letter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+        // Each value below 16, so shifting the 16-bit lanes shifts each byte alone.
+        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(values, 4), _mm_srli_si128(values, 1));
+        alignas(16) char bytes[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), pairs);
+        to[0] = bytes[0];
+        to[1] = bytes[3];
+        to[2] = bytes[6];
+        to[3] = bytes[9];
+        to[4] = bytes[12];
+    }
+    p_ = p;
+    return to;
+}
+#endif
 
 void TermReader::read_handle(Term& out) {
     skip_spaces();
@@ -462,7 +647,7 @@ void TermReader::read_list(const Type& element, Term& out) {
                                              static_cast<std::size_t>(end_ - p_)));
             items.emplace_back();
         }
-        read_into(element, items[slot]);
+        read_value(element, items[slot]);
         count = slot + 1;
     } while (another_element(kErrListSeparator, "neither \",\" nor \"]\" after a list element"));
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(count), items.end());
@@ -479,7 +664,7 @@ int TermReader::functor_index(const Type& domain) {
         for (std::size_t i = 0; i < domain.functors.size(); ++i) {
             const std::string& name = domain.functors[i].name;
             const std::size_t n = name.size();
-            if (n <= left && std::memcmp(p_, name.data(), n) == 0 &&
+            if (n <= left && same_bytes(p_, name.data(), n) &&
                 (n == left || kEndsName[static_cast<unsigned char>(p_[n])])) {
                 p_ += n;
                 return static_cast<int>(i);
@@ -516,14 +701,16 @@ int TermReader::read_compound_into(const Type& domain, Term& out) {
     ++p_;
     if (++depth_ > kMaxDepth) fail(kErrBracket, "terms nested too deeply");
     DepthGuard guard{depth_};
-    args.resize(f.args.size());
-    for (std::size_t i = 0; i < f.args.size(); ++i) {
-        read_into(*f.args[i], args[i]);
-        skip_spaces();
-        char expected = i + 1 < f.args.size() ? ',' : ')';
-        if (!next_is(expected)) fail(kErrArgSeparator, "neither \",\" nor \")\" after an argument");
-        ++p_;
+    const std::size_t count = f.args.size();
+    args.resize(count);
+    const Type* const* types = f.args.data();
+    Term* values = args.data();  // no argument's reading resizes the arguments
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        read_value(*types[i], values[i]);
+        expect(',', kErrArgSeparator, "neither \",\" nor \")\" after an argument");
     }
+    read_value(*types[count - 1], values[count - 1]);
+    expect(')', kErrArgSeparator, "neither \",\" nor \")\" after an argument");
     return index;
 }
 

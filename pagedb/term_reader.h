@@ -46,6 +46,7 @@ public:
 private:
     // Each reads over `out`, as read_compound_into does.
     void read_into(const Type& type, Term& out);
+    void read_value(const Type& type, Term& out);
     void read_base(BaseType base, Term& out);
     // The inclusive range of an integer type.
     struct IntegerRange {
@@ -57,6 +58,7 @@ private:
         return range;
     }
     void read_integer(IntegerRange range, Term& out);
+    void read_any_integer(IntegerRange range, Term& out);
     void read_real(Term& out);
     void read_string(Term& out);
     void read_escaped_string(const char* backslash, Term& out);
@@ -64,6 +66,7 @@ private:
     static std::string& string_over(Term& out, std::size_t size);
     void read_char(Term& out);
     void read_binary(Term& out);
+    char* five_bytes_at_a_time(char* to);
     void read_handle(Term& out);
     void read_list(const Type& element, Term& out);
     int functor_index(const Type& domain);
@@ -72,6 +75,16 @@ private:
     bool another_element(int code, const char* what);
     [[noreturn]] void fail(int code, const char* what) const;
     bool next_is(char c) const { return p_ != end_ && *p_ == c; }
+    // Steps over `c`, after any spaces; raises `code` when something else comes.
+    void expect(char c, int code, const char* what) {
+        if (p_ != end_ && *p_ == c) {
+            ++p_;
+            return;
+        }
+        skip_spaces();
+        if (!next_is(c)) fail(code, what);
+        ++p_;
+    }
 
     const char* p_;
     const char* end_;

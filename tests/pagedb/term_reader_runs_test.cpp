@@ -5,6 +5,8 @@
 // the names of a small domain are compared in turn before any look-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -82,7 +84,17 @@ TEST(TermReaderRuns, ReadsNumbersOfEveryLengthUpToTheRange) {
             EXPECT_EQ(in_list, value <= 2147483647 ? "[" + as_integer + ",1,22,333,4444]" : "error 1031") << number;
             EXPECT_EQ(reread("[" + number + "x,1,22,333,4444]", "[integer]"), value <= 2147483647 ? "error 1406" : "error 1031")
                 << number;
+            EXPECT_EQ(reread("[-" + number + ",1,22,333,4444]", "[unsigned]"), "error 1401") << number;
+            EXPECT_EQ(reread("[-" + number + ",1,22,333,4444]", "[integer]"),
+                      value <= 2147483648LL ? "[" + std::to_string(-value) + ",1,22,333,4444]" : "error 1031")
+                << number;
         }
+        // The hexadecimal and octal forms, whose "0" looks like a number of one digit.
+        const std::string hex = "0x" + digits.substr(0, std::min<std::size_t>(length, 8));
+        const long long hex_value = std::stoll(hex, nullptr, 16);
+        EXPECT_EQ(reread("[" + hex + ",0o17,0,22,333,4444]", "[integer]"),
+                  hex_value <= 2147483647 ? "[" + std::to_string(hex_value) + ",15,0,22,333,4444]" : "error 1031")
+            << hex;
     }
 }
 
@@ -99,6 +111,27 @@ TEST(TermReaderRuns, ReadsOrRejectsEachBreakInABinaryRun) {
         EXPECT_EQ(reread(head + "0A0B]", "binary"), "error 1405") << at;
         EXPECT_EQ(reread(head + "0A", "binary"), "error 1405") << at;
         EXPECT_EQ(reread(head + "0A,", "binary"), "error 1401") << at;
+    }
+}
+
+// Every byte value, written in capitals and in small letters, reads back; a character just
+// outside the ranges of the digits ("/", ":", "@", "G", "`", "g") in place of either digit of any
+// of the first bytes is refused.
+TEST(TermReaderRuns, ReadsEveryByteOfABinaryInEitherCase) {
+    std::string all;
+    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    const std::string written = term_to_string(Term::binary(all));
+    std::string small = written;
+    for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(string_to_term(written, type_named("binary")), Term::binary(all));
+    EXPECT_EQ(string_to_term(small, type_named("binary")), Term::binary(all));
+    for (std::size_t at = 2; at < 2 + 3 * 12; ++at) {
+        if (written[at] == ',') continue;
+        for (char bad : {'/', ':', '@', 'G', '`', 'g'}) {
+            std::string text = written;
+            text[at] = bad;
+            EXPECT_EQ(reread(text, "binary"), "error 1401") << text.substr(0, 40);
+        }
     }
 }
 
