@@ -73,17 +73,22 @@ bool make_job(PaintJob& job, const QImage& target, const QImage& image, const Rc
     const QRect s = qrect(src);
     const QRect d = qrect(dst);
     if (image.isNull() || s.isEmpty() || d.isEmpty()) return false;
-    const QRect used = s & qrect(src_clip) & image.rect();
+    // A clip equal to its rectangle (every plain paint of a placed image) leaves it as it is:
+    // the rectangle is not empty, so its meet with itself is itself, and is not worked out.
+    const QRect whole = image.rect();
+    const QRect used = (src_clip == src ? s : s & qrect(src_clip)) & whole;
     const QRect shown = d & target.rect();
     if (used.isEmpty() || shown.isEmpty()) return false;
-    const QRect area = shown & qrect(dst_clip) & map_to_destination(used, src, dst, shown);
+    // `shown` lies within `d`, so a destination clip equal to the destination leaves it whole.
+    const QRect clipped = dst_clip == dst ? shown : shown & qrect(dst_clip);
+    const QRect area = clipped & map_to_destination(used, src, dst, shown);
     if (area.isEmpty()) return false;
-    if (s == image.rect() && bounded_size(dst) == image.size()) {
+    if (s == whole && bounded_size(dst) == image.size()) {
         // At its own size the whole picture is the frame: nothing is copied.
         job.frame = image;
         job.frame_at = d.topLeft();
     } else {
-        job.frame = scaled_part(s == image.rect() ? image : image.copy(s), qrectf(dst), shown);
+        job.frame = scaled_part(s == whole ? image : image.copy(s), qrectf(dst), shown);
         job.frame_at = shown.topLeft();
     }
     job.shown = shown;
@@ -91,7 +96,8 @@ bool make_job(PaintJob& job, const QImage& target, const QImage& image, const Rc
     job.size = bounded_size(dst);
     job.area = area;
     job.transparent = transparent;
-    job.key = to_qcolor(key).rgb() & 0xFFFFFFu;
+    // The transparent colour counts in a transparent paint only.
+    job.key = transparent ? to_qcolor(key).rgb() & 0xFFFFFFu : 0;
     return true;
 }
 
