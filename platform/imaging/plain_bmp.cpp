@@ -60,10 +60,7 @@ QImage read_plain_bmp(QIODevice& source) {
     const std::int64_t needed = plain.pixels_at + plain.row_bytes * plain.height;
     if (source.pos() != 0 || source.size() < needed) return {};
     const QByteArray bytes = source.readAll();
-    if (bytes.size() < needed) {  // the file shrank since its size was asked: Qt's reader takes it
-        source.seek(0);
-        return {};
-    }
+    if (bytes.size() < needed) return {};  // the file shrank since its size was asked
     QImage image(plain.width, plain.height, QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < plain.height; ++y) {
