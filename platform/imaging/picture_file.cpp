@@ -14,7 +14,6 @@
 #include "platform/imaging/magick_module.h"
 #include "platform/imaging/picture_formats.h"
 #include "platform/imaging/picture_limits.h"
-#include "platform/imaging/plain_bmp.h"
 
 namespace platform {
 
@@ -26,8 +25,6 @@ const MagickModule* magick() {
 }
 
 QImage read_with_qt(QIODevice& source, const PictureFormat& format) {
-    if (format.qt == "bmp")
-        if (QImage plain = read_plain_bmp(source); !plain.isNull()) return plain;
     static std::once_flag limited;
     std::call_once(limited, [] { QImageReader::setAllocationLimit(int(kPictureBytes >> 20)); });
     QImageReader reader(&source, format.qt);

@@ -159,9 +159,9 @@ QByteArray bmp_file(int width, int height, int dpm, int cut, int bits = 24) {
     return bytes.left(bytes.size() - cut);
 }
 
-// The program's own small pictures are plain BMP files, read without Qt's reader: each gives the
-// picture Qt's reader gives for it, whichever way its rows run and however they are padded; a file
-// of another kind, or one that ends too soon, is read as Qt's reader reads it.
+// Plain BMP files, as the program's own small pictures are, give the picture Qt's reader gives,
+// whichever way their rows run and however they are padded; so does a file of another kind, or
+// one that ends too soon.
 TEST_F(PictureFormatsTest, PlainBmpFilesGiveThePictureOfQtsReader) {
     struct Case {
         int width, height, dpm, cut, bits;
