@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pagedb/databases.h"
+#include "pagedb/term_codec.h"
 
 namespace pagedb {
 
@@ -73,8 +74,15 @@ std::optional<Rct> dammi_rect_giusto(std::string_view text) {
     return Rct{v[0], v[1], v[2], v[3]};
 }
 
-std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, std::vector<Immagine> images) {
-    return tag_with_page<ImmagineP>(title, std::move(images));
+bool lista_nuova_im_ass(const std::string& title, const Term& images, std::vector<ImmagineP>& tagged) {
+    if (!images.is(Term::Kind::List)) return false;
+    const auto& items = images.items();
+    tagged.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        tagged[i].page = title;
+        if (!codec::get_element(items[i], tagged[i].image)) return false;
+    }
+    return true;
 }
 
 std::vector<TestoSemP> lista_nuova_ts(const std::string& title, std::vector<TestoSem> texts) {

@@ -25,8 +25,12 @@ std::optional<Rct> dammi_rect_giusto(std::string_view text);
 
 // Each record with the page title in front, in list order (a list passed as a temporary is
 // moved into the records, not copied).
-std::vector<ImmagineP> lista_nuova_im_ass(const std::string& title, std::vector<Immagine> images);
 std::vector<TestoSemP> lista_nuova_ts(const std::string& title, std::vector<TestoSem> texts);
+// Each image of the term `images` (a list of image records) with the page title in front, in
+// list order, written over what `tagged` held: a repaint of the same page puts the fields into the
+// room the last repaint's took, with no allocation per image. False, `tagged` then of no use,
+// when `images` is not a list of images.
+bool lista_nuova_im_ass(const std::string& title, const Term& images, std::vector<ImmagineP>& tagged);
 
 // Removes every `pittura` fact of the page database, each freed first by the release set below.
 void distruggi_figure();

@@ -129,21 +129,6 @@ void record_tagged_images(const std::string& title, const Term& list) {
     pagedb::database_stato().add_front(Term::compound("immagini_assolute_p", std::move(fact_args)));
 }
 
-// The images of the page's list tagged with `title`, as lista_nuova_im_ass tags them, written
-// over what `tagged` held: the fields of a repaint of the same page go into the room the last
-// repaint's took, with no allocation per image. False, `tagged` then of no use, when the list
-// holds anything but images.
-bool tag_images(const std::string& title, const Term& list, std::vector<pagedb::ImmagineP>& tagged) {
-    if (!list.is(Term::Kind::List)) return false;
-    const auto& images = list.items();
-    tagged.resize(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        tagged[i].page = title;
-        if (!pagedb::codec::get_element(images[i], tagged[i].image)) return false;
-    }
-    return true;
-}
-
 // The room of the tagged list handed to the drawer. It holds nothing between repaints that
 // anyone reads: every repaint writes the whole list again from the page fact before the drawer
 // sees it. A repaint that starts while another one's drawer runs (a window painted from inside a
@@ -178,7 +163,7 @@ void carica_le_immagini_assolute(Window w) {
     TaggedRoom room;
     step_rule("immagini_assolute", [&](const Term& fact) {
         std::vector<pagedb::ImmagineP>& tagged = room.list();
-        if (fact.args().empty() || !tag_images(title, fact.args()[0], tagged)) return false;
+        if (fact.args().empty() || !pagedb::lista_nuova_im_ass(title, fact.args()[0], tagged)) return false;
         record_tagged_images(title, fact.args()[0]);
         return services().disegna_le_immagini_assolute(w, title, 1, tagged);
     });
