@@ -1,8 +1,11 @@
 // The row loops of the backing images against a plain loop over single pixels, at every width up
 // to past two runs of thirty-two pixels, where their runs of eight and the last overlapping run
-// meet.
+// meet, with the row starting at every pixel of a 32-byte boundary's span (the stores are aligned
+// to it), and pictures whose runs of eight are keyed wholly, partly or not at all.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/gui/pixel_rows.h"
@@ -14,10 +17,23 @@ namespace {
 constexpr QRgb kKey = 0xFFFFFF, kGuard = 0x5A5A5A5A;
 constexpr int kGuards = 8;
 
-// The pixels of a picture row: alpha bytes of every kind, every third pixel the key colour.
-std::vector<QRgb> picture_row(int width) {
+// Which pixels of a picture row have the key colour.
+struct KeyPattern {
+    const char* name;
+    std::function<bool(int)> keyed;
+};
+const KeyPattern kPatterns[] = {
+    {"every third pixel", [](int x) { return x % 3 == 1; }},
+    {"runs of eleven", [](int x) { return x / 11 % 2 == 0; }},
+    {"keyed border", [](int x) { return x < 10 || x >= 50; }},
+    {"all keyed", [](int) { return true; }},
+    {"none keyed", [](int) { return false; }},
+};
+
+// The pixels of a picture row: alpha bytes of every kind, the keyed pixels the key colour.
+std::vector<QRgb> picture_row(int width, const KeyPattern& pattern) {
     std::vector<QRgb> row;
-    for (int x = 0; x < width; ++x) row.push_back(x % 3 == 1 ? (QRgb(x) << 24) | kKey : QRgb(x * 0x01030507u));
+    for (int x = 0; x < width; ++x) row.push_back(pattern.keyed(x) ? (QRgb(x) << 24) | kKey : QRgb(x * 0x01030507u));
     return row;
 }
 
@@ -28,30 +44,44 @@ std::vector<QRgb> guarded(int width, QRgb value) {
     return row;
 }
 
+// `row` (guards included) copied to a place where its first pixel after the guards lies `phase`
+// pixels past a 32-byte boundary; `at` is that first pixel.
+struct Placed {
+    std::vector<QRgb> room;
+    QRgb* at;
+    Placed(const std::vector<QRgb>& row, int phase) : room(row.size() + 16) {
+        const auto boundary = (reinterpret_cast<std::uintptr_t>(room.data() + kGuards) + 31) / 32 * 32;
+        at = reinterpret_cast<QRgb*>(boundary) + phase;
+        std::copy(row.begin(), row.end(), at - kGuards);
+    }
+    std::vector<QRgb> row() const { return std::vector<QRgb>(at - kGuards, at + (room.size() - 16 - kGuards)); }
+};
+
 }  // namespace
 
-TEST(PixelRows, EveryWidthGivesThePixelsOfASinglePixelLoop) {
-    for (int width = 0; width <= 72; ++width) {
-        SCOPED_TRACE(width);
-        const std::vector<QRgb> in = picture_row(width);
-        std::vector<QRgb> opaque = guarded(width, 0), kept = guarded(width, 0x123456), over_kept = kept,
-                          filled = guarded(width, 0);
-        std::vector<QRgb> want_opaque = opaque, want_kept = kept;
-        for (int x = 0; x < width; ++x) {
-            want_opaque[kGuards + x] = in[x] | 0xFF000000u;
-            if (x % 3 != 1) want_kept[kGuards + x] = in[x] | 0xFF000000u;
-        }
-        fill_rows(filled.data() + kGuards, 0, width, 1, 0xFF102030u);
-        copy_rows_opaque(opaque.data() + kGuards, 0, in.data(), 0, width, 1);
-        const std::vector<QRgb> old(kept.begin() + kGuards, kept.end() - kGuards);
-        std::vector<QRgb> apart = guarded(width, 0);
-        copy_rows_keyed(apart.data() + kGuards, 0, in.data(), 0, old.data(), 0, width, 1, kKey);
-        copy_rows_keyed(over_kept.data() + kGuards, 0, in.data(), 0, over_kept.data() + kGuards, 0, width, 1, kKey);
-        EXPECT_EQ(filled, guarded(width, 0xFF102030u));
-        EXPECT_EQ(opaque, want_opaque);
-        EXPECT_EQ(apart, want_kept) << "kept pixels taken from their own row";
-        EXPECT_EQ(over_kept, want_kept) << "kept pixels left where they are";
-    }
+TEST(PixelRows, EveryWidthAndStartGivesThePixelsOfASinglePixelLoop) {
+    for (const KeyPattern& pattern : kPatterns)
+        for (int phase = 0; phase < 8; ++phase)
+            for (int width = 0; width <= 72; ++width) {
+                SCOPED_TRACE(testing::Message() << pattern.name << ", start " << phase << ", width " << width);
+                const std::vector<QRgb> in = picture_row(width, pattern);
+                std::vector<QRgb> want_opaque = guarded(width, 0), want_kept = guarded(width, 0x123456);
+                for (int x = 0; x < width; ++x) {
+                    want_opaque[kGuards + x] = in[x] | 0xFF000000u;
+                    if (!pattern.keyed(x)) want_kept[kGuards + x] = in[x] | 0xFF000000u;
+                }
+                Placed filled(guarded(width, 0), phase), opaque(guarded(width, 0), phase);
+                Placed apart(guarded(width, 0), phase), over_kept(guarded(width, 0x123456), phase);
+                const std::vector<QRgb> old(std::size_t(width), 0x123456);
+                fill_rows(filled.at, 0, width, 1, 0xFF102030u);
+                copy_rows_opaque(opaque.at, 0, in.data(), 0, width, 1);
+                copy_rows_keyed(apart.at, 0, in.data(), 0, old.data(), 0, width, 1, kKey);
+                copy_rows_keyed(over_kept.at, 0, in.data(), 0, over_kept.at, 0, width, 1, kKey);
+                EXPECT_EQ(filled.row(), guarded(width, 0xFF102030u));
+                EXPECT_EQ(opaque.row(), want_opaque);
+                EXPECT_EQ(apart.row(), want_kept) << "kept pixels taken from their own row";
+                EXPECT_EQ(over_kept.row(), want_kept) << "kept pixels left where they are";
+            }
 }
 
 // Blocks: each row starts `line` bytes after the one before, and the pixels between the end of
