@@ -120,6 +120,23 @@ PIXEL_ROW_TARGETS void fill_rows(QRgb* out, qsizetype line, int width, int heigh
     }
 }
 
+// Each row in one pass, its two ends written again while they are at hand, rather than the
+// inside first and the sides afterwards, when the start of the rows has left the nearest cache.
+PIXEL_ROW_TARGETS void fill_framed_rows(QRgb* out, qsizetype line, int width, int height, QRgb inside, QRgb edge) {
+    const Eight insides = Eight{} + inside, edges = Eight{} + edge;
+    for (int y = 0; y < height; ++y, out = next_row(out, line)) {
+        const bool outline = y == 0 || y == height - 1;
+        if (width < kEight) {
+            std::fill_n(out, width, outline ? edge : inside);
+        } else {
+            const Eight& colours = outline ? edges : insides;
+            by_aligned_eights(out, width, [&](int x) { store(out + x, colours); });
+        }
+        out[0] = edge;
+        out[width - 1] = edge;
+    }
+}
+
 PIXEL_ROW_TARGETS void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, int width,
                                         int height) {
     for (int y = 0; y < height; ++y, out = next_row(out, out_line), in = next_row(in, in_line)) {

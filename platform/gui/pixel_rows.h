@@ -11,6 +11,10 @@ namespace platform {
 // Sets `height` rows of `width` pixels to `colour`, the first from `out`, each `line` bytes after
 // the one before.
 void fill_rows(QRgb* out, qsizetype line, int width, int height, QRgb colour);
+// As fill_rows, for a rectangle of `height` >= 2 rows of `width` >= 2 pixels outlined in `edge`
+// and filled with `inside`: the first and last rows and the first and last pixel of every row in
+// `edge`, the others in `inside`, each row written once.
+void fill_framed_rows(QRgb* out, qsizetype line, int width, int height, QRgb inside, QRgb edge);
 // Copies `height` rows of `width` pixels of `in` to `out` (rows `in_line` and `out_line` bytes
 // apart), making each pixel opaque. `in` and `out` are apart, or the same pixels.
 void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, int width, int height);

@@ -171,26 +171,12 @@ bool Surface::fill_plain_rect(const QRect& r) {
         qt_brush_style(s.brush.pattern) != Qt::SolidPattern || r.width() < 2 || r.height() < 2 ||
         !drawable().contains(r) || image_.format() != QImage::Format_RGB32)
         return false;
-    const QRgb pen = to_qcolor(s.pen.colour).rgb(), brush = to_qcolor(s.brush.colour).rgb();
-    // The inside first, then the top and bottom edges whole and the pixels of the side edges.
-    uchar* const bits = image_.bits();
-    const qsizetype line = image_.bytesPerLine();
-    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * line) + r.left(); };
-    const int width = r.width(), height = r.height();
+    const QRgb pen = to_qrgb(s.pen.colour), brush = to_qrgb(s.brush.colour);
+    QRgb* const top_left = reinterpret_cast<QRgb*>(image_.bits() + r.top() * image_.bytesPerLine()) + r.left();
     mark_changed(r);
     // An edge in the colour of the inside leaves one block of one colour.
-    if (pen == brush) {
-        fill_rows(row(r.top()), line, width, height, brush);
-        return true;
-    }
-    fill_rows(row(r.top() + 1) + 1, line, width - 2, height - 2, brush);
-    fill_rows(row(r.top()), line, width, 1, pen);
-    fill_rows(row(r.bottom()), line, width, 1, pen);
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        QRgb* const at = row(y);
-        at[0] = pen;
-        at[width - 1] = pen;
-    }
+    if (pen == brush) fill_rows(top_left, image_.bytesPerLine(), r.width(), r.height(), brush);
+    else fill_framed_rows(top_left, image_.bytesPerLine(), r.width(), r.height(), brush, pen);
     return true;
 }
 

@@ -154,6 +154,8 @@ private:
 };
 
 QColor to_qcolor(Colour c);
+// The opaque pixel of `c`, as to_qcolor(c).rgb() gives it, without making the colour.
+inline QRgb to_qrgb(Colour c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 Colour from_qcolor(const QColor& c);
 QRect to_qrect(const Rct& r);
 Rct from_qrect(const QRect& r);

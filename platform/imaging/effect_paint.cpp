@@ -97,7 +97,7 @@ bool make_job(PaintJob& job, const QImage& target, const QImage& image, const Rc
     job.area = area;
     job.transparent = transparent;
     // The transparent colour counts in a transparent paint only.
-    job.key = transparent ? to_qcolor(key).rgb() & 0xFFFFFFu : 0;
+    job.key = transparent ? to_qrgb(key) & 0xFFFFFFu : 0;
     return true;
 }
 

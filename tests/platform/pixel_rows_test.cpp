@@ -44,6 +44,16 @@ std::vector<QRgb> guarded(int width, QRgb value) {
     return row;
 }
 
+// Three rows of `width` >= 2 pixels outlined in `edge` and filled with `inside`, each with guard
+// pixels on both sides.
+std::vector<QRgb> framed(int width, QRgb inside, QRgb edge) {
+    std::vector<QRgb> rows = guarded(width, edge), middle = guarded(width, inside), last = guarded(width, edge);
+    middle[kGuards] = middle[std::size_t(kGuards + width - 1)] = edge;
+    rows.insert(rows.end(), middle.begin(), middle.end());
+    rows.insert(rows.end(), last.begin(), last.end());
+    return rows;
+}
+
 // `row` (guards included) copied to a place where its first pixel after the guards lies `phase`
 // pixels past a 32-byte boundary; `at` is that first pixel.
 struct Placed {
@@ -81,6 +91,10 @@ TEST(PixelRows, EveryWidthAndStartGivesThePixelsOfASinglePixelLoop) {
                 EXPECT_EQ(opaque.row(), want_opaque);
                 EXPECT_EQ(apart.row(), want_kept) << "kept pixels taken from their own row";
                 EXPECT_EQ(over_kept.row(), want_kept) << "kept pixels left where they are";
+                if (width < 2) continue;
+                Placed outlined(framed(width, 0, 0), phase);
+                fill_framed_rows(outlined.at, qsizetype(width + 2 * kGuards) * 4, width, 3, 0xFF102030u, 0xFF405060u);
+                EXPECT_EQ(outlined.row(), framed(width, 0xFF102030u, 0xFF405060u));
             }
 }
 
