@@ -51,8 +51,8 @@ void eights_from(int x, int width, Op eight) {
 // As eights_from(0, ...) over the row from `out`, with every store but the first and the last on a
 // 32-byte boundary (a store across two cache lines costs two, and rows start anywhere): the first
 // eight when `out` is not on one, then the others from the first pixel that is, overlapping it.
-// Loops that mostly store gain by it; the keyed copy, whose eights cost more than their stores,
-// loses by the extra eight.
+// The opaque copy of pictures gains by it; the fills and the keyed copy, timed the same way on a
+// page update, lost by the extra eight.
 template <class Op>
 void by_aligned_eights(const QRgb* out, int width, Op eight) {
     constexpr quintptr kBoundary = sizeof(QRgb) * kEight;
@@ -98,14 +98,14 @@ template <bool kInPlace>
         eights_from(0, width, [&](int x) {
             Eight v, old;
             load(v, in + x);
-            // Where the pixel is not the key, the mask has every bit set.
-            const Eight shown = reinterpret_cast<Eight>((v & 0xFFFFFFu) != key);
+            // Where the pixel is the key, the mask has every bit set.
+            const Eight keyed = reinterpret_cast<Eight>((v & 0xFFFFFFu) == key);
             v |= kOpaque;
-            const int shown_bits = top_bits(shown);
-            if (shown_bits == 0xFF) return store(out + x, v);
-            if (kInPlace && shown_bits == 0) return;
+            const int keyed_bits = top_bits(keyed);
+            if (keyed_bits == 0) return store(out + x, v);
+            if (kInPlace && keyed_bits == 0xFF) return;
             load(old, kept + x);
-            store(out + x, (v & shown) | (old & ~shown));
+            store(out + x, (old & keyed) | (v & ~keyed));
         });
     }
 }
@@ -116,7 +116,7 @@ PIXEL_ROW_TARGETS void fill_rows(QRgb* out, qsizetype line, int width, int heigh
     const Eight colours = Eight{} + colour;
     for (int y = 0; y < height; ++y, out = next_row(out, line)) {
         if (width < kEight) std::fill_n(out, std::max(width, 0), colour);
-        else by_aligned_eights(out, width, [&](int x) { store(out + x, colours); });
+        else eights_from(0, width, [&](int x) { store(out + x, colours); });
     }
 }
 
@@ -130,7 +130,7 @@ PIXEL_ROW_TARGETS void fill_framed_rows(QRgb* out, qsizetype line, int width, in
             std::fill_n(out, width, outline ? edge : inside);
         } else {
             const Eight& colours = outline ? edges : insides;
-            by_aligned_eights(out, width, [&](int x) { store(out + x, colours); });
+            eights_from(0, width, [&](int x) { store(out + x, colours); });
         }
         out[0] = edge;
         out[width - 1] = edge;
