@@ -1,6 +1,6 @@
 #include "pagedb/types.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 
 #include "pagedb/term.h"
@@ -23,10 +23,17 @@ constexpr BaseName kBaseNames[] = {
     {"window", BaseType::Window},   {"picture", BaseType::Picture},
 };
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+using TypesByName = std::unordered_map<std::string, std::unique_ptr<Type>, NameHash, std::equal_to<>>;
+
 // Every type ever made; entries are never removed, so pointers to them stay valid.
 struct Registry {
-    std::map<std::string, std::unique_ptr<Type>, std::less<>> named;
-    std::map<std::string, std::unique_ptr<Type>, std::less<>> lists;
+    TypesByName named;
+    TypesByName lists;
 
     Registry() {
         for (const auto& b : kBaseNames) {
@@ -44,28 +51,30 @@ Registry& registry() {
     return r;
 }
 
-std::string without_spaces(std::string_view s) {
-    std::string out;
+// The text without its blanks: the text itself when it has none (as signatures are written),
+// else a copy in `room`.
+std::string_view without_spaces(std::string_view s, std::string& room) {
+    if (s.find(' ') == std::string_view::npos) return s;
+    room.clear();
     for (char c : s)
-        if (c != ' ') out += c;
-    return out;
+        if (c != ' ') room += c;
+    return room;
 }
 
-// Splits "a,[b,c],d" at the commas outside brackets and parentheses.
-std::vector<std::string_view> split_arguments(std::string_view s) {
-    std::vector<std::string_view> parts;
+// Calls `each` with the parts of "a,[b,c],d" between the commas outside brackets and parentheses.
+template <typename Each>
+void for_each_argument(std::string_view s, Each each) {
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '[' || s[i] == '(') ++depth;
         if (s[i] == ']' || s[i] == ')') --depth;
         if (s[i] == ',' && depth == 0) {
-            parts.push_back(s.substr(start, i - start));
+            each(s.substr(start, i - start));
             start = i + 1;
         }
     }
-    parts.push_back(s.substr(start));
-    return parts;
+    each(s.substr(start));
 }
 
 bool same_functors(const Type& t, const std::vector<Functor>& fs) {
@@ -85,7 +94,6 @@ const Functor* Type::find(std::string_view functor_name) const {
 int Type::index_of(std::string_view functor_name) const {
     // Most domains have a single alternative or a handful: comparing the names directly beats
     // hashing the name.
-    constexpr std::size_t kLinearUpTo = 8;
     if (functors.size() <= kLinearUpTo) {
         for (std::size_t i = 0; i < functors.size(); ++i)
             if (functors[i].name == functor_name) return static_cast<int>(i);
@@ -96,7 +104,6 @@ int Type::index_of(std::string_view functor_name) const {
 }
 
 int Type::index_of_stored(const std::string& stored_name) const {
-    constexpr std::size_t kLinearUpTo = 8;
     if (functors.size() <= kLinearUpTo) {
         for (std::size_t i = 0; i < functors.size(); ++i)
             if (functors[i].stored_name == &stored_name) return static_cast<int>(i);
@@ -109,44 +116,64 @@ int Type::index_of_stored(const std::string& stored_name) const {
 }
 
 void Type::add(Functor f) {
-    if (index_.count(f.name)) throw std::invalid_argument("functor declared twice: " + f.name);
-    index_.emplace(f.name, static_cast<int>(functors.size()));
+    if (index_of(f.name) >= 0) throw std::invalid_argument("functor declared twice: " + f.name);
     f.stored_name = stored_functor(f.name);
-    stored_index_.emplace(f.stored_name, static_cast<int>(functors.size()));
     functors.push_back(std::move(f));
+    // The indexes serve only types of more alternatives than are searched one by one: they are
+    // made when the type grows past that, and kept up to date from then on.
+    if (functors.size() <= kLinearUpTo) return;
+    const bool made_now = functors.size() == kLinearUpTo + 1;
+    if (made_now) {
+        index_.reserve(functors.capacity());
+        stored_index_.reserve(functors.capacity());
+    }
+    for (std::size_t i = made_now ? 0 : functors.size() - 1; i < functors.size(); ++i) {
+        index_.emplace(functors[i].name, static_cast<int>(i));
+        stored_index_.emplace(functors[i].stored_name, static_cast<int>(i));
+    }
 }
 
 const Type& type_named(std::string_view text) {
-    std::string t = without_spaces(text);
+    std::string room;
+    const std::string_view t = without_spaces(text, room);
     Registry& r = registry();
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
         auto it = r.lists.find(t);
         if (it != r.lists.end()) return *it->second;
-        const Type& element = type_named(std::string_view(t).substr(1, t.size() - 2));
+        const Type& element = type_named(t.substr(1, t.size() - 2));
         auto list = std::make_unique<Type>();
         list->kind = Type::Kind::List;
         list->element = &element;
-        list->name = t;
-        return *r.lists.emplace(t, std::move(list)).first->second;
+        list->name = std::string(t);
+        std::string key = list->name;
+        return *r.lists.emplace(std::move(key), std::move(list)).first->second;
     }
     auto it = r.named.find(t);
-    if (it == r.named.end()) throw std::invalid_argument("unknown type: " + t);
+    if (it == r.named.end()) throw std::invalid_argument("unknown type: " + std::string(t));
     return *it->second;
 }
 
 Functor parse_signature(std::string_view signature) {
-    std::string s = without_spaces(signature);
+    std::string room;
+    const std::string_view s = without_spaces(signature, room);
     Functor f;
-    auto open = s.find('(');
-    if (open == std::string::npos) {
-        f.name = s;
+    const auto open = s.find('(');
+    if (open == std::string_view::npos) {
+        f.name = std::string(s);
     } else {
-        if (s.back() != ')' || open == 0) throw std::invalid_argument("bad signature: " + s);
-        f.name = s.substr(0, open);
-        std::string_view inner = std::string_view(s).substr(open + 1, s.size() - open - 2);
-        for (auto part : split_arguments(inner)) f.args.push_back(&type_named(part));
+        if (s.back() != ')' || open == 0) throw std::invalid_argument("bad signature: " + std::string(s));
+        f.name = std::string(s.substr(0, open));
+        const std::string_view inner = s.substr(open + 1, s.size() - open - 2);
+        f.args.reserve(static_cast<std::size_t>(std::count(inner.begin(), inner.end(), ',')) + 1);
+        // Kinds list the same type side by side ("string,string,string"): each run is named once.
+        std::string_view last_part;
+        const Type* last_type = nullptr;
+        for_each_argument(inner, [&](std::string_view part) {
+            if (!last_type || part != last_part) last_type = &type_named(part), last_part = part;
+            f.args.push_back(last_type);
+        });
     }
-    if (f.name.empty()) throw std::invalid_argument("bad signature: " + s);
+    if (f.name.empty()) throw std::invalid_argument("bad signature: " + std::string(s));
     return f;
 }
 
@@ -154,6 +181,7 @@ std::unique_ptr<Type> make_fact_domain(std::string_view name, const std::vector<
     auto t = std::make_unique<Type>();
     t->kind = Type::Kind::Domain;
     t->name = std::string(name);
+    t->functors.reserve(signatures.size());
     for (auto sig : signatures) t->add(parse_signature(sig));
     return t;
 }

@@ -46,6 +46,8 @@ struct Type {
     void add(Functor f);
 
 private:
+    // Up to this many alternatives a name is found by comparing it with each in turn.
+    static constexpr std::size_t kLinearUpTo = 8;
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
