@@ -12,12 +12,21 @@ Pattern Pattern::exactly(const Term& fact) {
     return p;
 }
 
+bool same_term(const Term& a, const Term& b) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
+    case Term::Kind::String: return a.as_string() == b.as_string();
+    case Term::Kind::Integer: return a.as_integer() == b.as_integer();
+    default: return a == b;
+    }
+}
+
 bool Pattern::matches(const Term& fact) const {
     if (args.empty()) return true;
     const auto& fact_args = fact.args();
     if (fact_args.size() != args.size()) return false;
     for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] && !(*args[i] == fact_args[i])) return false;
+        if (args[i] && !same_term(*args[i], fact_args[i])) return false;
     return true;
 }
 
@@ -46,6 +55,8 @@ namespace {
 bool arguments_conform(const Term& fact, const Functor& kind, std::span<const Type* const> known) {
     const auto& args = fact.args();
     if (args.size() != kind.args.size()) return false;
+    // Known to conform to the declaration itself: nothing is left to walk.
+    if (known.data() == kind.args.data() && known.size() == kind.args.size()) return true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool already = i < known.size() && known[i] == kind.args[i];
         if (!already && !conforms(args[i], *kind.args[i])) return false;
@@ -64,21 +75,60 @@ std::size_t Database::checked_index(const Term& fact, std::span<const Type* cons
     return static_cast<std::size_t>(index);
 }
 
+Database::SlotPtr Database::new_slot(Term fact) {
+    if (emptied_.empty()) return std::make_shared<Slot>(Slot{std::move(fact)});
+    SlotPtr slot = std::move(emptied_.back());
+    emptied_.pop_back();
+    slot->term = std::move(fact);
+    slot->removed = false;
+    return slot;
+}
+
 void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
 
 void Database::add_front(Term fact, std::span<const Type* const> known) {
     std::size_t i = checked_index(fact, known);
-    facts_[i].push_front(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_[i].push_front(new_slot(std::move(fact)));
+}
+
+void Database::check_kind(int number, const Term& fact, std::span<const Type* const> known) const {
+    const Functor& declared = kind(number);
+    // Every compound of a name points to its one stored copy; the text is compared only for a
+    // name stored elsewhere.
+    const bool same_kind = fact.is(Term::Kind::Compound) &&
+                           (&fact.functor() == declared.stored_name || fact.functor() == declared.name);
+    if (!same_kind || !arguments_conform(fact, declared, known))
+        throw std::invalid_argument("fact does not match kind " + declared.name + " in " + name());
+}
+
+void Database::add_front(int number, Term fact, std::span<const Type* const> known) {
+    check_kind(number, fact, known);
+    facts_[static_cast<std::size_t>(number - 1)].push_front(new_slot(std::move(fact)));
+}
+
+Term* Database::next_spare(int number) {
+    auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
+    return spares.empty() ? nullptr : &spares.back()->term;
+}
+
+void Database::place_next_spare(int number, std::span<const Type* const> known, bool remade) {
+    auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
+    SlotPtr slot = std::move(spares.back());
+    spares.pop_back();
+    if (!remade) return;
+    check_kind(number, slot->term, known);
+    slot->removed = false;
+    facts_[static_cast<std::size_t>(number - 1)].push_front(std::move(slot));
 }
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
     spares_[i].clear();
-    facts_[i].push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_[i].push_back(new_slot(std::move(fact)));
 }
 
 void Database::add_end_checked(int number, Term fact) {
-    facts_.at(static_cast<std::size_t>(number - 1)).push_back(std::make_shared<Slot>(Slot{std::move(fact)}));
+    facts_.at(static_cast<std::size_t>(number - 1)).push_back(new_slot(std::move(fact)));
 }
 
 bool Database::remove_first(const Pattern& pattern) {
@@ -96,7 +146,7 @@ void Database::remove_all(int number) {
     spares.clear();
     for (auto it = kind.rbegin(); it != kind.rend(); ++it) {
         (*it)->removed = true;
-        if (it->use_count() == 1) spares.push_back(std::move((*it)->term));
+        if (it->use_count() == 1) spares.push_back(std::move(*it));
     }
     kind.clear();
 }
@@ -104,13 +154,16 @@ void Database::remove_all(int number) {
 Term Database::take_spare(int number) {
     auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
     if (spares.empty()) return Term();
-    Term spare = std::move(spares.back());
+    SlotPtr slot = std::move(spares.back());
     spares.pop_back();
+    Term spare = std::move(slot->term);
+    emptied_.push_back(std::move(slot));
     return spare;
 }
 
 void Database::drop_spares() {
     for (auto& spares : spares_) spares.clear();
+    emptied_.clear();
 }
 
 void Database::clear() {
@@ -124,8 +177,10 @@ std::optional<Term> Database::first(const Pattern& pattern) const {
     return std::nullopt;
 }
 
-bool Database::contains(const Pattern& pattern) const {
-    const auto& kind = facts_[declared_index(pattern.kind)];
+bool Database::contains(const Pattern& pattern) const { return contains(declared_number(pattern.kind), pattern); }
+
+bool Database::contains(int number, const Pattern& pattern) const {
+    const auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
     return std::any_of(kind.begin(), kind.end(), [&](const SlotPtr& slot) { return pattern.matches(slot->term); });
 }
 

@@ -18,6 +18,11 @@
 
 namespace pagedb {
 
+// Whether two terms are equal; the strings and integers that patterns and records mostly hold
+// are compared as such, without the general comparison's dispatch on both kinds (look-ups and
+// comparisons made for every object of every repaint).
+bool same_term(const Term& a, const Term& b);
+
 // A look-up: a fact kind and, for each argument, the value it must equal or nothing for any
 // value. An empty argument list matches every fact of the kind.
 struct Pattern {
@@ -63,6 +68,10 @@ public:
     // declared as that very type (a type is declared once, so the same type is the same object) is
     // not walked again; every other check is add_front's.
     void add_front(Term fact, std::span<const Type* const> known);
+    // The same with the kind given by its number, resolved once by the caller: the fact's name is
+    // not looked up again (a page's registry adds one entry per object on every repaint). A fact
+    // of another kind is a programming error as above.
+    void add_front(int number, Term fact, std::span<const Type* const> known);
 
     // Removes the first fact matching the pattern; false when none matches.
     bool remove_first(const Pattern& pattern);
@@ -81,11 +90,20 @@ public:
     // take_spare gives them in their order, then empty terms.
     Term take_spare(int number);
     void drop_spares();
+    // The spare that take_spare would give next, made over where it lies by `remake(Term&)` and
+    // put at the front of kind `number` as add_front(number, fact, known) puts a fact; false,
+    // adding nothing, when there is no spare or remake gives false (that spare is dropped). Spares
+    // the registry makes over so are not moved out and back into the store.
+    template <class Remake>
+    bool add_front_remade(int number, std::span<const Type* const> known, Remake&& remake);
 
     // The first matching fact, front first; nullopt when none matches.
     std::optional<Term> first(const Pattern& pattern) const;
     // Whether any fact matches; copies nothing.
     bool contains(const Pattern& pattern) const;
+    // The same for a pattern of kind number `number` (resolved once by the caller, for look-ups
+    // made for every object of a page): the pattern's kind name is not looked up again.
+    bool contains(int number, const Pattern& pattern) const;
     // All matching facts, front first.
     std::vector<Term> all(const Pattern& pattern) const;
     // Number of facts of a kind.
@@ -110,16 +128,37 @@ private:
     using SlotPtr = std::shared_ptr<Slot>;
 
     std::size_t checked_index(const Term& fact, std::span<const Type* const> known = {}) const;
+    // A slot holding `fact`, made in the room of a spare whose fact was taken when there is one.
+    SlotPtr new_slot(Term fact);
     // Index in facts_ of a declared kind; throws std::invalid_argument for an undeclared one.
     std::size_t declared_index(std::string_view kind) const {
         return static_cast<std::size_t>(declared_number(kind) - 1);
     }
     std::vector<SlotPtr> snapshot(std::size_t index) const;
+    // The fact of the spare take_spare would give next; null when there is none.
+    Term* next_spare(int number);
+    // The spare of next_spare put at the front of its kind once its fact is checked; a fact that
+    // does not conform is dropped and throws as add_front does. `remade` false drops it quietly.
+    void place_next_spare(int number, std::span<const Type* const> known, bool remade);
+    // Throws std::invalid_argument unless `fact` is a fact of kind `number` (see add_front).
+    void check_kind(int number, const Term& fact, std::span<const Type* const> known) const;
 
     std::unique_ptr<Type> kinds_;
     std::vector<std::deque<SlotPtr>> facts_;
-    std::vector<std::vector<Term>> spares_;  // per kind, last first
+    // Per kind, last first: slots taken out by remove_all with their facts, held by nobody else.
+    std::vector<std::vector<SlotPtr>> spares_;
+    // Slots whose fact take_spare handed out, made over by the next add of any kind.
+    std::vector<SlotPtr> emptied_;
 };
+
+template <class Remake>
+bool Database::add_front_remade(int number, std::span<const Type* const> known, Remake&& remake) {
+    Term* spare = next_spare(number);
+    if (!spare) return false;
+    const bool remade = static_cast<bool>(remake(*spare));
+    place_next_spare(number, known, remade);
+    return remade;
+}
 
 template <class Fn>
 void Database::for_each(int number, Fn&& fn) const {

@@ -19,7 +19,12 @@ void forget_loaded_page() {
 }
 
 // The look-ups are made once: the mode is asked for by every drawer of every object of a page.
-bool mode_is(const Pattern& mode) { return database_stato().contains(mode); }
+// The state database only ever declares kinds after its own, so the mode's kind number is found
+// once too.
+bool mode_is(const Pattern& mode) {
+    static const int number = database_stato().declared_number("voduru_zureduv");
+    return database_stato().contains(number, mode);
+}
 Pattern mode_pattern(const char* mode) { return Pattern{"voduru_zureduv", {Term::string(mode)}}; }
 
 }  // namespace

@@ -51,7 +51,7 @@ FlagDc dc_of_flag() {
         const auto forbidden = shell::single_string(state, walk.kind);
         return forbidden == "proibite" ? FlagDc::own : forbidden == "non proibite" ? FlagDc::walk : FlagDc::none;
     }
-    return state.contains(walk) ? FlagDc::walk : state.contains(own) ? FlagDc::own : FlagDc::none;
+    return state.contains(number, walk) ? FlagDc::walk : state.contains(number, own) ? FlagDc::own : FlagDc::none;
 }
 
 // "semplice", "stira" and "sprite": on an own device context when the page holds objects that

@@ -21,8 +21,10 @@ std::optional<std::string> trova_file(const std::string& name) {
 }
 
 const std::optional<std::string>& FileFinder::operator()(const std::string& name) {
+    if (last_ && last_->first == name) return last_->second;
     auto known = found_.find(name);
     if (known == found_.end()) known = found_.emplace(name, trova_file(name)).first;
+    last_ = &*known;
     return known->second;
 }
 

@@ -20,11 +20,16 @@ std::optional<std::string> trova_file(const std::string& name);
 // and one walk over its list need not search the drives for each of them again.
 class FileFinder {
 public:
+    FileFinder() = default;
+    FileFinder(const FileFinder&) = delete;
+    FileFinder& operator=(const FileFinder&) = delete;
     // The answer is kept by the finder for its life: callers read it in place, not copied.
     const std::optional<std::string>& operator()(const std::string& name);
 
 private:
     std::map<std::string, std::optional<std::string>> found_;
+    // The entry asked for last: a page's objects mostly name one picture after another.
+    const std::pair<const std::string, std::optional<std::string>>* last_ = nullptr;
 };
 
 // A framework picture of the file `found`, loaded under an error trap; nothing when it cannot be

@@ -15,6 +15,16 @@ using pagedb::Term;
 
 namespace {
 
+// The bare compounds whose name the registry's facts and their rectangles take.
+const Term& registry_term() {
+    static const Term registry = Term::compound("struttura_unica");
+    return registry;
+}
+const Term& rct_name() {
+    static const Term rct = Term::compound("rct");
+    return rct;
+}
+
 // The arguments of a term built in place: a braced list would copy every argument once more.
 template <class... T>
 std::vector<Term> args_of(T&&... terms) {
@@ -26,7 +36,7 @@ std::vector<Term> args_of(T&&... terms) {
 
 // The fact of an entry (a copy of its own): every field is moved in.
 Term fact_of(Entry e, const std::string& kind_of_fact) {
-    static const Term registry = Term::compound("struttura_unica");
+    const Term& registry = registry_term();
     std::vector<Term> strings;
     strings.reserve(e.strings.size());
     for (std::string& s : e.strings) strings.push_back(Term::string(std::move(s)));
@@ -41,8 +51,7 @@ Term fact_of(Entry e, const std::string& kind_of_fact) {
 }  // namespace
 
 Term rct_term(const platform::Rct& r) {
-    static const Term rct = Term::compound("rct");
-    return shell::with_args(rct, args_of(Term::integer(r.left), Term::integer(r.top), Term::integer(r.right),
+    return shell::with_args(rct_name(), args_of(Term::integer(r.left), Term::integer(r.top), Term::integer(r.right),
                                          Term::integer(r.bottom)));
 }
 
@@ -60,35 +69,47 @@ void registra(Entry&& e) { pagedb::database_stato().add_front(entry_fact(std::mo
 
 namespace {
 
-// `s` into a string term in the room it has, unless that room is far larger than `s` needs.
+// `s` into a string term in the room it has, unless that room is far larger than `s` needs; a
+// string that already holds `s` (the kind of every entry of a walk) is left as it is.
 void put_string(Term& t, std::string_view s) {
     std::string& room = t.as_string();
+    if (room == s) return;
     if (room.capacity() > 2 * s.size() + 64) room = std::string(s);
     else room.assign(s);
 }
 
+void put_integer(Term& t, int value) {
+    if (!t.is(Term::Kind::Integer) || t.as_integer() != value) t = Term::integer(value);
+}
+
 bool is_string(const Term& t) { return t.is(Term::Kind::String); }
+
+// Whether `t` is a compound of the same name as `named`: every compound of a name points to its
+// one stored copy of the name.
+bool same_functor(const Term& t, const Term& named) {
+    return t.is(Term::Kind::Compound) && &t.functor() == &named.functor();
+}
 
 // A fact of the registry taken out of the store, made over into the entry of an object without
 // strings and with the empty font, its strings written in their room; false when the fact is not
-// of that shape (an empty term when there was none to take).
+// of that shape.
 bool remake_entry(Term& fact, platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
                   const std::string& s3, const platform::Rct& rect) {
-    if (!fact.is_compound("struttura_unica")) return false;
+    if (!same_functor(fact, registry_term())) return false;
     auto& a = fact.args();
     if (a.size() != 8 || !is_string(a[1]) || !is_string(a[2]) || !is_string(a[3]) || !is_string(a[4]) ||
-        !a[5].is_compound("rct") || a[5].args().size() != 4)
+        !same_functor(a[5], rct_name()) || a[5].args().size() != 4)
         return false;
-    a[0] = shell::window_term(w);
+    if (!a[0].is(Term::Kind::Handle) || a[0].as_handle() != w.id) a[0] = shell::window_term(w);
     put_string(a[1], kind);
     put_string(a[2], s1);
     put_string(a[3], s2);
     put_string(a[4], s3);
     auto& corners = a[5].args();
-    corners[0] = Term::integer(rect.left);
-    corners[1] = Term::integer(rect.top);
-    corners[2] = Term::integer(rect.right);
-    corners[3] = Term::integer(rect.bottom);
+    put_integer(corners[0], rect.left);
+    put_integer(corners[1], rect.top);
+    put_integer(corners[2], rect.right);
+    put_integer(corners[3], rect.bottom);
     // The empty list and the empty font of the last repaint's entry stand as they are.
     if (!a[6].is(Term::Kind::List) || !a[6].items().empty()) a[6] = Term::list({});
     if (!a[7].is(Term::Kind::Binary) || !a[7].as_binary().empty()) a[7] = Term::binary("");
@@ -99,20 +120,23 @@ bool remake_entry(Term& fact, platform::Window w, const char* kind, const std::s
 
 void registra(platform::Window w, const char* kind, const std::string& s1, const std::string& s2,
               const std::string& s3, const platform::Rct& rect) {
-    static const Term registry = Term::compound("struttura_unica");
     auto& state = pagedb::database_stato();
     // The state database is one for the program's life and only ever declares kinds after its
     // own, so the registry's kind number is looked up once (it would be hashed for every object).
-    static const int number = state.declared_number(registry.functor());
+    static const int number = state.declared_number(registry_term().functor());
     const auto& declared = state.kind(number).args;
-    // An entry the last emptying of the registry took out is made over (the page registers one
-    // entry per object on every repaint, so this spares allocating each of its parts anew).
-    Term fact = state.take_spare(number);
-    if (!remake_entry(fact, w, kind, s1, s2, s3, rect))
-        fact = shell::with_args(registry, args_of(shell::window_term(w), Term::string(kind), Term::string(s1),
-                                                  Term::string(s2), Term::string(s3), rct_term(rect), Term::list({}),
-                                                  Term::binary("")));
-    state.add_front(std::move(fact), declared);
+    // An entry the last emptying of the registry took out is made over where it lies (the page
+    // registers one entry per object on every repaint, so this spares allocating each of its
+    // parts anew).
+    if (state.add_front_remade(number, declared,
+                               [&](Term& fact) { return remake_entry(fact, w, kind, s1, s2, s3, rect); }))
+        return;
+    state.add_front(number,
+                    shell::with_args(registry_term(),
+                                     args_of(shell::window_term(w), Term::string(kind), Term::string(s1),
+                                             Term::string(s2), Term::string(s3), rct_term(rect), Term::list({}),
+                                             Term::binary(""))),
+                    declared);
 }
 
 // The store keeps to the declared types (window, four strings, rct, string list, font), so the

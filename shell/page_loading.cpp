@@ -74,18 +74,6 @@ Term tagged_images(const std::string& title, const Term& list) {
     return Term::list(std::move(items));
 }
 
-// Whether two terms are equal; the strings and integers that image records hold are compared as
-// such, without the general comparison's dispatch on both kinds (every field of every image is
-// compared on every repaint).
-bool same_field(const Term& a, const Term& b) {
-    if (a.kind() != b.kind()) return false;
-    switch (a.kind()) {
-    case Term::Kind::String: return a.as_string() == b.as_string();
-    case Term::Kind::Integer: return a.as_integer() == b.as_integer();
-    default: return a == b;
-    }
-}
-
 // Whether the images of `list` tagged with `title` are those of `recorded`, field for field.
 bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
     const auto& records = recorded.items();
@@ -94,8 +82,8 @@ bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
                       [&](const Term& record, const Term& image) {
                           const auto& fields = record.args();
                           return record.is_compound("immagine_p") && fields.size() == image.args().size() + 1 &&
-                                 same_field(fields[0], title) &&
-                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin(), same_field);
+                                 pagedb::same_term(fields[0], title) &&
+                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin(), pagedb::same_term);
                       });
 }
 

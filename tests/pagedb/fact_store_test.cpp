@@ -130,5 +130,77 @@ TEST_F(FactStoreTest, ArgumentsOfAKnownTypeAreCheckedOnlyAgainstAnotherType) {
                  std::invalid_argument);
 }
 
+// A kind given by its number is checked as one given by its name: a fact of another kind or of
+// other types is refused, and a look-up by number finds what the one by name finds.
+TEST_F(FactStoreTest, AKindGivenByItsNumberIsCheckedAndLookedUpAsByItsName) {
+    const int number = db.declared_number("spedito");
+    const struct {
+        const char* what;
+        Term fact;
+        bool added;
+    } cases[] = {
+        {"of the kind", fact("spedito", {str("a")}), true},
+        {"of another kind", fact("voduru_zureduv", {str("a")}), false},
+        {"of another type", fact("spedito", {Term::integer(1)}), false},
+        {"one argument too many", fact("spedito", {str("a"), str("b")}), false},
+        {"not a compound", str("spedito"), false},
+    };
+    for (const auto& c : cases) {
+        db.remove_all(number);
+        if (c.added) {
+            db.add_front(number, c.fact, {});
+            EXPECT_EQ(db.first(Pattern::any("spedito")), c.fact) << c.what;
+        } else {
+            EXPECT_THROW(db.add_front(number, c.fact, {}), std::invalid_argument) << c.what;
+            EXPECT_EQ(db.count(number), 0u) << c.what;
+        }
+    }
+    db.add_front(number, fact("spedito", {str("a")}), {});
+    for (const char* value : {"a", "b"}) {
+        const Pattern pattern{"spedito", {str(value)}};
+        EXPECT_EQ(db.contains(number, pattern), db.contains(pattern)) << value;
+    }
+    EXPECT_TRUE(db.contains(number, Pattern::any("spedito")));
+}
+
+// A spare made over where it lies goes in front of its kind; one its remake declines is dropped,
+// and one made into a fact of other types is refused as add_front refuses it. A fact a walk still
+// holds is never made over.
+TEST_F(FactStoreTest, ASpareMadeOverGoesInFrontAndADeclinedOneIsDropped) {
+    const int number = db.declared_number("spedito");
+    for (const char* value : {"a", "b", "c", "d"}) db.add_end(fact("spedito", {str(value)}));
+    db.remove_all(number);
+    std::vector<std::string> seen;
+    const auto remake_to = [&](const char* value, bool accept) {
+        return [&seen, value, accept](Term& spare) {
+            seen.push_back(spare.args()[0].as_string());
+            spare.args()[0] = str(value);
+            return accept;
+        };
+    };
+    EXPECT_TRUE(db.add_front_remade(number, {}, remake_to("x", true)));
+    EXPECT_FALSE(db.add_front_remade(number, {}, remake_to("y", false)));
+    EXPECT_TRUE(db.add_front_remade(number, {}, remake_to("z", true)));
+    EXPECT_EQ(values("spedito"), (std::vector<std::string>{"z", "x"}));
+    EXPECT_THROW(db.add_front_remade(number, {},
+                                     [](Term& spare) {
+                                         spare.args()[0] = Term::integer(1);
+                                         return true;
+                                     }),
+                 std::invalid_argument);
+    EXPECT_EQ(values("spedito"), (std::vector<std::string>{"z", "x"}));
+    EXPECT_FALSE(db.add_front_remade(number, {}, remake_to("w", true)));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+
+    db.for_each(number, [&](const Term& held) {
+        const Term before = held;
+        db.remove_all(number);
+        EXPECT_FALSE(db.add_front_remade(number, {}, remake_to("w", true)));
+        EXPECT_EQ(held, before);
+        return false;
+    });
+    db.drop_spares();
+}
+
 }  // namespace
 }  // namespace pagedb
