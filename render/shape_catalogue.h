@@ -25,7 +25,6 @@ struct ShapeCall {
     platform::Rct rect{};                // Rect, Ellipse, RoundRect, Arc
     std::vector<platform::Pnt> points;   // Line (two), Polyline, Polygon, Arc (the two rays)
     platform::Pen pen{};                 // Pen
-    friend bool operator==(const ShapeCall&, const ShapeCall&) = default;
 };
 
 // The 39 names, in the order of the tool windows' buttons.
