@@ -12,21 +12,12 @@ Pattern Pattern::exactly(const Term& fact) {
     return p;
 }
 
-bool same_term(const Term& a, const Term& b) {
-    if (a.kind() != b.kind()) return false;
-    switch (a.kind()) {
-    case Term::Kind::String: return a.as_string() == b.as_string();
-    case Term::Kind::Integer: return a.as_integer() == b.as_integer();
-    default: return a == b;
-    }
-}
-
 bool Pattern::matches(const Term& fact) const {
     if (args.empty()) return true;
     const auto& fact_args = fact.args();
     if (fact_args.size() != args.size()) return false;
     for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] && !same_term(*args[i], fact_args[i])) return false;
+        if (args[i] && !(*args[i] == fact_args[i])) return false;
     return true;
 }
 

@@ -18,11 +18,6 @@
 
 namespace pagedb {
 
-// Whether two terms are equal; the strings and integers that patterns and records mostly hold
-// are compared as such, without the general comparison's dispatch on both kinds (look-ups and
-// comparisons made for every object of every repaint).
-bool same_term(const Term& a, const Term& b);
-
 // A look-up: a fact kind and, for each argument, the value it must equal or nothing for any
 // value. An empty argument list matches every fact of the kind.
 struct Pattern {

@@ -89,7 +89,15 @@ public:
         return is(Kind::Compound) && functor() == functor_name;
     }
 
-    friend bool operator==(const Term&, const Term&) = default;
+    // Strings and integers, which patterns and records mostly hold, are compared as such, without
+    // the general comparison's dispatch on both kinds (look-ups made for every object of every
+    // repaint compare them).
+    friend bool operator==(const Term& a, const Term& b) {
+        if (a.value_.index() != b.value_.index()) return false;
+        if (const auto* s = std::get_if<std::string>(&a.value_)) return *s == std::get<std::string>(b.value_);
+        if (const auto* i = std::get_if<std::int64_t>(&a.value_)) return *i == std::get<std::int64_t>(b.value_);
+        return a.value_ == b.value_;
+    }
 
 private:
     // The reader builds each term in its final place (inside its list or compound).

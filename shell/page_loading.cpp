@@ -82,8 +82,8 @@ bool same_tagged(const Term& recorded, const Term& title, const Term& list) {
                       [&](const Term& record, const Term& image) {
                           const auto& fields = record.args();
                           return record.is_compound("immagine_p") && fields.size() == image.args().size() + 1 &&
-                                 pagedb::same_term(fields[0], title) &&
-                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin(), pagedb::same_term);
+                                 fields[0] == title &&
+                                 std::equal(fields.begin() + 1, fields.end(), image.args().begin());
                       });
 }
 
