@@ -1,8 +1,5 @@
 #include "shell/resource_registration.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -10,7 +7,9 @@
 #include <string_view>
 
 #include "platform/gui/dialog_font.h"
+#include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
+#include "pagedb/tokens.h"
 #include "resources/pictures.h"
 
 namespace shell {
@@ -41,48 +40,16 @@ int resource_number(std::string_view file_name) {
     return error == std::errc() && end == base.data() + base.size() ? id : 0;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
-    return name.size() >= ending.size() && std::equal(ending.begin(), ending.end(),
-                                                      name.end() - std::ptrdiff_t(ending.size()),
-                                                      [](char a, char b) { return lower(a) == b; });
-}
-
-bool before_ignoring_case(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return lower(x) < lower(y); });
-}
-
-bool is_file(const std::string& path) {
-    struct stat about {};
-    return ::stat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode);
-}
-
-// The names of the folder's files that are not hidden, in the order of their names whatever
-// their case; none when the folder cannot be read. Read from the directory's own entries, which
-// tell a plain file from the rest without a look at each file: the folder is read before the
-// frame shows.
-std::vector<std::string> file_names(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.empty() || name.front() == '.') continue;
-        const bool told = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
-        if (told ? entry->d_type == DT_REG : is_file(folder + '/' + entry->d_name)) names.emplace_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(), before_ignoring_case);
-    return names;
+    return name.size() >= ending.size() &&
+           pagedb::fold_case(std::string(name.substr(name.size() - ending.size()))) == ending;
 }
 
 // Registers the pictures by their files: each is decoded the first time it is asked for, so
 // that the program's frame shows without waiting for pictures it has not used yet.
 void register_pictures(const std::string& resource_folder) {
     const std::string folder = resource_folder.empty() ? std::string(".") : resource_folder;
-    const std::vector<std::string> files = file_names(folder);
+    const std::vector<std::string> files = platform::host_file_names(folder);
     const auto path_of = [&folder](const std::string& name) {
         return folder.back() == '/' ? folder + name : folder + '/' + name;
     };

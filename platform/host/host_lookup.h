@@ -2,6 +2,8 @@
 // Finding host files and folders by names compared without regard to case.
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +30,12 @@ public:
     FolderListings(const FolderListings&) = delete;
     FolderListings& operator=(const FolderListings&) = delete;
 };
+
+// The names of the plain files of the host folder `folder` that are not hidden, in the order of
+// their names whatever their ASCII case; none when the folder cannot be read. Read from the
+// folder's own entries, which tell a plain file from the rest without a look at each file (the
+// program's resource folder is read before its frame shows).
+std::vector<std::string> host_file_names(const std::string& folder);
 
 enum class HostKind { missing, file, folder };
 
