@@ -1,6 +1,7 @@
 // Whole databases as text: save and load, and the string forms of single terms.
 #include "pagedb/error_codes.h"
 #include "pagedb/file_bytes.h"
+#include "pagedb/load_memo.h"
 #include "pagedb/run_error.h"
 #include "pagedb/term_reader.h"
 #include "pagedb/term_text.h"
@@ -70,15 +71,20 @@ void load_text(Database& db, std::string_view text) {
 }
 
 std::vector<UnreadLine> load_readable_text(Database& db, std::string_view text) {
-    const DropSpares drop{db};
+    if (auto kept = load_memo::put_back(db, text)) return std::move(*kept);
+    const std::vector<std::size_t> before = load_memo::counts_of(db);
     std::vector<UnreadLine> unread;
-    for_each_line(text, [&](std::string_view line, std::size_t number) {
-        try {
-            load_line(db, line, number);
-        } catch (const RunError&) {
-            if (!is_blank(line)) unread.push_back({number, std::string(line)});
-        }
-    });
+    {
+        const DropSpares drop{db};
+        for_each_line(text, [&](std::string_view line, std::size_t number) {
+            try {
+                load_line(db, line, number);
+            } catch (const RunError&) {
+                if (!is_blank(line)) unread.push_back({number, std::string(line)});
+            }
+        });
+    }
+    load_memo::note_load(db, text, before, unread);
     return unread;
 }
 

@@ -1,6 +1,7 @@
 #include "pagedb/fact_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace pagedb {
@@ -21,8 +22,17 @@ bool Pattern::matches(const Term& fact) const {
     return true;
 }
 
+namespace {
+
+std::uint64_t next_serial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
+}  // namespace
+
 Database::Database(std::unique_ptr<Type> kinds)
-    : kinds_(std::move(kinds)), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()) {}
+    : kinds_(std::move(kinds)), serial_(next_serial()), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()) {}
 
 int Database::declared_number(std::string_view kind) const {
     int number = kind_number(kind);
@@ -34,6 +44,7 @@ int Database::declared_number(std::string_view kind) const {
 void Database::declare_kind(std::string_view signature) {
     Functor kind = parse_signature(signature);
     if (kind_number(kind.name) != 0) return;
+    ++changes_;
     kinds_->add(std::move(kind));
     facts_.emplace_back();
     spares_.emplace_back();
@@ -79,6 +90,7 @@ void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
 
 void Database::add_front(Term fact, std::span<const Type* const> known) {
     std::size_t i = checked_index(fact, known);
+    ++changes_;
     facts_[i].push_front(new_slot(std::move(fact)));
 }
 
@@ -94,6 +106,7 @@ void Database::check_kind(int number, const Term& fact, std::span<const Type* co
 
 void Database::add_front(int number, Term fact, std::span<const Type* const> known) {
     check_kind(number, fact, known);
+    ++changes_;
     facts_[static_cast<std::size_t>(number - 1)].push_front(new_slot(std::move(fact)));
 }
 
@@ -114,11 +127,13 @@ void Database::place_next_spare(int number, std::span<const Type* const> known, 
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
+    ++changes_;
     spares_[i].clear();
     facts_[i].push_back(new_slot(std::move(fact)));
 }
 
 void Database::add_end_checked(int number, Term fact) {
+    ++changes_;
     facts_.at(static_cast<std::size_t>(number - 1)).push_back(new_slot(std::move(fact)));
 }
 
@@ -126,6 +141,7 @@ bool Database::remove_first(const Pattern& pattern) {
     auto& kind = facts_[declared_index(pattern.kind)];
     auto it = std::find_if(kind.begin(), kind.end(), [&](const SlotPtr& s) { return pattern.matches(s->term); });
     if (it == kind.end()) return false;
+    ++changes_;
     (*it)->removed = true;
     kind.erase(it);
     return true;
@@ -134,6 +150,7 @@ bool Database::remove_first(const Pattern& pattern) {
 void Database::remove_all(int number) {
     auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
     auto& spares = spares_[static_cast<std::size_t>(number - 1)];
+    ++changes_;
     spares.clear();
     for (auto it = kind.rbegin(); it != kind.rend(); ++it) {
         (*it)->removed = true;
@@ -145,6 +162,7 @@ void Database::remove_all(int number) {
 Term Database::take_spare(int number) {
     auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
     if (spares.empty()) return Term();
+    ++changes_;
     SlotPtr slot = std::move(spares.back());
     spares.pop_back();
     Term spare = std::move(slot->term);
@@ -152,7 +170,19 @@ Term Database::take_spare(int number) {
     return spare;
 }
 
+void Database::put_back_spares(int number) {
+    auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
+    auto& kind = facts_[static_cast<std::size_t>(number - 1)];
+    ++changes_;
+    for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
+        (*it)->removed = false;
+        kind.push_back(std::move(*it));
+    }
+    spares.clear();
+}
+
 void Database::drop_spares() {
+    ++changes_;
     for (auto& spares : spares_) spares.clear();
     emptied_.clear();
 }

@@ -4,6 +4,7 @@
 // There is no key and no index: a look-up walks a kind from the front and yields every fact that
 // matches a pattern. Adding copies the term in; reading hands out copies or const references.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -92,6 +93,21 @@ public:
     template <class Remake>
     bool add_front_remade(int number, std::span<const Type* const> known, Remake&& remake);
 
+    // Which store this is and how often it was changed: the serial is this store's alone among all
+    // stores made in the run, and `changes` grows with every call that may change a fact, a kind
+    // or a spare. Equal versions read apart mean the store is as it was.
+    struct Version {
+        std::uint64_t serial = 0;
+        std::uint64_t changes = 0;
+        bool operator==(const Version&) const = default;
+    };
+    Version version() const { return {serial_, changes_}; }
+    // The number of spares kind `number` holds.
+    std::size_t spare_count(int number) const { return spares_.at(static_cast<std::size_t>(number - 1)).size(); }
+    // The spares of kind `number` put back at its end, in the order they stood before remove_all
+    // took them out (what take_spare would give), as facts again.
+    void put_back_spares(int number);
+
     // The first matching fact, front first; nullopt when none matches.
     std::optional<Term> first(const Pattern& pattern) const;
     // Whether any fact matches; copies nothing.
@@ -139,6 +155,8 @@ private:
     void check_kind(int number, const Term& fact, std::span<const Type* const> known) const;
 
     std::unique_ptr<Type> kinds_;
+    std::uint64_t serial_;
+    std::uint64_t changes_ = 0;
     std::vector<std::deque<SlotPtr>> facts_;
     // Per kind, last first: slots taken out by remove_all with their facts, held by nobody else.
     std::vector<std::vector<SlotPtr>> spares_;
@@ -150,6 +168,7 @@ template <class Remake>
 bool Database::add_front_remade(int number, std::span<const Type* const> known, Remake&& remake) {
     Term* spare = next_spare(number);
     if (!spare) return false;
+    ++changes_;
     const bool remade = static_cast<bool>(remake(*spare));
     place_next_spare(number, known, remade);
     return remade;

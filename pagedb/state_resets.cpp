@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pagedb/databases.h"
+#include "pagedb/load_memo.h"
 #include "pagedb/reset_tables.h"
 
 namespace pagedb {
@@ -50,8 +51,11 @@ void cancella_il_cancellabile(const ResetTable& kinds) {
 
 void cancella_tutto_il_contenuto() {
     Database& db = database_pagina();
+    // Emptied right after a load, the page's facts can be put back by a load of the same text.
+    const bool after_load = load_memo::untouched_since_load(db);
     for (int n = 1; n <= db.kind_count(); ++n)
         if (is_content_kind(n)) db.remove_all(n);
+    if (after_load) load_memo::note_emptied(db);
     forget_loaded_page();
 }
 
