@@ -55,29 +55,38 @@ int file_error_code(int err, bool writing) {
     }
 }
 
-// One open, one status call and a read of the size the file says it has, then one more read to
-// see its end; a file that reports no size (a device, a pipe) or grows while it is read is read
-// on in larger pieces, held to the limit all the same.
+// One open, one status call and a read of one byte more than the size the file says it has: a
+// plain file that gives exactly its size to it has been read to its end (a file that grew gives
+// more). A file that reports no size (a device, a pipe), that gives less, or that grows while it
+// is read is read on in larger pieces up to a read that gives nothing, held to the limit all the same.
 std::string read_file_bytes(const std::string& path, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) raise(errno, false, "cannot open", path);
-    const Descriptor closer{fd};
     struct stat info {};
+    if (fstat(fd, &info) != 0) info = {};
+    return read_opened_file_bytes(fd, info, path, limit);
+}
+
+std::string read_opened_file_bytes(int fd, const struct stat& info, const std::string& path, std::size_t limit) {
+    const Descriptor closer{fd};
     std::size_t expected = 0;
-    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+    if (info.st_size > 0) {
         expected = static_cast<std::size_t>(info.st_size);
         if (static_cast<std::uintmax_t>(info.st_size) > limit) refuse_size(path, expected, limit);
     }
+    const bool sized = S_ISREG(info.st_mode) && expected > 0;
     std::string bytes(expected + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) bytes.resize(used + next_piece(used, limit));
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const std::size_t asked = bytes.size() - used;
+        const ssize_t n = ::read(fd, bytes.data() + used, asked);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) raise(errno, false, "cannot read", path);
         if (n == 0) break;
         if (static_cast<std::size_t>(n) > limit - used) refuse_size(path, used + static_cast<std::size_t>(n), limit);
         used += static_cast<std::size_t>(n);
+        if (sized && used == expected && static_cast<std::size_t>(n) < asked) break;
     }
     bytes.resize(used);
     return bytes;

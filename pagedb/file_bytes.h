@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace pagedb {
 
@@ -20,6 +21,10 @@ int file_error_code(int err, bool writing);
 // The whole content of the file. Raises RunError (2, 3, 5 or 30) when it cannot be read, and
 // RunError(kErrFileTooLarge) before reading a file longer than `limit` bytes.
 std::string read_file_bytes(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
+// As read_file_bytes, from the file open on `fd` whose status `info` is (fstat), named `path` in
+// errors; `fd` is closed.
+std::string read_opened_file_bytes(int fd, const struct stat& info, const std::string& path,
+                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Creates the file or empties an existing one and writes `bytes`. The file is closed before an
 // error is raised (2, 3, 5, 29 or 112).

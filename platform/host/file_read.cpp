@@ -9,9 +9,39 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
+namespace {
+
+// The bytes of `name` opened as spelt on the host, the file the look-up would find (a page is
+// read on every repaint, and the look-up's test of the path would come before the open); nothing
+// when it does not open so, for the look-up to find it or tell why not.
+std::optional<std::string> read_spelt(const std::string& name, std::size_t limit) {
+    const std::optional<QString> spelt = spelt_host_path(name);
+    if (!spelt) return std::nullopt;
+    const std::string path = QFile::encodeName(*spelt).toStdString();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        raise_error(kErrAccessDenied, "cannot read a folder:", *spelt);
+    }
+    return pagedb::read_opened_file_bytes(fd, info, path, limit);
+}
+
+}  // namespace
+
 std::string read_bytes(const std::string& name, std::size_t limit) {
+    if (std::optional<std::string> spelt = read_spelt(name, limit)) return std::move(*spelt);
     const KindedLookup found = host_lookup_of(name);
     const QString& path = found.found.path;
     const HostKind kind = host_kind(found);

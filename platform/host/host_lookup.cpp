@@ -93,15 +93,19 @@ HostKind host_kind(const QString& path) {
 
 HostLookup lookup_host(const QString& root, const QStringList& parts) { return lookup_host_kinded(root, parts).found; }
 
+std::optional<QString> spelt_path(const QString& root, const QStringList& parts) {
+    if (parts.isEmpty() || parts.contains(QString())) return std::nullopt;
+    return child(root, parts.join(u'/'));
+}
+
 KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
     // A name spelt as on the host is found with one test of the whole path (a repaint looks up
     // its page and pictures every time); the walk below, one test per part, gives the same path.
     bool exact_missing = false;
-    if (!parts.isEmpty() && !parts.contains(QString())) {
-        const QString exact = child(root, parts.join(u'/'));
-        const QByteArray encoded = QFile::encodeName(exact);
+    if (const std::optional<QString> exact = spelt_path(root, parts)) {
+        const QByteArray encoded = QFile::encodeName(*exact);
         struct stat info {};
-        if (stat(encoded.constData(), &info) == 0) return {{exact, true}, kind_of(info)};
+        if (stat(encoded.constData(), &info) == 0) return {{*exact, true}, kind_of(info)};
         exact_missing = errno == ENOENT;
     }
     // A missing last name in a folder spelt as on the host (a picture looked for in the resource

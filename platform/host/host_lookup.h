@@ -2,6 +2,7 @@
 // Finding host files and folders by names compared without regard to case.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct HostLookup {
 // first name that matches nothing, the rest is appended as written and `complete` is false.
 // Raises RunError 5 when a folder on the way cannot be searched or read.
 HostLookup lookup_host(const QString& root, const QStringList& parts);
+// The path of `parts` under `root` spelt as written, without a look at the host: where it names an
+// existing entry, lookup_host gives that very path (an entry of exactly the name wins at every
+// level). Nothing for no parts or an empty part.
+std::optional<QString> spelt_path(const QString& root, const QStringList& parts);
 
 // While one lives (on this thread), each folder that a look-up searches without regard to case is
 // listed once and its listing kept: a page build looks up hundreds of names, found or not, in

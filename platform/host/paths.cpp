@@ -77,6 +77,12 @@ KindedLookup host_lookup_of(const std::string& name) {
 
 QString to_host_path(const std::string& name) { return host_lookup_of(name).found.path; }
 
+std::optional<QString> spelt_host_path(const std::string& name) {
+    const std::optional<WindowsPath> path = parse_windows_name(name);
+    if (!path) return std::nullopt;
+    return spelt_path(host_root_of(path->drive), path->parts);
+}
+
 std::optional<WindowsPath> windows_path_of(const QString& host_path) {
     const QString clean = QDir::cleanPath(QFileInfo(host_path).absoluteFilePath());
     std::optional<WindowsPath> best;

@@ -38,6 +38,10 @@ HostLookup find_on_host(const WindowsPath& path);
 // when the drive has no host folder, 53 for a network name, 123 for a refused name and 5 when a
 // folder on the way cannot be read.
 QString to_host_path(const std::string& name);
+// The host path of `name` spelt as written (see spelt_path), without a look at the host: where it
+// names an existing entry, to_host_path gives that very path. Nothing for a network name or a name
+// of no parts; raises as to_host_path does for a refused name and a drive without a host folder.
+std::optional<QString> spelt_host_path(const std::string& name);
 
 // The drive and names under which the host path `host_path` is seen: the drive whose folder is the
 // longest one holding the path, drive C first among equals, then A to Z. Nothing when no drive

@@ -37,15 +37,27 @@ QImage to_bitmap_format(const QImage& image) {
     return opaque;
 }
 
+namespace {
+
+// The picture of `file`: a name spelt as on the host is taken at once, without the look-up's test
+// of the path before the cache's own (a page's pictures are taken on every repaint).
+QImage picture_of(const std::string& file) {
+    if (const std::optional<QString> spelt = spelt_host_path(file))
+        if (std::optional<QImage> image = cached_picture_of_file(*spelt)) return std::move(*image);
+    return cached_picture(to_host_path(file));
+}
+
+}  // namespace
+
 void L_FileInfo(const std::string& file, FileInfo& info, int) {
-    const QImage image = cached_picture(to_host_path(file));
+    const QImage image = picture_of(file);
     info.Width = image.width();
     info.Height = image.height();
     info.BitsPerPixel = 24;
 }
 
 void L_LoadBitmap(const std::string& file, BitmapHandle& bitmap, int, int) {
-    QImage image = cached_picture(to_host_path(file));
+    QImage image = picture_of(file);
     bitmap_image(bitmap) = std::move(image);
 }
 

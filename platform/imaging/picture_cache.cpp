@@ -78,15 +78,13 @@ std::optional<Stamp> stamp_of(const QString& host_path) {
     return Stamp{std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::int64_t(st.st_size)};
 }
 
-}  // namespace
-
-QImage cached_picture(const QString& host_path) {
-    const std::optional<Stamp> stamp = stamp_of(host_path);
-    if (!stamp) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
+// The picture of the file `host_path` whose stamp is `stamp`, from the cache when it holds that
+// version, else decoded and kept.
+QImage picture_stamped(const QString& host_path, const Stamp& stamp) {
     Cache& c = cache();
     if (const auto found = c.by_path.constFind(host_path); found != c.by_path.constEnd()) {
         const auto it = found.value();
-        if (it->stamp == *stamp) {
+        if (it->stamp == stamp) {
             c.entries.splice(c.entries.begin(), c.entries, it);
             return it->image;
         }
@@ -94,12 +92,26 @@ QImage cached_picture(const QString& host_path) {
     }
     QImage image = decode(host_path);
     if (bytes_of(image) <= c.limit || c.builds > 0) {
-        c.entries.push_front(Entry{host_path, *stamp, image});
+        c.entries.push_front(Entry{host_path, stamp, image});
         c.by_path.insert(host_path, c.entries.begin());
         c.bytes += bytes_of(image);
         trim_to_limit();
     }
     return image;
+}
+
+}  // namespace
+
+QImage cached_picture(const QString& host_path) {
+    const std::optional<Stamp> stamp = stamp_of(host_path);
+    if (!stamp) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
+    return picture_stamped(host_path, *stamp);
+}
+
+std::optional<QImage> cached_picture_of_file(const QString& host_path) {
+    const std::optional<Stamp> stamp = stamp_of(host_path);
+    if (!stamp) return std::nullopt;
+    return picture_stamped(host_path, *stamp);
 }
 
 void picture_cache_SetLimit(std::int64_t bytes) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ namespace platform {
 // parts white). Raises pagedb::RunError 2 when there is no such file and 30 when it cannot
 // be read as a picture (read_picture_file). Images share their pixels with the cache until they are changed.
 QImage cached_picture(const QString& host_path);
+// cached_picture of `host_path` when it is a plain file; nothing, without raising, otherwise.
+std::optional<QImage> cached_picture_of_file(const QString& host_path);
 
 // The most bytes of images the cache keeps (64 MiB unless set). A picture larger than the
 // bound is decoded on every use outside a page build (PictureBuild), once in each build. Setting the bound drops entries beyond it.

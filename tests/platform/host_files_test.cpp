@@ -66,6 +66,36 @@ TEST_F(HostFiles, ReadsTextWithEveryLineEndAsALineFeed) {
     EXPECT_EQ(error_code([] { platform::read_text("C:\\Corsi"); }), 5);
 }
 
+TEST_F(HostFiles, ReadsTheFileTheLookUpFindsWhateverItsSpelling) {
+    make_file("c/Corsi/Doppio.txt", "maiuscolo");
+    make_file("c/Corsi/doppio.txt", "minuscolo");
+    make_file("c/Corsi/vuoto.txt", "");
+    make_folder("c/Corsi/cartella");
+    const std::string large(70000, 'x');
+    make_file("c/Corsi/grande.txt", QByteArray::fromStdString(large));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } reads[] = {
+        {"C:\\Corsi\\pagina.pag", "vecchia"},     {"C:\\CORSI\\PAGINA.PAG", "vecchia"},
+        {"C:\\Corsi\\..\\Corsi\\pagina.pag", "vecchia"}, {"C:\\Corsi\\doppio.txt", "minuscolo"},
+        {"C:\\Corsi\\Doppio.txt", "maiuscolo"},   {"C:\\Corsi\\DOPPIO.TXT", "maiuscolo"},
+        {"C:\\Corsi\\vuoto.txt", ""},             {"C:\\Corsi\\grande.txt", large},
+    };
+    for (const auto& r : reads) EXPECT_EQ(platform::read_bytes(r.name), r.bytes) << r.name;
+    const struct {
+        const char* name;
+        std::size_t limit;
+        int code;
+    } errors[] = {
+        {"C:\\Corsi\\manca.txt", 100, 2},   {"C:\\Corsi\\cartella", 100, 5}, {"C:\\CORSI\\CARTELLA", 100, 5},
+        {"C:\\Corsi\\pagina.pag", 3, 223}, {"B:\\pagina.pag", 100, 21},       {"C:\\Corsi\\pa*.pag", 100, 123},
+        {"\\\\server\\share\\pagina.pag", 100, 53},
+    };
+    for (const auto& e : errors)
+        EXPECT_EQ(error_code([&] { platform::read_bytes(e.name, e.limit); }), e.code) << e.name;
+}
+
 TEST_F(HostFiles, WritesTextWithCrLfAndReplacesTheFileOfAnyCase) {
     platform::write_text("C:\\CORSI\\Pagina.PAG", "sfondo([])\nfine");
     EXPECT_EQ(bytes_of("c/Corsi/pagina.pag"), "sfondo([])\r\nfine");

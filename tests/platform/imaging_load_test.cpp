@@ -42,6 +42,26 @@ TEST_F(ImagingTest, FailedLoadsRaiseFileErrorsAndKeepTheBitmap) {
     }
 }
 
+TEST_F(ImagingTest, APictureIsTheFileTheLookUpFindsWhateverItsSpelling) {
+    // Two files whose names differ by case alone: a name spelt as one of them loads that one, any
+    // other spelling the first of them in byte order.
+    save(filled(2, 2, 0xFF0000), "Due.bmp");
+    save(filled(3, 3, 0x00FF00), "due.bmp");
+    const struct {
+        const char* name;
+        int width;
+    } cases[] = {{"C:\\Due.bmp", 2}, {"C:\\due.bmp", 3}, {"C:\\DUE.BMP", 2}, {"C:\\.\\due.bmp", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapHandle b;
+        L_LoadBitmap(c.name, b, 24, 4);
+        EXPECT_EQ(b.width(), c.width);
+        FileInfo info;
+        L_FileInfo(c.name, info, 0);
+        EXPECT_EQ(info.Width, c.width);
+    }
+}
+
 TEST_F(ImagingTest, LoadsEachFormatByItsWindowsNameAt24Bits) {
     for (const char* file : {"a.bmp", "a.png"}) {
         SCOPED_TRACE(file);
