@@ -18,7 +18,13 @@ struct NameHash {
 
 const std::string* stored_functor(std::string_view name) {
     // A node set: an element never moves, so the pointers handed out stay valid.
-    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    // Room from the start for the names that the programs' fact kinds and domains declare (some
+    // hundreds), so that declaring them never rehashes the set.
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> names = [] {
+        std::unordered_set<std::string, NameHash, std::equal_to<>> room;
+        room.reserve(1024);
+        return room;
+    }();
     static std::mutex guard;
     std::lock_guard lock(guard);
     auto it = names.find(name);

@@ -128,7 +128,7 @@ void Type::add(Functor f) {
         stored_index_.reserve(functors.capacity());
     }
     for (std::size_t i = made_now ? 0 : functors.size() - 1; i < functors.size(); ++i) {
-        index_.emplace(functors[i].name, static_cast<int>(i));
+        index_.emplace(*functors[i].stored_name, static_cast<int>(i));
         stored_index_.emplace(functors[i].stored_name, static_cast<int>(i));
     }
 }

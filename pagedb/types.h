@@ -48,11 +48,8 @@ struct Type {
 private:
     // Up to this many alternatives a name is found by comparing it with each in turn.
     static constexpr std::size_t kLinearUpTo = 8;
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+    // By name, each key a view of the alternative's stored name, which never moves.
+    std::unordered_map<std::string_view, int> index_;
     std::unordered_map<const std::string*, int> stored_index_;
 };
 

@@ -111,6 +111,35 @@ void place_bar(QToolBar* bar, WinRec& parent, int place) {
     bar->show();
 }
 
+// `colours` with every role of every group set, so that a widget given them keeps them whatever
+// colours its parent takes.
+QPalette fixed_colours(const QPalette& colours) {
+    QPalette fixed = colours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            fixed.setBrush(g, r, colours.brush(g, r));
+        }
+    return fixed;
+}
+
+// The bar takes its colour as its background (and its buttons' and base colour, from which the
+// style draws its shading); its buttons, separators and fields keep the colours of the widget
+// the bar stands in. The bar fills its background itself where the style paints none (a bar
+// outside a frame). Before the bar is shown, so that a field's own colours are worked out on
+// these.
+void colour_bar(QToolBar* bar, Colour background, const QWidget* place) {
+    const QPalette kept = fixed_colours(place ? place->palette() : bar->palette());
+    for (QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setPalette(kept);
+    QPalette colours = bar->palette();
+    const QColor colour = to_qcolor(background);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) colours.setColor(group, role, colour);
+    bar->setPalette(colours);
+    bar->setAutoFillBackground(true);
+}
+
 QToolBar* qt_toolbar(Window parent, const std::vector<ToolbarItem>& items) {
     auto* bar = new QToolBar;
     bar->setMovable(false);
@@ -185,12 +214,10 @@ Window toolbar_Create(int place, Colour background, Window parent, const std::ve
         return w;
     }
     QToolBar* bar = qt_toolbar(parent, items);
+    colour_bar(bar, background, qobject_cast<QMainWindow*>(owner.frame.data()) ? owner.frame.data() : owner.canvas.data());
     made.frame = bar;
     made.canvas = bar;
     place_bar(bar, owner, place);
-    // Coloured once it stands in its frame with its buttons: a style sheet is worked out again
-    // for the bar and each of its buttons whenever one of them is added or the bar moves.
-    bar->setStyleSheet(QString("QToolBar { background: %1; }").arg(to_qcolor(background).name()));
     return w;
 }
 

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "gui_fixture.h"
 #include "platform/gui/accel.h"
@@ -301,6 +304,73 @@ TEST_F(FrameTest, ToolbarButtonsPostTheirCommandAndFeedTheHelpLine) {
     EXPECT_FALSE(win_Exists(start));
     EXPECT_FALSE(win_Exists(help));
     EXPECT_TRUE(toolbar_List(task).empty());
+}
+
+// A toolbar looks as a Qt toolbar that a style sheet colours, "QToolBar { background: ... }",
+// in the frame (the style shades it) and on a page (flat): the bar, its separator, its text
+// field, and its button at rest, under the mouse and held down (drawn in the application's
+// colours, not the bar's).
+TEST_F(FrameTest, ToolbarsLookAsABarColouredByAStyleSheet) {
+    win_Move(task, {0, 0, 640, 480});
+    QImage bmp(22, 20, QImage::Format_RGB32);
+    bmp.fill(Qt::darkCyan);
+    res_RegisterBitmap(10724, bmp);
+    const Colour background = vpi_ComposeRGB(129, 136, 217);
+    ToolbarItem field = tb_text_field(10869, 120, "P E L A G R I N", true);
+    field.text_colour = vpi_ComposeRGB(200, 0, 0);
+    const std::vector<ToolbarItem> items{tb_ctrl(10696, 10724, 0, 0, "Nuovo;Crea una pagina"), tb_separator_item(), field};
+    // The bar's pictures: at rest, its first button under the mouse, held down.
+    const auto pictures = [](QToolBar* bar) {
+        std::vector<QImage> shots;
+        QApplication::processEvents();
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().front()));
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        shots.push_back(bar->parentWidget()->grab(bar->geometry()).toImage());
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        shots.push_back(bar->parentWidget()->grab(bar->geometry()).toImage());
+        button->setDown(true);
+        shots.push_back(bar->parentWidget()->grab(bar->geometry()).toImage());
+        return shots;
+    };
+    for (const bool in_frame : {true, false}) {
+        SCOPED_TRACE(in_frame ? "in the frame" : "on a page");
+        const Window owner = in_frame ? task : page();
+        const Window made = toolbar_Create(tb_top, background, owner, items);
+        const std::vector<QImage> ours = pictures(qobject_cast<QToolBar*>(win_rec(made).frame.data()));
+        win_Destroy(made);
+        auto* bar = new QToolBar;
+        bar->setMovable(false);
+        QIcon icon;
+        icon.addPixmap(QPixmap::fromImage(bmp));
+        bar->addAction(new QAction(icon, "Nuovo", bar));
+        bar->addSeparator();
+        auto* label = new QLabel("P E L A G R I N", bar);
+        label->setFixedWidth(120);
+        label->setStyleSheet("color: #c80000");
+        bar->addWidget(label);
+        if (auto* frame = qobject_cast<QMainWindow*>(win_rec(owner).frame.data())) {
+            frame->addToolBar(Qt::TopToolBarArea, bar);
+        } else {
+            bar->setParent(win_rec(owner).canvas);
+            bar->adjustSize();
+        }
+        bar->show();
+        bar->setStyleSheet("QToolBar { background: #8188d9; }");
+        const std::vector<QImage> sheet = pictures(bar);
+        delete bar;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            ASSERT_EQ(ours[i].size(), sheet[i].size()) << "picture " << i;
+            const QImage a = ours[i].convertToFormat(QImage::Format_RGB32), b = sheet[i].convertToFormat(QImage::Format_RGB32);
+            int differing = 0;
+            QString first;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y) && !differing++)
+                        first = QString("(%1, %2): %3 for %4").arg(x).arg(y).arg(a.pixel(x, y), 0, 16).arg(b.pixel(x, y), 0, 16);
+            EXPECT_EQ(differing, 0) << "picture " << i << ", first at " << first.toStdString();
+        }
+        EXPECT_NE(ours[0], ours[1]) << "a button under the mouse shows it";
+    }
 }
 
 // Tool windows (document windows that stay on top) stand in front of page windows: a press on a
