@@ -134,8 +134,7 @@ void colour_bar(QToolBar* bar, Colour background, const QWidget* place) {
     for (QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setPalette(kept);
     QPalette colours = bar->palette();
     const QColor colour = to_qcolor(background);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) colours.setColor(group, role, colour);
+    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) colours.setColor(role, colour);
     bar->setPalette(colours);
     bar->setAutoFillBackground(true);
 }
