@@ -76,31 +76,40 @@ bool same_tools(const Pen& a, const Brush& b, Surface::ShapeTools t, const Pen& 
 }  // namespace
 
 Surface::Surface(QSize size, Colour background)
-    : image_(new_image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32)), background_(to_qcolor(background)) {
-    image_.fill(background_);
+    : size_(size.expandedTo(QSize(1, 1))), background_(to_qcolor(background)) {}
+
+QImage& Surface::pixels() const {
+    if (image_.isNull()) {
+        image_ = new_image(size_, QImage::Format_RGB32);
+        image_.fill(background_);
+    }
+    return image_;
 }
 
 void Surface::resize(QSize size) {
     size = size.expandedTo(QSize(1, 1));
-    if (size == image_.size()) return;
-    settle();
-    QImage next = new_image(size, QImage::Format_RGB32);
-    next.fill(background_);
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
-    p.end();
-    image_ = std::move(next);
-    mark_changed(image_.rect());
+    if (size == size_) return;
+    size_ = size;
+    if (!image_.isNull()) {
+        settle();
+        QImage next = new_image(size, QImage::Format_RGB32);
+        next.fill(background_);
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+        p.end();
+        image_ = std::move(next);
+    }
+    mark_changed(QRect(QPoint(), size_));
 }
 
 void Surface::erase() {
     settle();
-    image_.fill(background_);
-    mark_changed(image_.rect());
+    if (!image_.isNull()) image_.fill(background_);
+    mark_changed(QRect(QPoint(), size_));
 }
 
 QRect Surface::drawable() const {
-    QRect area = image_.rect();
+    QRect area(QPoint(), size_);
     if (state_.clip) area &= to_qrect(*state_.clip);
     return area;
 }
@@ -128,7 +137,7 @@ void Surface::take_tools(QPainter& p, ShapeTools tools) {
 
 void Surface::paint_shape(const QRect& bounds, ShapeTools tools, const std::function<void(QPainter&)>& draw) {
     const QRect area = bounds & drawable();
-    if (state_.mode != dm_CopyPen || area != bounds || image_.format() != QImage::Format_RGB32) {
+    if (state_.mode != dm_CopyPen || area != bounds || pixels().format() != QImage::Format_RGB32) {
         paint(bounds, [&](QPainter& p) {
             set_pen_and_brush(p, state_.pen, state_.brush, tools);
             draw(p);
@@ -145,14 +154,14 @@ void Surface::paint_shape(const QRect& bounds, ShapeTools tools, const std::func
 
 QPainter& Surface::kept_painter() {
     if (!shapes_) {
-        shapes_ = std::make_unique<QPainter>(&image_);
+        shapes_ = std::make_unique<QPainter>(&pixels());
         shapes_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *shapes_;
 }
 
 void Surface::paint_direct(const std::function<void(QPainter&)>& draw) {
-    if (image_.format() != QImage::Format_RGB32) {
+    if (pixels().format() != QImage::Format_RGB32) {
         settle();
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     }
@@ -169,14 +178,16 @@ bool Surface::fill_plain_rect(const QRect& r) {
     const DrawState& s = state_;
     if (s.mode != dm_CopyPen || qt_pen_style(s.pen.style) != Qt::SolidLine || s.pen.width > 1 ||
         qt_brush_style(s.brush.pattern) != Qt::SolidPattern || r.width() < 2 || r.height() < 2 ||
-        !drawable().contains(r) || image_.format() != QImage::Format_RGB32)
+        !drawable().contains(r) || pixels().format() != QImage::Format_RGB32)
         return false;
     const QRgb pen = to_qrgb(s.pen.colour), brush = to_qrgb(s.brush.colour);
-    QRgb* const top_left = reinterpret_cast<QRgb*>(image_.bits() + r.top() * image_.bytesPerLine()) + r.left();
+    QImage& image = pixels();
+    const qsizetype line = image.bytesPerLine();
+    QRgb* const top_left = reinterpret_cast<QRgb*>(image.bits() + r.top() * line) + r.left();
     mark_changed(r);
     // An edge in the colour of the inside leaves one block of one colour.
-    if (pen == brush) fill_rows(top_left, image_.bytesPerLine(), r.width(), r.height(), brush);
-    else fill_framed_rows(top_left, image_.bytesPerLine(), r.width(), r.height(), brush, pen);
+    if (pen == brush) fill_rows(top_left, line, r.width(), r.height(), brush);
+    else fill_framed_rows(top_left, line, r.width(), r.height(), brush, pen);
     return true;
 }
 
@@ -199,7 +210,7 @@ void Surface::blit(const QImage& source, const QRect& target) {
     const QImage scaled = same_size ? QImage() : scaled_part(source, QRectF(target), area);
     const QImage& from = same_size ? source : scaled;
     const QRect part = same_size ? area.translated(-target.topLeft()) : scaled.rect();
-    if (state_.mode == dm_CopyPen && from.format() == QImage::Format_RGB32 && image_.format() == QImage::Format_RGB32) {
+    if (state_.mode == dm_CopyPen && from.format() == QImage::Format_RGB32 && pixels().format() == QImage::Format_RGB32) {
         copy_opaque(from, part, area.topLeft());
         return;
     }
@@ -208,7 +219,7 @@ void Surface::blit(const QImage& source, const QRect& target) {
 
 void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets) {
     const bool opaque = state_.mode == dm_CopyPen && source.format() == QImage::Format_RGB32 &&
-                        image_.format() == QImage::Format_RGB32;
+                        pixels().format() == QImage::Format_RGB32;
     if (!opaque) {
         for (const QRect& target : targets) blit(source, target);
         return;
@@ -233,7 +244,7 @@ void Surface::blit_each(const QImage& source, const std::vector<QRect>& targets)
 
 bool Surface::tile_opaque(const QImage& tile, const QRect& covered) {
     if (state_.mode != dm_CopyPen || tile.isNull() || tile.format() != QImage::Format_RGB32 ||
-        image_.format() != QImage::Format_RGB32)
+        pixels().format() != QImage::Format_RGB32)
         return false;
     const QRect area = covered & drawable();
     if (area.isEmpty()) return true;
@@ -250,8 +261,9 @@ bool Surface::tile_opaque(const QImage& tile, const QRect& covered) {
     }
     // Row `done + k` repeats row k whenever `done` is a whole number of tile heights: the rows
     // already made are copied below themselves, twice as many each time.
-    const qsizetype line = image_.bytesPerLine();
-    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(image_.bits() + y * line) + area.left(); };
+    QImage& image = pixels();
+    const qsizetype line = image.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.bits() + y * line) + area.left(); };
     for (int done = band; done < area.height();) {
         const int rows = std::min(done, area.height() - done);
         copy_rows_opaque(row(area.top() + done), line, row(area.top()), line, area.width(), rows);
@@ -261,21 +273,23 @@ bool Surface::tile_opaque(const QImage& tile, const QRect& covered) {
 }
 
 void Surface::copy_opaque(const QImage& source, const QRect& part, QPoint at) {
-    const qsizetype from_line = source.bytesPerLine(), to_line = image_.bytesPerLine();
+    QImage& image = pixels();
+    const qsizetype from_line = source.bytesPerLine(), to_line = image.bytesPerLine();
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits() + part.top() * from_line) + part.left();
-    auto* to = reinterpret_cast<QRgb*>(image_.bits() + at.y() * to_line) + at.x();
+    auto* to = reinterpret_cast<QRgb*>(image.bits() + at.y() * to_line) + at.x();
     copy_rows_opaque(to, to_line, from, from_line, part.width(), part.height());
 }
 
 void Surface::combine(const QImage& layer, QPoint at) {
     if (state_.mode == dm_CopyPen) {
-        QPainter p(&image_);
+        QPainter p(&pixels());
         p.drawImage(at, layer);
         return;
     }
+    QImage& image = pixels();
     for (int y = 0; y < layer.height(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(at.y() + y)) + at.x();
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(at.y() + y)) + at.x();
         for (int x = 0; x < layer.width(); ++x) {
             if (qAlpha(src[x]) < 128) continue;
             dst[x] = 0xFF000000u | (raster_op(state_.mode, src[x], dst[x]) & 0xFFFFFFu);

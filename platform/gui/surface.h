@@ -52,13 +52,13 @@ public:
     // The image, with every shape drawn so far in it (see paint_shape).
     QImage& image() {
         settle();
-        return image_;
+        return pixels();
     }
     const QImage& image() const {
         settle();
-        return image_;
+        return pixels();
     }
-    QSize size() const { return image_.size(); }
+    QSize size() const { return size_; }
     DrawState& state() { return state_; }
     const DrawState& state() const { return state_; }
 
@@ -123,10 +123,14 @@ public:
     // The part of the image changed since the screen was last told; taking it empties it. Every
     // write of the image marks what it changed, so that the window's screen copy follows drawing
     // done outside a paint (from mouse, key and timer events).
-    void mark_changed(const QRect& r) { changed_ |= r & image_.rect(); }
+    void mark_changed(const QRect& r) { changed_ |= r & QRect(QPoint(), size_); }
     QRect take_changed() { return std::exchange(changed_, QRect()); }
 
 private:
+    // The image, made and filled with the background colour at the first call: many windows
+    // (controls, a frame's hidden client window) are never drawn on nor shown, and an image of a
+    // whole window costs hundreds of pages of memory to make.
+    QImage& pixels() const;
     // Closes the painter kept open between shapes.
     void settle() const {
         shapes_.reset();
@@ -140,7 +144,8 @@ private:
     // Copies `part` of an opaque RGB32 `source` to `at` of the image (an RGB32 image).
     void copy_opaque(const QImage& source, const QRect& part, QPoint at);
 
-    QImage image_;
+    QSize size_;
+    mutable QImage image_;  // null until pixels() makes it: until then every pixel is the background
     mutable std::unique_ptr<QPainter> shapes_;  // open on image_ between shapes, or null
     struct ToolsTaken {
         Pen pen;
