@@ -31,6 +31,17 @@ std::uint64_t next_serial() {
 
 }  // namespace
 
+Database::Facts& Database::facts_of(std::size_t index) {
+    std::optional<Facts>& kind = facts_.at(index);
+    return kind ? *kind : kind.emplace();
+}
+
+const Database::Facts& Database::facts_of(std::size_t index) const {
+    static const Facts none;
+    const std::optional<Facts>& kind = facts_.at(index);
+    return kind ? *kind : none;
+}
+
 Database::Database(std::unique_ptr<Type> kinds)
     : kinds_(std::move(kinds)), serial_(next_serial()), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()) {}
 
@@ -91,7 +102,7 @@ void Database::add_front(Term fact) { add_front(std::move(fact), {}); }
 void Database::add_front(Term fact, std::span<const Type* const> known) {
     std::size_t i = checked_index(fact, known);
     ++changes_;
-    facts_[i].push_front(new_slot(std::move(fact)));
+    facts_of(i).push_front(new_slot(std::move(fact)));
 }
 
 void Database::check_kind(int number, const Term& fact, std::span<const Type* const> known) const {
@@ -107,7 +118,7 @@ void Database::check_kind(int number, const Term& fact, std::span<const Type* co
 void Database::add_front(int number, Term fact, std::span<const Type* const> known) {
     check_kind(number, fact, known);
     ++changes_;
-    facts_[static_cast<std::size_t>(number - 1)].push_front(new_slot(std::move(fact)));
+    facts_of(static_cast<std::size_t>(number - 1)).push_front(new_slot(std::move(fact)));
 }
 
 Term* Database::next_spare(int number) {
@@ -122,23 +133,25 @@ void Database::place_next_spare(int number, std::span<const Type* const> known, 
     if (!remade) return;
     check_kind(number, slot->term, known);
     slot->removed = false;
-    facts_[static_cast<std::size_t>(number - 1)].push_front(std::move(slot));
+    facts_of(static_cast<std::size_t>(number - 1)).push_front(std::move(slot));
 }
 
 void Database::add_end(Term fact) {
     std::size_t i = checked_index(fact);
     ++changes_;
     spares_[i].clear();
-    facts_[i].push_back(new_slot(std::move(fact)));
+    facts_of(i).push_back(new_slot(std::move(fact)));
 }
 
 void Database::add_end_checked(int number, Term fact) {
     ++changes_;
-    facts_.at(static_cast<std::size_t>(number - 1)).push_back(new_slot(std::move(fact)));
+    facts_of(static_cast<std::size_t>(number - 1)).push_back(new_slot(std::move(fact)));
 }
 
 bool Database::remove_first(const Pattern& pattern) {
-    auto& kind = facts_[declared_index(pattern.kind)];
+    std::optional<Facts>& made = facts_[declared_index(pattern.kind)];
+    if (!made) return false;
+    Facts& kind = *made;
     auto it = std::find_if(kind.begin(), kind.end(), [&](const SlotPtr& s) { return pattern.matches(s->term); });
     if (it == kind.end()) return false;
     ++changes_;
@@ -148,10 +161,12 @@ bool Database::remove_first(const Pattern& pattern) {
 }
 
 void Database::remove_all(int number) {
-    auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
+    std::optional<Facts>& made = facts_.at(static_cast<std::size_t>(number - 1));
     auto& spares = spares_[static_cast<std::size_t>(number - 1)];
     ++changes_;
     spares.clear();
+    if (!made) return;
+    Facts& kind = *made;
     for (auto it = kind.rbegin(); it != kind.rend(); ++it) {
         (*it)->removed = true;
         if (it->use_count() == 1) spares.push_back(std::move(*it));
@@ -172,8 +187,9 @@ Term Database::take_spare(int number) {
 
 void Database::put_back_spares(int number) {
     auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
-    auto& kind = facts_[static_cast<std::size_t>(number - 1)];
     ++changes_;
+    if (spares.empty()) return;
+    Facts& kind = facts_of(static_cast<std::size_t>(number - 1));
     for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
         (*it)->removed = false;
         kind.push_back(std::move(*it));
@@ -192,8 +208,7 @@ void Database::clear() {
 }
 
 std::optional<Term> Database::first(const Pattern& pattern) const {
-    const auto& kind = facts_[declared_index(pattern.kind)];
-    for (const auto& slot : kind)
+    for (const auto& slot : facts_of(declared_index(pattern.kind)))
         if (pattern.matches(slot->term)) return slot->term;
     return std::nullopt;
 }
@@ -201,7 +216,7 @@ std::optional<Term> Database::first(const Pattern& pattern) const {
 bool Database::contains(const Pattern& pattern) const { return contains(declared_number(pattern.kind), pattern); }
 
 bool Database::contains(int number, const Pattern& pattern) const {
-    const auto& kind = facts_.at(static_cast<std::size_t>(number - 1));
+    const Facts& kind = facts_of(static_cast<std::size_t>(number - 1));
     return std::any_of(kind.begin(), kind.end(), [&](const SlotPtr& slot) { return pattern.matches(slot->term); });
 }
 
@@ -212,11 +227,11 @@ std::vector<Term> Database::all(const Pattern& pattern) const {
 }
 
 std::size_t Database::count(std::string_view kind) const {
-    return facts_[declared_index(kind)].size();
+    return facts_of(declared_index(kind)).size();
 }
 
 std::vector<Database::SlotPtr> Database::snapshot(std::size_t index) const {
-    const auto& kind = facts_.at(index);
+    const Facts& kind = facts_of(index);
     return std::vector<SlotPtr>(kind.begin(), kind.end());
 }
 

@@ -119,7 +119,7 @@ public:
     std::vector<Term> all(const Pattern& pattern) const;
     // Number of facts of a kind.
     std::size_t count(std::string_view kind) const;
-    std::size_t count(int number) const { return facts_.at(static_cast<std::size_t>(number - 1)).size(); }
+    std::size_t count(int number) const { return facts_of(static_cast<std::size_t>(number - 1)).size(); }
 
     // Calls fn(const Term&) for each matching fact, front first. fn may return bool: false stops
     // the walk. The walk sees the facts that stood in the kind when it began; fn may add and
@@ -137,6 +137,7 @@ private:
         bool removed = false;
     };
     using SlotPtr = std::shared_ptr<Slot>;
+    using Facts = std::deque<SlotPtr>;
 
     std::size_t checked_index(const Term& fact, std::span<const Type* const> known = {}) const;
     // A slot holding `fact`, made in the room of a spare whose fact was taken when there is one.
@@ -146,6 +147,11 @@ private:
         return static_cast<std::size_t>(declared_number(kind) - 1);
     }
     std::vector<SlotPtr> snapshot(std::size_t index) const;
+    // The facts of the kind at `index` (out of range throws std::out_of_range). A kind's list is
+    // made at its first fact: even an empty deque holds memory, and a store declares many kinds
+    // that a page never uses. Read-only, a kind not made yet is an empty list.
+    Facts& facts_of(std::size_t index);
+    const Facts& facts_of(std::size_t index) const;
     // The fact of the spare take_spare would give next; null when there is none.
     Term* next_spare(int number);
     // The spare of next_spare put at the front of its kind once its fact is checked; a fact that
@@ -157,7 +163,7 @@ private:
     std::unique_ptr<Type> kinds_;
     std::uint64_t serial_;
     std::uint64_t changes_ = 0;
-    std::vector<std::deque<SlotPtr>> facts_;
+    std::vector<std::optional<Facts>> facts_;
     // Per kind, last first: slots taken out by remove_all with their facts, held by nobody else.
     std::vector<std::vector<SlotPtr>> spares_;
     // Slots whose fact take_spare handed out, made over by the next add of any kind.
