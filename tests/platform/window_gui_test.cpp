@@ -205,6 +205,30 @@ TEST_F(GuiTest, ResizingKeepsWhatIsDrawnAndSendsSize) {
     EXPECT_EQ(log.back(), "120x80");
 }
 
+// A window nobody drew on is its background everywhere, on the screen and to every reading,
+// whatever sizes it went through and after an erase; drawing after that lands on that background.
+TEST_F(GuiTest, AWindowNeverDrawnOnIsItsBackgroundAtEverySize) {
+    const Window w = top(60, 40);
+    win_Move(w, {0, 0, 30, 20});
+    win_Move(w, {0, 0, 120, 80});
+    win_Erase(w);
+    QWidget* canvas = win_rec(w).canvas;
+    QApplication::processEvents();
+    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(120, 80));
+    for (const QPoint p : {QPoint(0, 0), QPoint(59, 39), QPoint(119, 79)}) EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255));
+    EXPECT_EQ(win_GetPixel(w, {119, 79}), 0xFFFFFFu);
+    win_SetBrush(w, {pat_Solid, 255});
+    win_SetPen(w, {1, ps_Solid, 255});
+    draw_Rect(w, {100, 60, 110, 70});
+    EXPECT_EQ(win_GetPixel(w, {105, 65}), 255u);
+    EXPECT_EQ(win_GetPixel(w, {50, 30}), 0xFFFFFFu);
+    const Picture captured = pict_GetFromWin(w, Rct{0, 0, 120, 80});
+    EXPECT_EQ(pict_Image(captured).pixel(105, 65), qRgb(255, 0, 0));
+    EXPECT_EQ(pict_Image(captured).pixel(10, 10), qRgb(255, 255, 255));
+    pict_Destroy(captured);
+}
+
 TEST_F(GuiTest, DocumentWindowsOfTheTaskWindowGetTheirClientRectangle) {
     const Window task = make(task_Create({9, 4}, {}, 0, "Pelagrin"));
     EXPECT_EQ(vpi_GetTaskWin(), task);
