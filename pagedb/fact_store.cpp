@@ -37,7 +37,8 @@ Database::Facts& Database::facts_of(std::size_t index) {
 }
 
 const Database::Facts& Database::facts_of(std::size_t index) const {
-    static const Facts none;
+    // Never destroyed: a store may still be read while the program's statics are torn down.
+    static const Facts& none = *new Facts;
     const std::optional<Facts>& kind = facts_.at(index);
     return kind ? *kind : none;
 }
