@@ -4,6 +4,7 @@
 #include <QHash>
 #include <list>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -102,16 +103,16 @@ QImage picture_stamped(const QString& host_path, const Stamp& stamp) {
 
 }  // namespace
 
-QImage cached_picture(const QString& host_path) {
-    const std::optional<Stamp> stamp = stamp_of(host_path);
-    if (!stamp) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
-    return picture_stamped(host_path, *stamp);
-}
-
 std::optional<QImage> cached_picture_of_file(const QString& host_path) {
     const std::optional<Stamp> stamp = stamp_of(host_path);
     if (!stamp) return std::nullopt;
     return picture_stamped(host_path, *stamp);
+}
+
+QImage cached_picture(const QString& host_path) {
+    std::optional<QImage> image = cached_picture_of_file(host_path);
+    if (!image) raise_error(kErrFileNotFound, "L_LoadBitmap", host_path);
+    return std::move(*image);
 }
 
 void picture_cache_SetLimit(std::int64_t bytes) {
