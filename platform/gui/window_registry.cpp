@@ -37,6 +37,10 @@ struct Registry {
     std::vector<QPointer<QObject>> disposed;        // objects waiting for their deletion
     bool disposal_scheduled = false;
     std::deque<std::function<void()>> when_idle;    // work for the end of every delivery
+    // The window found last: a repaint asks for the same window for every object it draws.
+    // A record stays where it is until its window is unregistered, which forgets it here.
+    std::uint32_t last_id = 0;
+    WinRec* last = nullptr;
 };
 
 Registry& registry() {
@@ -49,9 +53,13 @@ Registry& registry() {
 void raise_gui_error(int code, const std::string& message) { throw pagedb::RunError(code, message); }
 
 WinRec* win_find(Window w) {
-    auto& m = registry().windows;
-    auto it = m.find(w.id);
-    return it == m.end() ? nullptr : it->second.get();
+    Registry& r = registry();
+    if (r.last && r.last_id == w.id) return r.last;
+    auto it = r.windows.find(w.id);
+    if (it == r.windows.end()) return nullptr;
+    r.last_id = w.id;
+    r.last = it->second.get();
+    return r.last;
 }
 
 WinRec& win_rec(Window w) {
@@ -72,6 +80,7 @@ Window win_register(std::unique_ptr<WinRec> rec) {
 void win_unregister(Window w) {
     Registry& r = registry();
     if (WinRec* rec = win_find(w); rec && rec->modal_loop) rec->modal_loop->quit();
+    if (r.last_id == w.id) r.last = nullptr;
     r.windows.erase(w.id);
     if (r.task == w) r.task = Window{};
 }
