@@ -134,8 +134,10 @@ bool read_with_background(const std::string& page_file) {
             record = Term::compound("sfondo_f", std::vector<Term>(3));
         auto& args = record.args();
         args[0] = Term::string(page_file);
-        args[1] = background.args()[0];
-        args[2] = background.args()[1];
+        // A repaint reads the same background again: a list the record already holds is left as
+        // it is rather than written over term by term.
+        for (std::size_t list : {0u, 1u})
+            if (!(args[list + 1] == background.args()[list])) args[list + 1] = background.args()[list];
         // The lists were checked as the background's argument types when the page was read; the
         // record's are the same types, so they are not walked again.
         const auto& read_as = page.kind(page.declared_number("sfondo")).args;
