@@ -163,4 +163,29 @@ PIXEL_ROW_TARGETS void copy_rows_keyed(QRgb* out, qsizetype out_line, const QRgb
         keyed_rows<false>(out, out_line, in, in_line, kept, kept_line, width, height, key);
 }
 
+// Each run is copied as a row of its own: runs of a picture's rows are mostly long (a figure
+// over a keyed background), and a short one costs a loop over single pixels only.
+PIXEL_ROW_TARGETS void copy_runs_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line,
+                                        const int* first, const PixelRun* runs, int left, int width, int height) {
+    const int right = left + width;
+    for (int y = 0; y < height; ++y, out = next_row(out, out_line), in = next_row(in, in_line)) {
+        for (const PixelRun* run = runs + first[y]; run != runs + first[y + 1]; ++run) {
+            const int from = std::max(run->from, left), to = std::min(run->to, right);
+            if (from >= to) continue;
+            QRgb* const o = out + (from - left);
+            const QRgb* const i = in + (from - left);
+            if (to - from < kEight) {
+                std::transform(i, i + (to - from), o, [](QRgb v) { return v | kOpaque; });
+                continue;
+            }
+            eights_from(0, to - from, [&](int x) {
+                Eight v;
+                load(v, i + x);
+                v |= kOpaque;
+                store(o + x, v);
+            });
+        }
+    }
+}
+
 }  // namespace platform

@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// Columns `from` to `to` - 1 of a row of pixels.
+struct PixelRun {
+    int from, to;
+};
+
 // Sets `height` rows of `width` pixels to `colour`, the first from `out`, each `line` bytes after
 // the one before.
 void fill_rows(QRgb* out, qsizetype line, int width, int height, QRgb colour);
@@ -23,5 +28,11 @@ void copy_rows_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype i
 // with its own line, and `out` keeps its pixel there.
 void copy_rows_keyed(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, const QRgb* kept,
                      qsizetype kept_line, int width, int height, QRgb key);
+// Copies the pixels of `height` rows of a picture that lie in runs to `out`, each made opaque, and
+// leaves `out` as it is elsewhere. Row y's runs are runs[first[y]] to runs[first[y + 1]] - 1, in
+// the picture's columns; `in` points at column `left` of the first row, `out` at its place, and
+// only the columns from `left` to `left + width` - 1 are copied.
+void copy_runs_opaque(QRgb* out, qsizetype out_line, const QRgb* in, qsizetype in_line, const int* first,
+                      const PixelRun* runs, int left, int width, int height);
 
 }  // namespace platform

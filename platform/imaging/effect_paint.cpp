@@ -11,6 +11,7 @@
 #include "platform/gui/window.h"
 #include "platform/imaging/bitmap_image.h"
 #include "platform/imaging/dc_target.h"
+#include "platform/imaging/keyed_runs.h"
 #include "platform/imaging/transition_looks.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ struct PaintJob {
     QSize size;        // the destination's size, at most the largest QSize
     QRect area;        // the target pixels the paint may change (within `shown`)
     QImage before;     // the target's content of `area` before a transition
+    bool own_frame = false;  // the frame is the bitmap's own image, not a scaled copy made for this paint
     bool transparent = false;
     QRgb key = 0;      // the transparent colour, without alpha
 };
@@ -86,6 +88,7 @@ bool make_job(PaintJob& job, const QImage& target, const QImage& image, const Rc
     if (s == whole && bounded_size(dst) == image.size()) {
         // At its own size the whole picture is the frame: nothing is copied.
         job.frame = image;
+        job.own_frame = true;
         job.frame_at = d.topLeft();
     } else {
         job.frame = scaled_part(s == whole ? image : image.copy(s), qrectf(dst), shown);
@@ -121,6 +124,14 @@ void paint_plain(QImage& target, const PaintJob& job) {
     auto* out = reinterpret_cast<QRgb*>(bits + area.top() * line) + area.left();
     const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
                      (area.left() - job.frame_at.x());
+    // A picture painted in place over what the target holds, as a page's pictures are on every
+    // repaint: the runs of its pixels that are not transparent are copied, found once for it.
+    const KeyedRuns* runs = !restore && job.own_frame ? keyed_runs(job.frame, job.key) : nullptr;
+    if (runs) {
+        copy_runs_opaque(out, line, in, job.frame.bytesPerLine(), runs->first.data() + (area.top() - job.frame_at.y()),
+                         runs->runs.data(), area.left() - job.frame_at.x(), area.width(), area.height());
+        return;
+    }
     const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(area.top() - job.area.top())) +
                                     (area.left() - job.area.left())
                               : out;

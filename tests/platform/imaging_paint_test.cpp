@@ -123,6 +123,54 @@ TEST_F(ImagingTest, APictureAtItsOwnSizeLandsPixelForPixel) {
     }
 }
 
+// A transparent picture painted again and again at its own size, as a page's pictures are on
+// every repaint, leaves out the white it holds at each paint: over other backgrounds, past the
+// window's edges and cut by a clip, then once more after pixels of it were changed in place (one
+// made white, two others no longer white).
+TEST_F(ImagingTest, ATransparentPicturePaintedAgainLeavesOutItsWhiteAsItIsNow) {
+    // The bitmap holds the only copy of its pixels, so that changing them leaves them where they are.
+    BitmapHandle b = bitmap_of([] {
+        QImage picture = filled(40, 3, kRgbWhite);
+        for (int x = 10; x < 30; ++x) picture.setPixel(x, 0, kRgbGreen);
+        for (int x = 0; x < 5; ++x) picture.setPixel(x, 2, kRgbBlue);
+        for (int x = 20; x < 25; ++x) picture.setPixel(x, 2, kRgbBlue);
+        return picture;
+    }());
+    struct Step {
+        const char* what;
+        QRgb background;
+        Rct dst, clip;
+        bool change_first = false;
+    };
+    const Step steps[] = {
+        {"inside", kRgbRed, {5, 5, 45, 8}, {5, 5, 45, 8}},
+        {"past the left and top", kRgbBlack, {-12, -1, 28, 2}, {-12, -1, 28, 2}},
+        {"cut by the clip", kRgbRed, {5, 5, 45, 8}, {17, 6, 32, 20}},
+        {"changed, past the right and bottom", kRgbBlue, {22, 8, 62, 11}, {22, 8, 62, 11}, true},
+    };
+    const auto inside = [](const Rct& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+    const Window w = top(50, 10);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.change_first) {
+            bitmap_image(b).setPixel(15, 0, kRgbWhite);
+            bitmap_image(b).setPixel(1, 1, kRgbRed);
+            bitmap_image(b).setPixel(38, 1, kRgbBlack);
+        }
+        win_Clear(w, vpi_ComposeRGB(qRed(step.background), qGreen(step.background), qBlue(step.background)));
+        paint(w, b, step.dst, kEffectNone, 1, &step.clip);
+        const QImage out = pixels(w), now = bitmap_image(b);
+        int wrong = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const bool shown = inside(step.dst, x, y) && inside(step.clip, x, y);
+                const QRgb p = shown ? rgb(now, x - step.dst.left, y - step.dst.top) : kRgbWhite;
+                wrong += rgb(out, x, y) != (p != kRgbWhite ? p : step.background);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(ImagingTest, WhiteIsTransparentOnlyWhenAsked) {
     QImage picture = filled(2, 1, kRgbWhite);
     picture.setPixel(1, 0, kRgbBlue);
