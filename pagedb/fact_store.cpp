@@ -44,7 +44,8 @@ const Database::Facts& Database::facts_of(std::size_t index) const {
 }
 
 Database::Database(std::unique_ptr<Type> kinds)
-    : kinds_(std::move(kinds)), serial_(next_serial()), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()) {}
+    : kinds_(std::move(kinds)), serial_(next_serial()), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()),
+      spares_turned_(kinds_->functors.size()) {}
 
 int Database::declared_number(std::string_view kind) const {
     int number = kind_number(kind);
@@ -60,6 +61,7 @@ void Database::declare_kind(std::string_view signature) {
     kinds_->add(std::move(kind));
     facts_.emplace_back();
     spares_.emplace_back();
+    spares_turned_.push_back(false);
 }
 
 namespace {
@@ -123,8 +125,20 @@ void Database::add_front(int number, Term fact, std::span<const Type* const> kno
 }
 
 Term* Database::next_spare(int number) {
-    auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
-    return spares.empty() ? nullptr : &spares.back()->term;
+    const auto index = static_cast<std::size_t>(number - 1);
+    auto& spares = spares_.at(index);
+    if (spares.empty()) return nullptr;
+    if (!spares_turned_[index]) {
+        std::reverse(spares.begin(), spares.end());
+        spares_turned_[index] = true;
+    }
+    return &spares.back()->term;
+}
+
+void Database::unturn_spares(std::size_t index) {
+    if (!spares_turned_[index]) return;
+    std::reverse(spares_[index].begin(), spares_[index].end());
+    spares_turned_[index] = false;
 }
 
 void Database::place_next_spare(int number, std::span<const Type* const> known, bool remade) {
@@ -166,6 +180,7 @@ void Database::remove_all(int number) {
     auto& spares = spares_[static_cast<std::size_t>(number - 1)];
     ++changes_;
     spares.clear();
+    spares_turned_[static_cast<std::size_t>(number - 1)] = false;
     if (!made) return;
     Facts& kind = *made;
     for (auto it = kind.rbegin(); it != kind.rend(); ++it) {
@@ -176,6 +191,7 @@ void Database::remove_all(int number) {
 }
 
 Term Database::take_spare(int number) {
+    unturn_spares(static_cast<std::size_t>(number - 1));
     auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
     if (spares.empty()) return Term();
     ++changes_;
@@ -187,6 +203,7 @@ Term Database::take_spare(int number) {
 }
 
 void Database::put_back_spares(int number) {
+    unturn_spares(static_cast<std::size_t>(number - 1));
     auto& spares = spares_.at(static_cast<std::size_t>(number - 1));
     ++changes_;
     if (spares.empty()) return;

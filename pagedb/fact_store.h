@@ -86,10 +86,12 @@ public:
     // take_spare gives them in their order, then empty terms.
     Term take_spare(int number);
     void drop_spares();
-    // The spare that take_spare would give next, made over where it lies by `remake(Term&)` and
-    // put at the front of kind `number` as add_front(number, fact, known) puts a fact; false,
-    // adding nothing, when there is no spare or remake gives false (that spare is dropped). Spares
-    // the registry makes over so are not moved out and back into the store.
+    // A spare made over where it lies by `remake(Term&)` and put at the front of kind `number` as
+    // add_front(number, fact, known) puts a fact; false, adding nothing, when there is no spare or
+    // remake gives false (that spare is dropped). Spares the registry makes over so are not moved
+    // out and back into the store. The spares come last first: facts added at the front one by one
+    // in the order they were added before stand where they stood, each made over from the fact it
+    // was (the first call after remove_all turns the spares' order round for it).
     template <class Remake>
     bool add_front_remade(int number, std::span<const Type* const> known, Remake&& remake);
 
@@ -152,8 +154,11 @@ private:
     // that a page never uses. Read-only, a kind not made yet is an empty list.
     Facts& facts_of(std::size_t index);
     const Facts& facts_of(std::size_t index) const;
-    // The fact of the spare take_spare would give next; null when there is none.
+    // The fact of the spare add_front_remade makes over next, the spares turned last first if they
+    // are not yet; null when there is none.
     Term* next_spare(int number);
+    // The spares of kind `index` back in their first-first order, when next_spare turned them.
+    void unturn_spares(std::size_t index);
     // The spare of next_spare put at the front of its kind once its fact is checked; a fact that
     // does not conform is dropped and throws as add_front does. `remade` false drops it quietly.
     void place_next_spare(int number, std::span<const Type* const> known, bool remade);
@@ -166,6 +171,8 @@ private:
     std::vector<std::optional<Facts>> facts_;
     // Per kind, last first: slots taken out by remove_all with their facts, held by nobody else.
     std::vector<std::vector<SlotPtr>> spares_;
+    // Per kind, whether next_spare turned its spares first last.
+    std::vector<char> spares_turned_;
     // Slots whose fact take_spare handed out, made over by the next add of any kind.
     std::vector<SlotPtr> emptied_;
 };

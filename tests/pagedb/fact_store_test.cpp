@@ -168,7 +168,9 @@ TEST_F(FactStoreTest, AKindGivenByItsNumberIsCheckedAndLookedUpAsByItsName) {
 // holds is never made over.
 TEST_F(FactStoreTest, ASpareMadeOverGoesInFrontAndADeclinedOneIsDropped) {
     const int number = db.declared_number("spedito");
-    for (const char* value : {"a", "b", "c", "d"}) db.add_end(fact("spedito", {str(value)}));
+    // Added at the front one by one, as the registry adds its entries: the spares come in the order
+    // the facts were added, so that adding them again in that order makes each over from itself.
+    for (const char* value : {"a", "b", "c", "d"}) db.add_front(fact("spedito", {str(value)}));
     db.remove_all(number);
     std::vector<std::string> seen;
     const auto remake_to = [&](const char* value, bool accept) {
