@@ -44,7 +44,10 @@ const Database::Facts& Database::facts_of(std::size_t index) const {
 }
 
 Database::Database(std::unique_ptr<Type> kinds)
-    : kinds_(std::move(kinds)), serial_(next_serial()), facts_(kinds_->functors.size()), spares_(kinds_->functors.size()),
+    : kinds_(std::move(kinds)),
+      serial_(next_serial()),
+      facts_(kinds_->functors.size()),
+      spares_(kinds_->functors.size()),
       spares_turned_(kinds_->functors.size()) {}
 
 int Database::declared_number(std::string_view kind) const {

@@ -154,10 +154,11 @@ private:
     // that a page never uses. Read-only, a kind not made yet is an empty list.
     Facts& facts_of(std::size_t index);
     const Facts& facts_of(std::size_t index) const;
-    // The fact of the spare add_front_remade makes over next, the spares turned last first if they
-    // are not yet; null when there is none.
+    // The fact of the spare add_front_remade makes over next: of those left, the one taken out
+    // last, the spares turned round first if they are not yet; null when there is none.
     Term* next_spare(int number);
-    // The spares of kind `index` back in their first-first order, when next_spare turned them.
+    // The spares of kind `index` back in their own order (take_spare's), when next_spare turned
+    // them round.
     void unturn_spares(std::size_t index);
     // The spare of next_spare put at the front of its kind once its fact is checked; a fact that
     // does not conform is dropped and throws as add_front does. `remade` false drops it quietly.
@@ -171,7 +172,7 @@ private:
     std::vector<std::optional<Facts>> facts_;
     // Per kind, last first: slots taken out by remove_all with their facts, held by nobody else.
     std::vector<std::vector<SlotPtr>> spares_;
-    // Per kind, whether next_spare turned its spares first last.
+    // Per kind, whether next_spare turned its spares round, so that the back one is the kind's last.
     std::vector<char> spares_turned_;
     // Slots whose fact take_spare handed out, made over by the next add of any kind.
     std::vector<SlotPtr> emptied_;

@@ -125,11 +125,15 @@ void paint_plain(QImage& target, const PaintJob& job) {
     const auto* in = reinterpret_cast<const QRgb*>(job.frame.constScanLine(area.top() - job.frame_at.y())) +
                      (area.left() - job.frame_at.x());
     // A picture painted in place over what the target holds, as a page's pictures are on every
-    // repaint: the runs of its pixels that are not transparent are copied, found once for it.
-    const KeyedRuns* runs = !restore && job.own_frame ? keyed_runs(job.frame, job.key) : nullptr;
+    // repaint: the runs of its pixels that are not transparent are copied, found once for it. A
+    // picture mostly outside the area is not walked whole for them.
+    const qint64 shown_pixels = qint64(area.width()) * area.height();
+    const bool mostly_shown = 4 * shown_pixels >= qint64(job.frame.width()) * job.frame.height();
+    const KeyedRuns* runs = !restore && job.own_frame && mostly_shown ? keyed_runs(job.frame, job.key) : nullptr;
     if (runs) {
-        copy_runs_opaque(out, line, in, job.frame.bytesPerLine(), runs->first.data() + (area.top() - job.frame_at.y()),
-                         runs->runs.data(), area.left() - job.frame_at.x(), area.width(), area.height());
+        const int* first = runs->first.data() + (area.top() - job.frame_at.y());
+        copy_runs_opaque(out, line, in, job.frame.bytesPerLine(), first, runs->runs.data(),
+                         area.left() - job.frame_at.x(), area.width(), area.height());
         return;
     }
     const auto* old = restore ? reinterpret_cast<const QRgb*>(job.before.constScanLine(area.top() - job.area.top())) +

@@ -48,11 +48,13 @@ RunsStore& runs_store() {
     return k;
 }
 
-// The picture's runs, or null when there are more than its pixels over kPixelsPerRun.
+// The picture's runs, or null when there are more than its pixels over kPixelsPerRun, or more
+// than the bound of all pictures' runs.
 std::unique_ptr<KeyedRuns> find_runs(const QImage& picture, QRgb key) {
     auto found = std::make_unique<KeyedRuns>();
     const int width = picture.width(), height = picture.height();
-    const std::int64_t most = std::int64_t(width) * height / kPixelsPerRun;
+    const std::int64_t most = std::min<std::int64_t>(std::int64_t(width) * height / kPixelsPerRun,
+                                                     std::int64_t(kMostBytes / sizeof(PixelRun)));
     found->first.reserve(std::size_t(height) + 1);
     for (int y = 0; y < height; ++y) {
         found->first.push_back(int(found->runs.size()));
@@ -73,8 +75,8 @@ std::unique_ptr<KeyedRuns> find_runs(const QImage& picture, QRgb key) {
 // Makes room for one more picture whose runs take `bytes`.
 void make_room(RunsStore& k, std::size_t bytes) {
     while (!k.entries.empty() && (k.entries.size() >= kMostPictures || k.bytes + bytes > kMostBytes)) {
-        const auto oldest = std::min_element(k.entries.begin(), k.entries.end(),
-                                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        const auto earlier = [](const auto& a, const auto& b) { return a.second.used < b.second.used; };
+        const auto oldest = std::min_element(k.entries.begin(), k.entries.end(), earlier);
         k.bytes -= runs_bytes(oldest->second.runs.get());
         k.entries.erase(oldest);
     }
@@ -89,7 +91,6 @@ const KeyedRuns* keyed_runs(const QImage& picture, QRgb key) {
     auto it = k.entries.find(at);
     if (it == k.entries.end()) {
         std::unique_ptr<KeyedRuns> runs = find_runs(picture, at.key);
-        if (runs_bytes(runs.get()) > kMostBytes) runs.reset();
         make_room(k, runs_bytes(runs.get()));
         k.bytes += runs_bytes(runs.get());
         it = k.entries.emplace(at, RunsEntry{std::move(runs), 0}).first;
