@@ -1,6 +1,7 @@
 #include "shell/page_series.h"
 
 #include <optional>
+#include <vector>
 
 #include "pagedb/databases.h"
 #include "platform/gui/window.h"
@@ -37,7 +38,8 @@ bool one_of_its_pages(const std::string& page_file) {
 }  // namespace
 
 void segna_la_finestra_della_serie(Window w) {
-    set_single(store(), Term::compound("finestra_della_serie", {window_term(w)}));
+    std::vector<Term> window{window_term(w)};
+    set_single(store(), Term::compound("finestra_della_serie", std::move(window)));
 }
 
 bool finestra_della_serie(Window w) {
