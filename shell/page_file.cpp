@@ -13,6 +13,10 @@
 #include "shell/text_case.h"
 #include "shell/unread_lines.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace shell {
 
 using pagedb::Pattern;
@@ -87,11 +91,25 @@ std::vector<pagedb::UnreadLine> load_recorded_text() {
 
 }  // namespace
 
-void load_page_file(const std::string& page_file) {
+namespace {
+
+// Empties the page's content and names `page_file` loaded, without text: what a failed read leaves.
+void forget_content_of(const std::string& page_file) {
     pagedb::cancella_tutto_il_contenuto();
     record_loaded_page(page_file);
-    record_loaded_text(page_file, read_page_bytes(page_file));
+}
+
+// Reads `bytes`, the page file's, into the emptied page database.
+void load_read_bytes(const std::string& page_file, std::string bytes) {
+    record_loaded_text(page_file, std::move(bytes));
     tell_unread_once(page_file, load_recorded_text());
+}
+
+}  // namespace
+
+void load_page_file(const std::string& page_file) {
+    forget_content_of(page_file);
+    load_read_bytes(page_file, read_page_bytes(page_file));
 }
 
 void reload_page_text(const std::string& page_file, std::string bytes) {
@@ -121,8 +139,20 @@ constexpr const char* kClearedWhenMissing[] = {"tabelle", "sfondo",   "immagini_
 // lists. The record it replaces is written over (its strings and lists take the new values in
 // the room they have), as the loader reads a page over the facts of the last one.
 bool read_with_background(const std::string& page_file) {
-    if (!trap([&] { return platform::file_exists(page_file); })) return false;
-    if (!trap([&] { load_page_file(page_file); })) return false;
+    // The file is read without a test of its name first, which would look its path up once more
+    // on every repaint; only when the read fails is it asked whether the file is there. A missing
+    // file leaves the page as it is, for the caller; one there but not read (too large, not
+    // readable) leaves it emptied, as a failed load does.
+    std::optional<std::string> bytes = trap([&] { return read_page_bytes(page_file); });
+    if (!bytes) {
+        if (trap([&] { return platform::file_exists(page_file); })) forget_content_of(page_file);
+        return false;
+    }
+    if (!trap([&] {
+            forget_content_of(page_file);
+            load_read_bytes(page_file, std::move(*bytes));
+        }))
+        return false;
     auto& page = pagedb::database_pagina();
     auto& state = pagedb::database_stato();
     bool found = false;
