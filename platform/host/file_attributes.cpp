@@ -47,16 +47,18 @@ bool is_read_only(const std::string& name) {
 
 void clear_attributes(const std::string& name) {
     const Existing file = existing(name);
-    if (chmod(QFile::encodeName(file.path).constData(), (file.mode & 07777) | S_IWUSR) != 0)
-        raise_host_error(errno, true, "cannot change the attributes of", file.path);
+    const int failed = chmod(QFile::encodeName(file.path).constData(), (file.mode & 07777) | S_IWUSR) == 0 ? 0 : errno;
+    forget_host_statuses();
+    if (failed) raise_host_error(failed, true, "cannot change the attributes of", file.path);
 }
 
 void delete_file(const std::string& name) {
     const Existing file = existing(name);
     if (S_ISDIR(file.mode)) raise_error(kErrAccessDenied, "cannot delete a folder:", file.path);
     if ((file.mode & S_IWUSR) == 0) raise_error(kErrAccessDenied, "file is read-only:", file.path);
-    if (unlink(QFile::encodeName(file.path).constData()) != 0)
-        raise_host_error(errno, true, "cannot delete", file.path);
+    const int failed = unlink(QFile::encodeName(file.path).constData()) == 0 ? 0 : errno;
+    forget_host_statuses();
+    if (failed) raise_host_error(failed, true, "cannot delete", file.path);
 }
 
 }  // namespace platform

@@ -228,6 +228,10 @@ private:
 };
 
 void write_whole_file(const std::string& name, const std::string& bytes, bool backup) {
+    // However the write ends, the statuses kept of the files it touched are no longer true.
+    struct Forget {
+        ~Forget() { forget_host_statuses(); }
+    } const forget;
     const QString target = to_host_path(name);
     const std::optional<mode_t> mode = writable_target(target);
     const QFileInfo info(target);

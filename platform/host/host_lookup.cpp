@@ -46,6 +46,7 @@ std::optional<Listing> list_folder(const QString& folder) {
 struct KeptListings {
     int scopes = 0;
     QHash<QString, std::optional<Listing>> folders;
+    QHash<QString, struct stat> present;  // paths found there, with their status
 };
 KeptListings& kept() {
     thread_local KeptListings listings;
@@ -73,12 +74,38 @@ std::optional<QString> find_ignoring_case(const QString& folder, const QString& 
 
 HostKind kind_of(const struct stat& info) { return S_ISDIR(info.st_mode) ? HostKind::folder : HostKind::file; }
 
+// stat of `path`, from the scope's statuses where it was found there before; false, with errno
+// set, when the host gives none.
+bool status_of(const QString& path, struct stat& info) {
+    KeptListings& k = kept();
+    if (k.scopes > 0) {
+        if (const auto known = k.present.constFind(path); known != k.present.constEnd()) {
+            info = known.value();
+            return true;
+        }
+    }
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    if (k.scopes > 0) k.present.insert(path, info);
+    return true;
+}
+
 }  // namespace
+
+std::optional<HostStatus> host_status(const QString& path) {
+    struct stat info {};
+    if (!status_of(path, info)) return std::nullopt;
+    const std::int64_t modified = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return HostStatus{kind_of(info), S_ISREG(info.st_mode), modified, std::int64_t(info.st_size)};
+}
+
+void forget_host_statuses() { kept().present.clear(); }
 
 FolderListings::FolderListings() { ++kept().scopes; }
 
 FolderListings::~FolderListings() {
-    if (--kept().scopes == 0) kept().folders.clear();
+    if (--kept().scopes > 0) return;
+    kept().folders.clear();
+    kept().present.clear();
 }
 
 HostKind host_kind(const KindedLookup& lookup) { return lookup.kind ? *lookup.kind : host_kind(lookup.found.path); }
@@ -103,9 +130,8 @@ KindedLookup lookup_host_kinded(const QString& root, const QStringList& parts) {
     // its page and pictures every time); the walk below, one test per part, gives the same path.
     bool exact_missing = false;
     if (const std::optional<QString> exact = spelt_path(root, parts)) {
-        const QByteArray encoded = QFile::encodeName(*exact);
         struct stat info {};
-        if (stat(encoded.constData(), &info) == 0) return {{*exact, true}, kind_of(info)};
+        if (status_of(*exact, info)) return {{*exact, true}, kind_of(info)};
         exact_missing = errno == ENOENT;
     }
     // A missing last name in a folder spelt as on the host (a picture looked for in the resource

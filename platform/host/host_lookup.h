@@ -2,6 +2,7 @@
 // Finding host files and folders by names compared without regard to case.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ std::optional<QString> spelt_path(const QString& root, const QStringList& parts)
 // the same few folders, and listing a folder of thousands of entries for each took most of the
 // build. Builds do not add entries of other case to the folders they search. Scopes nest; the
 // listings go when the outermost ends.
+// The scope also keeps the status of each path a look-up or host_status found there, so that a
+// name tested, then tested again and read in the same build (a page's picture, on every repaint)
+// asks the host once. A path found missing is asked again: a build may fetch it meanwhile. Every
+// step of the program that replaces or removes a file a page may name (a write, a deletion, a
+// change of attributes, a download, a recording saved) forgets the statuses kept.
 class FolderListings {
 public:
     FolderListings();
@@ -43,6 +49,22 @@ public:
 std::vector<std::string> host_file_names(const std::string& folder);
 
 enum class HostKind { missing, file, folder };
+
+// What the host tells of an existing path: its kind, whether it is a plain file (not a device or
+// a pipe), its modification time in nanoseconds and its size in bytes.
+struct HostStatus {
+    HostKind kind;
+    bool plain_file;
+    std::int64_t modified;
+    std::int64_t size;
+};
+
+// The status of the host path `path`, kept in a FolderListings scope as its look-ups keep theirs;
+// nothing when the path cannot be tested or is missing.
+std::optional<HostStatus> host_status(const QString& path);
+
+// Forgets the statuses the FolderListings scope keeps: called by every step that changes a file.
+void forget_host_statuses();
 
 // What `path` is on the host. A missing entry or a missing folder on the way is `missing`; any
 // other failure of the test raises RunError.

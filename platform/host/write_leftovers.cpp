@@ -2,6 +2,7 @@
 
 #include "pagedb/run_error.h"
 #include "platform/host/files.h"
+#include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 
 #include <QFile>
@@ -62,6 +63,7 @@ void remove_write_leftovers(const std::string& name) {
     try {
         const QFileInfo target(to_host_path(name));
         remove_write_leftovers_in(target.absolutePath(), target.fileName());
+        forget_host_statuses();
     } catch (const pagedb::RunError&) {
         // A name the host cannot take has no leftovers to remove.
     }

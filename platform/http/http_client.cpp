@@ -7,6 +7,7 @@
 
 #include "platform/gui/event.h"
 #include "platform/gui/window.h"
+#include "platform/host/host_lookup.h"
 #include "platform/host/modules.h"
 #include "platform/host/paths.h"
 #include "platform/http/http_module.h"
@@ -43,6 +44,8 @@ void tell(Window notify, int id, int result) {
 }
 
 void on_done(int id, int result) {
+    // The file fetched may have replaced one that a page build found.
+    forget_host_statuses();
     auto it = notified().find(id);
     if (it == notified().end()) return;
     const Window notify = it->second;

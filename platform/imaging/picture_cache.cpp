@@ -1,14 +1,12 @@
 #include "platform/imaging/picture_cache.h"
 
-#include <QFile>
 #include <QHash>
 #include <list>
 #include <optional>
 #include <utility>
 
-#include <sys/stat.h>
-
 #include "platform/host/host_errors.h"
+#include "platform/host/host_lookup.h"
 #include "platform/imaging/bitmap_image.h"
 #include "platform/imaging/picture_file.h"
 
@@ -71,12 +69,12 @@ QImage decode(const QString& host_path) {
     return to_bitmap_format(image);
 }
 
-// The stamp of a plain file, from one status call (no time-zone conversions); nothing when there
-// is no such file.
+// The stamp of a plain file, from one status call (no time-zone conversions), or from the status
+// its name's look-up took in the same page build; nothing when there is no such file.
 std::optional<Stamp> stamp_of(const QString& host_path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(host_path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return Stamp{std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::int64_t(st.st_size)};
+    const std::optional<HostStatus> status = host_status(host_path);
+    if (!status || !status->plain_file) return std::nullopt;
+    return Stamp{status->modified, status->size};
 }
 
 // The picture of the file `host_path` whose stamp is `stamp`, from the cache when it holds that

@@ -10,6 +10,7 @@
 #include "pagedb/run_error.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/window.h"
+#include "platform/host/host_lookup.h"
 #include "platform/host/paths.h"
 #include "platform/media/mci.h"
 #include "platform/media/media_device.h"
@@ -250,7 +251,10 @@ int send(const std::string& command, std::string& answer) {
         auto it = devices().find(alias);
         if (it == devices().end()) return MCIERR_INVALID_DEVICE_ID;
         try {
-            return it->second->save(to_host_path((*words)[2]));
+            const int saved = it->second->save(to_host_path((*words)[2]));
+            // The recording may have replaced a file that a page build found.
+            forget_host_statuses();
+            return saved;
         } catch (const pagedb::RunError&) {
             return MCIERR_FILE_NOT_SAVED;
         }

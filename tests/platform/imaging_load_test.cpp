@@ -1,9 +1,12 @@
 // Loading picture files into bitmaps, the decoded-picture cache, and bitmaps as pictures.
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 
 #include "imaging_fixture.h"
 #include "platform/gui/picture.h"
+#include "platform/host/files.h"
+#include "platform/host/host_lookup.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/picture_cache.h"
 #include "platform/imaging/picture_file.h"
@@ -197,4 +200,28 @@ TEST_F(PictureCacheTest, APictureOverTheBoundIsDecodedOncePerBuild) {
     EXPECT_EQ(picture_cache_Decodes(), before + 1) << "the picture within the bound stays";
     key_of(big);
     EXPECT_EQ(picture_cache_Decodes(), before + 2) << "the one over the bound went with its build";
+}
+
+// A page build asks the host once for the status of each picture it names. A picture the program
+// writes again or deletes meanwhile is still seen as it is now: the new one, at its new size, or
+// none.
+TEST_F(PictureCacheTest, InABuildAPictureTheProgramWritesOrDeletesIsSeenAsItIsNow) {
+    const std::string name = save(filled(4, 4, 0x00FF00), "c.bmp");
+    const PictureBuild build;
+    const FolderListings listings;
+    ASSERT_TRUE(file_exists(name));
+    EXPECT_EQ(key_of(name), key_of(name));
+
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && filled(8, 2, 0x0000FF).save(&out, "BMP"));
+    write_bytes(name, bytes.toStdString());
+    ASSERT_TRUE(file_exists(name));
+    BitmapHandle b;
+    L_LoadBitmap(name, b, 24, 4);
+    EXPECT_EQ(bitmap_image(b), filled(8, 2, 0x0000FF));
+
+    delete_file(name);
+    EXPECT_FALSE(file_exists(name));
+    EXPECT_EQ(error_code([&] { L_LoadBitmap(name, b, 24, 4); }), 2);
 }
