@@ -3,6 +3,8 @@
 
 #include "platform/gui/picture.h"
 
+#include <utility>
+
 namespace render {
 
 WalkPictures::~WalkPictures() {
@@ -16,8 +18,9 @@ const WalkPictures::Picture* WalkPictures::operator()(const std::string& found) 
         auto loaded = carica_bitmap(found);
         if (!loaded) return nullptr;
         // The bitmap becomes a picture directly: the user's clipboard is not used as a buffer.
-        const Picture kept{platform::bitmap_ToPicture(loaded->bitmap), loaded->width, loaded->height};
-        known = loaded_.emplace(found, kept).first;
+        Picture kept{platform::bitmap_ToPicture(loaded->bitmap), loaded->width, loaded->height,
+                     std::move(loaded->bitmap)};
+        known = loaded_.emplace(found, std::move(kept)).first;
     }
     last_ = &*known;
     return &known->second;
@@ -26,7 +29,7 @@ const WalkPictures::Picture* WalkPictures::operator()(const std::string& found) 
 LoadedPicture* WalkPictures::bitmap(const std::string& found) {
     const Picture* kept = (*this)(found);
     if (!kept) return nullptr;
-    platform::bitmap_FromPicture(kept->picture, handed_.bitmap);
+    platform::bitmap_Share(kept->bitmap, handed_.bitmap);
     handed_.width = kept->width;
     handed_.height = kept->height;
     return &handed_;

@@ -16,6 +16,8 @@ public:
         platform::Picture picture;
         int width = 0;
         int height = 0;
+        // The bitmap the picture was made from: the pixels the picture gives back as a bitmap.
+        platform::BitmapHandle bitmap;
     };
 
     WalkPictures() = default;
@@ -26,9 +28,9 @@ public:
     // The picture of `found`, loaded with carica_bitmap the first time; null when it cannot be.
     const Picture* operator()(const std::string& found);
     // The picture of `found` as carica_bitmap gives it, in the walk's bitmap (sharing the pixels
-    // of the kept picture until it is changed); null when it cannot be loaded. The bitmap is
-    // filled again by the next call: the caller may free it, and a walk allocates no bitmap per
-    // object.
+    // of the kept bitmap until it is changed, without the picture's conversion back for every
+    // object); null when it cannot be loaded. The bitmap is filled again by the next call: the
+    // caller may free it, and a walk allocates no bitmap per object.
     LoadedPicture* bitmap(const std::string& found);
 
 private:

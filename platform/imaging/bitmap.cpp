@@ -69,4 +69,6 @@ void bitmap_FromPicture(Picture picture, BitmapHandle& bitmap) {
     bitmap_image(bitmap) = to_bitmap_format(pict_Image(picture));
 }
 
+void bitmap_Share(const BitmapHandle& from, BitmapHandle& to) { bitmap_image(to) = bitmap_image(from); }
+
 }  // namespace platform

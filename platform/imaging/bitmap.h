@@ -63,4 +63,7 @@ Picture bitmap_ToPicture(const BitmapHandle& bitmap);
 // Raises RunError(kErrInvalidHandle) when the picture does not exist.
 void bitmap_FromPicture(Picture picture, BitmapHandle& bitmap);
 
+// Fills `to` with the pixels of `from`, shared until either is changed.
+void bitmap_Share(const BitmapHandle& from, BitmapHandle& to);
+
 }  // namespace platform
