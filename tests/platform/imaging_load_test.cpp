@@ -203,8 +203,9 @@ TEST_F(PictureCacheTest, APictureOverTheBoundIsDecodedOncePerBuild) {
 }
 
 // A page build asks the host once for the status of each picture it names. A picture the program
-// writes again or deletes meanwhile is still seen as it is now: the new one, at its new size, or
-// none.
+// writes again or deletes meanwhile is still seen as it is now: the new one, or none. The new file
+// is longer than the old, so that the cache tells them apart whatever their modification times
+// (written within the same tick of the file system's clock, they can be equal).
 TEST_F(PictureCacheTest, InABuildAPictureTheProgramWritesOrDeletesIsSeenAsItIsNow) {
     const std::string name = save(filled(4, 4, 0x00FF00), "c.bmp");
     const PictureBuild build;
@@ -214,12 +215,12 @@ TEST_F(PictureCacheTest, InABuildAPictureTheProgramWritesOrDeletesIsSeenAsItIsNo
 
     QByteArray bytes;
     QBuffer out(&bytes);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && filled(8, 2, 0x0000FF).save(&out, "BMP"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && filled(8, 4, 0x0000FF).save(&out, "BMP"));
     write_bytes(name, bytes.toStdString());
     ASSERT_TRUE(file_exists(name));
     BitmapHandle b;
     L_LoadBitmap(name, b, 24, 4);
-    EXPECT_EQ(bitmap_image(b), filled(8, 2, 0x0000FF));
+    EXPECT_EQ(bitmap_image(b), filled(8, 4, 0x0000FF));
 
     delete_file(name);
     EXPECT_FALSE(file_exists(name));
