@@ -99,7 +99,8 @@ void forget_content_of(const std::string& page_file) {
     record_loaded_page(page_file);
 }
 
-// Reads `bytes`, the page file's, into the emptied page database.
+// Reads `bytes`, the page file's, into the emptied page database, and names `page_file` loaded
+// with them.
 void load_read_bytes(const std::string& page_file, std::string bytes) {
     record_loaded_text(page_file, std::move(bytes));
     tell_unread_once(page_file, load_recorded_text());
@@ -149,7 +150,8 @@ bool read_with_background(const std::string& page_file) {
         return false;
     }
     if (!trap([&] {
-            forget_content_of(page_file);
+            // The text read names the page loaded itself: only the content is emptied first.
+            pagedb::cancella_tutto_il_contenuto();
             load_read_bytes(page_file, std::move(*bytes));
         }))
         return false;
