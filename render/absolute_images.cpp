@@ -119,7 +119,8 @@ Outcome loaded_image(Window w, platform::Hdc dc, PictureFiles& files, const page
     if (!loaded) return without_picture(w, *found, image);
     if (sub_window && pagedb::al() && !first_walk()) return known_sub_window(w, *found, image);
     const Rct picture{0, 0, loaded->width, loaded->height};
-    if (!disegna_pic_l(w, dc, loaded->bitmap, image.mode, to_rct(image.rect), picture, number, *found, image.effect))
+    if (!disegna_pic_l(w, dc, loaded->bitmap, image.mode, to_rct(image.rect), picture, number, *found, image.effect,
+                       loaded->picture))
         return Outcome::stop;
     register_image(w, *found, image);
     if (sub_window && pagedb::al())

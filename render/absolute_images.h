@@ -33,10 +33,11 @@ bool disegna_pic(Window w, platform::Picture picture, const std::string& mode, c
                  const platform::Rct& picture_rect, int number, const std::string& file, const std::string& effect);
 
 // One image loaded with the imaging calls, painted by its mode; the bitmap is freed. False for a
-// mode this cannot paint in the present mode.
+// mode this cannot paint in the present mode. `as_picture`, when given, holds the bitmap's pixels
+// already made a picture: a mode that paints a picture takes it instead of making its own.
 bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, const std::string& mode,
                    const platform::Rct& place, const platform::Rct& picture_rect, int number,
-                   const std::string& file, const std::string& effect);
+                   const std::string& file, const std::string& effect, platform::Picture as_picture = {});
 
 // The scroll-image window kind of a picture of `width` x `height` in `place`: "niente", "verticale",
 // "orizzontale" or "due" by the sides longer than the place's; a side exactly as long as the

@@ -90,11 +90,14 @@ bool open_scroll_window(Window w, platform::BitmapHandle& bitmap, const Rct& pla
     return win_scroll_img_Create(w, place, file, kind);
 }
 
-bool fill_rectangle(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture) {
+// The picture tiled over `place`: `as_picture` when given (the caller's, left to it), else one
+// made of the bitmap for this paint.
+bool fill_rectangle(Window w, platform::BitmapHandle& bitmap, const Rct& place, const Rct& picture,
+                    platform::Picture as_picture) {
     platform::win_SetClip(w, place);
-    const platform::Picture tile = to_picture(bitmap);
+    const platform::Picture tile = as_picture ? as_picture : to_picture(bitmap);
     traccia_orizzontale(w, tile, place.left, place.top, place.right, place.bottom, picture.width(), picture.height());
-    platform::pict_Destroy(tile);
+    if (!as_picture) platform::pict_Destroy(tile);
     platform::win_SetClip(w, platform::win_GetClientRect(w));
     return true;
 }
@@ -150,13 +153,13 @@ std::string tipo_finestra(int width, int height, const Rct& place) {
 
 bool disegna_pic_l(Window w, platform::Hdc dc, platform::BitmapHandle& bitmap, const std::string& mode,
                    const Rct& place, const Rct& picture, int number, const std::string& file,
-                   const std::string& effect) {
+                   const std::string& effect, platform::Picture as_picture) {
     bool painted = false;
     if (mode == "semplice"sv || mode == "stira"sv) painted = paint_placed(w, dc, bitmap, picture, place, effect, 0);
     else if (mode == "sprite"sv) painted = paint_placed(w, dc, bitmap, picture, place, effect, 1);
     else if (is_moving(mode)) painted = paint_moving(w, dc, bitmap, mode, picture, place, effect);
     else if (mode == "finestra"sv) painted = open_scroll_window(w, bitmap, place, picture, number, file);
-    else if (mode == "riempi rettangolo"sv) painted = fill_rectangle(w, bitmap, place, picture);
+    else if (mode == "riempi rettangolo"sv) painted = fill_rectangle(w, bitmap, place, picture, as_picture);
     else if (mode == "alto_basso" || mode == "sinistra_destra")
         painted = banner(w, bitmap, mode, place, picture, number, file, effect);
     platform::L_FreeBitmap(bitmap);

@@ -41,6 +41,9 @@ struct LoadedPicture {
     platform::BitmapHandle bitmap;
     int width = 0;
     int height = 0;
+    // The picture already made of the same pixels, when the loader keeps one (a walk does); it
+    // stays the loader's. None when the bitmap was loaded alone.
+    platform::Picture picture;
 };
 
 // Loads the picture of `found`; its size is the one the file information reports. Nothing when

@@ -32,6 +32,7 @@ LoadedPicture* WalkPictures::bitmap(const std::string& found) {
     platform::bitmap_Share(kept->bitmap, handed_.bitmap);
     handed_.width = kept->width;
     handed_.height = kept->height;
+    handed_.picture = kept->picture;
     return &handed_;
 }
 
