@@ -18,6 +18,7 @@
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/raise_on_press.h"
+#include "platform/gui/standard_icons.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
 #include "platform/gui/window_stacking.h"
@@ -141,6 +142,7 @@ void app_Ensure() {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     use_italian_locale();
     new QApplication(argc, argv);
+    standard_icons_Install();
     keep_portable_numbers();
     install_italian_translation();
     first_paint_report_Install();
