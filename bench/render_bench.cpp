@@ -232,9 +232,10 @@ void bare_call(QPainter& p, const render::ShapeCall& c) {
 // The same primitives painted straight with QPainter, their points worked out beforehand.
 class BareDrawings {
 public:
-    // The page draws the same figures, its lines and curves rasterised otherwise in places.
+    // The page draws the same figures, its lines and curves rasterised otherwise in places: 0.0046
+    // of the drawn pixels differ, where a drawing in ten left out makes 0.02 or more.
     static constexpr bench::Match kMatch = bench::Match::coverage;
-    static constexpr double kMostDiffering = 0.25;
+    static constexpr double kMostDiffering = 0.01;
     BareDrawings() : target_(kWidth, kHeight, QImage::Format_RGB32) {
         for (const pagedb::OggettoG& o : setup().drawings) {
             const platform::Rct r{o.rect.left, o.rect.top, o.rect.right, o.rect.bottom};

@@ -67,9 +67,9 @@ inline std::string text_page_text(const std::vector<BenchText>& items) {
     return text;
 }
 
-// The share of differing pixels (of the bare paint's text pixels) past which a page did not paint
-// the texts of the bare paint: the page draws the same texts in the same fonts, so only edge pixels
-// of some letters differ.
+// The share of differing cells (of the bare paint's painted cells) past which a page of one long
+// text did not paint the texts of the bare paint: the page draws the same texts in the same fonts,
+// placing the letters of a long line a pixel or two from where the bare paint does.
 constexpr double kMostTextDiffering = 0.25;
 
 // A Windows colour (red in the low byte) as Qt's.

@@ -36,6 +36,10 @@ namespace {
 using pagedb::Term;
 
 constexpr int kTexts = 500;
+// The share of differing pixels past which the page did not paint the bare paint's texts: the
+// page draws the same texts in the same fonts, and edge pixels of some letters differ (0.062 of
+// the texts' pixels), where a text in ten left out makes 0.076 or more.
+constexpr double kMostDiffering = 0.07;
 constexpr int kWidth = 800, kHeight = 600;
 const char* const kPage = "C:\\testi.pag";
 
@@ -90,7 +94,7 @@ public:
     // The window's picture against the bare paint's; false, failing the run, when it differs.
     bool painted_as(benchmark::State& state, const bench::BareTextPaint& bare) const {
         return bench::check_painted(state, image(), bare.image(), bench::text_colour(bench::kTextPageBackground).rgb(),
-                                    bench::Match::coverage, bench::kMostTextDiffering);
+                                    bench::Match::coverage, kMostDiffering);
     }
     // The window's picture as painted.
     QImage image() const {

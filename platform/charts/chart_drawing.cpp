@@ -1,15 +1,25 @@
-// The charts' module: a chart drawn with Qt Charts into an image (chart_module.h).
-#include <QBarCategoryAxis>
+// The charts' module: a chart drawn with Qt Charts into an image (chart_module.h). Every text the
+// chart shows reads whole at the picture's size: the pie's items are named in a legend beside or
+// under the pie, which takes the room the legend leaves; the bars' items are numbered under every
+// bar where the numbers have room, else under every second, fifth, tenth ... bar.
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/charts/chart_module.h"
 
@@ -17,29 +27,16 @@ namespace platform {
 
 namespace {
 
-// The bars: one stacked set per item, each holding the item's value in its own slot and nothing
-// in the others, so every bar has its own colour and the slots sit side by side.
-void add_bars(QChart& view, const ChartPicture& c) {
-    auto* series = new QStackedBarSeries;
-    QStringList names;
-    int top = 100;
-    for (std::size_t i = 0; i < c.items.size(); ++i) {
-        auto* set = new QBarSet(QString::number(i + 1));
-        for (std::size_t j = 0; j < c.items.size(); ++j) set->append(i == j ? c.items[i].value : 0);
-        set->setColor(c.items[i].colour);
-        set->setBorderColor(c.items[i].colour);
-        series->append(set);
-        names << QString::number(i + 1);
-        top = std::max(top, c.items[i].value);
-    }
-    const int width = c.items.empty() ? 4 : std::clamp(c.items.front().width, 1, 4);
-    series->setBarWidth(0.2 * width);
-    view.addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(names);
-    auto* y = new QValueAxis;
-    y->setRange(0, top);
-    y->setLabelFormat("%d");
+// Room between the picture's edge and the chart's parts; between the pie and its legend, and
+// between the legend's columns; the side of an item's colour square in the legend and the room
+// after it; the room either side of an item's number under the bars.
+constexpr qreal kEdge = 6, kGap = 10, kSwatch = 9, kSwatchRoom = 4, kNumberRoom = 4;
+
+// The chart's parts laid out now, for the size they were given: the chart lays them out on
+// layout requests.
+void lay_out() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
+void set_axis_titles(const ChartPicture& c, QAbstractAxis* x, QAbstractAxis* y) {
     for (auto [axis, side] : {std::pair<QAbstractAxis*, int>{x, 0}, std::pair<QAbstractAxis*, int>{y, 1}}) {
         auto it = c.axes.find(side);
         if (it != c.axes.end()) {
@@ -47,6 +44,47 @@ void add_bars(QChart& view, const ChartPicture& c) {
             axis->setTitleFont(it->second.font);
         }
     }
+}
+
+// The numbers under the bars of `items` items in slots of `slot` pixels, whose numbers take
+// `needed` pixels each: every item's where they have room, else every second, fifth, tenth ...
+// item's (1, 2, 5, 10, 20, 50 ... : the first step that gives each number its room), with the
+// first item's where it has room before the next number.
+void number_items(QCategoryAxis& x, int items, qreal slot, qreal needed) {
+    int step = 1;
+    for (int scale = 1; step * slot < needed && step < items; scale *= 10)
+        for (int k : {1, 2, 5})
+            if (step * slot < needed && step < items) step = scale * k;
+    for (const QString& label : x.categoriesLabels()) x.remove(label);
+    for (int i = 1; i <= items; ++i)
+        if (i % step == 0 || (i == 1 && (step - 1) * slot >= needed)) x.append(QString::number(i), i - 1);
+}
+
+// The bars: one stacked set per item, each holding the item's value in its own slot and nothing
+// in the others, so every bar has its own colour and the slots sit side by side.
+void add_bars(QChart& view, const ChartPicture& c) {
+    auto* series = new QStackedBarSeries;
+    const int n = int(c.items.size());
+    int top = 100;
+    for (int i = 0; i < n; ++i) {
+        auto* set = new QBarSet(QString::number(i + 1));
+        for (int j = 0; j < n; ++j) set->append(i == j ? c.items[std::size_t(i)].value : 0);
+        set->setColor(c.items[std::size_t(i)].colour);
+        set->setBorderColor(c.items[std::size_t(i)].colour);
+        series->append(set);
+        top = std::max(top, c.items[std::size_t(i)].value);
+    }
+    const int width = c.items.empty() ? 4 : std::clamp(c.items.front().width, 1, 4);
+    series->setBarWidth(0.2 * width);
+    view.addSeries(series);
+    auto* x = new QCategoryAxis;
+    x->setRange(-0.5, std::max(n, 1) - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setGridLineVisible(false);
+    auto* y = new QValueAxis;
+    y->setRange(0, top);
+    y->setLabelFormat("%d");
+    set_axis_titles(c, x, y);
     view.addAxis(x, Qt::AlignBottom);
     view.addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -54,42 +92,168 @@ void add_bars(QChart& view, const ChartPicture& c) {
     view.setPlotAreaBackgroundBrush(c.axis_background);
     view.setPlotAreaBackgroundVisible(true);
     view.legend()->hide();
+    // Room right of the plot for half the last number, which stands under the last bar.
+    const qreal needed = QFontMetricsF(x->labelsFont()).horizontalAdvance(QString::number(n)) + 2 * kNumberRoom;
+    view.setMargins(QMargins(int(kEdge), int(kEdge), int(std::ceil(kEdge + needed / 2)), int(kEdge)));
+    number_items(*x, n, 1, 0);
+    lay_out();
+    number_items(*x, n, view.plotArea().width() / std::max(n, 1), needed);
 }
 
+// An item of the pie's legend: its slice's colour and its name with its value.
+struct LegendEntry {
+    QColor colour;
+    QString text;
+};
+
+// Where the pie and its legend go in the chart's plot area: the legend in columns of rows.
+struct PieLayout {
+    QRectF pie;     // the pie's square
+    QPointF start;  // the top left of the legend
+    int rows = 1;
+};
+
+// The pie as large as it can be with a legend of `legend` beside it (else under it), the two
+// centred together in `area`.
+PieLayout pie_beside(const QRectF& area, QSizeF legend, bool beside, int rows) {
+    const qreal side = std::max(1.0, beside ? std::min(area.width() - legend.width() - kGap, area.height())
+                                            : std::min(area.width(), area.height() - legend.height() - kGap));
+    const QPointF middle = area.center();
+    if (beside) {
+        const qreal left = middle.x() - (side + kGap + legend.width()) / 2;
+        return {QRectF(left, middle.y() - side / 2, side, side),
+                QPointF(left + side + kGap, middle.y() - legend.height() / 2), rows};
+    }
+    const qreal top = middle.y() - (side + kGap + legend.height()) / 2;
+    return {QRectF(middle.x() - side / 2, top, side, side), QPointF(middle.x() - legend.width() / 2, top + side + kGap),
+            rows};
+}
+
+// The legend right of the pie, in as many columns as its entries take, or under it, in as many
+// rows: whichever leaves the larger pie.
+PieLayout pie_layout(const QRectF& area, int entries, qreal column, qreal line) {
+    const int most = std::max(entries, 1);
+    const int right_rows = std::clamp(int(area.height() / line), 1, most);
+    const PieLayout right =
+        pie_beside(area, QSizeF((most + right_rows - 1) / right_rows * column - kGap, right_rows * line), true, right_rows);
+    const int below_columns = std::clamp(int(area.width() / column), 1, most);
+    const int below_rows = (most + below_columns - 1) / below_columns;
+    const PieLayout below = pie_beside(area, QSizeF(below_columns * column - kGap, below_rows * line), false, below_rows);
+    return right.pie.width() >= below.pie.width() ? right : below;
+}
+
+void add_legend(QChart& view, const std::vector<LegendEntry>& entries, const PieLayout& at, const QFont& font,
+                qreal column, qreal line) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QPointF place(std::round(at.start.x() + qreal(int(i) / at.rows) * column),
+                            std::round(at.start.y() + qreal(int(i) % at.rows) * line));
+        auto* swatch = new QGraphicsRectItem(place.x(), std::round(place.y() + (line - kSwatch) / 2), kSwatch, kSwatch, &view);
+        swatch->setBrush(entries[i].colour);
+        swatch->setPen(Qt::NoPen);
+        auto* label = new QGraphicsSimpleTextItem(entries[i].text, &view);
+        label->setFont(font);
+        label->setBrush(Qt::black);
+        label->setPos(place.x() + kSwatch + kSwatchRoom, place.y());
+    }
+}
+
+// The legend's texts in one of its forms: the item's name with its value, or its number alone.
+std::vector<LegendEntry> legend_entries(const ChartPicture& c, bool named) {
+    std::vector<LegendEntry> out;
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i].value > 0)
+            out.push_back({c.items[i].colour, QString(named ? "Domanda %1: %2" : "%1: %2").arg(i + 1).arg(c.items[i].value)});
+    return out;
+}
+
+// A legend laid out: its entries, their font, and the pie and legend's places.
+struct PieLegend {
+    std::vector<LegendEntry> entries;
+    QFont font;
+    PieLayout at;
+    qreal column = 0, line = 0;
+};
+
+PieLegend pie_legend(const QRectF& area, std::vector<LegendEntry> entries, QFont font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const LegendEntry& e : entries)
+        widest = std::max({widest, metrics.horizontalAdvance(e.text), metrics.boundingRect(e.text).right()});
+    const qreal column = std::ceil(kSwatch + kSwatchRoom + widest + kGap), line = std::ceil(metrics.height()) + 2;
+    const PieLayout at = pie_layout(area, int(entries.size()), column, line);
+    return {std::move(entries), std::move(font), at, column, line};
+}
+
+// The first legend, in these forms, that fits in `area` beside a pie a third of its least side
+// or more: the items' names in the chart's font, then in smaller sizes of it, then their numbers.
+PieLegend fitting_legend(const QRectF& area, const ChartPicture& c) {
+    const qreal least_pie = std::min(area.width(), area.height()) / 3;
+    const qreal size = c.title_font.pixelSize() > 0 ? c.title_font.pixelSize() : QFontInfo(c.title_font).pixelSize();
+    PieLegend legend;
+    for (const auto& [named, scale] : {std::pair{true, 1.0}, {true, 0.85}, {true, 0.75}, {false, 1.0}, {false, 0.75}}) {
+        QFont font = c.title_font;
+        font.setPixelSize(std::max(1, int(std::lround(size * scale))));
+        legend = pie_legend(area, legend_entries(c, named), font);
+        const QRectF& pie = legend.at.pie;
+        const qreal legend_end = legend.at.start.y() + legend.line * legend.at.rows;
+        if (pie.width() >= least_pie && area.contains(legend.at.start) && legend_end <= area.bottom()) break;
+    }
+    return legend;
+}
+
+// The pie: a slice per item of a value above 0, each named with its value in the legend.
 void add_pie(QChart& view, const ChartPicture& c) {
     auto* series = new QPieSeries;
     for (std::size_t i = 0; i < c.items.size(); ++i) {
-        const ChartItem& it = c.items[i];
-        QPieSlice* slice = series->append(
-            QString("Domanda %1: %2").arg(i + 1).arg(it.value), std::max(0, it.value));
-        slice->setBrush(it.colour);
+        QPieSlice* slice = series->append(QString::number(i + 1), std::max(0, c.items[i].value));
+        slice->setBrush(c.items[i].colour);
         slice->setPen(QPen(Qt::white, 1));
-        slice->setLabelVisible(it.value > 0);
     }
-    series->setPieSize(0.6);
     view.addSeries(series);
     view.legend()->hide();
+    lay_out();
+    const QRectF area = view.plotArea();
+    const PieLegend legend = fitting_legend(area, c);
+    series->setPieSize(std::min(1.0, legend.at.pie.width() / std::max(std::min(area.width(), area.height()), 1.0)));
+    series->setHorizontalPosition((legend.at.pie.center().x() - area.left()) / std::max(area.width(), 1.0));
+    series->setVerticalPosition((legend.at.pie.center().y() - area.top()) / std::max(area.height(), 1.0));
+    add_legend(view, legend.entries, legend.at, legend.font, legend.column, legend.line);
 }
 
-void draw(const ChartPicture& c, QImage& target) {
+// Every text item shown in `scene` with what it reads and its box.
+std::vector<ChartText> shown_texts(const QGraphicsScene& scene) {
+    std::vector<ChartText> out;
+    for (const QGraphicsItem* item : scene.items(Qt::AscendingOrder)) {
+        if (!item->isVisible()) continue;
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) text = rich->toPlainText();
+        else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) text = plain->text();
+        if (!text.isEmpty()) out.push_back({text, item->mapToScene(item->boundingRect()).boundingRect()});
+    }
+    return out;
+}
+
+std::vector<ChartText> draw(const ChartPicture& c, QImage& target) {
     QGraphicsScene scene;
     auto* view = new QChart;
     scene.addItem(view);
     view->setAnimationOptions(QChart::NoAnimation);
     view->setBackgroundRoundness(0);
     view->setBackgroundBrush(Qt::white);
+    view->layout()->setContentsMargins(0, 0, 0, 0);
+    view->setMargins(QMargins(int(kEdge), int(kEdge), int(kEdge), int(kEdge)));
     view->setTitle(c.title);
     view->setTitleFont(c.title_font);
-    if (c.pie) add_pie(*view, c);
-    else add_bars(*view, c);
     const QRectF area(QPointF(0, 0), QSizeF(target.size()));
     scene.setSceneRect(area);
     view->setGeometry(area);
-    // The chart lays its parts out on layout requests: make them now, before it is drawn.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (c.pie) add_pie(*view, c);
+    else add_bars(*view, c);
+    lay_out();
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing, false);
     scene.render(&p, area, area);
+    return shown_texts(scene);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Chart {
     std::map<int, AxisTitle> axes;
     Colour axis_background = 0xFFFFFF;
     std::optional<Hdc> device;
+    std::vector<ChartText> shown;  // the texts of its last drawing
 };
 
 std::map<ChartHandle, Chart>& charts() {
@@ -150,8 +151,13 @@ void cShowChart(ChartHandle c) {
     const ChartModule* m = drawing();
     if (!m) return;
     QImage& target = dc_image(*ch->device);
-    m->draw(picture_of(*ch), target);
+    ch->shown = m->draw(picture_of(*ch), target);
     dc_refresh(*ch->device, target.rect());
+}
+
+std::vector<ChartText> cShownTexts(ChartHandle c) {
+    const Chart* ch = chart(c);
+    return ch ? ch->shown : std::vector<ChartText>{};
 }
 
 void cDeleteChart(ChartHandle c) { charts().erase(c); }

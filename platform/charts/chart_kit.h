@@ -5,9 +5,15 @@
 // every bar and slice has exactly its item's colour). A chart of type 0 draws its items as bars
 // side by side (the bar value of each item, from 0), type 1 as the slices of a pie, each as large
 // as its item's bar value. An item keeps the surface colour, width and value label it is given;
-// the other arguments are taken and have no effect on the picture.
+// the other arguments are taken and have no effect on the picture. Every text of a chart reads
+// whole at its window's size: a pie's items are named, with their values, in a legend beside or
+// under the pie (in a smaller size of the chart's font, or by their numbers alone, where the
+// names leave the pie too little room); the bars are numbered under each bar, or under every
+// second, fifth, tenth ... where the numbers have no room for each.
 #include <string>
+#include <vector>
 
+#include "platform/charts/chart_module.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_types.h"
 #include "platform/imaging/device_context.h"
@@ -38,6 +44,9 @@ void cSetBarValue(ChartHandle c, int item, int series, int category, int value, 
 void cSetItemWidth(ChartHandle c, int item, int width);
 // Draws the chart over the whole client area of the device's window.
 void cShowChart(ChartHandle c);
+// The texts the chart's last showing drew (its title, axis titles, values, item labels), as its
+// drawing laid them out, in the window's client area; none before it is shown.
+std::vector<ChartText> cShownTexts(ChartHandle c);
 void cDeleteChart(ChartHandle c);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <vector>
@@ -30,9 +31,16 @@ struct ChartPicture {
     QColor axis_background;
 };
 
+// A text the chart shows (its title, an axis's title or value, an item's label), as the drawing
+// laid it out: what it reads and the box it takes, in the picture's pixels.
+struct ChartText {
+    QString text;
+    QRectF box;
+};
+
 struct ChartModule {
-    // Draws `chart` over the whole of `target`.
-    void (*draw)(const ChartPicture& chart, QImage& target);
+    // Draws `chart` over the whole of `target`; the texts it shows, as laid out.
+    std::vector<ChartText> (*draw)(const ChartPicture& chart, QImage& target);
 };
 
 inline constexpr const char* kChartModuleFile = "libpelagrin_charts.so";

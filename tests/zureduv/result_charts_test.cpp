@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
@@ -223,7 +224,14 @@ TEST_F(ResultChartsTest, ChartsOpenWhereTheyLeaveThePagesLinksInReach) {
                 << outer.bottom;
         EXPECT_GE(client.width(), 300);
         EXPECT_GE(client.height(), 240);
-        EXPECT_EQ(bars(pixels(c)).size(), 3u);
+        // Three bars, or three slices (each of its own colour; its legend's square is small).
+        const QImage drawn = pixels(c);
+        if (std::string(action) == "<grafico a istogrammi>") {
+            EXPECT_EQ(bars(drawn).size(), 3u);
+        } else {
+            const std::map<QRgb, int> colours = item_pixels(drawn);
+            EXPECT_EQ(std::count_if(colours.begin(), colours.end(), [](const auto& p) { return p.second > 100; }), 3);
+        }
     }
     zureduv::distruggi_grafici();
     // The plain page of the fixture: no link anywhere.
