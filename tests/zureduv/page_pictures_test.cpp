@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/imaging/picture_cache.h"
 #include "tests/zureduv/zureduv_fixture.h"
