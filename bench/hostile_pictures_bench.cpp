@@ -239,7 +239,7 @@ void BM_HostileAgainstMissing(benchmark::State& state) {
     bench::arm_against_baseline(state, "missing", [&] { return hostile.open(); }, [&] { return missing.open(); });
     check(state, hostile, missing);
 }
-BENCHMARK(BM_HostileAgainstMissing)->ArgName("distinct")->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileAgainstMissing)->ArgName("distinct")->Arg(1)->Arg(0)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
