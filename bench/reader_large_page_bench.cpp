@@ -135,24 +135,7 @@ public:
     int others = 0;
 };
 
-// The reader with its first page shown: its main page window.
-platform::Window start_zureduv_page() {
-    platform::clock_Advance(10);  // the task timer opens the first page
-    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
-    if (!fact) throw std::runtime_error("no first page window");
-    return shell::window_of(fact->args()[0]);
-}
-platform::Window start_zureduv() {
-    bench::start_zureduv();
-    return start_zureduv_page();
-}
-
-// Every event the layer and Qt hold is handled: the page's update, then the window's paint.
-void settle() {
-    platform::flush_events();
-    QCoreApplication::processEvents();
-    platform::flush_events();
-}
+using bench::settle;
 
 // The bare paint of the page of `objects` objects, variant `variant`, in the window's size.
 const QImage& bare_picture(int objects, int variant) {
@@ -187,14 +170,11 @@ int wrong_pixels(platform::Window page, int objects, int variant = 0) {
 // page with F4 and writes the time to its first complete paint (nanoseconds), the wrong pixels and
 // the other modals counted so far (doubles).
 [[noreturn]] void serve(int in, int out) {
-    platform::app_Ensure();
-    platform::clock_UseVirtual(true);
+    auto modals = std::make_shared<Modals>();
+    bench::start_worker_app(modals);
     QTemporaryDir dir;
     make_course(dir.path());
-    auto modals = std::make_shared<Modals>();
-    platform::set_modal_provider(modals);
-    const platform::Window page = start_zureduv();
-    settle();
+    const platform::Window page = bench::zureduv_on_first_page();
     int request[2] = {};
     while (bench::read_all(in, request, sizeof request)) {
         const auto [objects, variant] = request;
@@ -304,16 +284,14 @@ private:
 void give_back_freed_memory() { ::malloc_trim(0); }
 
 int first_page_worker(const QString& root, int objects) {
-    platform::app_Ensure();
-    platform::clock_UseVirtual(true);
-    use_course(root);
     auto modals = std::make_shared<Modals>();
-    platform::set_modal_provider(modals);
+    bench::start_worker_app(modals);
+    use_course(root);
     bench::start_zureduv();
     settle();
     give_back_freed_memory();
     const auto start = std::chrono::steady_clock::now();
-    const platform::Window page = start_zureduv_page();
+    const platform::Window page = bench::zureduv_first_page();
     settle();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.6f %d %d\n", seconds, wrong_pixels(page, objects), modals->others);

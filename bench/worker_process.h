@@ -7,14 +7,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "media/install.h"
+#include "pagedb/databases.h"
 #include "platform/gui/app.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/modal.h"
+#include "platform/gui/window.h"
 #include "reader/install.h"
 #include "render/install.h"
+#include "shell/handles.h"
 #include "shell/resource_registration.h"
 #include "text_controls/install.h"
 #include "zureduv/frame.h"
@@ -98,6 +106,36 @@ inline platform::Window start_zureduv() {
     shell::register_program_resources();
     using namespace platform;
     return task_Create({wsf_Maximized}, Handler(zureduv::task_win_eh), 0, "Pelagrin");
+}
+
+// A worker's Qt application on the virtual clock, its modals answered by `modals`.
+inline void start_worker_app(std::shared_ptr<platform::ModalProvider> modals) {
+    platform::app_Ensure();
+    platform::clock_UseVirtual(true);
+    platform::set_modal_provider(std::move(modals));
+}
+
+// Every event the layer and Qt hold is handled: a page's update, then the window's paint.
+inline void settle() {
+    platform::flush_events();
+    QCoreApplication::processEvents();
+    platform::flush_events();
+}
+
+// The reader's main page window, once the task timer of start_zureduv has opened the first page.
+inline platform::Window zureduv_first_page() {
+    platform::clock_Advance(10);
+    const auto fact = pagedb::database_finestre_prime().first(pagedb::Pattern::any("finestra_prima"));
+    if (!fact) throw std::runtime_error("no first page window");
+    return shell::window_of(fact->args()[0]);
+}
+
+// The reader started (start_zureduv) and its first page shown: its main page window.
+inline platform::Window zureduv_on_first_page() {
+    start_zureduv();
+    const platform::Window page = zureduv_first_page();
+    settle();
+    return page;
 }
 
 }  // namespace bench

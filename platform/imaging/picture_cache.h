@@ -1,9 +1,11 @@
 #pragma once
 // Decoded picture files kept between loads, so that repainting a page does not decode its
 // pictures again. An entry is keyed by the host file name and holds the file's modification
-// time and size at decoding: a file that has changed since is decoded anew. The cache holds at
-// most a bounded number of bytes of images; the least recently used entries go first.
-// Internal to the imaging calls.
+// time and size at decoding: a file that has changed since is decoded anew. A file that cannot be
+// read as a picture is kept as such, so that it is not decoded again until it changes. The cache
+// holds at most a bounded number of bytes of images; the least recently used entries go first.
+// The pictures of one page build together hold at most a bounded number of bytes too (see
+// PictureBuild). Internal to the imaging calls.
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -25,9 +27,23 @@ void picture_cache_SetLimit(std::int64_t bytes);
 // Drops every entry.
 void picture_cache_Clear();
 
+// The most bytes of pixels the pictures of one page build hold together unless set: two pictures
+// at the decoders' bound (picture_limits.h), or some fifty pictures of a screen's size at
+// 1024 x 768, where a real page shows a few.
+inline constexpr std::int64_t kPagePictureBytes = std::int64_t(256) << 20;
+
+// The most bytes of pixels the pictures of one page build hold together (kPagePictureBytes unless
+// set).
+void picture_cache_SetPageLimit(std::int64_t bytes);
+
 // While one is alive (a page is being built), the pictures decoded are kept whatever the bound,
 // so a picture used several times in the build is decoded once; when the outermost one ends, the
 // pictures larger than the bound are dropped and the bound applies again.
+// The build's distinct pictures together are held to the page's bound: the first picture that
+// would pass it, and every picture the build names after it that it has not used yet, is left out
+// (raises pagedb::RunError 30, as an unreadable picture) without being decoded again in the build.
+// When the outermost build ends, one note names the files left out, once in the run for the same
+// files.
 class PictureBuild {
 public:
     PictureBuild();
@@ -36,7 +52,7 @@ public:
     PictureBuild& operator=(const PictureBuild&) = delete;
 };
 
-// How many picture files have been decoded since the program started (for tests).
+// How many picture files have been decoded since the program started (for tests and benchmarks).
 std::int64_t picture_cache_Decodes();
 
 }  // namespace platform

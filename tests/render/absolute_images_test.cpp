@@ -129,6 +129,8 @@ TEST_F(AbsoluteImagesTest, ACompleteWalkSetsTheFlagsOfItsMode) {
 TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureKeepsItsPlaceAndAnUnknownElementStopsTheWalk) {
     const std::string other = save(halves(20, 10, kBlue, kBlue), "altra.bmp");
     const std::string broken = corrupt("rotta.bmp");
+    // A WordPerfect graphic claiming 520 x 55551 pixels and holding none.
+    make_file("c/Corsi/alta.wpg", QByteArray::fromHex("ff5750431000000001160100000000000b160802ffd8ffea0600"));
     const pagedb::Rct second{60, 10, 100, 30};
     struct Case {
         const char* name;
@@ -142,6 +144,8 @@ TEST_F(AbsoluteImagesTest, AMissingOrUnreadablePictureKeepsItsPlaceAndAnUnknownE
          {"immagini semplici|C:\\Altrove\\nessuna.bmp|semplice|1000 1 1|10,10,50,30"}, kBlue},
         {"unreadable picture", image(broken, "sprite"), true,
          {"immagini semplici|" + broken + "|sprite|1000 1 1|10,10,50,30"}, kBlue},
+        {"picture of pixels never read", image("C:\\Corsi\\alta.wpg", "stira"), true,
+         {"immagini semplici|C:\\Corsi\\alta.wpg|stira|1000 1 1|10,10,50,30"}, kBlue},
         {"missing banner picture", image("C:\\Altrove\\nessuna.bmp", "alto_basso"), true,
          {"immagini semplici|C:\\Altrove\\nessuna.bmp|alto_basso|1000 1 1|10,10,50,30"}, kBlue},
         {"unknown mode", image(photo, "boh"), false, {}, kGrey},
