@@ -1,9 +1,9 @@
 #pragma once
 // The lines of a page file that do not read as facts (a number out of range, a line cut short, a
-// term nested too deeply). The page shows every other line; the lines it could not read are
-// recorded beside the loaded text (`riga_illeggibile`), each save of the page writes them back
-// unchanged after the page's facts, so no edit shortens the file, and the user is told once in
-// the run which line of the file could not be read.
+// term nested too deeply, text after the fact). The page shows every other line; the lines it
+// could not read are recorded beside the loaded text (`riga_illeggibile`), each save of the page
+// writes them back unchanged after the page's facts, so no edit shortens the file, and the user
+// is told once in the run which line of the file could not be read.
 #include <string>
 #include <vector>
 
