@@ -2,7 +2,8 @@
 // rest as a page file into the page database, as a page is (every line that reads) and whole (the
 // first line that does not read raises its error), and scan it as the page's size is read: the
 // scan must hand over as many facts as the page's load adds, and a whole load that raises nothing
-// must add as many; odd bytes read the rest as one term of a type picked by the second byte.
+// must add as many and one more for each line the page's load gave back (a line with text after
+// its fact, which the whole load reads up to the fact's end); odd bytes read the rest as one term of a type picked by the second byte.
 // Every input must end in facts or a RunError, nothing else.
 #include <cstddef>
 #include <cstdint>
@@ -27,11 +28,16 @@ int facts_in(const pagedb::Database& db) {
     return facts;
 }
 
-// The facts of the lines of the text that read, loaded into `db` (emptied first).
-int readable_outcome(pagedb::Database& db, std::string_view text) {
+// The facts of the lines of the text that read, loaded into `db` (emptied first), and the number
+// of lines given back.
+struct Readable {
+    int facts;
+    int given_back;
+};
+Readable readable_outcome(pagedb::Database& db, std::string_view text) {
     db.clear();
-    pagedb::load_readable_text(db, text);
-    return facts_in(db);
+    const auto unread = pagedb::load_readable_text(db, text);
+    return {facts_in(db), static_cast<int>(unread.size())};
 }
 
 // The facts the text loads into `db` (emptied first), or minus the code of the load's error.
@@ -64,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pagedb::Database& db = pagedb::database_pagina();
     try {
         if (data[0] % 2 == 0) {
-            const int readable = readable_outcome(db, text);
-            if (scan_outcome(db, text) != readable) __builtin_trap();
+            const Readable readable = readable_outcome(db, text);
+            if (scan_outcome(db, text) != readable.facts) __builtin_trap();
             const int whole = load_outcome(db, text);
-            if (whole >= 0 && whole != readable) __builtin_trap();
+            if (whole >= 0 && whole != readable.facts + readable.given_back) __builtin_trap();
         } else {
             const auto& type = pagedb::type_named(kTypes[data[1] % std::size(kTypes)]);
             if (auto term = pagedb::string_to_term(text, type)) {

@@ -63,6 +63,24 @@ struct DropSpares {
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
+// Whether only blanks follow where the reader stands.
+bool only_blanks_left(TermReader& reader) {
+    reader.skip_spaces();
+    return reader.at_end();
+}
+
+// Reads the line as one fact and adds it at the end of its kind, when nothing but blanks follows
+// the fact on its line; false, adding nothing, when something does: a page's save writes its facts
+// from the store, so a fact read from the front of a longer line would come back without the rest.
+bool load_whole_line(Database& db, std::string_view line) {
+    TermReader reader(line);
+    Term fact = db.take_spare(reader.functor_ahead(db.kinds()) + 1);
+    const int index = reader.read_compound_into(db.kinds(), fact);
+    if (!only_blanks_left(reader)) return false;
+    db.add_end_checked(index + 1, std::move(fact));
+    return true;
+}
+
 }  // namespace
 
 void load_text(Database& db, std::string_view text) {
@@ -77,11 +95,12 @@ std::vector<UnreadLine> load_readable_text(Database& db, std::string_view text) 
     {
         const DropSpares drop{db};
         for_each_line(text, [&](std::string_view line, std::size_t number) {
+            bool read = false;
             try {
-                load_line(db, line, number);
+                read = load_whole_line(db, line);
             } catch (const RunError&) {
-                if (!is_blank(line)) unread.push_back({number, std::string(line)});
             }
+            if (!read && !is_blank(line)) unread.push_back({number, std::string(line)});
         });
     }
     load_memo::note_load(db, text, before, unread);
@@ -96,6 +115,7 @@ void scan_facts(const Database& db, std::string_view text, const std::function<v
             TermReader reader(line);
             reader.keep_list_ends();
             index = reader.read_compound_into(db.kinds(), fact);
+            if (!only_blanks_left(reader)) return;
         } catch (const RunError&) {
             return;
         }

@@ -7,6 +7,7 @@
 #include "shell/file_location.h"
 #include "shell/page_loading.h"
 #include "shell/page_window.h"
+#include "shell/unread_lines.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ ProgramOperations shared_program() {
     ops.carica_la_pagina = shared::carica_la_pagina;
     ops.prendi_larg = shared::prendi_larg;
     ops.win_finestra_principale_Create = shared::win_finestra_principale_Create;
+    ops.unread_lines_note = unread_lines_note;
     return ops;
 }
 

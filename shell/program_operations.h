@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "pagedb/term_text.h"
 #include "platform/gui/gui_types.h"
 
 namespace shell {
@@ -35,6 +37,9 @@ struct ProgramOperations {
     // Running the link code of a rich-text box (see `reader::scegli_azione_per_BUF`); empty: the
     // shared one.
     std::function<bool(platform::Window, const std::string&)> scegli_azione_per_BUF;
+    // The note telling the user that lines of a page file did not read (see
+    // `shell::unread_lines_note`, the author's, which says that every save keeps them).
+    std::function<std::string(const std::string&, const std::vector<pagedb::UnreadLine>&)> unread_lines_note;
 };
 
 // The process-wide table of this program's operations.

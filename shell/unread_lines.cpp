@@ -7,6 +7,7 @@
 #include "platform/host/shown_names.h"
 #include "shell/facts.h"
 #include "shell/page_loading.h"
+#include "shell/program_operations.h"
 
 namespace shell {
 
@@ -68,7 +69,7 @@ void tell_unread_once(const std::string& page_file, const std::vector<pagedb::Un
     Term told = Term::compound("pagina_letta_in_parte", {Term::string(page_file), Term::string(unread.front().text)});
     if (loaded().contains(Pattern::exactly(told))) return;
     loaded().add_end(std::move(told));
-    platform::dlg_NoteLater(unread_lines_note(page_file, unread));
+    platform::dlg_NoteLater(program().unread_lines_note(page_file, unread));
 }
 
 }  // namespace shell

@@ -35,6 +35,7 @@ void install() {
     program.win_finestra_principale_Create = win_finestra_principale_Create;
     program.produci = produci;
     program.scegli_azione_per_BUF = scegli_azione_per_BUF;
+    program.unread_lines_note = zureduv::unread_lines_note;
     // The reader's texts: an unknown external movement paints at once with effect 12005; a movement
     // naming no file leaves the text to the quiet writer, as does any first drawing that fails; a
     // text is registered on every build of its page, its sound and movement only on the first.

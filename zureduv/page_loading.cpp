@@ -2,6 +2,7 @@
 
 #include "platform/gui/app.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/host/shown_names.h"
 #include "shell/page_loading.h"
 
 namespace zureduv {
@@ -20,6 +21,10 @@ void mess122(int screen_height, int screen_width, int width, int height) {
     platform::dlg_Note(
         "Queste pagine richiedono uno schermo 800 per 600 pixel. Se non aggiorni lo schermo avrai solo una visione "
         "parziale");
+}
+
+std::string unread_lines_note(const std::string& page_file, const std::vector<pagedb::UnreadLine>&) {
+    return "Una parte della pagina " + platform::shown_in_text(page_file) + " non si pu\xF2 mostrare.";
 }
 
 platform::Rct prendi_larg(const std::string& page_file) {

@@ -1,8 +1,8 @@
-// A teacher's page of four lines, of which the third cannot be read (a drawing whose rectangle
-// holds a number of 20 digits): voduru, started from another folder, shows the background, the
-// picture and the text and tells in one note which line it could not read; the picture dragged
-// with the mouse is saved at its new place, and the page file still holds the drawing's line and
-// the text's line.
+// A teacher's page of four lines, of which the third cannot be read whole (a drawing whose
+// rectangle holds a number of 20 digits, or a transition with words after it): voduru, started
+// from another folder, shows the background, the picture and the text and tells in one note which
+// line it could not read; the picture dragged with the mouse is saved at its new place, and the
+// page file still holds that line byte for byte, once, and the text's line.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_steps.h"
@@ -21,8 +21,9 @@ const std::string kText =
     "77,20,52,6F,6D,61,6E,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00],32768)])";
 constexpr std::uint32_t kPictureRed = 0xFF0000;
 
-TEST(PartlyReadPage, ALineThatCannotBeReadIsToldAndKeptWhenThePictureIsDragged) {
-    const std::string page_text = std::string(kEmptyPage) + kPicture + "\r\n" + kDrawing + "\r\n" + kText + "\r\n";
+// The scenario over a page whose third line is `odd`; `shot` names its screenshot on failure.
+void odd_line_is_told_and_kept_when_the_picture_is_dragged(const std::string& odd, const std::string& shot) {
+    const std::string page_text = std::string(kEmptyPage) + kPicture + "\r\n" + odd + "\r\n" + kText + "\r\n";
     VoduruSession s("quattro.pag", "altrove",
                     {{"quattro.pag", page_text}, {"quadro.bmp", solid_bmp(kPictureWidth, kPictureHeight, 255, 0, 0)}});
     const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
@@ -36,13 +37,25 @@ TEST(PartlyReadPage, ALineThatCannotBeReadIsToldAndKeptWhenThePictureIsDragged) 
     ASSERT_TRUE(wait_until([&] { return read_file(page).find(kMoved) != std::string::npos; }))
         << "the picture was not saved at its new place: " << read_file(page);
     const std::string saved = read_file(page);
-    EXPECT_NE(saved.find(kDrawing + "\r\n"), std::string::npos) << "the drawing's line is lost";
+    const std::size_t kept = saved.find("\r\n" + odd + "\r\n");
+    EXPECT_NE(kept, std::string::npos) << "the line is not kept byte for byte: " << saved;
+    const std::string fact = odd.substr(0, odd.find('('));
+    EXPECT_EQ(saved.find(fact), saved.rfind(fact)) << "the line's fact is written twice: " << saved;
     EXPECT_NE(saved.find(kText + "\r\n"), std::string::npos) << "the text's line is lost";
     EXPECT_TRUE(s.wait_for_colour_at(at(*origin, {250, 200}), kPictureRed)) << "the picture does not show at its new place";
     EXPECT_FALSE(wait_until([&] { return !find_windows(d, "Note").empty(); }, std::chrono::seconds(2)))
         << "the note came again";
     EXPECT_TRUE(s.no_error_box());
-    if (HasFailure()) s.keep_screenshot("partly_read_page.png");
+    if (::testing::Test::HasFailure()) s.keep_screenshot(shot);
+}
+
+TEST(PartlyReadPage, ALineThatCannotBeReadIsToldAndKeptWhenThePictureIsDragged) {
+    odd_line_is_told_and_kept_when_the_picture_is_dragged(kDrawing, "partly_read_page.png");
+}
+
+TEST(PartlyReadPage, ALineWithTextAfterItsFactIsToldAndKeptWhenThePictureIsDragged) {
+    odd_line_is_told_and_kept_when_the_picture_is_dragged("animazione_sfondo(9,9,9) coda che non si legge",
+                                                          "text_after_fact.png");
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ TEST_F(PageFileTest, AScannedTextGivesItsFactsWithEachListKeptToItsEnds) {
          "sfondo([" + c1 + "," + c3 + "],[])\nricorda_pagine(\"b\")\nsfondo([" + c3 + "," + c1 + "],[])\n"},
         {"riga sbagliata\nsfondo([" + c1 + "," + c2 + "," + c3 + "],[])\n\nsfondo([" + c1 + "," + c2 + ",colore(3)],[])",
          "sfondo([" + c1 + "," + c3 + "],[])\n"},
+        // text after a fact: the line is passed over; blanks after a fact are no text
+        {"sfondo([" + c1 + "],[]) coda\nsfondo([" + c2 + "],[])sfondo([],[])\nsfondo([" + c3 + "],[])   ",
+         "sfondo([" + c3 + "],[])\n"},
     };
     Database& db = database_pagina();
     for (const Case& c : cases) {

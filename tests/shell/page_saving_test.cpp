@@ -483,6 +483,62 @@ TEST_F(PageSaving, LinesThatDoNotReadAreToldOnceAndKeptByEverySave) {
     EXPECT_EQ(asked(), (std::vector<std::string>{"Note", "Note", "Salva la pagina", "Note"}));
 }
 
+// A line with text after its fact is kept whole, as a line that does not read: its fact is not
+// loaded (loaded and kept, it would be written twice), the author is told of the line, and every
+// save writes it back byte for byte after the page's facts. Blanks after a fact are no text: the
+// line loads, without a note, and a save writes the fact alone.
+TEST_F(PageSaving, ALineWithTextAfterItsFactIsKeptWholeByEverySave) {
+    const std::string transition = "animazione_sfondo(9,9,9)";
+    const std::string picture = R"(immagini_assolute([immagine("a.bmp","stira","1000 1 1",10,10,130,90)]))";
+    const std::string drawing = R"(disegni([oggetto_g("linea","solido",1,0,0,10,10,50,50)]))";
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* kind;  // the kind of the line's fact
+        bool kept;         // the line is kept whole; else its fact loads
+    };
+    const std::vector<Case> cases = {
+        {"words after a transition", transition + " coda che non si legge", "animazione_sfondo", true},
+        {"a second fact on the line", picture + picture, "immagini_assolute", true},
+        {"a comment", drawing + " % disegno di prova", "disegni", true},
+        {"a comment with no blank", drawing + "//nota", "disegni", true},
+        {"a lone bracket", transition + ")", "animazione_sfondo", true},
+        {"blanks after the fact", transition + "   ", "animazione_sfondo", false},
+        {"a plain line", transition, "animazione_sfondo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_case();
+        shell::install_teardown(shell::services());
+        make_file("c/Corsi/a.pag", QByteArray::fromStdString(kBackground + "\r\n" + c.line + "\r\nmidi(\"a.mid\",\"\")\r\n"));
+        script({platform::answer_button(0)});
+        open_page(kFileA, "");
+        platform::flush_events();
+        EXPECT_EQ(pagedb::database_pagina().count(c.kind), c.kept ? 0u : 1u);
+        if (c.kept) {
+            ASSERT_EQ(modals->log().size(), 1u);
+            EXPECT_EQ(modals->log()[0].text.find("Nella pagina " + platform::to_cp1252(host("c/Corsi/a.pag")) +
+                                                 " non si pu\xF2 leggere la riga 2: \xAB" + c.line.substr(0, 20)),
+                      0u)
+                << modals->log()[0].text;
+        } else {
+            EXPECT_TRUE(modals->log().empty());
+        }
+
+        const std::string facts = kBackground + "\r\nmidi(\"uno.mid\",\"\")\r\n";
+        const std::string saved = c.kept ? facts + c.line + "\r\n" : facts + transition + "\r\n";
+        edit_music("uno.mid");
+        ASSERT_TRUE(shell::bubba(page, "", defaults()));
+        EXPECT_EQ(raw("a.pag").toStdString(), saved);
+        platform::win_Invalidate(page);
+        platform::flush_events();
+        edit_music("uno.mid");
+        ASSERT_TRUE(shell::bubba(page, "", defaults()));
+        EXPECT_EQ(raw("a.pag").toStdString(), saved) << "the second save";
+        EXPECT_LE(modals->log().size(), 1u) << "the note came again";
+    }
+}
+
 TEST(PageSavingStrings, InvertistringaReversesCharacters) {
     EXPECT_EQ(shell::invertistringa1(""), "");
     EXPECT_EQ(shell::invertistringa1("pag9"), "9gap");
