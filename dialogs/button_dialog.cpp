@@ -133,8 +133,8 @@ void anteprima(Window d) {
 }
 
 void choose_picture(Window d) {
-    const auto file = file_scelto(stringa_file_grafici(), "Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
-                                  cartella_del_campo(d, kPictureField));
+    const auto file = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
+                                      cartella_del_campo(d, kPictureField));
     if (!file) return;
     shell::trap([&] { shell::camb_dir(*file); });
     platform::ctl_SetText(d, kPictureField, *file);
@@ -165,8 +165,7 @@ void look_chosen(Window d) {
     if (index < 0) return;
     const std::string look = platform::lbox_GetItem(looks, index);
     if (look == "altra immagine") {
-        const std::string mask = stringa_file_grafici();
-        if (auto file = file_scelto(mask, "Immagine", "Carica l'immagine", 0, false)) inserisci_azione(looks, *file);
+        if (auto file = immagine_scelta("Immagine", "Carica l'immagine", 0, false)) inserisci_azione(looks, *file);
     } else if (look == "animazione") {
         shell::set_single(pagedb::database_stato(), shell::str_fact("arrivo_da", "pulsante"));
         selettori().dlg_effetti_Create(d);
