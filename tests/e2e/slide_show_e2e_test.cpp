@@ -15,23 +15,23 @@
 namespace e2e {
 namespace {
 
-// Page points: a spot of the index with nothing to click, which gives the page the keyboard.
-constexpr ScreenPoint kQuiet{20, 200};
-// The show's pictures come before the course's own in the alphabetical list. Smaller than the
-// page both ways, each shows centred on white.
-constexpr const char *kFirst = "00_magenta.bmp", *kMetafile = "01_disegno.emf", *kThird = "02_verde.bmp";
-constexpr int kSide = 200;
-// Between the show's title line and its subtitle line, where only the pictures show.
-constexpr ScreenRect kMiddle{0, 40, kPageWidth, kPageHeight - 80};
-
-void write_pictures(const std::string& folder) {
-    std::ofstream(folder + "/" + kFirst, std::ios::binary) << solid_bmp(kSide, kSide, 0xFF, 0x00, 0xFF);
-    std::ofstream(folder + "/" + kMetafile, std::ios::binary) << std::string("\1\0\0\0", 4) << std::string(80, '\0');
-    std::ofstream(folder + "/" + kThird, std::ios::binary) << solid_bmp(kSide, kSide, 0x00, 0xFF, 0x00);
-}
-
 class SlideShow : public ::testing::Test {
 protected:
+    // A spot of the index with nothing to click, which gives the page the keyboard.
+    static constexpr ScreenPoint kStill{20, 200};
+    // The show's pictures come before the course's own in the alphabetical list. Smaller than the
+    // page both ways, each shows centred on white.
+    static constexpr const char *kFirst = "00_magenta.bmp", *kMetafile = "01_disegno.emf", *kThird = "02_verde.bmp";
+    static constexpr int kSide = 200;
+    // Between the show's title line and its subtitle line, where only the pictures show.
+    static constexpr ScreenRect kMiddle{0, 40, kPageWidth, kPageHeight - 80};
+
+    static void write_pictures(const std::string& folder) {
+        std::ofstream(folder + "/" + kFirst, std::ios::binary) << solid_bmp(kSide, kSide, 0xFF, 0x00, 0xFF);
+        std::ofstream(folder + "/" + kMetafile, std::ios::binary) << std::string("\1\0\0\0", 4) << std::string(80, '\0');
+        std::ofstream(folder + "/" + kThird, std::ios::binary) << solid_bmp(kSide, kSide, 0x00, 0xFF, 0x00);
+    }
+
     void SetUp() override {
         const std::optional<ScreenPoint> found = s.wait_for_index();
         ASSERT_TRUE(found) << "the index page did not show";
@@ -50,7 +50,8 @@ protected:
     }
     // A step's settled look: once the program is idle and the page has stood still.
     void settle() { s.settled_page(origin); }
-    // The arrow key to the page window, which has the keyboard since the set-up dialog closed.
+    // An arrow key to the frame, given the keyboard first: no window manager gives it back when a
+    // dialog over it closes.
     void arrow(unsigned long keysym) {
         focus(d(), find_windows(d(), "Pelagrin").front());
         key(d(), keysym);
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(SlideShow, AMetafileBetweenTwoPicturesShowsNeitherAndIsToldOnce) {
     constexpr int kWhole = kSide * kSide;
-    click(d(), at(origin, kQuiet));
+    click(d(), at(origin, kStill));
     ASSERT_TRUE(start_slide_show(d(), true)) << "F7, \"Tasti freccia\", \"DIR...\" and \"&Applica\" did not start the show";
     ASSERT_TRUE(wait_until([&] { return in_middle(kMagenta) > kWhole / 2; })) << "the first picture did not show";
 

@@ -163,16 +163,15 @@ TEST_F(SlideShowTest, ArrowKeysStepAShowAdvancedByKeysAndEndItAtEitherEnd) {
     EXPECT_EQ(centre(), kPageColour) << "Left on the first picture ends it";
 }
 
-// A listed picture that cannot be read never shows as the picture before it: an Enhanced Metafile
-// (a format that cannot be shown here) and a damaged bitmap each leave their step white under the
-// two lines, whichever key reaches them, and the metafile's format is named once, in the note
-// pages give.
+// A listed picture that cannot be read never shows as the picture before it: an EPS picture (a
+// format that cannot be shown here) and a damaged bitmap each leave their step white under the two
+// lines, whichever key reaches them, and the EPS format is named once, in the note pages give.
 TEST_F(SlideShowTest, APictureThatCannotBeReadLeavesItsStepWhiteAndItsFormatIsNamedOnce) {
     make_folder("c/Corsi/misti");
     const std::vector<std::pair<std::string, Colour>> steps = {
-        {"alba.bmp", kBlue}, {"bozza.emf", render_test::kWhite}, {"cielo.bmp", kGrey},
+        {"alba.bmp", kBlue}, {"bozza.eps", render_test::kWhite}, {"cielo.bmp", kGrey},
         {"danno.bmp", render_test::kWhite}, {"erba.bmp", kPurple}};
-    make_file("c/Corsi/misti/bozza.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'));
+    make_file("c/Corsi/misti/bozza.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 300\n");
     make_file("c/Corsi/misti/danno.bmp", "not a picture");
     for (const auto& [name, colour] : steps) {
         if (colour == render_test::kWhite) continue;
@@ -193,8 +192,8 @@ TEST_F(SlideShowTest, APictureThatCannotBeReadLeavesItsStepWhiteAndItsFormatIsNa
     };
     for (std::size_t i = 1; i < steps.size(); ++i) step(platform::k_Right, i);
     for (std::size_t i = steps.size() - 1; i-- > 0;) step(platform::k_Left, i);
-    const std::string note = "Le immagini in formato EMF non si possono mostrare su questo computer: il file " +
-                             host(QString("c/Corsi/misti/bozza.emf")).toStdString() + " non viene mostrato.";
+    const std::string note = "Le immagini in formato EPS non si possono mostrare su questo computer: il file " +
+                             host(QString("c/Corsi/misti/bozza.eps")).toStdString() + " non viene mostrato.";
     EXPECT_EQ(notes(), std::vector<std::string>{note});
 }
 
