@@ -82,7 +82,8 @@ bool on_event(Window d, const Event& e, Righe& righe, const editing::Rct& band) 
         if (auto f = choose(d, kAutoSuono, "Suoni digitali", "*.wav;*.au;*.snd;*.aif;*.aiff;*.aifc;*.mid;*.rm;*.mp3", "Carica il suono"))
             platform::ctl_SetText(d, kAutoSuono, *f);
     } else if (clicked(e, kAutoBmp)) {
-        auto f = choose(d, kAutoImmagine, "Immagini", stringa_file_grafici(), "Scegli l'immagine");
+        auto f = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, true,
+                                 cartella_del_campo(d, kAutoImmagine));
         if (!f) return true;
         platform::ctl_SetText(d, kAutoImmagine, *f);
         if (!platform::ctl_GetText(d, kAutoSuono).empty()) show(d, kAutoAggiungi);

@@ -44,22 +44,25 @@ Rct placement(const Rct& box, int w, int h) {
     return box;
 }
 
-// What became of the picture of a paint.
-enum class PreviewPaint { shown, missing, unreadable };
+// What became of the picture of a paint: `unshowable` for a picture of a format that cannot be
+// shown on this computer, which is none of the file's fault.
+enum class PreviewPaint { shown, missing, unreadable, unshowable };
 
 PreviewPaint paint_picture(Window w, const Effetto& mode) {
     const auto name = bmpctrl_file();
     if (!name) return PreviewPaint::missing;
     const auto path = shell::trap([&] { return shell::tentativi(*name); });
     if (!path || (mode.reports() && !shell::trap([&] { return platform::file_exists(*path); }))) return PreviewPaint::missing;
-    platform::FileInfo info;
-    if (!shell::trap([&] { platform::L_FileInfo(*path, info); })) return PreviewPaint::unreadable;
+    platform::FileInfo info;  // 0 x 0 for a picture that cannot be shown
+    const bool read = shell::trap([&] { platform::L_FileInfo(*path, info); });
+    if (!read && !platform::L_IsUnshowable(*path)) return PreviewPaint::unreadable;
     const Window dialog = platform::win_GetParent(w);
     if (mode.reports() && !shell::trap([&] {
             platform::ctl_SetText(dialog, kPreviewWidth, std::to_string(info.Width));
             platform::ctl_SetText(dialog, kPreviewHeight, std::to_string(info.Height));
         }))
         return PreviewPaint::unreadable;
+    if (!read) return PreviewPaint::unshowable;
     platform::BitmapHandle bitmap;
     shell::trap([&] {
         platform::L_LoadBitmap(*path, bitmap);
@@ -87,7 +90,8 @@ bool paint(Window w) {
     platform::draw_Rect(w, platform::win_GetClientRect(w));
     // A file that holds no picture to show empties the file field, in plain mode with the size
     // report. A missing file leaves its name: the dialog of an object whose file is gone shows
-    // the name the object stores, for the author to see and mend.
+    // the name the object stores, for the author to see and mend. So does a picture of a format
+    // that cannot be shown here: its object is made and keeps its place on the page.
     const PreviewPaint shown = paint_picture(w, *mode);
     if (shown == PreviewPaint::unreadable && mode->reports() && !mode->effect_mode())
         shell::trap([&] { platform::ctl_SetText(platform::win_GetParent(w), kPictureField, ""); });

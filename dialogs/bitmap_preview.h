@@ -7,7 +7,8 @@
 // - (425, 425, 425): plain;
 // - (0, 0, 0): plain, and the picture's width and height go into the dialog's fields 10046 and
 //   10069; a file that holds no picture to show empties the dialog's file field 10370 (the name
-//   of a missing file stays there);
+//   of a missing file stays there, and so does the name of a picture of a format that cannot be
+//   shown on this computer, whose size reads 0 x 0);
 // - anything else: the picture shows through that transition effect, with the size report.
 // Without `effetto` the box paints nothing. The picture is read from disk at every paint.
 #include <optional>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/button_picker.h"
@@ -133,8 +134,8 @@ void anteprima(Window d) {
 }
 
 void choose_picture(Window d) {
-    const auto file = file_scelto(stringa_file_grafici(), "Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
-                                  cartella_del_campo(d, kPictureField));
+    const auto file = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
+                                      cartella_del_campo(d, kPictureField));
     if (!file) return;
     shell::trap([&] { shell::camb_dir(*file); });
     platform::ctl_SetText(d, kPictureField, *file);
@@ -165,8 +166,7 @@ void look_chosen(Window d) {
     if (index < 0) return;
     const std::string look = platform::lbox_GetItem(looks, index);
     if (look == "altra immagine") {
-        const std::string mask = stringa_file_grafici();
-        if (auto file = file_scelto(mask, "Immagine", "Carica l'immagine", 0, false)) inserisci_azione(looks, *file);
+        if (auto file = immagine_scelta("Immagine", "Carica l'immagine", 0, false)) inserisci_azione(looks, *file);
     } else if (look == "animazione") {
         shell::set_single(pagedb::database_stato(), shell::str_fact("arrivo_da", "pulsante"));
         selettori().dlg_effetti_Create(d);
@@ -199,6 +199,19 @@ std::optional<pagedb::ButtonState> stored_state(const StatoMouse& v, const std::
     return pagedb::ButtonState{v.graphic, *action, v.cursor, v.sound, v.text};
 }
 
+// The button's rectangle from (left, top): its picture's size, or for a picture of a format that
+// cannot be shown, whose size is not known, the rectangle the fields give.
+std::optional<pagedb::Rct> button_rect(Window d, const std::string& picture, int left, int top) {
+    if (platform::L_IsUnshowable(picture)) {
+        const auto right = pagedb::whole_number(text(d, kRight)), bottom = pagedb::whole_number(text(d, kBottom));
+        if (!right || !bottom) return std::nullopt;
+        return pagedb::Rct{left, top, *right, *bottom};
+    }
+    platform::FileInfo info;
+    platform::L_FileInfo(picture, info);
+    return pagedb::Rct{left, top, left + info.Width, top + info.Height};
+}
+
 // Apply: the button built from the controls and the records, put in front of the page's list.
 bool store_button(Window d) {
     const auto names = conditio_link();
@@ -222,10 +235,9 @@ bool store_button(Window d) {
     shell::camb_dir(picture);
     const auto left = pagedb::whole_number(text(d, kLeft)), top = pagedb::whole_number(text(d, kTop));
     if (!left || !top) return false;
-    platform::FileInfo info;
-    platform::L_FileInfo(picture, info);
-    if (!raccogli(d, state_shown())) return false;
-    pagedb::Pulsante button{nome_da_scrivere(*names, picture), {*left, *top, *left + info.Width, *top + info.Height}, link, {}, {}, {}, {}};
+    const auto rect = button_rect(d, picture, *left, *top);
+    if (!rect || !raccogli(d, state_shown())) return false;
+    pagedb::Pulsante button{nome_da_scrivere(*names, picture), *rect, link, {}, {}, {}, {}};
     pagedb::ButtonState* groups[] = {&button.down, &button.up, &button.move_in, &button.move_out};
     for (int i = 0; i < 4; ++i) {
         const auto values = leggi_stato(stati_mouse()[i]);

@@ -1,12 +1,14 @@
 // Shared control steps of the object dialogs.
 #include "dialogs/dialog_controls.h"
 
+#include "dialogs/object_lists.h"
 #include "pagedb/run_error.h"
 #include "pagedb/whole_number.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
 #include "platform/host/files.h"
+#include "platform/imaging/bitmap.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
 #include "shell/page_window.h"
@@ -53,6 +55,13 @@ std::optional<std::string> file_scelto(const std::string& mask, const std::strin
         return std::nullopt;
     if (cambia) shell::trap([&] { shell::camb_dir(names->name); });
     return names->name;
+}
+
+std::optional<std::string> immagine_scelta(const std::string& filter, const std::string& title, int flags,
+                                           bool cambia, const std::string& start) {
+    std::optional<std::string> file = file_scelto(stringa_file_grafici(), filter, title, flags, cambia, start);
+    if (file) platform::L_TellUnshowable(*file);
+    return file;
 }
 
 void scrivi_rettangolo(platform::Window dialog, const CampiRettangolo& fields, const pagedb::Rct& r) {

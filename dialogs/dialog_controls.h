@@ -32,6 +32,14 @@ std::string cartella_del_campo(platform::Window dialog, int id, const std::strin
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,
                                        int flags, bool cambia = true, const std::string& start = "");
 
+// The picture the author chooses, as file_scelto chooses a file, among the picture formats the
+// dialogs offer (stringa_file_grafici) under the one filter `filter`. A picture of a format that
+// cannot be shown on this computer is chosen all the same and its format's note comes at once (the
+// note pages give, once for each format): its object keeps its name and its place, as one whose
+// file is missing does.
+std::optional<std::string> immagine_scelta(const std::string& filter, const std::string& title, int flags,
+                                           bool cambia = true, const std::string& start = "");
+
 // The ids of the left, top, right and bottom fields of a dialog.
 using CampiRettangolo = std::array<int, 4>;
 // Writes the rectangle's sides into the fields.

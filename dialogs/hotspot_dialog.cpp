@@ -106,8 +106,7 @@ void drop_records() {
 bool look_chosen(Window d) {
     const std::string look = voce_scelta(d, kLook).value_or("");
     if (look == "niente" || look == "inset" || look == "raised") return false;
-    const std::string mask = stringa_file_grafici();
-    const auto file = file_scelto(mask, "Immagini", "Scegli l'immagine", platform::fd_Multiple, false);
+    const auto file = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false);
     if (!file) return true;
     busy() = true;
     inserisci_azione(platform::win_GetCtlHandle(d, kLook), *file);

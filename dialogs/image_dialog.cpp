@@ -98,9 +98,8 @@ void predefiniti(Window d) {
 }
 
 void file_button(Window d) {
-    const std::string mask = stringa_file_grafici();
-    const auto file = file_scelto(mask, "Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
-                                  cartella_del_campo(d, kPictureField));
+    const auto file = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
+                                      cartella_del_campo(d, kPictureField));
     if (!file) return;
     platform::ctl_SetText(d, kPictureField, *file);
     show_in_preview(d, *file);

@@ -111,9 +111,8 @@ void apply_phrase(Window d) {
 }
 
 void choose_picture(Window d) {
-    const std::string mask = stringa_file_grafici();
-    const auto file = file_scelto(mask, "File grafici", "Scegli l'immagine", platform::fd_Multiple, true,
-                                  cartella_del_campo(d, kPictureField));
+    const auto file = immagine_scelta("File grafici", "Scegli l'immagine", platform::fd_Multiple, true,
+                                      cartella_del_campo(d, kPictureField));
     if (!file) return;
     platform::ctl_SetText(d, kPictureField, *file);
     mostra(d, 1);

@@ -195,16 +195,14 @@ void scegli_immagine(Window d) {
         previous_background() = index;
         return;
     }
-    const std::string mask = stringa_file_grafici();
-    const auto names = platform::dlg_GetFileName(mask, {{"Immagini", mask}}, "Scegli l'immagine", platform::fd_Multiple);
-    const bool chosen = names && !names->name.empty() && shell::trap([&] { return platform::file_exists(names->name); });
+    const auto chosen = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false);
     if (!chosen) {
         platform::lbox_SetSel(list, previous_background());
         return;
     }
     const int at = item == "immagine" ? kImageItem : kTranslucentImageItem;
     platform::lbox_Delete(list, at);
-    platform::lbox_Add(list, at, (at == kImageItem ? "IMG " : "ITL ") + names->name);
+    platform::lbox_Add(list, at, (at == kImageItem ? "IMG " : "ITL ") + *chosen);
     platform::lbox_SetSel(list, at);
     previous_background() = at;
 }

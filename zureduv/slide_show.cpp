@@ -148,23 +148,29 @@ void paint_line(platform::Hdc dc, const std::string& text, const platform::Rct& 
                                      kBlack, highlight, font);
 }
 
-// Paints the picture file over the window with the show's effect and its two lines.
+// Paints the picture file over the window with the show's effect and its two lines. A picture
+// that cannot be read (of a format that cannot be shown, which the reading names in its note once,
+// or a damaged file) leaves its step white under the two lines: the picture before never stays
+// in its place.
 void paint_picture(Window w, const std::string& file) {
     const platform::Rct client = platform::win_GetClientRect(w);
     const int cw = client.right - client.left, ch = client.bottom - client.top;
     const Parametri p = parametri().value_or(Parametri{});
     platform::BitmapHandle bitmap;
-    shell::trap([&] {
-        platform::FileInfo info;
+    platform::FileInfo info;
+    const bool read = shell::trap([&] {
         platform::L_FileInfo(file, info);
         platform::L_LoadBitmap(file, bitmap, 24, 4);
+    });
+    shell::trap([&] {
         const platform::Rct src{0, 0, info.Width, info.Height};
         const Destinazione dest = calcola_dest(cw, ch, info.Width, info.Height);
-        if (dest.bianco) platform::win_Clear(w, kWhite);
+        if (!read || dest.bianco) platform::win_Clear(w, kWhite);
         const platform::Hdc dc = platform::GetDC(w);
-        platform::L_EfxPaintBitmap(dc, bitmap, src, src, dest.rect, dest.rect, static_cast<int>(p.effect),
-                                   static_cast<int>(p.ritardo), static_cast<int>(p.pixel), 1, 1, 0, kWhite, 0, 0,
-                                   platform::kRopSourceCopy);
+        if (read)
+            platform::L_EfxPaintBitmap(dc, bitmap, src, src, dest.rect, dest.rect, static_cast<int>(p.effect),
+                                       static_cast<int>(p.ritardo), static_cast<int>(p.pixel), 1, 1, 0, kWhite, 0, 0,
+                                       platform::kRopSourceCopy);
         paint_line(dc, p.title, {0, 0, cw, kLineHeight}, kYellow,
                    platform::font_Create(platform::ff_Helvetica, platform::fs_Bold, kTitlePoints));
         paint_line(dc, p.subtitle, {0, ch - kLineHeight, cw, ch}, kSubtitleHighlight,

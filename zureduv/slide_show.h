@@ -7,7 +7,9 @@
 // ("timer") or by the Right and Left keys ("tasti_freccia"); after the last picture it loops or
 // ends, and an end loads the window's page again. The show covers the page: it starts by leaving
 // the page as a page link does, so no banner, picture window, video or timer of the page moves
-// over the pictures, and the page comes back whole at the end.
+// over the pictures, and the page comes back whole at the end. A listed picture that cannot be
+// read (a format that cannot be shown on this computer, named once in the note pages give, or a
+// damaged file) shows its step white with the two lines, never the picture before.
 //
 // The show is facts: the picture list `nomi_file_immagini`, `numero_provvisorio_per` (the count
 // + 1), `avanza_che` and `abilitamus` in the state database, the rest in the reader's store

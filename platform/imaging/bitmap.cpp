@@ -1,11 +1,14 @@
 #include "platform/imaging/bitmap.h"
 
 #include <QPainter>
+#include <optional>
 
+#include "pagedb/run_error.h"
 #include "platform/gui/picture.h"
 #include "platform/host/paths.h"
 #include "platform/imaging/bitmap_image.h"
 #include "platform/imaging/picture_cache.h"
+#include "platform/imaging/picture_file.h"
 
 namespace platform {
 
@@ -47,6 +50,15 @@ QImage picture_of(const std::string& file) {
     return cached_picture(to_host_path(file));
 }
 
+// The host path of the picture `file`; nothing for a name that cannot be mapped.
+std::optional<QString> host_path_of(const std::string& file) {
+    try {
+        return to_host_path(file);
+    } catch (const pagedb::RunError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void L_FileInfo(const std::string& file, FileInfo& info, int) {
@@ -59,6 +71,16 @@ void L_FileInfo(const std::string& file, FileInfo& info, int) {
 void L_LoadBitmap(const std::string& file, BitmapHandle& bitmap, int, int) {
     QImage image = picture_of(file);
     bitmap_image(bitmap) = std::move(image);
+}
+
+bool L_IsUnshowable(const std::string& file) {
+    const std::optional<QString> path = host_path_of(file);
+    return path && !unshowable_format(*path).isEmpty();
+}
+
+bool L_TellUnshowable(const std::string& file) {
+    const std::optional<QString> path = host_path_of(file);
+    return path && tell_unshowable_now(*path);
 }
 
 void L_FreeBitmap(BitmapHandle& bitmap) { bitmap_image(bitmap) = QImage(); }

@@ -51,6 +51,14 @@ void L_FileInfo(const std::string& file, FileInfo& info, int flags = 0);
 // mapped; `bitmap` is then left as it was.
 void L_LoadBitmap(const std::string& file, BitmapHandle& bitmap, int bits = 24, int order = 4);
 
+// True when `file` holds a picture of an offered format that cannot be shown on this computer:
+// one that L_LoadBitmap refuses after naming its format in a note (picture_file.h). False for any
+// other file, a missing one and a name that cannot be mapped.
+bool L_IsUnshowable(const std::string& file);
+// The same, with the format's note given now (tell_unshowable_now): for a picture the user has
+// just chosen, told at once in the dialog that stays open, once for each format as pages tell it.
+bool L_TellUnshowable(const std::string& file);
+
 // Releases the image; the handle then holds nothing. Freeing an empty handle does nothing.
 void L_FreeBitmap(BitmapHandle& bitmap);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,20 +39,21 @@ QImage read_with_magick(QIODevice& source, const QByteArray& coder) {
     return magick()->decode(bytes.constData(), std::size_t(bytes.size()), coder.constData());
 }
 
-// The note naming a format that cannot be shown, once for each format.
-void tell_unshowable(const QByteArray& format, const QString& file) {
+// The note naming a format that cannot be shown, the first time the format is met while the
+// program runs; nothing after that.
+std::optional<std::string> unshowable_note(const QByteArray& format, const QString& file) {
     static std::set<QByteArray> told;
-    if (!told.insert(format).second) return;
+    if (!told.insert(format).second) return std::nullopt;
     std::string text = "Le immagini in formato " + format.toStdString() + " non si possono mostrare su questo computer";
     text += file.isEmpty() ? "." : ": il file " + to_cp1252(file) + " non viene mostrato.";
-    dlg_NoteLater(text);
+    return text;
 }
 
 // `source` open for reading at its start; `file` names it in the note, when it is a file.
 QImage read_picture(QIODevice& source, const QString& extension, const QString& file) {
     const PictureFormat format = picture_format(source.peek(kPictureHeadBytes), extension);
     if (!format.unshowable.isEmpty()) {
-        tell_unshowable(format.unshowable, file);
+        if (const std::optional<std::string> note = unshowable_note(format.unshowable, file)) dlg_NoteLater(*note);
         return {};
     }
     if (!format.coder.isEmpty()) return read_with_magick(source, format.coder);
@@ -71,6 +73,19 @@ QImage decode_picture(const QByteArray& bytes, const QString& extension) {
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
     return read_picture(buffer, extension, {});
+}
+
+QByteArray unshowable_format(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return picture_format(file.peek(kPictureHeadBytes), QFileInfo(path).suffix()).unshowable;
+}
+
+bool tell_unshowable_now(const QString& path) {
+    const QByteArray format = unshowable_format(path);
+    if (format.isEmpty()) return false;
+    if (const std::optional<std::string> note = unshowable_note(format, path)) dlg_Note(*note);
+    return true;
 }
 
 }  // namespace platform

@@ -18,4 +18,14 @@ QImage read_picture_file(const QString& path);
 // when it cannot be read.
 QImage decode_picture(const QByteArray& bytes, const QString& extension);
 
+// The name for the user ("EMF") of the offered format that cannot be shown which the file holds,
+// found as read_picture_file finds it; empty for any other file and for one that cannot be opened.
+QByteArray unshowable_format(const QString& path);
+
+// For a file of an offered format that cannot be shown: the format's note now, not once the event
+// being handled has ended (for a picture the user has just chosen in a dialog that stays open),
+// unless it was given before: it is the note read_picture_file gives, once for each format. True
+// for such a file.
+bool tell_unshowable_now(const QString& path);
+
 }  // namespace platform

@@ -196,6 +196,29 @@ TEST_F(ButtonDialog, StatesKeepTheirValuesAcrossSwitchesAndLinkFieldsFollowTheWi
     EXPECT_EQ(b.up.look, "olio");
 }
 
+// A picture of a format that cannot be shown, chosen through "File ..": its format's note at once,
+// its name kept in the field, and Apply makes the button with it over the rectangle the fields
+// give, since the picture's size is not known.
+TEST_F(ButtonDialog, APictureOfAFormatThatCannotBeShownIsNamedAtOnceAndMadeWithItsName) {
+    make_file("c/Corsi/tasto.fpx", QByteArray(64, '\xD0'));
+    Window d = open_new({50, 60, 350, 260});
+    ASSERT_TRUE(d);
+    script({dialogs_test::chosen(0, "C:\\Corsi\\tasto.fpx"), platform::answer_button(0)});
+    press(d, 10367);  // File ..
+    const std::string note = "Le immagini in formato FPX non si possono mostrare su questo computer: il file " +
+                             host(QString("c/Corsi/tasto.fpx")).toStdString() + " non viene mostrato.";
+    EXPECT_EQ(notes(), std::vector<std::string>{note});
+    platform::flush_events();  // the preview paints
+    EXPECT_EQ(text(d, dialogs::kPictureField), "C:\\Corsi\\tasto.fpx");
+    press(d, 1);
+    EXPECT_FALSE(platform::win_Exists(d));
+    const std::vector<Pulsante> buttons = stored();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].picture, "C:\\Corsi\\tasto.fpx");
+    EXPECT_EQ(buttons[0].rect, (pagedb::Rct{50, 60, 350, 260}));
+    EXPECT_EQ(notes(), std::vector<std::string>{note});
+}
+
 TEST_F(ButtonDialog, ResourcePictureListSetsThePictureAndItsPointerInLook) {
     Window d = open_new({0, 0, 10, 10});
     modals->push(dialogs_test::on_dialog([](Window list) {

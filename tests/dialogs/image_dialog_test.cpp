@@ -146,6 +146,46 @@ TEST_F(ImageDialog, ModeCheckEmptyNameAndBadOpeningArguments) {
     EXPECT_EQ(dialogs::verifica_modo("sinistra_destra", 10, 10, 5, 20, "x.bmp", 640), dialogs::kNoteModalita);
 }
 
+// A picture of a format that cannot be shown on this computer, chosen through "File..": its
+// format's note comes at once, before the preview paints or anything else is pressed; its name
+// stays in the field, Apply makes the object with it, and the page marks the object's place with
+// the dotted frame and bare name of a picture that cannot be shown.
+TEST_F(ImageDialog, APictureOfAFormatThatCannotBeShownIsNamedAtOnceAndMadeWithItsName) {
+    make_file("c/Corsi/disegno.emf", QByteArray("\1\0\0\0", 4) + QByteArray(80, '\0'));
+    const pagedb::Rct place{40, 30, 240, 130};
+    rectangle(place);
+    condition("nuovo");
+    std::vector<std::string> at_choice;
+    std::string field, size;
+    modals->push(on_dialog([&](Window d) {
+        press(d, 10005);  // File..
+        at_choice = notes();
+        platform::flush_events();  // the preview paints
+        field = text(d, dialogs::kPictureField);
+        size = text(d, dialogs::kPreviewWidth) + " x " + text(d, dialogs::kPreviewHeight);
+        press(d, 1);
+    }));
+    script({dialogs_test::chosen(0, "C:\\Corsi\\disegno.emf"), platform::answer_button(0)});
+    ASSERT_TRUE(dialogs::dlg_immagini1_Create(page, "", "stira", "1000 1 1"));
+    platform::flush_events();
+    const std::string note = "Le immagini in formato EMF non si possono mostrare su questo computer: il file " +
+                             host(QString("c/Corsi/disegno.emf")).toStdString() + " non viene mostrato.";
+    EXPECT_EQ(at_choice, std::vector<std::string>{note});
+    EXPECT_EQ(notes(), std::vector<std::string>{note}) << "one note, and no \"" << dialogs::kNoteNomeFile << "\"";
+    EXPECT_EQ(field, "C:\\Corsi\\disegno.emf");
+    EXPECT_EQ(size, "0 x 0");
+    EXPECT_EQ(stored(), (std::vector<pagedb::Immagine>{{"C:\\Corsi\\disegno.emf", "stira", "1000 1 1", place}}));
+    // The frame's top edge: dots of black on the white page; the name's letters inside.
+    constexpr platform::Colour kPage = 16777214;
+    int dots = 0, inside = 0;
+    for (int x = place.left; x < place.right; ++x) dots += pixel(x, place.top) == 0;
+    for (int y = place.top + 2; y < place.bottom - 2; ++y)
+        for (int x = place.left + 2; x < place.right - 2; ++x) inside += pixel(x, y) != kPage;
+    EXPECT_GT(dots, (place.right - place.left) / 5);
+    EXPECT_LT(dots, (place.right - place.left) * 4 / 5) << "a solid line, not a dotted frame";
+    EXPECT_GT(inside, 20) << "no name inside the frame";
+}
+
 TEST_F(ImageDialog, PresetEffectsFromTheProgramsList) {
     make_file("c/Corsi/lista.lst", "effetto_animato(\"Tenda;12005 2 0\")\r\neffetto_animato(\"senza punto e virgola\")\r\n");
     rectangle({0, 0, 100, 100});

@@ -13,6 +13,7 @@
 
 #include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/dialog_units.h"
+#include "tests/e2e/slide_show_steps.h"
 #include "tests/e2e/zureduv_session.h"
 
 namespace e2e {
@@ -142,35 +143,8 @@ TEST_F(ReaderLeftovers, APageThatPaintsNothingLeavesNoPixelOfTheIndex) {
 // pictures (its strip is not drawn over them any more), and comes back with the index when the
 // show is cancelled.
 TEST_F(ReaderLeftovers, ASlideShowCoversTheIndexAndItsBanner) {
-    constexpr const char* kShow = "Visualizza le immagini di una cartella";
     click(d(), at(origin, kQuiet));
-    key(d(), XK_F7);
-    const XWindow setup = wait_for_window(d(), kShow);
-    ASSERT_TRUE(setup);
-    const DialogArea dialog = dialog_area(d(), setup, kShow);
-    // "DIR...": the folder dialog starts in the course's folder, which holds pictures; Return takes it.
-    const std::vector<XWindow> before = find_windows(d(), "");
-    const auto folder_dialog = [&]() -> XWindow {
-        for (XWindow w : find_windows(d(), ""))
-            if (std::find(before.begin(), before.end(), w) == before.end()) return w;
-        return 0;
-    };
-    click(d(), control(dialog, 36, 12, 30, 11));
-    ASSERT_TRUE(wait_until([&] { return folder_dialog() != 0; })) << "no folder dialog";
-    ASSERT_TRUE(wait_until(
-        [&] {
-            if (const XWindow w = folder_dialog()) {
-                focus(d(), w);
-                key(d(), XK_Return);
-            }
-            return folder_dialog() == 0;
-        },
-        kPatience, std::chrono::milliseconds(500)))
-        << "the folder dialog did not take the course's folder";
-    ASSERT_TRUE(press_until(
-        d(), kShow, [&] { click(d(), control(dialog, 165, 180, 55, 13)); },
-        [&] { return find_windows(d(), kShow).empty(); }))
-        << "\"&Applica\" did not start the show";
+    ASSERT_TRUE(start_slide_show(d(), false)) << "F7, \"DIR...\" and \"&Applica\" did not start the show";
 
     // The first picture, painted over the page; the banner's strip then stays as it is.
     const auto covered = s.page_change(origin, shown, {moving, {kIndexBanner}, kTitleBand});
@@ -182,10 +156,14 @@ TEST_F(ReaderLeftovers, ASlideShowCoversTheIndexAndItsBanner) {
 
     click(d(), at(origin, kQuiet));
     key(d(), XK_F7);
-    ASSERT_TRUE(wait_for_window(d(), kShow));
+    ASSERT_TRUE(wait_for_window(d(), kSlideShowSetUp));
     ASSERT_TRUE(press_until(
-        d(), kShow, [&] { click(d(), control(dialog_area(d(), find_windows(d(), kShow).front(), kShow), 165, 196, 55, 13)); },
-        [&] { return find_windows(d(), kShow).empty(); }))
+        d(), kSlideShowSetUp,
+        [&] {
+            const DialogArea setup = dialog_area(d(), find_windows(d(), kSlideShowSetUp).front(), kSlideShowSetUp);
+            click(d(), control(setup, 165, 196, 55, 13));
+        },
+        [&] { return find_windows(d(), kSlideShowSetUp).empty(); }))
         << "\"&Cancella\" did not close the set-up";
     EXPECT_TRUE(wait_until([&] { return s.index_shows(origin) && screenshot(d(), strip).pixels != first.pixels; }))
         << "the index did not come back with its banner";

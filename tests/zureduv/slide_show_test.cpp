@@ -163,6 +163,40 @@ TEST_F(SlideShowTest, ArrowKeysStepAShowAdvancedByKeysAndEndItAtEitherEnd) {
     EXPECT_EQ(centre(), kPageColour) << "Left on the first picture ends it";
 }
 
+// A listed picture that cannot be read never shows as the picture before it: an EPS picture (a
+// format that cannot be shown here) and a damaged bitmap each leave their step white under the two
+// lines, whichever key reaches them, and the EPS format is named once, in the note pages give.
+TEST_F(SlideShowTest, APictureThatCannotBeReadLeavesItsStepWhiteAndItsFormatIsNamedOnce) {
+    make_folder("c/Corsi/misti");
+    const std::vector<std::pair<std::string, Colour>> steps = {
+        {"alba.bmp", kBlue}, {"bozza.eps", render_test::kWhite}, {"cielo.bmp", kGrey},
+        {"danno.bmp", render_test::kWhite}, {"erba.bmp", kPurple}};
+    make_file("c/Corsi/misti/bozza.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 300\n");
+    make_file("c/Corsi/misti/danno.bmp", "not a picture");
+    for (const auto& [name, colour] : steps) {
+        if (colour == render_test::kWhite) continue;
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(render_test::qt_rgb(colour));
+        ASSERT_TRUE(image.save(host(QString::fromStdString("c/Corsi/misti/" + name)), "BMP"));
+    }
+    modals->push(platform::answer_button(0));  // the note
+    ASSERT_TRUE(zureduv::azione_ipertestuale(
+        w, "<auto>$1C:\\Corsi\\misti,$2,$3a libro,$44,$52,$6no,$710,$8tasti_freccia,$9Vacanze,$10Estate"));
+    EXPECT_EQ(centre(), kBlue);
+    const auto step = [&](int key, std::size_t to) {
+        SCOPED_TRACE(steps[to].first);
+        platform::win_SendEvent(w, platform::ev_key(platform::e_char, key));
+        platform::flush_events();
+        EXPECT_EQ(centre(), steps[to].second);
+        EXPECT_TRUE(title_shows());
+    };
+    for (std::size_t i = 1; i < steps.size(); ++i) step(platform::k_Right, i);
+    for (std::size_t i = steps.size() - 1; i-- > 0;) step(platform::k_Left, i);
+    const std::string note = "Le immagini in formato EPS non si possono mostrare su questo computer: il file " +
+                             host(QString("c/Corsi/misti/bozza.eps")).toStdString() + " non viene mostrato.";
+    EXPECT_EQ(notes(), std::vector<std::string>{note});
+}
+
 // The show covers the page: the page's banner closes (its steps stop) while the pictures show,
 // and the page comes back with its banner when the show ends, by its timer or by Cancel.
 TEST_F(SlideShowTest, AShowClosesThePagesBannerAndThePageComesBackWithIt) {

@@ -1,0 +1,93 @@
+// The reader's slide show over a folder holding a picture that cannot be shown: F7, "Tasti
+// freccia", a folder whose first pictures are a magenta BMP, an Enhanced Metafile (a format this
+// computer cannot show) and a green BMP. Right shows the metafile's step without the magenta
+// picture and tells, once, that its format cannot be shown; Right shows the green picture; Left
+// comes back to the metafile's step, again without either picture and without a second note.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/e2e/dialog_steps.h"
+#include "tests/e2e/slide_show_steps.h"
+#include "tests/e2e/zureduv_session.h"
+
+namespace e2e {
+namespace {
+
+class SlideShow : public ::testing::Test {
+protected:
+    // A spot of the index with nothing to click, which gives the page the keyboard.
+    static constexpr ScreenPoint kStill{20, 200};
+    // The show's pictures come before the course's own in the alphabetical list. Smaller than the
+    // page both ways, each shows centred on white.
+    static constexpr const char *kFirst = "00_magenta.bmp", *kMetafile = "01_disegno.emf", *kThird = "02_verde.bmp";
+    static constexpr int kSide = 200;
+    // Between the show's title line and its subtitle line, where only the pictures show.
+    static constexpr ScreenRect kMiddle{0, 40, kPageWidth, kPageHeight - 80};
+
+    static void write_pictures(const std::string& folder) {
+        std::ofstream(folder + "/" + kFirst, std::ios::binary) << solid_bmp(kSide, kSide, 0xFF, 0x00, 0xFF);
+        std::ofstream(folder + "/" + kMetafile, std::ios::binary) << std::string("\1\0\0\0", 4) << std::string(80, '\0');
+        std::ofstream(folder + "/" + kThird, std::ios::binary) << solid_bmp(kSide, kSide, 0x00, 0xFF, 0x00);
+    }
+
+    void SetUp() override {
+        const std::optional<ScreenPoint> found = s.wait_for_index();
+        ASSERT_TRUE(found) << "the index page did not show";
+        origin = *found;
+        s.settled_page(origin, moving_parts("indice"));
+    }
+    void TearDown() override {
+        if (HasFailure()) s.keep_screenshot("slide_show.png");
+    }
+    Display* d() { return s.display(); }
+    // The pixels of `rgb` between the show's two lines.
+    int in_middle(std::uint32_t rgb) {
+        const Shot shot = screenshot(d());
+        const int left = origin.x + kMiddle.x, top = origin.y + kMiddle.y;
+        return count_colour(shot, rgb, left, top, left + kMiddle.width, top + kMiddle.height);
+    }
+    // A step's settled look: once the program is idle and the page has stood still.
+    void settle() { s.settled_page(origin); }
+    // An arrow key to the frame, given the keyboard first: no window manager gives it back when a
+    // dialog over it closes.
+    void arrow(unsigned long keysym) {
+        focus(d(), find_windows(d(), "Pelagrin").front());
+        key(d(), keysym);
+    }
+
+    ZureduvSession s{false, write_pictures};
+    ScreenPoint origin;
+};
+
+TEST_F(SlideShow, AMetafileBetweenTwoPicturesShowsNeitherAndIsToldOnce) {
+    constexpr int kWhole = kSide * kSide;
+    click(d(), at(origin, kStill));
+    ASSERT_TRUE(start_slide_show(d(), true)) << "F7, \"Tasti freccia\", \"DIR...\" and \"&Applica\" did not start the show";
+    ASSERT_TRUE(wait_until([&] { return in_middle(kMagenta) > kWhole / 2; })) << "the first picture did not show";
+
+    arrow(XK_Right);
+    EXPECT_TRUE(dismiss_note(d())) << "no note that the metafile's format cannot be shown";
+    settle();
+    EXPECT_EQ(in_middle(kMagenta), 0) << "the metafile's step shows the picture before";
+    EXPECT_EQ(in_middle(kGreen), 0);
+
+    arrow(XK_Right);
+    EXPECT_TRUE(wait_until([&] { return in_middle(kGreen) > kWhole / 2; })) << "Right did not show the third picture";
+    EXPECT_EQ(in_middle(kMagenta), 0);
+
+    arrow(XK_Left);
+    EXPECT_TRUE(wait_until([&] { return in_middle(kGreen) == 0; })) << "Left did not leave the third picture";
+    settle();
+    EXPECT_EQ(in_middle(kMagenta), 0) << "the metafile's step shows another picture";
+    EXPECT_TRUE(find_windows(d(), "Note").empty()) << "the format was told a second time";
+
+    arrow(XK_Left);
+    EXPECT_TRUE(wait_until([&] { return in_middle(kMagenta) > kWhole / 2; })) << "Left did not show the first picture";
+    EXPECT_TRUE(find_windows(d(), "Note").empty());
+    EXPECT_TRUE(no_error_box(d()));
+}
+
+}  // namespace
+}  // namespace e2e
