@@ -55,7 +55,7 @@ void fill_animated_button(Window d) {
 bool store_animated_button(Window d) {
     const std::string file = platform::ctl_GetText(d, kAnimationFile);
     if (!platform::file_exists(file)) return false;
-    shell::camb_dir(file);
+    shell::camb_dir_scelta(file);
     if (!conditio_puls_ani()) return false;
     const Window kinds = platform::win_GetCtlHandle(d, kKind);
     const int kind = platform::lbox_GetSelIndex(kinds);

@@ -140,7 +140,7 @@ bool moltiplica(Window dialog) {
     const std::string file = names->name;
     const std::string text = pagedb::database_to_text(frames());
     const bool saved = shell::trap([&] {
-        shell::camb_dir(file);
+        shell::camb_dir_scelta(file);
         shell::se_temporanea(file);
         platform::write_bytes(file, text);
     });

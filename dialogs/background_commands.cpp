@@ -66,7 +66,7 @@ bool immagini_da_file(Window w, const platform::Event& e) {
     if (!chosen) return false;
     const std::string path = chosen->name;
     if (!shell::trap([&] { return platform::file_exists(path); })) return false;
-    if (!shell::trap([&] { shell::camb_dir(path); })) return false;
+    if (!shell::trap([&] { shell::camb_dir_scelta(path); })) return false;
     editing::prendi_lo_sfondo(platform::win_GetText(w));
     applica_sfondo(w, {}, sfondo_su_tutto(w, path));
     return true;

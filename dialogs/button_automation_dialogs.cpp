@@ -26,7 +26,7 @@ using platform::Event;
 void scegli_pagina(Window d, int field, const char* filter, const char* title) {
     auto names = platform::dlg_GetFileName("*.pag", {{filter, "*.pag"}}, title, platform::fd_Multiple);
     if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); })) return;
-    shell::camb_dir(names->name);
+    shell::camb_dir_scelta(names->name);
     platform::ctl_SetText(d, field, names->name);
 }
 

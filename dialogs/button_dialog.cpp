@@ -137,7 +137,7 @@ void choose_picture(Window d) {
     const auto file = immagine_scelta("Immagini", "Scegli l'immagine", platform::fd_Multiple, false,
                                       cartella_del_campo(d, kPictureField));
     if (!file) return;
-    shell::trap([&] { shell::camb_dir(*file); });
+    shell::trap([&] { shell::camb_dir_scelta(*file); });
     platform::ctl_SetText(d, kPictureField, *file);
     show_in_preview(d, *file);
 }
@@ -232,7 +232,7 @@ bool store_button(Window d) {
     }
     const std::string picture = text(d, kPictureField);
     if (picture.empty() || !platform::file_exists(picture)) return false;
-    shell::camb_dir(picture);
+    shell::camb_dir_scelta(picture);
     const auto left = pagedb::whole_number(text(d, kLeft)), top = pagedb::whole_number(text(d, kTop));
     if (!left || !top) return false;
     const auto rect = button_rect(d, picture, *left, *top);

@@ -53,7 +53,7 @@ std::optional<std::string> file_scelto(const std::string& mask, const std::strin
     auto names = platform::dlg_GetFileName(mask, {{filter, mask}}, title, flags, start);
     if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
         return std::nullopt;
-    if (cambia) shell::trap([&] { shell::camb_dir(names->name); });
+    if (cambia) shell::trap([&] { shell::camb_dir_scelta(names->name); });
     return names->name;
 }
 

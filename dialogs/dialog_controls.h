@@ -28,7 +28,8 @@ std::string cartella_del_campo(platform::Window dialog, int id, const std::strin
 
 // The file the author chooses with the file dialog (mask, one filter, title, flags), which starts
 // in `start` (a folder, the current folder when empty); nothing when the dialog is cancelled or
-// the file does not exist. With `cambia` the file's folder becomes the current folder.
+// the file does not exist. With `cambia` the file's folder becomes the current folder, unless it is
+// one of the program's own (`shell::camb_dir_scelta`).
 std::optional<std::string> file_scelto(const std::string& mask, const std::string& filter, const std::string& title,
                                        int flags, bool cambia = true, const std::string& start = "");
 

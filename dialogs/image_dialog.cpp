@@ -126,7 +126,7 @@ std::pair<int, int> rinnova_semplice(const std::string& file, const std::string&
 bool store_image(Window d, Window page) {
     const std::string file = text(d, kPictureField);
     if (!platform::file_exists(file)) return false;
-    shell::camb_dir(file);
+    shell::camb_dir_scelta(file);
     remember_folder(file);
     const auto names = conditio_img1(page);
     if (!names) return false;

@@ -75,7 +75,7 @@ void choose_link(Window d, const std::vector<platform::FileFilter>& filters, con
     auto names = platform::dlg_GetFileName("*.pag", filters, title, platform::fd_Multiple);
     if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); })) return;
     const std::string file = names->name;
-    shell::trap([&] { shell::camb_dir(file); });
+    shell::trap([&] { shell::camb_dir_scelta(file); });
     platform::ctl_SetText(d, field, file);
     const auto page = shell::trap([&] { return platform::read_text(file); });  // only read: its attributes stay
     if (!page) return;

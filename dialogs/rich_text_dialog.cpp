@@ -142,7 +142,7 @@ bool store_rich_text(Window d, Window page) {
     if (!conditio_rtf(page)) return false;
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !platform::file_exists(file)) return false;
-    shell::camb_dir(file);
+    shell::camb_dir_scelta(file);
     std::optional<int> v[4];
     for (int i = 0; i < 4; ++i)
         if (!(v[i] = pagedb::whole_number(platform::ctl_GetText(d, kRect[i])))) return false;

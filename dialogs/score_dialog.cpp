@@ -86,7 +86,7 @@ void voto_ok(Window dialog) {
 void pick_page(Window dialog) {
     auto chosen = platform::dlg_GetFileName("*.pag", {{"Pagina", "*.pag"}}, "Realizza il collegamento", platform::fd_Multiple);
     if (!chosen || !shell::trap([&] { return platform::file_exists(chosen->name); })) return;
-    if (!shell::trap([&] { shell::camb_dir(chosen->name); })) return;
+    if (!shell::trap([&] { shell::camb_dir_scelta(chosen->name); })) return;
     platform::ctl_SetText(dialog, kPage, chosen->name);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
+#include "shell/file_location.h"
 #include "shell/text_case.h"
 
 namespace dialogs {
@@ -46,8 +47,8 @@ bool choose_sound(Window dialog) {
     return true;
 }
 
-// A chosen folder becomes the current folder and, when it holds pictures, the show's; a
-// cancelled choice changes nothing.
+// A chosen folder becomes the current folder (unless it is one of the program's own) and, when it
+// holds pictures, the show's; a cancelled choice changes nothing.
 bool choose_folder(Window dialog) {
     const auto folder = platform::dlg_GetDirectoryName("", platform::current_folder());
     if (!folder) return true;
@@ -55,7 +56,7 @@ bool choose_folder(Window dialog) {
     state().remove_all("nomi_file_immagini");
     platform::ctl_SetText(dialog, kCartella, "");
     mostra_applica(dialog, false);
-    shell::trap([&] { platform::set_current_folder(*folder); });
+    shell::trap([&] { shell::camb_dir_scelta(*folder + "\\"); });
     shell::set_single(state(), Term::compound("numero_provvisorio_per", {Term::integer(1)}));
     recupera_da_dir1(*folder);
     if (!shell::holds(state(), "abilitamus", "si")) return false;

@@ -44,7 +44,7 @@ void choose(Window d) {
 bool store_sound(Window d) {
     const std::string file = platform::ctl_GetText(d, kFile);
     if (file.empty() || !platform::file_exists(file)) return false;
-    shell::camb_dir(file);
+    shell::camb_dir_scelta(file);
     if (cerca_tutto(file) == "si") {
         editing::metti_lista("suoni", std::vector<pagedb::Suono>{{file, "", 0, 0}});
         return true;

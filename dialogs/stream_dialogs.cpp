@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> choose(const char* filter_name, const ch
     auto names = platform::dlg_GetFileName(pattern, {{filter_name, pattern}}, title, platform::fd_Multiple);
     if (!names || names->name.empty() || !shell::trap([&] { return platform::file_exists(names->name); }))
         return std::nullopt;
-    shell::camb_dir(names->name);
+    shell::camb_dir_scelta(names->name);
     if (names->all.empty()) return std::vector<std::string>{names->name};
     return names->all;
 }

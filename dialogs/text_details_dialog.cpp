@@ -95,7 +95,7 @@ void colore_link(Window d) {
 
 void link(Window d) {
     if (auto file = choose_file("Carica la pagina", "Pagina collegata", "*.pag")) {
-        shell::camb_dir(*file);
+        shell::camb_dir_scelta(*file);
         platform::ctl_SetText(d, kSpecLink, *file);
     }
 }

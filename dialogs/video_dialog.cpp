@@ -55,7 +55,7 @@ bool store_video(Window d, Window page) {
     const auto type = voce_scelta(d, kType);
     const std::string video = platform::ctl_GetText(d, kVideo);
     if (!type || video.empty() || !platform::file_exists(video)) return false;
-    shell::camb_dir(video);
+    shell::camb_dir_scelta(video);
     const auto left = pagedb::whole_number(platform::ctl_GetText(d, kLeft));
     const auto top = pagedb::whole_number(platform::ctl_GetText(d, kTop));
     if (!left || !top) return false;

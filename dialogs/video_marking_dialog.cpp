@@ -86,7 +86,7 @@ void applica_segni(Window d) {
     const std::string file = names->name;
     const std::string text = page().first(pagedb::Pattern::any("precedente_stringa"))->args()[0].as_string();
     const bool written = shell::trap([&] {
-        shell::camb_dir(file);
+        shell::camb_dir_scelta(file);
         if (platform::file_exists(file)) shell::se_temporanea(file);
         platform::write_text(file, text, true);
     });

@@ -77,7 +77,7 @@ bool salva_suono(Window) {
     auto chosen = platform::dlg_GetFileName("*.wav", {{"Suoni", "*.wav"}}, "Salva il suono", platform::fd_Save, "");
     if (!chosen || chosen->name.empty()) return false;
     const std::string& path = chosen->name;
-    shell::trap([&] { shell::camb_dir(path); });
+    shell::trap([&] { shell::camb_dir_scelta(path); });
     // The path is one quoted word of the command; a path holding a quote cannot be one.
     const bool quotable = path.find('"') == std::string::npos;
     if (!quotable || send("save tuosound \"" + path + "\"") != 0)

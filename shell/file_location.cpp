@@ -7,6 +7,8 @@
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <set>
 
 namespace shell {
@@ -104,6 +106,25 @@ std::optional<std::string> shared::tentativi(const std::string& name) { return c
 void camb_dir(const std::string& file) {
     const std::string folder = folder_part(file);
     if (!folder.empty()) platform::set_current_folder(folder);
+}
+
+bool cartella_del_programma(const std::string& folder) {
+    const QString chosen = QFileInfo(platform::to_host_path(folder)).canonicalFilePath();
+    const QString program = QFileInfo(platform::program_folder_host()).canonicalFilePath();
+    if (chosen.isEmpty() || program.isEmpty()) return false;
+    if (chosen == program) return true;
+    const QString inside = QDir(program).relativeFilePath(chosen);
+    if (inside.startsWith(QStringLiteral(".."))) return false;
+    const QString first = inside.section(u'/', 0, 0);
+    for (const char* resources : kResourceFolders)
+        if (first.compare(QLatin1String(resources), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void camb_dir_scelta(const std::string& file) {
+    const std::string folder = folder_part(file);
+    if (folder.empty() || cartella_del_programma(folder)) return;
+    platform::set_current_folder(folder);
 }
 
 namespace {

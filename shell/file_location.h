@@ -2,7 +2,8 @@
 // Finding the files that pages name. Pages keep the full names their author chose; when the files
 // were moved to another drive or folder, `tentativi` looks for them under the other drive letters
 // and in the program folder's resource folders. `camb_dir` makes a file's folder current, so that
-// a bare name found by nothing else is opened there.
+// a bare name found by nothing else is opened there; `camb_dir_scelta` does so for a file chosen in
+// a dialog, except in the program's own folders.
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,5 +82,21 @@ bool nome_registrato(const std::string& stored, const std::string& registered);
 // change (missing folder, drive not ready) is raised to the caller's trap, and the current drive
 // and folders stay as they were.
 void camb_dir(const std::string& file);
+
+// True when `folder` (a Windows name, with or without its closing backslash) is the program folder
+// or lies in one of its resource folders ("sfondi", "pulsanti", "clipart", "toolbar"): the
+// program's own folders, whose ready-made pictures, buttons and sounds it offers and only reads.
+// A folder that does not exist is none of them. Raises as `camb_dir` does for a name the host
+// cannot reach.
+bool cartella_del_programma(const std::string& folder);
+
+// `camb_dir` for a file the author chose in a dialog (a picture, a sound, a video, a linked page,
+// a file to write, a folder of pictures given with its closing backslash): its folder becomes the
+// current one, so that the author's next choices and relative names start there, unless it is
+// one of the program's own folders (`cartella_del_programma`). A ready-made picture or sound
+// then leaves the current folder where the author works, and the pages made next ("Nuova
+// pagina", "Apri la pagina", the wizards) are written there, never into the program folder.
+// Pages opened, followed or saved as keep `camb_dir`: their folder is the author's.
+void camb_dir_scelta(const std::string& file);
 
 }  // namespace shell

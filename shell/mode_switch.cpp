@@ -142,7 +142,7 @@ bool back_to_author(Window w, const Event& e) {
 }
 
 // Alt+Right and Alt+Left: the page with the next higher or lower number, then the folder of the
-// image last chosen becomes current again.
+// image last chosen becomes current again, unless it is one of the program's own.
 bool next_or_previous(Window w, const Event& e) {
     const bool next = is_menu(e, kNextPage);
     if ((!next && !is_menu(e, kPreviousPage)) || !pagedb::al()) return false;
@@ -151,7 +151,7 @@ bool next_or_previous(Window w, const Event& e) {
         return false;
     auto folder = state().first(pagedb::Pattern::any("path_della_immagine"));
     if (!folder) return false;
-    camb_dir(folder->args()[0].as_string());
+    camb_dir_scelta(folder->args()[0].as_string());
     return true;
 }
 

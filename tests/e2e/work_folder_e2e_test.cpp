@@ -2,7 +2,9 @@
 // the course's and the menus picked with the mouse: "Salva pagina come" with a bare name, after a
 // picture was chosen from a second folder, writes beside the page; the lesson wizard after
 // File > Nuovo in an empty folder writes its pages there and nothing into the program folder; a
-// wizard cancelled leaves the folder where "Apri" finds a page by its name.
+// wizard cancelled leaves the folder where "Apri" finds a page by its name; a button given a
+// ready-made picture of the program's "pulsanti" leaves the teacher in their folder, where
+// File > Nuova pagina then writes its page.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -36,13 +38,15 @@ std::set<std::string> files_under(const std::string& folder) {
     return all;
 }
 
-// A program folder of its own (PELAGRIN_HOME), and voduru started with `page` from `start`.
+// A program folder of its own (PELAGRIN_HOME), and voduru started with `page` from `start`, the
+// `files` written into the course first.
 struct Started {
     std::string program = program_folder_copy();
     std::unique_ptr<VoduruSession> session;
-    Started(const std::string& page, const std::string& start) {
+    Started(const std::string& page, const std::string& start,
+            const std::vector<std::pair<std::string, std::string>>& files = {}) {
         ::setenv("PELAGRIN_HOME", program.c_str(), 1);
-        session = std::make_unique<VoduruSession>(page, start);
+        session = std::make_unique<VoduruSession>(page, start, files);
         ::unsetenv("PELAGRIN_HOME");
     }
 };
@@ -126,6 +130,45 @@ TEST(WorkFolder, ACancelledWizardLeavesTheFolderWhereApriFindsAPageByItsName) {
                             [&] { return find_windows(s.display(), "Apri la pagina").empty(); }))
         << "the page typed by name was not found";
     EXPECT_TRUE(wait_until([&] { return s.author_menus_show(); })) << "the page did not open";
+    EXPECT_TRUE(s.no_error_box());
+}
+
+TEST(WorkFolder, AReadyMadeButtonPictureLeavesNuovaPaginaInTheTeachersFolder) {
+    Started started("vuota.pag", "altrove", {{"vuota.pag", kEmptyPage}});
+    VoduruSession& s = *started.session;
+    const std::set<std::string> program_before = files_under(started.program);
+    const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
+    ASSERT_TRUE(origin) << "the page did not show";
+
+    // "Pulsanti" over a band; "Scegli le risorse": its second group, "indietro", clicked (until
+    // the dialog takes the click), whose list opens with its first picture chosen; "&OK", then
+    // "&Applica".
+    const auto d = open_from_band(s, *origin, XK_p, "Pulsanti", {100, 100}, {200, 160});
+    ASSERT_TRUE(d) << "no \"Pulsanti\"";
+    const auto list_shown = [&] { return !find_windows(s.display(), "Lista").empty(); };
+    ASSERT_TRUE(wait_until([&] {
+        click(s.display(), control(*d, 8, 128, 56, 6));
+        return wait_until(list_shown, std::chrono::seconds(2));
+    })) << "no list of ready-made pictures";
+    const XWindow list = find_windows(s.display(), "Lista").front();
+    ASSERT_TRUE(press_until_closed(s, control(dialog_area(s.display(), list, "Lista"), 44, 108, 52, 15), "Lista"));
+    ASSERT_TRUE(press_until_closed(s, control(*d, 72, 196, 46, 13), "Pulsanti")) << "\"&Applica\"";
+    ASSERT_TRUE(wait_until([&] { return read_file(s.folder() + "/vuota.pag").find("indietro1.bmp") != std::string::npos; }))
+        << "the button was not stored with the program's picture";
+
+    // File > Nuova pagina first asks about the edited page, already saved: "No" (Tab from "Si").
+    ASSERT_TRUE(pick_menu_item(s.display(), s.task_window(), kFile, 0)) << "File > Nuova pagina";
+    const XWindow question = wait_for_window(s.display(), "Modifiche");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(wait_for_idle(s.program().pid()));
+    focus(s.display(), question);
+    key(s.display(), XK_Tab);
+    key(s.display(), XK_space);
+    ASSERT_TRUE(s.close_new_page_with_return()) << "\"Crea\"";
+    EXPECT_TRUE(wait_until([&] { return exists(s.folder() + "/temporanea.pag"); })) << "not in the teacher's folder";
+    EXPECT_FALSE(exists(started.program + "/pulsanti/temporanea.pag")) << "written into the program's buttons";
+    EXPECT_EQ(files_under(started.program), program_before) << "the program folder was written";
+    EXPECT_FALSE(exists(s.folder() + "/altrove/temporanea.pag"));
     EXPECT_TRUE(s.no_error_box());
 }
 

@@ -98,24 +98,36 @@ TEST_F(FileLocation, DriveErrorsOnlySkipTheirTryButResourceFolderErrorsReachTheC
     EXPECT_THROW(shell::tentativi("E:\\solo\\altro.txt"), pagedb::RunError);
 }
 
+// `camb_dir` makes a file's folder current; `camb_dir_scelta` (a file chosen in a dialog) does so
+// too, except in the program folder (C:\Corsi) and its resource folders, however their names are
+// written: a folder of the author's inside the program folder, or anywhere else, still becomes
+// current.
 TEST_F(FileLocation, CambDirMakesTheFilesFolderCurrent) {
-    make_folder("c/Corsi/sub");
-    make_folder("d/corsi");
+    for (const char* folder : {"c/Corsi/sub", "d/corsi", "c/Corsi/pulsanti", "c/Corsi/clipart/animali", "d/sfondi"})
+        make_folder(folder);
     const struct {
         const char* file;
+        bool chosen;
         const char* current;
     } cases[] = {
-        {"foto.bmp", "C:\\Corsi"},
-        {"sub\\pag1.pag", "C:\\Corsi\\sub"},
-        {"\\Corsi\\pag1.pag", "C:\\Corsi"},
-        {"D:\\corsi\\pag1.pag", "D:\\corsi"},
-        {"C:pag1.pag", "C:\\Corsi"},
-        {"D:pag1.pag", "D:\\corsi"},
-        {"c:/corsi/sub/pag1.pag", "C:\\corsi\\sub"},
+        {"foto.bmp", false, "C:\\Corsi"},
+        {"sub\\pag1.pag", false, "C:\\Corsi\\sub"},
+        {"\\Corsi\\pag1.pag", false, "C:\\Corsi"},
+        {"D:\\corsi\\pag1.pag", false, "D:\\corsi"},
+        {"C:pag1.pag", false, "C:\\Corsi"},
+        {"D:pag1.pag", false, "D:\\corsi"},
+        {"c:/corsi/sub/pag1.pag", false, "C:\\corsi\\sub"},
+        {"C:\\Corsi\\pulsanti\\pag1.pag", false, "C:\\Corsi\\pulsanti"},
+        {"C:\\Corsi\\pulsanti\\indietro1.bmp", true, "C:\\Corsi"},
+        {"c:/corsi/PULSANTI/indietro1.bmp", true, "C:\\Corsi"},
+        {"C:\\Corsi\\\\clipart\\animali\\gatto.bmp", true, "C:\\Corsi"},
+        {"sub\\sole.bmp", true, "C:\\Corsi\\sub"},
+        {"D:\\sfondi\\cielo.bmp", true, "D:\\sfondi"},
+        {"sole.bmp", true, "C:\\Corsi"},
     };
     for (const auto& c : cases) {
         platform::set_current_folder("C:\\Corsi");
-        shell::camb_dir(c.file);
+        c.chosen ? shell::camb_dir_scelta(c.file) : shell::camb_dir(c.file);
         EXPECT_EQ(platform::current_folder(), c.current) << c.file;
     }
 }
@@ -123,6 +135,7 @@ TEST_F(FileLocation, CambDirMakesTheFilesFolderCurrent) {
 TEST_F(FileLocation, CambDirRaisesAndKeepsTheFolderWhenTheChangeFails) {
     for (const char* file : {"D:\\manca\\pag1.pag", "B:\\pag1.pag", "B:pag1.pag"}) {
         EXPECT_THROW(shell::camb_dir(file), pagedb::RunError) << file;
+        EXPECT_THROW(shell::camb_dir_scelta(file), pagedb::RunError) << file;
         EXPECT_EQ(platform::current_folder(), "C:\\Corsi") << file;
     }
 }

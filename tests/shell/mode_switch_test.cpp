@@ -174,26 +174,29 @@ TEST_F(ModeSwitch, EscClosesTheReaderSideWindowsByTheirRecords) {
 }
 
 // Alt+Right and Alt+Left go to the page with the next and previous number, then back to the
-// folder of the last chosen image; with no such page the window stays where it is.
+// folder of the last chosen image, unless it was one of the program's own (here the program
+// folder is C:\Corsi); with no such page the window stays where it is.
 TEST_F(ModeSwitch, NextAndPreviousPageWhileAuthoring) {
     write_file("Immagini/foto.bmp", "x");
+    write_file("Corsi/clipart/sole.bmp", "x");
     const struct {
         const char* from;
         int command;
-        bool image_folder;
+        const char* image_folder;
         const char* to;
         const char* folder;
     } cases[] = {
-        {kPage, 10631, true, "c:\\corsi\\pagina2.pag", "C:\\Immagini"},
-        {"C:\\Corsi\\pagina2.pag", 10632, true, "c:\\corsi\\pagina1.pag", "C:\\Immagini"},
-        {"C:\\Corsi\\pagina2.pag", 10631, true, "C:\\Corsi\\pagina2.pag", "C:\\corsi"},
-        {kPage, 10631, false, "c:\\corsi\\pagina2.pag", "C:\\corsi"},
+        {kPage, 10631, "C:\\Immagini\\", "c:\\corsi\\pagina2.pag", "C:\\Immagini"},
+        {"C:\\Corsi\\pagina2.pag", 10632, "C:\\Immagini\\", "c:\\corsi\\pagina1.pag", "C:\\Immagini"},
+        {"C:\\Corsi\\pagina2.pag", 10631, "C:\\Immagini\\", "C:\\Corsi\\pagina2.pag", "C:\\corsi"},
+        {kPage, 10631, nullptr, "c:\\corsi\\pagina2.pag", "C:\\corsi"},
+        {kPage, 10631, "C:\\Corsi\\clipart\\", "c:\\corsi\\pagina2.pag", "C:\\corsi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.command));
         set_current_folder("C:\\Corsi");
         database_stato().remove_all("path_della_immagine");
-        if (c.image_folder) add(database_stato(), "path_della_immagine", {Term::string("C:\\Immagini\\")});
+        if (c.image_folder) add(database_stato(), "path_della_immagine", {Term::string(c.image_folder)});
         win_SetText(page, c.from);
         command(c.command);
         EXPECT_EQ(win_GetText(page), c.to);
