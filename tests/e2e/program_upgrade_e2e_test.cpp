@@ -41,7 +41,6 @@ void replace_program_file(const std::string& program) {
     fs::rename(upgrade, program);
 }
 
-constexpr int kVisualizza = 6, kDisegni = 0;
 constexpr int kRectangleTool = 10757;
 // Parts of lezione_1 that neither the drag nor the drawing touches, in page coordinates: the
 // title, the landscape's right part, the home and forward buttons.

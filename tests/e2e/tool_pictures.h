@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the author's tool windows as the screen shows them: a tool is found on the
-// screen by its released picture (resources/bitmaps/<id>.bmp), pixel for pixel.
+// The author's tool windows: the menu items that open them, and their pictures as the screen
+// shows them (a tool is found on the screen by its released picture, resources/bitmaps/<id>.bmp,
+// pixel for pixel).
 #include <QImage>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include "tests/e2e/x_session.h"
 
 namespace e2e {
+
+// The page menu bar's "Visualizza" and its items "Disegni" and "Diagrammi" (pick_menu_item).
+inline constexpr int kVisualizza = 6, kDisegni = 0, kDiagrammi = 1;
 
 // The resource picture `id`, as 32-bit pixels.
 inline QImage picture(int id) {

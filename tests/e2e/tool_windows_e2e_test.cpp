@@ -16,8 +16,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kVisualizza = 6, kDisegni = 0, kDiagrammi = 1;
-
 // The released pictures of the drawing tools: the shapes, the lines and the arrows.
 const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10761, 10762, 10763, 10770,
                                            10764, 10765, 10766, 10767, 10768, 10769, 10771, 10772, 10773,

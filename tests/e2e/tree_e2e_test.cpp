@@ -45,11 +45,11 @@ TEST(Tree, InZureduvALessonOpenedFromTheTreeStepsOnByItsForwardArrow) {
     const std::optional<ScreenPoint> found = s.wait_for_index();
     ASSERT_TRUE(found) << "the index page did not show";
     const ScreenPoint origin = *found;
-    constexpr ScreenPoint kIntoLessons{605, 375};
+    constexpr ScreenPoint kToTheLessons{605, 375};  // the index's way into the first lesson
     const struct {
         ScreenPoint point;
         const char* page;
-    } steps[] = {{kIntoLessons, "lezione_1"}, {kForwardButton, "lezione_2"}, {kForwardButton, "lezione_3"},
+    } steps[] = {{kToTheLessons, "lezione_1"}, {kForwardButton, "lezione_2"}, {kForwardButton, "lezione_3"},
                  {kForwardButton, "lezione_4"}, {kLezione2Node, "lezione_2"}, {kForwardButton, "lezione_3"}};
     std::vector<std::uint32_t> shown = s.settled_page(origin, moving_parts("indice"));
     std::string current = "indice";
