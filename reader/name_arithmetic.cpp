@@ -8,6 +8,7 @@
 #include "pagedb/tokens.h"
 #include "reader/action_interpreter.h"
 #include "render/button_actions.h"
+#include "shell/file_location.h"
 #include "shell/handles.h"
 
 namespace reader {
@@ -31,6 +32,10 @@ std::optional<PercorsoDiviso> trova_numero_giusto(const std::string& path) {
     if (slash == std::string::npos) return std::nullopt;
     const std::string file = path.substr(slash + 1);
     return PercorsoDiviso{file, backwards(file), path.substr(0, slash + 1)};
+}
+
+std::string percorso_della_pagina(const std::string& title) {
+    return shell::folder_part(title).empty() ? ".\\" + title : title;
 }
 
 std::optional<NomeNumerato> trova_alfanum_num(const std::string& reversed) {

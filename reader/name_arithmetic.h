@@ -19,6 +19,12 @@ struct PercorsoDiviso {
 // Nothing when the path holds no backslash.
 std::optional<PercorsoDiviso> trova_numero_giusto(const std::string& path);
 
+// The page path that a window's title `title` stands for, to step from: a bare name (a page that a
+// link found by that name in the current folder, as a course tree's "#lezione_2.pag") is taken
+// in the current folder, ".\\" put before it as the course index's links name their pages; any
+// other title as it is. So a page steps on to its neighbours whichever link reached it.
+std::string percorso_della_pagina(const std::string& title);
+
 struct NomeNumerato {
     std::string text;  // what stands before the trailing digits, blanks kept
     int number = 0;    // the digits' value; leading zeros are lost

@@ -47,8 +47,9 @@ bool collegamento_cache(Window w, const std::string& rest);
 // "<pag.successiva>", "<pag.successiva con suono>", "<pag.successiva figlia>", "<pag.precedente>"
 // and "<pag.precedente figlia>": the page whose file name ends in the next (previous) number, in
 // the folder of the window's page, taken from the lower-cased title, through the '#', '-' or '°'
-// link. False, with nothing changed but the current folder, when the title has no ".pag", no
-// folder or no trailing number, or the neighbour does not exist.
+// link; a title without a folder (a page a link found by its bare name) stands in the current
+// folder (percorso_della_pagina). False, with nothing changed but the current folder, when the
+// title has no ".pag" or no trailing number, or the neighbour does not exist.
 bool pagina_vicina(Window w, const std::string& keyword);
 // The steps of pagina_vicina before its link runs: the link to run, after the page timers were
 // stopped; nothing, with nothing changed but the current folder, when there is no neighbour.

@@ -51,7 +51,7 @@ std::optional<std::string> neighbour_link(const std::string& title, const Passo&
 std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword) {
     const Passo* p = passo_of(keyword);
     if (!p) return std::nullopt;
-    const std::string title = pagedb::fold_case(platform::win_GetText(w));
+    const std::string title = percorso_della_pagina(pagedb::fold_case(platform::win_GetText(w)));
     if (!shell::trap([&] { shell::camb_dir(title); })) return std::nullopt;
     const auto link = neighbour_link(title, *p);
     if (!link) return std::nullopt;

@@ -85,11 +85,13 @@ struct Serie {
     int number = 0;
 };
 
-// The folder, the text before the number and the number of the page path `title`.
+// The folder, the text before the number and the number of the page that the window title
+// `title` names (percorso_della_pagina).
 std::optional<Serie> series_of(const std::string& title) {
-    const std::size_t ext = pagedb::fold_case(title).find(".pag");
+    const std::string page_path = percorso_della_pagina(title);
+    const std::size_t ext = pagedb::fold_case(page_path).find(".pag");
     if (ext == std::string::npos) return std::nullopt;
-    const auto path = trova_numero_giusto(title.substr(0, ext));
+    const auto path = trova_numero_giusto(page_path.substr(0, ext));
     if (!path) return std::nullopt;
     const auto name = trova_alfanum_num(path->reversed);
     if (!name) return std::nullopt;

@@ -1,8 +1,10 @@
 #include "platform/host/drives.h"
 
 #include "platform/host/paths.h"
+#include "platform/host/program_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cctype>
@@ -36,7 +38,7 @@ QString absolute_folder(const QString& host_folder) {
 QString default_program_folder() {
     const QString home = qEnvironmentVariable("PELAGRIN_HOME");
     if (!home.isEmpty()) return absolute_folder(home);
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    return QFile::decodeName(program_file_folder().c_str());
 }
 
 // The current drive and folder start as the host working folder seen through the drive table.

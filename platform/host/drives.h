@@ -18,7 +18,8 @@ void set_drive_not_ready(char drive);
 std::optional<QString> drive_root(char drive);
 
 // Names the program folder by a host folder; an empty name goes back to the default: the folder
-// named by the environment variable PELAGRIN_HOME, else the folder of the running executable.
+// named by the environment variable PELAGRIN_HOME, else the folder the running executable was
+// started from (program_file_folder: a program file replaced while it runs changes nothing).
 void set_program_folder_host(const QString& host_folder);
 
 // The program folder as a host folder (absolute, no trailing slash).

@@ -1,5 +1,7 @@
 #include "platform/host/modules.h"
 
+#include "platform/host/program_file.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -9,12 +11,6 @@
 namespace platform {
 
 namespace {
-
-std::filesystem::path program_file_folder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
-}
 
 void* open_module(const std::string& file) {
     for (const std::filesystem::path& folder : {program_file_folder(), std::filesystem::path(PELAGRIN_MODULE_DIR)}) {

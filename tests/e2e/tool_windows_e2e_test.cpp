@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/tool_pictures.h"
 #include "tests/e2e/voduru_session.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kVisualizza = 6, kDisegni = 0, kDiagrammi = 1;
 
 // The released pictures of the drawing tools: the shapes, the lines and the arrows.
 const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10761, 10762, 10763, 10770,
@@ -24,28 +23,6 @@ const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10
 // The released pictures of the diagram tools: the balloons and the callouts.
 const std::vector<int> kDiagramPictures = {10793, 10794, 10795, 10783, 10784, 10785, 10786,
                                            10787, 10788, 10789, 10790, 10791, 10792};
-
-QImage picture(int id) {
-    return QImage(QString::fromStdString(std::string(PELAGRIN_SOURCE_DIR) + "/resources/bitmaps/" +
-                                         std::to_string(id) + ".bmp"))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Where `p` shows whole, pixel for pixel, inside `area` of the shot (its top left corner).
-std::optional<ScreenPoint> found_in(const Shot& shot, const QImage& p, const ScreenRect& area) {
-    const auto same_at = [&](int left, int top) {
-        for (int y = 0; y < p.height(); ++y)
-            for (int x = 0; x < p.width(); ++x)
-                if (shot.at(left + x, top + y) != (p.pixel(x, y) & 0xFFFFFF)) return false;
-        return true;
-    };
-    const int right = std::min(area.x + area.width, shot.width) - p.width();
-    const int bottom = std::min(area.y + area.height, shot.height) - p.height();
-    for (int top = std::max(0, area.y); top <= bottom; ++top)
-        for (int left = std::max(0, area.x); left <= right; ++left)
-            if (same_at(left, top)) return ScreenPoint{left, top};
-    return std::nullopt;
-}
 
 bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) { return found_in(shot, p, area).has_value(); }
 

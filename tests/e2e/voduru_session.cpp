@@ -12,16 +12,10 @@
 
 namespace e2e {
 
-namespace {
-
-// The program under test: the one built beside the tests, or PELAGRIN_E2E_VODURU (for instance a
-// release build, to take figures).
-std::string voduru_path() {
+std::string voduru_program() {
     const char* other = std::getenv("PELAGRIN_E2E_VODURU");
     return other && *other ? other : VODURU_PATH;
 }
-
-}  // namespace
 
 std::string program_folder_copy() {
     const std::string folder = copy_sample() + "/programma";
@@ -31,13 +25,14 @@ std::string program_folder_copy() {
 }
 
 VoduruSession::VoduruSession(const std::string& page, const std::string& start_folder,
-                             const std::vector<std::pair<std::string, std::string>>& files)
+                             const std::vector<std::pair<std::string, std::string>>& files,
+                             const std::string& program)
     : folder_(copy_sample()), start_folder_(start_folder.empty() ? folder_ : folder_ + "/" + start_folder) {
     std::filesystem::create_directories(start_folder_);
     for (const auto& [name, text] : files) std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
     started_ = std::chrono::steady_clock::now();
     const std::vector<std::string> args = page.empty() ? std::vector<std::string>{} : std::vector<std::string>{folder_ + "/" + page};
-    program_ = std::make_unique<Program>(server_, voduru_path(), args, start_folder_);
+    program_ = std::make_unique<Program>(server_, program.empty() ? voduru_program() : program, args, start_folder_);
 }
 
 VoduruSession::~VoduruSession() {

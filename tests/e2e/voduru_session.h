@@ -30,9 +30,11 @@ public:
     // Starts voduru with `page` (a file of the sample course) on its command line, given by its
     // full path; with no page when `page` is empty. The program starts in the course's folder, or, with `start_folder`, in that
     // sub-folder of it (made empty), as a user starts it from anywhere. `files` (name and text)
-    // are written into the course's folder first.
+    // are written into the course's folder first. `program` names another program file to run
+    // (a copy of the one under test, voduru_program()).
     explicit VoduruSession(const std::string& page, const std::string& start_folder = "",
-                           const std::vector<std::pair<std::string, std::string>>& files = {});
+                           const std::vector<std::pair<std::string, std::string>>& files = {},
+                           const std::string& program = "");
     ~VoduruSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
@@ -81,6 +83,10 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<Program> program_;
 };
+
+// The program under test: the one built beside the tests, or PELAGRIN_E2E_VODURU (for instance a
+// release build, to take figures).
+std::string voduru_program();
 
 // A program folder of its own for a scenario (PELAGRIN_HOME), with the program's templates and
 // pictures, so that the wizards write there.

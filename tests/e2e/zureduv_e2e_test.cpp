@@ -38,8 +38,7 @@ void walk_the_course(ZureduvSession& s) {
     std::string current = "indice";
     for (const auto& step : steps) {
         SCOPED_TRACE(step.page);
-        click(s.display(), at(origin, step.button));
-        const auto look = s.page_change(origin, shown, {moving_parts(current), moving_parts(step.page), kTitleBand});
+        const auto look = s.turn_page(origin, step.button, shown, current, step.page);
         ASSERT_TRUE(look) << "the button led nowhere";
         shown = *look;
         current = step.page;

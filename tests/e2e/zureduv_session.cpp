@@ -103,6 +103,13 @@ std::optional<std::vector<std::uint32_t>> ZureduvSession::page_change(ScreenPoin
     return settled_change(display(), program_->pid(), origin, kPageWidth, kPageHeight, before, change);
 }
 
+std::optional<std::vector<std::uint32_t>> ZureduvSession::turn_page(ScreenPoint origin, ScreenPoint p,
+                                                              const std::vector<std::uint32_t>& before,
+                                                              const std::string& from, const std::string& to) {
+    click(display(), at(origin, p));
+    return page_change(origin, before, {moving_parts(from), moving_parts(to), kTitleBand});
+}
+
 void ZureduvSession::keep_screenshot(const std::string& name) { screenshot(display()).save_png(folder_ + "/" + name); }
 
 }  // namespace e2e

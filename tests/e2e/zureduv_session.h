@@ -57,6 +57,12 @@ public:
     // that look (settled_change).
     std::optional<std::vector<std::uint32_t>> page_change(ScreenPoint origin, const std::vector<std::uint32_t>& before,
                                                           const Change& change = {});
+    // A click at page point `p` that turns the sample page `from` to the sample page `to`: the new
+    // look once it has settled, differing in the title band, the pages' moving parts left out
+    // (page_change); nothing when no page turn came.
+    std::optional<std::vector<std::uint32_t>> turn_page(ScreenPoint origin, ScreenPoint p,
+                                                        const std::vector<std::uint32_t>& before,
+                                                        const std::string& from, const std::string& to);
     void keep_screenshot(const std::string& name);
 
 private:

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/gui/modal.h"
+#include "platform/gui/tree_view.h"
 #include "platform/richtext/rtf_reader.h"
 #include "render/registry.h"
 #include "tests/platform/sample_course_copy.h"
@@ -82,6 +83,43 @@ TEST_F(SampleCourseWalkTest, TheThirdLessonsTextImageMapAndColourAreaFollowTheir
         const Window w = page_window_of("C:\\Corsi\\lezione_3.pag", {}, 640, 480);
         click(w, c.point);
         EXPECT_EQ(title(w), c.page);
+        platform::win_Destroy(w);
+    }
+}
+
+// A lesson opened from lezione_4's course tree (its lines link the bare names, "#lezione_2.pag")
+// steps on by its arrows as it does when the arrows or the index reached it.
+TEST_F(SampleCourseWalkTest, ALessonOpenedFromTheCourseTreeStepsOnByItsArrows) {
+    const struct {
+        const char* node;
+        const char* opened;  // the page the node links
+        Pnt arrow;
+        const char* page;
+        platform::Rct title;
+        Colour colour;
+    } cases[] = {
+        {"Lezione 1", "lezione_1.pag", kNext, ".\\lezione_2.pag", {40, 30, 600, 80}, 128},
+        {"Lezione 2", "lezione_2.pag", kNext, ".\\lezione_3.pag", {40, 15, 600, 60}, 8388608},
+        {"Lezione 2", "lezione_2.pag", kBack, ".\\lezione_1.pag", {40, 30, 600, 80}, 32768},
+        {"Lezione 3", "lezione_3.pag", kBack, ".\\lezione_2.pag", {40, 30, 600, 80}, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " to " + c.page);
+        pagedb::database_stato().remove_all("struttura_unica");
+        set_flag("evita_update", "no");
+        const Window w = page_window_of("C:\\Corsi\\lezione_4.pag", {}, 640, 480);
+        const auto tree = pagedb::database_pagina().first(Pattern::any("albero_da_ricordare"));
+        ASSERT_TRUE(tree) << "no course tree on lezione_4";
+        const Window tree_window = shell::window_of(tree->args()[0]);
+        const platform::Rct node = platform::tree_NodeRect(tree_window, c.node);
+        platform::win_SendEvent(tree_window, platform::ev_mouse(platform::e_mousedown,
+                                                                {node.left + 5, (node.top + node.bottom) / 2},
+                                                                platform::mb_Left));
+        platform::flush_events();
+        ASSERT_TRUE(title(w).ends_with(c.opened)) << "the node did not open its lesson: " << title(w);
+        click(w, c.arrow);
+        EXPECT_EQ(title(w), c.page);
+        EXPECT_TRUE(shows(w, c.title, c.colour));
         platform::win_Destroy(w);
     }
 }

@@ -103,7 +103,8 @@ TEST_F(ScoredAnswersTest, TheNextQuestionComesOnceTheQuestionIsAnswered) {
 // its own, also when the link comes from a button rather than a next-question keyword.
 // A lesson copied to another folder keeps the folder it was made in in its links: the pages are
 // found by their bare names in the current folder, and the window takes each with that folder as
-// its title, so the questions step on to the last one. A name that exists as written stays so.
+// its title, so the questions step on to the last one. A name that exists as written stays so,
+// and a bare one steps on in the current folder.
 TEST_F(ScoredAnswersTest, ALessonWhoseLinksNameAFolderThatIsGoneStepsOnWhereItWasFound) {
     platform::set_current_folder("C:\\Corsi");
     run("#C:\\Fatta\\dom1.pag");
@@ -118,6 +119,9 @@ TEST_F(ScoredAnswersTest, ALessonWhoseLinksNameAFolderThatIsGoneStepsOnWhereItWa
     EXPECT_EQ(state_text("accumulatore"), "accumulatore(\"C:\\\\Corsi\\\\dom2.pag\",2,160)");
     run("#dom1.pag");
     EXPECT_EQ(title(w), "dom1.pag");
+    run("|80 *vero.pag 50 50 150 120;Roma");
+    run("<domanda successiva>");
+    EXPECT_EQ(title(w), ".\\dom2.pag");
 }
 
 TEST_F(ScoredAnswersTest, TheQuestionLinkReplacesTheAnswerFields) {
