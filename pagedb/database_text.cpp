@@ -63,20 +63,22 @@ struct DropSpares {
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
-// Whether only blanks follow where the reader stands.
-bool only_blanks_left(TermReader& reader) {
-    reader.skip_spaces();
+// Whether only blanks and commas follow where the reader stands. A comma after a fact separates
+// it from a next term and holds nothing: a composed completion page ends its buttons line with one,
+// the completion answer following on the next line, and pages so made keep their buttons.
+bool only_separators_left(TermReader& reader) {
+    reader.skip_separators();
     return reader.at_end();
 }
 
-// Reads the line as one fact and adds it at the end of its kind, when nothing but blanks follows
+// Reads the line as one fact and adds it at the end of its kind, when nothing but separators follows
 // the fact on its line; false, adding nothing, when something does: a page's save writes its facts
 // from the store, so a fact read from the front of a longer line would come back without the rest.
 bool load_whole_line(Database& db, std::string_view line) {
     TermReader reader(line);
     Term fact = db.take_spare(reader.functor_ahead(db.kinds()) + 1);
     const int index = reader.read_compound_into(db.kinds(), fact);
-    if (!only_blanks_left(reader)) return false;
+    if (!only_separators_left(reader)) return false;
     db.add_end_checked(index + 1, std::move(fact));
     return true;
 }
@@ -115,7 +117,7 @@ void scan_facts(const Database& db, std::string_view text, const std::function<v
             TermReader reader(line);
             reader.keep_list_ends();
             index = reader.read_compound_into(db.kinds(), fact);
-            if (!only_blanks_left(reader)) return;
+            if (!only_separators_left(reader)) return;
         } catch (const RunError&) {
             return;
         }

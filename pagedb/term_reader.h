@@ -37,6 +37,10 @@ public:
     void skip_spaces() {
         while (p_ != end_ && *p_ == ' ') ++p_;
     }
+    // Steps over spaces and the commas that separate terms.
+    void skip_separators() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == ',')) ++p_;
+    }
     bool at_end() const { return p_ == end_; }
 
     // Nesting of lists and compounds deeper than this raises kErrBracket. Declared types cannot

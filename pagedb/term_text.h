@@ -53,7 +53,7 @@ struct UnreadLine {
 // Reads every line of the text that reads as a fact, as load_text does, and passes over the
 // others: a line of blanks alone holds nothing and is passed over silently; every other line
 // that does not read is given back, in the text's order. A line reads here only when its fact
-// fills it, blanks after it aside: a line with more text after its fact is given back whole, as
+// fills it, blanks and commas after it aside: a line with more text after its fact is given back whole, as
 // a line that does not read, and nothing of it is loaded, since a page is saved from its facts
 // and that fact alone would be written without the rest. A page so shows all it can, and what it
 // could not read is known, to be kept.

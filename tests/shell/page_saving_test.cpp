@@ -485,8 +485,8 @@ TEST_F(PageSaving, LinesThatDoNotReadAreToldOnceAndKeptByEverySave) {
 
 // A line with text after its fact is kept whole, as a line that does not read: its fact is not
 // loaded (loaded and kept, it would be written twice), the author is told of the line, and every
-// save writes it back byte for byte after the page's facts. Blanks after a fact are no text: the
-// line loads, without a note, and a save writes the fact alone.
+// save writes it back byte for byte after the page's facts. Blanks and separating commas after a
+// fact are no text: the line loads, without a note, and a save writes the fact alone.
 TEST_F(PageSaving, ALineWithTextAfterItsFactIsKeptWholeByEverySave) {
     const std::string transition = "animazione_sfondo(9,9,9)";
     const std::string picture = R"(immagini_assolute([immagine("a.bmp","stira","1000 1 1",10,10,130,90)]))";
@@ -504,6 +504,7 @@ TEST_F(PageSaving, ALineWithTextAfterItsFactIsKeptWholeByEverySave) {
         {"a comment with no blank", drawing + "//nota", "disegni", true},
         {"a lone bracket", transition + ")", "animazione_sfondo", true},
         {"blanks after the fact", transition + "   ", "animazione_sfondo", false},
+        {"a separating comma", transition + ", ", "animazione_sfondo", false},
         {"a plain line", transition, "animazione_sfondo", false},
     };
     for (const Case& c : cases) {
