@@ -10,7 +10,8 @@ namespace platform {
 
 // The entry `entry` of the module file `file` ("libpelagrin_players.so"), looked for in the folder
 // the running program was started from (program_file_folder, also after its file was replaced)
-// and then in the build tree's folder of modules (where the test programs find it). The module stays loaded until the program ends. nullptr when it cannot be found or loaded.
+// and then in the build tree's folder of modules (where the test programs find it). The module
+// stays loaded until the program ends. nullptr when it cannot be found or loaded.
 void* module_entry(const std::string& file, const char* entry);
 
 // The table a module's entry gives: `entry` is a function without arguments returning a pointer
