@@ -7,17 +7,12 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "tests/e2e/text_pixels.h"
 #include "tests/e2e/zureduv_session.h"
 #include "tests/platform/documents_folder.h"
 
@@ -82,60 +77,13 @@ std::vector<Bar> bars(const Shot& shot, ScreenPoint o) {
     return out;
 }
 
-// A pixel of letters: dark, unlike the white ground and the slices' colours.
-bool letter_pixel(std::uint32_t p) { return std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) < 128; }
-
-// `text` as the charts write it (the chart's font: Liberation Sans, italic, 12 pixels), black on
-// white: which pixels of its picture are letters.
-struct Letters {
-    int width = 0, height = 0;
-    std::vector<bool> dark;
-    std::size_t count = 0;
-};
-
-Letters letters_of(const QString& text) {
-    // The picture is made by a Qt program of the test's own, drawing off any screen.
-    static int argc = 3;
-    static char* argv[] = {const_cast<char*>("e2e"), const_cast<char*>("-platform"), const_cast<char*>("offscreen"),
-                           nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+// The charts' font: Liberation Sans, italic, 12 pixels.
+QFont chart_font() {
+    ensure_text_program();
     QFont font("Liberation Sans");
     font.setPixelSize(12);
     font.setItalic(true);
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPoint(2, metrics.ascent() + 1), text);
-    p.end();
-    Letters out{image.width(), image.height(), {}, 0};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            out.dark.push_back(letter_pixel(image.pixel(x, y) & 0xFFFFFF));
-            out.count += out.dark.back();
-        }
-    return out;
-}
-
-// Whether `text` stands whole somewhere in `area` (`width` columns of screen pixels): a place where
-// its letters' pixels and the ground between them differ from its picture in a sixteenth of its
-// letters' pixels at most (the edges of letters; one letter other than its own differs in more).
-bool shows_whole_text(const std::vector<std::uint32_t>& area, int width, const QString& text) {
-    const Letters t = letters_of(text);
-    const int height = int(area.size()) / width;
-    const std::size_t allowed = t.count / 16;
-    for (int y = 0; y + t.height <= height; ++y)
-        for (int x = 0; x + t.width <= width; ++x) {
-            std::size_t misses = 0;
-            for (int j = 0; j < t.height && misses <= allowed; ++j)
-                for (int i = 0; i < t.width && misses <= allowed; ++i)
-                    misses += letter_pixel(area[std::size_t(y + j) * std::size_t(width) + std::size_t(x + i)]) !=
-                              t.dark[std::size_t(j * t.width + i)];
-            if (misses <= allowed) return true;
-        }
-    return false;
+    return font;
 }
 
 class ExerciseCharts : public ::testing::Test {
@@ -296,7 +244,7 @@ TEST_F(ExerciseCharts, ThreeAnswersThenTheirChartsThenThePageInAPdf) {
     EXPECT_NEAR(double(green) / double(red), 160.0 / 20.0, 0.6) << "slices of 80 + 80 against 20";
     // Each mark named whole with its value, read from the chart's pixels.
     for (const char* label : {"Domanda 1: 80", "Domanda 2: 20", "Domanda 3: 80"})
-        EXPECT_TRUE(shows_whole_text(*pie_chart, chart_width, label)) << label << " is not shown whole";
+        EXPECT_TRUE(shows_whole_text(*pie_chart, chart_width, label, chart_font())) << label << " is not shown whole";
 
     press(kEmpty);
     key(d(), XK_F3);

@@ -20,24 +20,6 @@ constexpr const char* kMissingShown = "/Immagini/foto.bmp";
 // Menu items counted among the enabled ones: the page's File > Salva pagina come.
 constexpr int kMissingFileMenu = 0, kMissingSaveAs = 2;
 
-bool missing_dark(std::uint32_t c) { return (c >> 16 & 0xFF) < 0x60 && (c >> 8 & 0xFF) < 0x60 && (c & 0xFF) < 0x60; }
-
-// Dark pixels of the page at `origin` in the page rectangle `r`.
-int missing_dark_in(const Shot& shot, ScreenPoint origin, const ScreenRect& r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.height; ++y)
-        for (int x = r.x; x < r.x + r.width; ++x) n += missing_dark(shot.at(origin.x + x, origin.y + y));
-    return n;
-}
-
-// The place `r` shows the mark: its top edge dotted (dark and light pixels in turn) and the file's
-// name in its middle.
-bool missing_marked(const Shot& shot, ScreenPoint origin, const ScreenRect& r) {
-    const int edge = missing_dark_in(shot, origin, {r.x, r.y, r.width, 1});
-    return edge > r.width / 4 && edge < r.width * 3 / 4 &&
-           missing_dark_in(shot, origin, {r.x + 10, r.y + r.height / 2 - 10, r.width - 20, 20}) > 20;
-}
-
 TEST(MissingFiles, APictureWhoseFileIsMissingIsSeenMovedSavedAndOpened) {
     VoduruSession s("pagina.pag", "altrove", {{"pagina.pag", kEmptyPage + ("immagini_assolute([" + kMissingAt + "])\r\n")}});
     const std::optional<ScreenPoint> origin = named_page_without_new_page(s);
