@@ -33,9 +33,10 @@ QImage read_with_qt(QIODevice& source, const PictureFormat& format) {
     return reader.read();
 }
 
-QImage read_with_magick(QIODevice& source, const QByteArray& coder) {
+QImage read_with_magick(QIODevice& source, const QByteArray& coder, double seconds) {
     if (source.size() > kPictureFileBytes || !magick()) return {};
     const QByteArray bytes = source.readAll();
+    magick()->set_read_seconds(seconds);
     return magick()->decode(bytes.constData(), std::size_t(bytes.size()), coder.constData());
 }
 
@@ -49,30 +50,31 @@ std::optional<std::string> unshowable_note(const QByteArray& format, const QStri
     return text;
 }
 
-// `source` open for reading at its start; `file` names it in the note, when it is a file.
-QImage read_picture(QIODevice& source, const QString& extension, const QString& file) {
+// `source` open for reading at its start; `file` names it in the note, when it is a file. The
+// general decoder's read gives up after `seconds`.
+QImage read_picture(QIODevice& source, const QString& extension, const QString& file, double seconds) {
     const PictureFormat format = picture_format(source.peek(kPictureHeadBytes), extension);
     if (!format.unshowable.isEmpty()) {
         if (const std::optional<std::string> note = unshowable_note(format.unshowable, file)) dlg_NoteLater(*note);
         return {};
     }
-    if (!format.coder.isEmpty()) return read_with_magick(source, format.coder);
+    if (!format.coder.isEmpty()) return read_with_magick(source, format.coder, seconds);
     return read_with_qt(source, format);
 }
 
 }  // namespace
 
-QImage read_picture_file(const QString& path) {
+QImage read_picture_file(const QString& path, double seconds) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return read_picture(file, QFileInfo(path).suffix(), path);
+    return read_picture(file, QFileInfo(path).suffix(), path, seconds);
 }
 
 QImage decode_picture(const QByteArray& bytes, const QString& extension) {
     QByteArray held = bytes;
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
-    return read_picture(buffer, extension, {});
+    return read_picture(buffer, extension, {}, kPictureSeconds);
 }
 
 QByteArray unshowable_format(const QString& path) {

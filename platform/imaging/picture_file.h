@@ -9,10 +9,14 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/imaging/picture_limits.h"
+
 namespace platform {
 
-// The picture in the file; a null image when it cannot be read.
-QImage read_picture_file(const QString& path);
+// The picture in the file; a null image when it cannot be read. The general decoder's read of it
+// gives up after `seconds` (never more than the bound of picture_limits.h): the picture then counts
+// as unreadable.
+QImage read_picture_file(const QString& path, double seconds = kPictureSeconds);
 
 // The picture in `bytes`, read as a file named with `extension` ("wmf") would be; a null image
 // when it cannot be read.
