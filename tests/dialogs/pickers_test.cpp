@@ -164,8 +164,8 @@ TEST_F(Pickers, ClipArtByCategoryWritesThePathIntoTheImageDialog) {
         platform::ctl_Click(d, 2);
     }));
     dialogs::selettori().dlg_clipart_Create(image);
-    EXPECT_EQ(platform::ctl_GetText(image, dialogs::kPictureField), "C:\\Corsi\\\\clipart\\b1gatto.png");
-    EXPECT_EQ(dialogs::bmpctrl_file(), "C:\\Corsi\\\\clipart\\b1gatto.png");
+    EXPECT_EQ(platform::ctl_GetText(image, dialogs::kPictureField), "C:\\Corsi\\clipart\\b1gatto.png");
+    EXPECT_EQ(dialogs::bmpctrl_file(), "C:\\Corsi\\clipart\\b1gatto.png");
     EXPECT_EQ(dialogs::corrispondenza_biuniv("Scuola"), "h1");
     EXPECT_FALSE(dialogs::corrispondenza_biuniv("scuola"));
 }
