@@ -24,7 +24,7 @@ constexpr std::pair<const char*, const char*> kCategorie[] = {
     {"Uccelli", "a1"},    {"Animali", "b1"},   {"Quadri", "c1"},     {"Scienze", "d1"},
     {"Sicurezza", "e1"},  {"Trasporti", "f1"}, {"Personaggi", "g1"}, {"Scuola", "h1"}};
 
-std::string clipart_folder() { return platform::program_folder() + "\\clipart\\"; }
+std::string clipart_folder() { return platform::in_program_folder("clipart\\"); }
 
 // One `file_metafile`(Code, Name) for every picture of the folder, in listing order.
 void cerca_i_metafile() {

@@ -76,7 +76,8 @@ void paint_folder_picture(Window control, int list_id, const char* folder, bool 
     const std::string item = selected_item(platform::win_GetParent(control), list_id);
     if (item.empty()) return;
     const Rct client = platform::win_GetClientRect(control);
-    paint(picture_of(platform::program_folder() + "\\" + folder + "\\" + item), [&](platform::Picture p, int w, int h) {
+    const std::string file = platform::in_program_folder(std::string(folder) + "\\" + item);
+    paint(picture_of(file), [&](platform::Picture p, int w, int h) {
         const Rct source{0, 0, w, h};
         platform::pict_Draw(control, p, centred ? posto_sfondo(w, h, client) : source, source);
     });

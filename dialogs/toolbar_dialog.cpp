@@ -43,8 +43,8 @@ const char* const kNotaDati =
 using pagedb::page;
 using pagedb::state;
 
-// "%\toolbar\%" filled with the program folder and `item`.
-std::string toolbar_file(const std::string& item) { return platform::program_folder() + "\\toolbar\\" + item; }
+// The file `item` of the program folder's "toolbar" folder (the folder itself for an empty item).
+std::string toolbar_file(const std::string& item) { return platform::in_program_folder("toolbar\\" + item); }
 
 using pagedb::whole_number;
 

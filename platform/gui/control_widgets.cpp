@@ -19,6 +19,7 @@
 #include "platform/gui/control_paths.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/group_box.h"
+#include "platform/gui/list_box.h"
 #include "platform/gui/window_registry.h"
 #include "platform/host/codepage.h"
 
@@ -69,8 +70,7 @@ QWidget* make_button(const ControlDesc& d, Window dialog, QWidget* parent) {
 }
 
 QWidget* make_list(const ControlDesc& d, Window dialog, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    QObject::connect(list, &QListWidget::currentRowChanged, notifier(dialog, d.id, cn_SelChanged));
+    auto* list = new ListBox(parent, notifier(dialog, d.id, cn_SelChanged));
     QObject::connect(list, &QListWidget::itemDoubleClicked, notifier(dialog, d.id, cn_DoubleClick));
     return list;
 }

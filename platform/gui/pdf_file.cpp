@@ -12,7 +12,6 @@
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/print.h"
 #include "platform/host/codepage.h"
-#include "platform/host/drives.h"
 
 namespace platform {
 
@@ -26,7 +25,7 @@ constexpr int kMostPrints = 100000;
 std::string print_Folder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return to_cp1252(documents);
-    return to_cp1252(program_folder_host());
+    return to_cp1252(QDir::homePath());
 }
 
 PdfFile new_pdf_file() {

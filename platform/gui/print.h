@@ -11,7 +11,8 @@
 namespace platform {
 
 // The folder of the PDF files, as a host path: the desktop's documents folder when it exists,
-// else the program folder (the course).
+// else the user's home folder; never the program folder, where the course may stand on a medium
+// that cannot be written and that is not the user's.
 std::string print_Folder();
 
 // Where a print went: the printer's name, or the PDF file's host path.

@@ -118,6 +118,18 @@ std::string program_folder() {
     return windows_name(*path, true);
 }
 
+std::string join_windows_name(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    std::size_t end = folder.size();
+    while (end > 0 && separator(folder[end - 1])) --end;
+    std::size_t begin = 0;
+    while (begin < name.size() && separator(name[begin])) ++begin;
+    return folder.substr(0, end) + '\\' + name.substr(begin);
+}
+
+std::string in_program_folder(const std::string& name) { return join_windows_name(program_folder(), name); }
+
 std::string current_folder() {
     return windows_name(WindowsPath{current_drive(), drive_folder(current_drive())}, false);
 }

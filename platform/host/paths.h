@@ -59,6 +59,16 @@ std::string windows_name(const WindowsPath& path, bool folder);
 // builds names by appending to it. Raises RunError 3 when no drive holds the program folder.
 std::string program_folder();
 
+// `name` below `folder`, joined by one backslash whatever separators (backslash or slash) the
+// folder ends with and the name begins with: "C:\p\" and "\clipart\a.bmp" give
+// "C:\p\clipart\a.bmp". Stored names hold one separator between folders, as typed names do. An
+// empty folder gives the name as it is.
+std::string join_windows_name(const std::string& folder, const std::string& name);
+
+// `name` (a file or folder below the program folder, "clipart\a.bmp") joined to the program
+// folder by join_windows_name. Raises as program_folder does.
+std::string in_program_folder(const std::string& name);
+
 // The current drive and its current folder, as GetCurrentDirectory gives them ("C:\corsi", or
 // "C:\" at a root).
 std::string current_folder();

@@ -16,6 +16,7 @@
 #include "platform/gui/window.h"
 #include "render/button_actions_texts.h"
 #include "tests/dialogs/dialogs_fixture.h"
+#include "tests/platform/control_input.h"
 
 using namespace dialogs_test;
 
@@ -164,10 +165,36 @@ TEST_F(Pickers, ClipArtByCategoryWritesThePathIntoTheImageDialog) {
         platform::ctl_Click(d, 2);
     }));
     dialogs::selettori().dlg_clipart_Create(image);
-    EXPECT_EQ(platform::ctl_GetText(image, dialogs::kPictureField), "C:\\Corsi\\\\clipart\\b1gatto.png");
-    EXPECT_EQ(dialogs::bmpctrl_file(), "C:\\Corsi\\\\clipart\\b1gatto.png");
+    EXPECT_EQ(platform::ctl_GetText(image, dialogs::kPictureField), "C:\\Corsi\\clipart\\b1gatto.png");
+    EXPECT_EQ(dialogs::bmpctrl_file(), "C:\\Corsi\\clipart\\b1gatto.png");
     EXPECT_EQ(dialogs::corrispondenza_biuniv("Scuola"), "h1");
     EXPECT_FALSE(dialogs::corrispondenza_biuniv("scuola"));
+}
+
+// The picker opens on the first category with its one file shown chosen: a click on that file,
+// or a double click, takes it into the field as a change of choice does.
+TEST_F(Pickers, TheClipArtFileShownChosenIsTakenByAClickOrADoubleClick) {
+    picture_file("clipart/a1gufo.bmp", Qt::blue);
+    const Window image = opener({field(dialogs::kPictureField)});
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double click" : "click");
+        platform::ctl_SetText(image, dialogs::kPictureField, "prima");
+        modals->push(on_dialog([&](Window d) {
+            const Window files = platform::win_GetCtlHandle(d, dialogs::kClipArtFile);
+            auto* list = qobject_cast<QListWidget*>(control_input::widget_of(files));
+            ASSERT_TRUE(list && list->currentRow() == 0) << "the file does not show chosen";
+            const QPoint row = list->visualItemRect(list->item(0)).center();
+            control_input::click(files, row);
+            if (twice) {
+                control_input::mouse(control_input::mouse_target(files), QEvent::MouseButtonPress, row);
+                control_input::mouse(control_input::mouse_target(files), QEvent::MouseButtonDblClick, row);
+                control_input::mouse(control_input::mouse_target(files), QEvent::MouseButtonRelease, row);
+            }
+            platform::ctl_Click(d, 2);
+        }));
+        dialogs::dlg_clipart_Create(image);
+        EXPECT_EQ(platform::ctl_GetText(image, dialogs::kPictureField), "C:\\Corsi\\clipart\\a1gufo.bmp");
+    }
 }
 
 TEST_F(Pickers, PopUpTextIsMeasuredAndCentredUnderTheButton) {

@@ -116,7 +116,7 @@ TEST_F(ToolbarDialogTest, ApplyWritesTheToolbarIntoThePageFileAndAgainReplacesIt
     press(0, {7, 8});  // the last press wins
     platform::ctl_Click(dialog, 1);
     EXPECT_FALSE(platform::win_Exists(dialog));
-    const std::string folder = "C:\\\\Corsi\\\\\\\\toolbar\\\\";
+    const std::string folder = "C:\\\\Corsi\\\\toolbar\\\\";
     const std::string line = "avanzamento(\"" + folder + "avanti.bmp\",\"" + folder + "pavanti.bmp\",\"" + folder +
                              "uavanti.bmp\",\"C:\\\\Corsi\\\\collegata.pag\",40,50,70,70,\"7 8 300 200\")";
     EXPECT_NE(text_of("pagina.pag").find(line + "\n"), std::string::npos) << text_of("pagina.pag");

@@ -1,6 +1,7 @@
 // F3 in zureduv on a machine with no printer, as a pupil presses it on a busy machine: each press
 // makes a new PDF file of the page in the desktop's documents folder, and a note tells its whole
-// path; a link planted at the next name is passed over, never written through. The page is
+// path; a link planted at the next name is passed over, never written through. A desktop without
+// a documents folder gets the file in the home folder, never in the course's. The page is
 // printed as it shows, its child windows included: the index's PDF, rendered by pdftoppm, holds
 // the index's banner.
 #include <X11/keysym.h>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/e2e/zureduv_session.h"
@@ -21,18 +23,26 @@ namespace {
 
 constexpr ScreenPoint kBackground{20, 60};
 
+// A course whose index is a red page.
+void red_index(const std::string& folder) {
+    std::ofstream(folder + "/indice.pag", std::ios::binary) << "sfondo([colore(255,0,0,640,480)],[])\r\n";
+}
+
+// The red index's origin on the screen, once it shows.
+std::optional<ScreenPoint> red_index_origin(ZureduvSession& s) {
+    return s.wait_for_page([&](ScreenPoint o) {
+        return screenshot(s.display()).at(o.x + kBackground.x, o.y + kBackground.y) == kRed;
+    });
+}
+
 TEST(ZureduvPrinting, EachF3MakesANewPdfInTheDocumentsFolderAndTellsItsPath) {
     test_support::DocumentsFolder documents;
     QTemporaryDir elsewhere;
     const QString nowhere = elsewhere.filePath("nuovo.pdf");
     ASSERT_TRUE(QFile::link(nowhere, documents.print(2)));
     CpuLoad load(2, std::chrono::seconds(180));
-    ZureduvSession s(false, [](const std::string& folder) {
-        std::ofstream(folder + "/indice.pag", std::ios::binary) << "sfondo([colore(255,0,0,640,480)],[])\r\n";
-    });
-    const std::optional<ScreenPoint> origin = s.wait_for_page([&](ScreenPoint o) {
-        return screenshot(s.display()).at(o.x + kBackground.x, o.y + kBackground.y) == kRed;
-    });
+    ZureduvSession s(false, red_index);
+    const std::optional<ScreenPoint> origin = red_index_origin(s);
     ASSERT_TRUE(origin) << "the index did not show";
 
     for (int n : {1, 3}) {
@@ -52,6 +62,26 @@ TEST(ZureduvPrinting, EachF3MakesANewPdfInTheDocumentsFolderAndTellsItsPath) {
     }
     EXPECT_FALSE(QFile::exists(nowhere)) << "the planted link was followed";
     EXPECT_FALSE(QFile::exists(documents.print(4)));
+    EXPECT_TRUE(no_error_box(s.display()));
+}
+
+// F3 on a desktop that names no documents folder: the page goes into the pupil's home folder, and
+// nothing into the course's folder, where the reader runs (it may not be written, and is not the
+// pupil's).
+TEST(ZureduvPrinting, WithoutADocumentsFolderF3PrintsIntoTheHomeFolderNeverTheCourses) {
+    test_support::DocumentsFolder documents(test_support::Documents::unnamed);
+    ZureduvSession s(false, red_index);
+    const std::optional<ScreenPoint> origin = red_index_origin(s);
+    ASSERT_TRUE(origin) << "the index did not show";
+    click(s.display(), at(*origin, kBackground));
+    key(s.display(), XK_F3);
+    ASSERT_TRUE(wait_for_window(s.display(), "Note")) << "the pupil is not told where the page went";
+    const std::string print = documents.home().toStdString() + "/stampa_1.pdf";
+    ASSERT_TRUE(wait_until([&] { return read_file(print).size() > 1000; })) << "no PDF in the home folder";
+    EXPECT_EQ(read_file(print).substr(0, 5), "%PDF-");
+    for (const auto& entry : std::filesystem::directory_iterator(s.folder()))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path() << " in the course's folder";
+    EXPECT_TRUE(dismiss_note(s.display()));
     EXPECT_TRUE(no_error_box(s.display()));
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -224,4 +225,56 @@ TEST_F(DialogTest, ReturnOnAnOpenListTakesTheEntryWithoutPressingTheDefaultButto
 TEST_F(DialogTest, QtsOwnDialogTextsAreItalian) {
     EXPECT_EQ(QApplication::translate("QFileDialog", "Look in:"), "Cerca in:");
     EXPECT_EQ(QApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+}
+
+// A list box tells its dialog of a choice by the mouse once the list shows it: the row the screen
+// highlights when the dialog hears of the choice is the row pressed, so a picker the dialog opens
+// then stands over a list showing the entry taken. A press on the entry already chosen is a choice
+// too (a dialog that opens with an entry chosen waits for it); a press below the entries is none.
+// Keys tell each entry they reach; a double click tells each press and then the double click.
+TEST_F(DialogTest, AListBoxTellsAChoiceByTheMouseOnceItsHighlightShowsIt) {
+    bool filled = false;
+    std::vector<std::string> told;
+    QListWidget* list = nullptr;
+    // The row drawn highlighted: the one whose left margin is not drawn in the list's ground colour.
+    const auto highlighted = [&] {
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor ground = list->palette().color(QPalette::Base);
+        for (int row = 0; row < list->count(); ++row)
+            if (shot.pixelColor(2, list->visualItemRect(list->item(row)).center().y()) != ground) return row;
+        return -1;
+    };
+    const Window dlg = make(win_CreateDynDialog(w_ModelessDialog, sample_dialog(), {}, Handler([&](Window d, const Event& e) {
+        const Window kinds = win_GetCtlHandle(d, kKinds);
+        if (e.kind == e_create) {
+            for (const char* k : {"avanti", "indietro", "uscita"}) lbox_Add(kinds, -1, k);
+            lbox_SetSel(kinds, 0);
+        } else if (e.kind == e_control && e.id == kKinds && filled) {
+            const std::string what = e.notification == cn_DoubleClick ? "double " : "chosen ";
+            told.push_back(what + lbox_GetItem(kinds, lbox_GetSelIndex(kinds)) + " drawn " + std::to_string(highlighted()));
+        }
+        return false;
+    })));
+    filled = true;
+    list = qobject_cast<QListWidget*>(win_rec(win_GetCtlHandle(dlg, kKinds)).frame.data());
+    ASSERT_TRUE(list);
+    win_rec(dlg).frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win_rec(dlg).frame.data()));
+    const auto row = [&](int r) { return list->visualItemRect(list->item(r)).center(); };
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(2) + QPoint(0, 60));
+    EXPECT_EQ(told, (std::vector<std::string>{"chosen avanti drawn 0", "chosen indietro drawn 1", "chosen indietro drawn 1"}));
+
+    told.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    // A double click as the window system gives it: a click, then a press that comes as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(0));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(0));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row(0));
+    EXPECT_EQ(told, (std::vector<std::string>{"chosen uscita drawn 2", "chosen avanti drawn 0", "chosen avanti drawn 0",
+                                              "double avanti drawn 0"}));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A desktop of a test's own: HOME and XDG_CONFIG_HOME name a temporary folder whose
 // user-dirs.dirs makes "Documenti" in it the documents folder, as an Italian desktop does. The
-// folder itself is made only when asked, so that a desktop without one can be tried too. The
-// variables are put back with the object.
+// folder itself is made only when asked, and user-dirs.dirs may name no documents folder at all
+// (XDG_DOCUMENTS_DIR absent), so that desktops without one can be tried too. The variables are
+// put back with the object.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,20 @@
 
 namespace test_support {
 
+// How the desktop has its documents folder: made, named in user-dirs.dirs but not made, or not
+// named there at all.
+enum class Documents { made, missing, unnamed };
+
 class DocumentsFolder {
 public:
-    explicit DocumentsFolder(bool made = true) : home_(save("HOME")), config_(save("XDG_CONFIG_HOME")) {
+    explicit DocumentsFolder(Documents documents = Documents::made)
+        : home_(save("HOME")), config_(save("XDG_CONFIG_HOME")) {
         QDir(root_.path()).mkpath(".config");
         QFile dirs(root_.filePath(".config/user-dirs.dirs"));
-        if (dirs.open(QIODevice::WriteOnly)) dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n");
-        if (made) QDir(root_.path()).mkpath("Documenti");
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write(documents == Documents::unnamed ? "XDG_MUSIC_DIR=\"$HOME/Musica\"\n"
+                                                       : "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n");
+        if (documents == Documents::made) QDir(root_.path()).mkpath("Documenti");
         qputenv("HOME", QFile::encodeName(root_.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root_.filePath(".config")));
     }
@@ -29,6 +37,8 @@ public:
     DocumentsFolder& operator=(const DocumentsFolder&) = delete;
 
     QString path() const { return root_.filePath("Documenti"); }
+    // The home folder (HOME).
+    QString home() const { return root_.path(); }
     // The file of the n-th print made in the folder.
     QString print(int n) const { return path() + "/stampa_" + QString::number(n) + ".pdf"; }
     QByteArray read(int n) const {

@@ -217,4 +217,24 @@ TEST_F(HostPaths, ProgramFolderEndsInABackslash) {
     EXPECT_EQ(platform::program_folder().substr(0, 3), "C:\\");
 }
 
+
+// Names built below a folder hold one separator at the join, whether the folder ends with one and
+// the name begins with one or not.
+TEST_F(HostPaths, NamesJoinedBelowAFolderHoldOneSeparatorAtTheJoin) {
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    } cases[] = {
+        {"C:\\Corsi\\", "\\clipart\\a.bmp", "C:\\Corsi\\clipart\\a.bmp"},
+        {"C:\\Corsi\\", "clipart\\", "C:\\Corsi\\clipart\\"},
+        {"C:\\Corsi", "clipart\\a.bmp", "C:\\Corsi\\clipart\\a.bmp"},
+        {"C:\\Corsi\\\\", "//a.bmp", "C:\\Corsi\\a.bmp"},
+        {"C:\\", "a.bmp", "C:\\a.bmp"},
+        {"", "a.bmp", "a.bmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::join_windows_name(c.folder, c.name), c.joined) << c.folder << c.name;
+    EXPECT_EQ(platform::in_program_folder("\\toolbar\\avanti.bmp"), "C:\\Corsi\\toolbar\\avanti.bmp");
+}
+
 }  // namespace

@@ -117,12 +117,21 @@ TEST_F(GuiTest, PrintingMakesANewPdfFileInTheDocumentsFolderEachTime) {
     }
 }
 
-// A desktop without a documents folder: the prints go to the program folder.
-TEST_F(GuiTest, WithoutADocumentsFolderPrintsGoToTheProgramFolder) {
-    test_support::DocumentsFolder documents(false);
-    QTemporaryDir program;
-    set_program_folder_host(program.path());
-    EXPECT_EQ(print_Folder(), program.path().toStdString());
-    EXPECT_EQ(print_Window(top(50, 50)), program.filePath("stampa_1.pdf").toStdString());
-    reset_host_paths();
+// A desktop without a documents folder, named but not made or not named at all: the prints go to
+// the home folder, never to the program folder.
+TEST_F(GuiTest, WithoutADocumentsFolderPrintsGoToTheHomeFolder) {
+    for (const auto documents_kind : {test_support::Documents::missing, test_support::Documents::unnamed}) {
+        SCOPED_TRACE(int(documents_kind));
+        test_support::DocumentsFolder documents(documents_kind);
+        QTemporaryDir program;
+        set_program_folder_host(program.path());
+        EXPECT_EQ(print_Folder(), documents.home().toStdString());
+        const QString home_print = documents.home() + "/stampa_1.pdf";
+        EXPECT_EQ(print_Window(top(50, 50)), home_print.toStdString());
+        QFile pdf(home_print);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+        EXPECT_TRUE(QDir(program.path()).entryList(QDir::Files).isEmpty()) << "a print in the program folder";
+        reset_host_paths();
+    }
 }

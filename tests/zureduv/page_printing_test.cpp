@@ -94,13 +94,21 @@ TEST_F(PagePrintingTest, EachF3MakesANewFileAndNeverFollowsALinkPlantedAtItsName
     }
 }
 
-// A desktop without a documents folder: the page goes to the course folder.
-TEST_F(PagePrintingTest, WithoutADocumentsFolderThePrintGoesToTheCourseFolder) {
-    documents = std::make_unique<test_support::DocumentsFolder>(false);
+// A desktop without a documents folder (user-dirs.dirs names none): the page goes to the pupil's
+// home folder, never to the course's (the program folder), which may not be written.
+TEST_F(PagePrintingTest, WithoutADocumentsFolderThePrintGoesToTheHomeFolderNotTheCourses) {
+    documents.reset();  // puts HOME back first, so that the desktop made next keeps its own
+    documents = std::make_unique<test_support::DocumentsFolder>(test_support::Documents::unnamed);
     page("pagina.pag", 255);
     f3(main_window("pagina.pag"));
-    EXPECT_TRUE(QFile::exists(host("c/Corsi/stampa_1.pdf")));
-    EXPECT_EQ(notes(), std::vector<std::string>{note_of(host("c/Corsi/stampa_1.pdf"))});
+    const QString print = documents->home() + "/stampa_1.pdf";
+    QFile file(print);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no PDF in the home folder";
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/Width 200")) << "the page's picture";
+    EXPECT_EQ(notes(), std::vector<std::string>{note_of(print)});
+    EXPECT_FALSE(QFile::exists(host("c/Corsi/stampa_1.pdf"))) << "a print in the course folder";
 }
 
 // A rich-text link "procedura stampa" (any letter case) prints its box's document into the PDF
