@@ -73,6 +73,14 @@ bool start_thread() {
     return ran;
 }
 
+// The decoder's coders share their work among OpenMP threads, started at their first use.
+bool start_openmp_threads() {
+    std::atomic<int> ran{0};
+#pragma omp parallel num_threads(4)
+    ran += 1;
+    return ran == 4;
+}
+
 // The decoder's own worst case held at once: 384 MB of pixel work, a 128 MB file and its 128 MB
 // 32-bit copy (untouched: the limit counts address space, not memory used).
 bool allocate_decoder_bound() {
@@ -112,6 +120,7 @@ int main(int argc, char** argv) {
         {"read_process_memory", read_own_memory},
         {"ptrace", [] { return ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0; }},
         {"thread", start_thread},
+        {"openmp_threads", start_openmp_threads},
         {"memory_within", allocate_decoder_bound},
     };
     for (const auto& [what, attempt] : cases)

@@ -122,6 +122,7 @@ const Attempt kAttempts[] = {
     {"read_process_memory", RefusedBy::Seccomp, "done"},
     {"ptrace", RefusedBy::Seccomp, "done"},
     {"thread", RefusedBy::Nothing, "done"},
+    {"openmp_threads", RefusedBy::Nothing, "done"},
     {"memory_within", RefusedBy::Nothing, "done"},
     {"memory_over", RefusedBy::AddressLimit, "skipped"},
     {"execve", RefusedBy::Either, ""},  // a program started ends the report
