@@ -12,13 +12,14 @@ namespace platform {
 
 namespace {
 
-// Each configuration list is read from its files at its first use.
+// Each configuration list is read from its files at its first use. Those of the coders' reads:
+// not the fonts (the machine's font configuration, tens of milliseconds, for text the kept coders
+// draw in metafiles alone, whose font files could not be opened once confined anyway) nor the
+// MIME types, which no read asks for.
 void load_configuration(ExceptionInfo* exception) {
-    GetTypeInfo("*", exception);
     GetColorInfo("*", exception);
     GetDelegateInfo("*", "*", exception);
     GetMagicInfo(nullptr, 0, exception);
-    GetMimeInfo(nullptr, nullptr, 0, exception);
     GetCoderInfo("*", exception);
     GetConfigureInfo("*", exception);
     GetLocaleInfo_("*", exception);
