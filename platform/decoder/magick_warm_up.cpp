@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/decoder/magick_policy.h"
 
@@ -50,6 +51,8 @@ void read_with(const char* coder, ExceptionInfo* exception) {
 }  // namespace
 
 void warm_up_coders() {
+    // The time zone, read from its file when a coder first dates a picture.
+    tzset();
     ExceptionInfo* exception = AcquireExceptionInfo();
     load_configuration(exception);
     for (const char* coder : kKeptCoders) {
