@@ -241,4 +241,56 @@ TEST_F(DecoderWorkerTest, ThePrivateFolderGoesWithItsWorker) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// A stand-in for the worker, written as a script: it says hello with bounds of 100 x 100 pixels,
+// reads the request and answers as FAKE_DECODER says.
+constexpr const char* kFakeWorker = R"(#!/usr/bin/env python3
+import os, struct, time
+mode = os.environ["FAKE_DECODER"]
+os.write(3, struct.pack("=qqqqd", 100, 100, 10000, 1 << 28, 4.0))
+os.read(3, 4096)
+replies = {"buono": struct.pack("=IIII", 1, 0, 1, 1) + bytes([16, 32, 48, 255]),
+           "enorme": struct.pack("=IIII", 1, 0, 16000, 16000),
+           "storto": struct.pack("=IIII", 2, 0, 1, 1),
+           "monco": struct.pack("=IIII", 1, 0, 10, 10) + bytes(100)}
+if mode in replies:
+    os.write(3, replies[mode])
+if mode != "monco":
+    time.sleep(30)
+)";
+
+// A worker whose reply the protocol does not allow (a picture beyond the bounds it stated, a field
+// out of range, pixels cut short) is ended at once, the picture unreadable; one that does not
+// answer is ended at the read's bound. A worker keeping the protocol is read.
+TEST_F(DecoderWorkerTest, AWorkerAnsweringOutOfTurnIsEndedAndItsPictureUnreadable) {
+    QTemporaryDir folder;
+    const QString helper = folder.filePath("decoder_client_helper");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DECODER_CLIENT_HELPER), helper));
+    QFile fake(folder.filePath("pelagrin-decoder"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write(kFakeWorker);
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct Case {
+        const char* mode;
+        const char* read;
+        int least_ms, most_ms;
+    };
+    for (const Case& c : {Case{"buono", "immagine", 0, 1000}, Case{"enorme", "nessuna", 0, 1000},
+                          Case{"storto", "nessuna", 0, 1000}, Case{"monco", "nessuna", 0, 1000},
+                          Case{"muto", "nessuna", 2000, 2400}}) {
+        SCOPED_TRACE(c.mode);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FAKE_DECODER", c.mode);
+        child.setProcessEnvironment(environment);
+        child.start(helper, {});
+        ASSERT_TRUE(child.waitForFinished(20000));
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_EQ(said[0], c.read);
+        EXPECT_GE(said[1].toInt(), c.least_ms);
+        EXPECT_LT(said[1].toInt(), c.most_ms);
+    }
+}
+
 }  // namespace
