@@ -12,8 +12,7 @@ namespace platform::confinement {
 inline constexpr std::uint64_t kDecoderAddressBytes = std::uint64_t(768) << 20;
 
 // Lowers the address-space limit (soft and hard) to kDecoderAddressBytes, unless it is lower
-// already. False when built with AddressSanitizer, whose shadow memory needs terabytes of
-// address space.
+// already. False under AddressSanitizer, whose shadow memory needs terabytes of address space.
 bool limit_address_space();
 // Lets Landlock allow read, write, make and remove below `folder` only. False where the kernel
 // has no Landlock.
