@@ -78,6 +78,7 @@ struct Decoder {
     bool started = false;
     MagickLimits limits;
     MagickSizeType pictures_of_a_file = 0;  // the machine's limit
+    MagickSizeType threads = 1;             // the machine's limit
 };
 
 Decoder& decoder() {
@@ -195,10 +196,14 @@ bool start_magick(const std::string& folder) {
     const bool files = keep_files_in(folder, exception.info);
     d.limits = set_limits();
     d.pictures_of_a_file = GetMagickResourceLimit(ListLengthResource);
+    d.threads = GetMagickResourceLimit(ThreadResource);
+    SetMagickResourceLimit(ThreadResource, 1);
     d.started = policy && files;
     if (d.started) warm_up_coders();
     return d.started;
 }
+
+void allow_magick_threads() { SetMagickResourceLimit(ThreadResource, decoder().threads); }
 
 const MagickLimits& magick_limits() {
     static const MagickLimits none;

@@ -17,6 +17,10 @@ namespace platform {
 // could not start; it then reads nothing.
 bool start_magick(const std::string& folder);
 
+// Lets the decoder use the threads the machine allows it. It starts with one, so that the threads
+// of its reads are started by the thread that confined the worker, held as it is.
+void allow_magick_threads();
+
 // The bounds in force once started; all zero before.
 const MagickLimits& magick_limits();
 

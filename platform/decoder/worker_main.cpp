@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/confinement/confinement.h"
 #include "platform/decoder/decoder_protocol.h"
 #include "platform/decoder/magick_core.h"
 #include "platform/imaging/picture_limits.h"
@@ -52,11 +53,6 @@ bool end_with_the_program(const char* program_pid) {
 // Only the socket stays open of what the program may have left open by mistake.
 void close_other_descriptors() { ::close_range(kDecoderSocket + 1, ~0U, 0); }
 
-// The confinement of the worker: from here on it reaches nothing outside `folder`.
-bool confine(const std::string& folder) {
-    (void)folder;  // CONFINEMENT: platform::confine_decoder(folder) once platform/confinement lands.
-    return true;
-}
 
 // One request answered; false when the socket is closed or the request is not one.
 bool serve_one() {
@@ -84,7 +80,10 @@ int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::string folder = argv[1];
     const bool started = start_magick(folder);
-    if (!confine(folder)) return EXIT_FAILURE;
+    // From here on the worker reaches nothing outside its folder; the decoder's threads, started
+    // after this, are held as the worker is.
+    confine_decoder(folder);
+    allow_magick_threads();
     const DecoderHello hello{started ? magick_limits() : MagickLimits{}};
     if (!write_all(&hello, sizeof hello)) return EXIT_FAILURE;
     while (serve_one()) {
