@@ -1,17 +1,25 @@
-// Feeds arbitrary bytes to the reading of picture files, as a file of one of the offered formats
-// that a decoder reads: the first byte chooses the format's extension, the rest are the file's
-// bytes. Qt's readers and the general decoder (ImageMagick, in its worker as the programs use it) are
-// reached as every picture of a course reaches them. Every input must give no picture or one
-// within the layer's bound.
+// Feeds arbitrary bytes to the reading of picture files, as a file of one of the offered formats:
+// the first byte chooses the format's extension, the rest are the file's bytes. The formats Qt
+// reads go to Qt's readers as every picture of a course does; the others go to the general
+// decoder's own decode, in this process rather than in its worker, so that the fuzzer sees what it
+// does (ImageMagick itself is not instrumented) and its memory counts against the fuzzer's bound.
+// Every input must give no picture or one within the decoder's bounds, each pixel present.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <string>
 
+#include "platform/decoder/magick_core.h"
 #include "platform/imaging/picture_file.h"
+#include "platform/imaging/picture_formats.h"
 #include "platform/imaging/picture_limits.h"
 
 namespace {
@@ -19,20 +27,50 @@ namespace {
 constexpr const char* kExtensions[] = {"bmp", "gif", "jpg", "png", "tif", "ico", "cur", "tga", "pcx",
                                        "dcx", "pcd", "wmf", "ras", "wpg", "pct", "pic", "dat", "psd"};
 
+// The decoder's private folder, as the worker has one, removed when the run ends.
+std::string decoder_folder;
+
+void remove_decoder_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(decoder_folder, ignored);
+}
+
+void check_decoded(const platform::DecodedPicture& picture) {
+    const platform::MagickLimits& limits = platform::magick_limits();
+    const std::int64_t pixels = std::int64_t(picture.width) * picture.height;
+    if (picture.width == 0 || picture.height == 0 || picture.width > limits.width || picture.height > limits.height ||
+        pixels > limits.pixels || pixels > platform::kPicturePixels || std::int64_t(picture.pixels.size()) != pixels * 4)
+        __builtin_trap();
+}
+
 }  // namespace
 
 // A .pic file that is no PICT picture is named in a note, shown from the event loop, which the
 // fuzzer never runs.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QGuiApplication app(*argc, *argv);
+    char folder[] = "/tmp/pelagrin-decoder-fuzz-XXXXXX";
+    if (!mkdtemp(folder) || !platform::start_magick(folder)) std::abort();
+    decoder_folder = folder;
+    std::atexit(remove_decoder_folder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const QString extension = QString::fromLatin1(kExtensions[data[0] % std::size(kExtensions)]);
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const QImage image = platform::decode_picture(bytes, extension);
+    const char* bytes = reinterpret_cast<const char*>(data + 1);
+    const std::size_t length = size - 1;
+    const QByteArray coder =
+        platform::picture_format(QByteArrayView(bytes, qsizetype(std::min<std::size_t>(length, platform::kPictureHeadBytes))),
+                                 extension).coder;
+    if (!coder.isEmpty()) {
+        platform::DecodedPicture picture;
+        if (platform::magick_decode(bytes, length, coder.constData(), platform::kPictureSeconds, picture))
+            check_decoded(picture);
+        return 0;
+    }
+    const QImage image = platform::decode_picture(QByteArray(bytes, qsizetype(length)), extension);
     if (!image.isNull() && std::int64_t(image.width()) * image.height() > platform::kPicturePixels) __builtin_trap();
     return 0;
 }

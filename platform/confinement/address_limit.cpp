@@ -9,9 +9,8 @@
 namespace platform::confinement {
 
 bool limit_address_space() {
-#ifdef PELAGRIN_ADDRESS_SANITIZER
-    return false;
-#else
+    if (runs_under_address_sanitizer())
+        return false;
     // Every malloc arena beyond the first reserves 64 MB of address space that it seldom fills;
     // with one per thread of the decoder, the reservations alone would pass the limit.
     mallopt(M_ARENA_MAX, 2);
@@ -23,7 +22,6 @@ bool limit_address_space() {
     limit.rlim_cur = std::min(limit.rlim_cur, wanted);
     limit.rlim_max = std::min(limit.rlim_max, wanted);
     return setrlimit(RLIMIT_AS, &limit) == 0;
-#endif
 }
 
 }  // namespace platform::confinement

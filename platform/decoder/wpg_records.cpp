@@ -37,12 +37,24 @@ struct Bytes {
 
 constexpr std::size_t kHeaderBytes = 16;
 
+// Where a WPG 1 bitmap record keeps its depth: after width and height (type 0x0B), after the
+// rotation, the corners, width and height (type 0x14).
+std::size_t wpg1_depth_offset(std::uint32_t type) { return type == 0x0B ? 4 : 14; }
+
+bool wpg1_depth_known(std::uint32_t depth) {
+    return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 24;
+}
+
 bool wpg1_holds_bitmap(Bytes& b) {
     while (!b.failed && b.at < b.size) {
         const std::uint32_t type = b.byte();
         const std::size_t length = b.length();
         if (b.failed) return false;
-        if (type == 0x0B || type == 0x14) return true;
+        if (type == 0x0B || type == 0x14) {
+            b.at += wpg1_depth_offset(type);
+            const std::uint32_t depth = b.word();
+            return !b.failed && wpg1_depth_known(depth);
+        }
         if (type == 0x10) return false;
         if (length > b.size - b.at) return false;
         b.at += length;

@@ -6,7 +6,10 @@
 namespace platform {
 
 // Whether the graphic's records, up to its end record, include a bitmap (WPG 1: types 0x0B and
-// 0x14; WPG 2: type 0x0E). False for bytes that are no WordPerfect graphic.
+// 0x14; WPG 2: type 0x0E) and the first of them has a depth the format has (WPG 1: 1, 2, 4, 8 or
+// 24 bits a pixel; the coder sizes a row's buffer by the depth a record claims, so a graphic of a
+// few bytes claiming 30,000 bits a pixel cost hundreds of MB). False for bytes that are no
+// WordPerfect graphic.
 bool wpg_holds_bitmap(const unsigned char* bytes, std::size_t size);
 
 }  // namespace platform

@@ -29,9 +29,13 @@
 // The font configuration library that Qt uses, and GLib, GStreamer, the SRT transport that a
 // GStreamer plugin loads and the sound server's client under Qt Multimedia, keep caches for the
 // life of the process; the leak checker of sanitized builds must not count them against the program.
+// ImageMagick's WMF coder leaves the metafile library's state (and the picture it started) behind
+// when a metafile's size passes the decoder's bounds (some 23 KB a file, held by the decoder's
+// worker until it ends); the fuzz target, which runs the decoder in its own process, must not stop
+// at them.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer-1.0\nleak:libpulse\n"
-           "leak:libsrt-gnutls\n";
+           "leak:libsrt-gnutls\nleak:libwmflite\n";
 }
 
 // The sanitizer runtime can misread the thread-local storage of libraries that the program loads

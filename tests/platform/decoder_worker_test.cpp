@@ -203,6 +203,9 @@ TEST_F(DecoderWorkerTest, AFileIsReadAsItsFirstPictureAlone) {
         {"a Photoshop file of 32,001 layers", layered_photoshop(kColour, 32001), "PSD", true},
         {"1,023 pages of one PCX", dcx_of_one_page(kColour), "DCX", true},
         {"a graphic of its header alone", kGraphicHeader, "WPG", false},
+        {"a bitmap of 11,875 pixels a row at 30,000 bits a pixel",
+         kGraphicHeader + QByteArray::fromHex("0b16632e08023075d800d800") + QByteArray(12, '\0') + QByteArray::fromHex("1000"),
+         "WPG", false},
         {"a graphic of an empty PostScript record", kGraphicHeader + QByteArray::fromHex("1100") + QByteArray::fromHex("1000"),
          "WPG", false},
     };
