@@ -11,19 +11,13 @@
 
 #include "platform/gui/common_dialogs.h"
 #include "platform/host/codepage.h"
-#include "platform/host/modules.h"
-#include "platform/imaging/magick_module.h"
+#include "platform/imaging/decoder_client.h"
 #include "platform/imaging/picture_formats.h"
 #include "platform/imaging/picture_limits.h"
 
 namespace platform {
 
 namespace {
-
-const MagickModule* magick() {
-    static const MagickModule* const m = module_table<MagickModule>(kMagickModuleFile, kMagickModuleEntry);
-    return m;
-}
 
 QImage read_with_qt(QIODevice& source, const PictureFormat& format) {
     static std::once_flag limited;
@@ -34,10 +28,8 @@ QImage read_with_qt(QIODevice& source, const PictureFormat& format) {
 }
 
 QImage read_with_magick(QIODevice& source, const QByteArray& coder, double seconds) {
-    if (source.size() > kPictureFileBytes || !magick()) return {};
-    const QByteArray bytes = source.readAll();
-    magick()->set_read_seconds(seconds);
-    return magick()->decode(bytes.constData(), std::size_t(bytes.size()), coder.constData());
+    if (source.size() > kPictureFileBytes) return {};
+    return decode_in_worker(source.readAll(), coder, seconds);
 }
 
 // The note naming a format that cannot be shown, the first time the format is met while the

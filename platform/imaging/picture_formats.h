@@ -1,7 +1,7 @@
 #pragma once
 // Which decoder reads a picture file: Qt's readers for the formats they know (BMP, GIF, JPEG and
 // PNG with Qt itself; TIFF and icons with Qt's image format plugins, whose TGA reader refuses the
-// older TGA files), the general decoder (magick_module.h) for the other formats the picture dialogs
+// older TGA files), the general decoder (decoder_client.h) for the other formats the picture dialogs
 // offer, by a coder named for the
 // format, and none for the offered formats that no decoder on Linux reads. Internal to the layer.
 #include <QByteArray>

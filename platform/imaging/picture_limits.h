@@ -4,7 +4,7 @@
 // picture needing more than kPictureBytes of pixels; the general decoder is asked to keep the same
 // picture, memory for its own work and a time bound. The machine's ImageMagick policy and MAGICK_*
 // variables may hold the general decoder lower still: the bounds it keeps are those its module
-// reads back once started (MagickLimits, magick_module.h), never more than these.
+// reads back once started (MagickLimits, decoder_client.h), never more than these.
 #include <cstdint>
 
 namespace platform {

@@ -12,26 +12,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include "gui_fixture.h"
 #include "picture_formats_fixture.h"
-#include "platform/host/modules.h"
-#include "platform/imaging/magick_module.h"
+#include "platform/imaging/decoder_client.h"
 #include "platform/imaging/picture_limits.h"
 
 using namespace platform;
 
 namespace {
 
-const MagickModule& magick_module() {
-    static const MagickModule* const m = module_table<MagickModule>(kMagickModuleFile, kMagickModuleEntry);
-    return *m;
-}
-
-QImage decode_with(const QByteArray& bytes, const char* coder) {
-    return magick_module().decode(bytes.constData(), std::size_t(bytes.size()), coder);
+QImage decode_with(const QByteArray& bytes, const char* coder, double seconds = kPictureSeconds) {
+    return decode_in_worker(bytes, coder, seconds);
 }
 
 // A WordPerfect graphic whose bitmap claims 512 x 65535 pixels and holds none, and one claiming
@@ -62,13 +57,21 @@ QByteArray tga_picture(int width, int height) {
 
 class MagickBoundsTest : public GuiTest {};
 
+// The machine's limit of `type` (its ImageMagick policy, the MAGICK_* variables), as ImageMagick
+// reads it in this process.
+std::int64_t machine_limit(ResourceType type) {
+    static const bool started = (MagickCoreGenesis(nullptr, MagickFalse), true);
+    (void)started;
+    return std::int64_t(GetMagickResourceLimit(type));
+}
+
 TEST_F(MagickBoundsTest, TheBoundsStatedAreThoseTheDecoderKeeps) {
-    const MagickLimits limits = magick_module().limits();
-    EXPECT_EQ(limits.width, std::int64_t(GetMagickResourceLimit(WidthResource)));
-    EXPECT_EQ(limits.height, std::int64_t(GetMagickResourceLimit(HeightResource)));
-    EXPECT_EQ(limits.memory, std::int64_t(GetMagickResourceLimit(MemoryResource)));
+    const MagickLimits limits = decoder_limits();
+    EXPECT_EQ(limits.width, std::min(kPicturePixels, machine_limit(WidthResource)));
+    EXPECT_EQ(limits.height, std::min(kPicturePixels, machine_limit(HeightResource)));
+    EXPECT_EQ(limits.memory, std::min(kMagickMemoryBytes, machine_limit(MemoryResource)));
     // The decoder takes a picture below its area limit, its pixels below its memory limit.
-    EXPECT_LT(limits.pixels, std::int64_t(GetMagickResourceLimit(AreaResource)));
+    EXPECT_LT(limits.pixels, std::min(kPicturePixels + 1, machine_limit(AreaResource)));
     EXPECT_LT(limits.pixels * std::int64_t(sizeof(PixelPacket)), limits.memory);
     EXPECT_LE(limits.pixels, kPicturePixels);
     EXPECT_LE(limits.memory, kMagickMemoryBytes);
@@ -94,9 +97,7 @@ TEST_F(MagickBoundsTest, AReadPastTheTimeBoundGivesNoPicture) {
     for (const auto& [bytes, coder] : {std::pair{tga_picture(20, 20), "TGA"},
                                       std::pair{picture_formats_test::wordperfect_graphic(20, 20, qRgb(1, 2, 3)), "WPG"}}) {
         SCOPED_TRACE(coder);
-        magick_module().set_read_seconds(0);
-        EXPECT_TRUE(decode_with(bytes, coder).isNull());
-        magick_module().set_read_seconds(kPictureSeconds);
+        EXPECT_TRUE(decode_with(bytes, coder, 0).isNull());
         EXPECT_FALSE(decode_with(bytes, coder).isNull());
     }
 }
@@ -137,7 +138,7 @@ TEST_F(MagickBoundsTest, ChildReadsPicturesHoldingOthers) {
     Creations creations;
     creations.watch(QDir::tempPath());
     creations.watch(qEnvironmentVariable("MAGICK_TEMPORARY_PATH"));
-    ASSERT_GT(magick_module().limits().pixels, 0);
+    ASSERT_GT(decoder_limits().pixels, 0);
     const QStringList made = creations.made();
     ASSERT_EQ(made.size(), 1);
     const QString own = made[0];
@@ -152,8 +153,30 @@ TEST_F(MagickBoundsTest, ChildReadsPicturesHoldingOthers) {
     for (const QString& file : written) EXPECT_TRUE(file.startsWith(own + "/")) << file.toStdString();
 }
 
+// The process id of a program that has ended.
+qint64 ended_process() {
+    QProcess ended;
+    ended.start("true", QStringList());
+    const qint64 pid = ended.waitForStarted() ? ended.processId() : 0;
+    ended.waitForFinished();
+    return pid;
+}
+
+// A folder named as a worker's private folder of the program `pid`, holding a file.
+QString worker_folder_of(const QTemporaryDir& in, qint64 pid) {
+    const QString folder = in.filePath(QString("pelagrin-decoder-%1-AbC123").arg(pid));
+    QDir().mkpath(folder);
+    QFile file(folder + "/left");
+    file.open(QIODevice::WriteOnly);
+    return QFileInfo(folder).fileName();
+}
+
+// The worker's folder goes with the program; so does one left by a program that was killed,
+// though not one of a program still running.
 TEST_F(MagickBoundsTest, TheDecoderWritesOnlyInAFolderOfItsOwn) {
     QTemporaryDir temporary, other;
+    worker_folder_of(temporary, ended_process());
+    const QString running = worker_folder_of(temporary, QCoreApplication::applicationPid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kChild, "1");
     environment.insert("TMPDIR", temporary.path());
@@ -166,8 +189,7 @@ TEST_F(MagickBoundsTest, TheDecoderWritesOnlyInAFolderOfItsOwn) {
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-    // The folder went with the program.
-    EXPECT_EQ(QDir(temporary.path()).entryList({"pelagrin-decoder-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(temporary.path()).entryList({"pelagrin-decoder-*"}, QDir::AllEntries | QDir::Hidden), QStringList{running});
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ inline const Written& format_named(const char* file) {
 }
 
 // A placeable Windows metafile of `width` x `height` pixels (at 72 to the inch) filled with `colour`
-// by one rectangle drawn with a solid brush and no pen.
-inline QByteArray metafile(int width, int height, QRgb colour) {
+// by `rectangles` rectangles over the whole picture, drawn with a solid brush and no pen.
+inline QByteArray metafile(int width, int height, QRgb colour, int rectangles = 1) {
     QByteArray out;
     const auto u16 = [&](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
     const auto u32 = [&](quint32 v) { u16(int(v & 0xFFFF)), u16(int(v >> 16)); };
@@ -68,16 +68,16 @@ inline QByteArray metafile(int width, int height, QRgb colour) {
     quint16 sum = 0;
     for (int i = 0; i < 10; ++i) sum ^= qFromLittleEndian<quint16>(out.constData() + 2 * i);
     u16(sum);
-    const std::vector<std::vector<int>> records{
+    std::vector<std::vector<int>> records{
         {0x020B, 0, 0},                                                            // window origin
         {0x020C, height, width},                                                   // window extent
         {0x02FA, 5, 0, 0, 0, 0},                                                   // a pen that draws nothing
         {0x012D, 0},                                                               // selected
         {0x02FC, 0, qRed(colour) | qGreen(colour) << 8, qBlue(colour), 0},         // a solid brush
         {0x012D, 1},                                                               // selected
-        {0x041B, height, width, 0, 0},                                             // the rectangle
-        {0x0000},                                                                  // the end
     };
+    for (int i = 0; i < rectangles; ++i) records.push_back({0x041B, height, width, 0, 0});
+    records.push_back({0x0000});                                                   // the end
     int words = 9, longest = 0;
     for (const auto& r : records) words += 2 + int(r.size()), longest = std::max(longest, 2 + int(r.size()));
     u16(1), u16(9), u16(0x0300), u32(quint32(words)), u16(2), u32(quint32(longest)), u16(0);

@@ -10,8 +10,7 @@
 
 #include "gui_fixture.h"
 #include "picture_formats_fixture.h"
-#include "platform/host/modules.h"
-#include "platform/imaging/magick_module.h"
+#include "platform/imaging/decoder_client.h"
 #include "platform/imaging/picture_file.h"
 
 using namespace platform;
@@ -30,8 +29,6 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static const MagickModule* magick() { return module_table<MagickModule>(kMagickModuleFile, kMagickModuleEntry); }
-
     QTemporaryDir dir;
 };
 
@@ -94,7 +91,7 @@ TEST_F(PictureFormatsTest, AFormatThatNothingReadsIsNamedOnceInANote) {
 // start programs or read other files, and refuses a picture larger than the layer's bound before
 // reading its pixels.
 TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBounds) {
-    ASSERT_NE(magick(), nullptr);
+    ASSERT_GT(decoder_limits().pixels, 0);
     const QRgb colour = qRgb(200, 30, 90);
     const QByteArray pcx = bytes_of(write(format_named("a.pcx"), colour));
     const QByteArray jpeg = bytes_of(write(format_named("a.jpg"), colour));
@@ -127,7 +124,7 @@ TEST_F(PictureFormatsTest, TheGeneralDecoderReadsOnlyByTheNamedCoderWithinTheBou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage image = magick()->decode(c.bytes->constData(), std::size_t(c.bytes->size()), c.coder);
+        const QImage image = decode_in_worker(*c.bytes, c.coder, kPictureSeconds);
         EXPECT_EQ(!image.isNull(), c.read);
         if (c.read) {
             EXPECT_EQ(image.pixel(10, 10), colour);

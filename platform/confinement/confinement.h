@@ -1,0 +1,26 @@
+#pragma once
+// The confinement of the picture decoder's worker process: whatever a coder does with a hostile
+// file, even after a memory fault, the process reaches no file outside its private folder, starts
+// no program, opens no connection, traces no process and stays within a bounded address space.
+#include <string>
+
+namespace platform {
+
+// What confine_decoder applied; a part the kernel lacks (or the build cannot keep) stays false.
+struct Confinement {
+    bool address_limit = false;
+    bool landlock = false;
+    bool seccomp = false;
+};
+
+// Confines the calling process for good, before it reads outside input: an address-space limit
+// (kDecoderAddressBytes), no new privileges, Landlock with read, write, make and remove allowed
+// below `private_folder` only, and a system-call filter refusing the calls that start a program,
+// open a connection or trace a process. Call it while the process has one thread: Landlock binds
+// the calling thread and the threads it starts afterwards. Every file the process needs (its
+// libraries, the decoder's configuration and coders) must be open or loaded before. Where the
+// kernel lacks Landlock or the filter, the process goes on with the other and says so once on
+// stderr.
+Confinement confine_decoder(const std::string& private_folder);
+
+}  // namespace platform

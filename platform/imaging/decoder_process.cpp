@@ -1,0 +1,158 @@
+#include "platform/imaging/decoder_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "platform/decoder/decoder_protocol.h"
+#include "platform/host/program_file.h"
+#include "platform/imaging/decoder_folders.h"
+#include "platform/imaging/picture_limits.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// The worker's program file: beside the running program (program_file_folder), then in the build
+// tree's folder of programs (where the test programs find it). Found once; empty when missing.
+const std::string& decoder_program() {
+    static const std::string program = [] {
+        for (const std::filesystem::path& folder : {program_file_folder(), std::filesystem::path(PELAGRIN_MODULE_DIR)}) {
+            if (folder.empty()) continue;
+            const std::filesystem::path path = folder / kDecoderProgram;
+            if (::access(path.c_str(), X_OK) == 0) return path.string();
+        }
+        return std::string();
+    }();
+    return program;
+}
+
+// The milliseconds left until `deadline`, rounded up, and 0 once it has passed.
+int milliseconds_left(DecoderDeadline deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    return int(std::clamp<long long>(left, 0, 1 << 30));
+}
+
+// Waits until the socket is ready for `events` or the deadline has passed; false then, or on an
+// error.
+bool ready(int socket, short events, DecoderDeadline deadline) {
+    for (;;) {
+        pollfd entry{socket, events, 0};
+        const int left = milliseconds_left(deadline);
+        const int n = ::poll(&entry, 1, left);
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+// The bounds a worker states, when they are within those of picture_limits.h.
+bool sound(const MagickLimits& l) {
+    return l.width > 0 && l.height > 0 && l.pixels > 0 && l.width <= kPicturePixels && l.height <= kPicturePixels &&
+           l.pixels <= kPicturePixels && l.memory <= kMagickMemoryBytes && l.seconds >= 0 && l.seconds <= kPictureSeconds;
+}
+
+}  // namespace
+
+bool DecoderProcess::spawn(const std::string& program) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    // The worker's end moves to its descriptor; dup2 onto the same number would keep it closing.
+    if (ends[1] == kDecoderSocket) {
+        const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, kDecoderSocket + 1);
+        ::close(ends[1]);
+        ends[1] = moved;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], kDecoderSocket);
+    const std::string parent = std::to_string(::getpid());
+    char* const argv[] = {const_cast<char*>(program.c_str()), folder_.data(), const_cast<char*>(parent.c_str()), nullptr};
+    const bool spawned = ends[1] >= 0 && ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (ends[1] >= 0) ::close(ends[1]);
+    if (!spawned) {
+        pid_ = 0;
+        ::close(ends[0]);
+        return false;
+    }
+    socket_ = ends[0];
+    return true;
+}
+
+bool DecoderProcess::start(DecoderDeadline deadline) {
+    static std::once_flag swept;
+    std::call_once(swept, sweep_stale_decoder_folders);
+    end();
+    const std::string& program = decoder_program();
+    if (program.empty()) startable_ = false;
+    if (!startable_) return false;
+    folder_ = make_decoder_folder();
+    if (folder_.empty() || !spawn(program)) {
+        end();
+        return false;
+    }
+    DecoderHello hello;
+    if (receive(&hello, sizeof hello, deadline) && sound(hello.limits)) {
+        limits_ = hello.limits;
+        return true;
+    }
+    // A worker that ended before its hello cannot start on this machine.
+    if (std::chrono::steady_clock::now() < deadline) startable_ = false;
+    end();
+    return false;
+}
+
+void DecoderProcess::end() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (socket_ >= 0) ::close(socket_);
+    remove_decoder_folder(folder_);
+    pid_ = 0;
+    socket_ = -1;
+    folder_.clear();
+    limits_ = {};
+}
+
+bool DecoderProcess::send(const void* data, std::size_t size, DecoderDeadline deadline) {
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+        if (!ready(socket_, POLLOUT, deadline)) return false;
+        // Never SIGPIPE: a worker gone is a failed send.
+        const ssize_t n = ::send(socket_, p, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+bool DecoderProcess::receive(void* data, std::size_t size, DecoderDeadline deadline) {
+    auto* p = static_cast<char*>(data);
+    while (size > 0) {
+        if (!ready(socket_, POLLIN, deadline)) return false;
+        const ssize_t n = ::recv(socket_, p, size, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+}  // namespace platform

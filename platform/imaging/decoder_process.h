@@ -1,0 +1,55 @@
+#pragma once
+// The general decoder's worker process as the program sees it: the worker program
+// (pelagrin-decoder) found beside the programs, started with a private folder of its own and one
+// end of a socket, its bounds read from its hello, spoken to within deadlines, and ended: killed,
+// reaped and its folder removed. Internal to the layer.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+#include "platform/decoder/magick_limits.h"
+
+namespace platform {
+
+using DecoderDeadline = std::chrono::steady_clock::time_point;
+
+class DecoderProcess {
+public:
+    DecoderProcess() = default;
+    ~DecoderProcess() { end(); }
+    DecoderProcess(const DecoderProcess&) = delete;
+    DecoderProcess& operator=(const DecoderProcess&) = delete;
+
+    // Starts a worker and waits for its hello until `deadline`; false, and nothing left running,
+    // when it could not be started or did not say hello in time.
+    bool start(DecoderDeadline deadline);
+    // Kills the worker, reaps it and removes its folder; nothing when none runs.
+    void end();
+
+    bool running() const { return pid_ > 0; }
+    // Whether a worker can be started at all: false once the program is missing, or a worker ended
+    // before its hello (it cannot start on this machine).
+    bool startable() const { return startable_; }
+
+    // All of `size` bytes sent, or all received, before `deadline`; false otherwise (the worker
+    // gone, or too slow), the worker left as it is.
+    bool send(const void* data, std::size_t size, DecoderDeadline deadline);
+    bool receive(void* data, std::size_t size, DecoderDeadline deadline);
+
+    const MagickLimits& limits() const { return limits_; }
+    pid_t pid() const { return pid_; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    bool spawn(const std::string& program);
+
+    pid_t pid_ = 0;
+    int socket_ = -1;
+    std::string folder_;
+    MagickLimits limits_;
+    bool startable_ = true;
+};
+
+}  // namespace platform

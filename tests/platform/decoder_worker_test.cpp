@@ -1,0 +1,232 @@
+// The general decoder's worker process: a worker that ends mid-read, a read past its bound and a
+// policy's fatal time limit cost the picture alone, never the program, and the next picture gets a
+// new worker; a file of many pictures costs what its first costs; a graphic without a bitmap is no
+// picture; the worker's private folder goes with it, and one left by a killed program is swept.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "gui_fixture.h"
+#include "picture_formats_fixture.h"
+#include "platform/imaging/decoder_client.h"
+#include "platform/imaging/picture_limits.h"
+
+using namespace platform;
+using picture_formats_test::metafile;
+using picture_formats_test::wordperfect_graphic;
+
+namespace {
+
+constexpr QRgb kColour = 0xFFC81E5A;  // 200, 30, 90
+
+// A metafile of 5000 x 5000 pixels at 72 units an inch drawing ten rectangles, which the decoder
+// takes seconds to draw.
+QByteArray slow_metafile() { return metafile(5000, 5000, kColour, 10); }
+
+// The header of a WordPerfect graphic (version 1.0) with its records from byte 16.
+const QByteArray kGraphicHeader = QByteArray::fromHex("ff575043100000000116010000000000");
+
+// Big-endian and little-endian numbers appended to `to`.
+void be32(QByteArray& to, quint32 v) { to.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v)); }
+void be16(QByteArray& to, int v) { to.append(char(v >> 8)).append(char(v)); }
+void le32(QByteArray& to, quint32 v) { to.append(char(v)).append(char(v >> 8)).append(char(v >> 16)).append(char(v >> 24)); }
+
+// 70,000 bitmaps of one pixel, each in a record of its own.
+QByteArray many_bitmap_graphic() { return kGraphicHeader + QByteArray::fromHex("0b0c0100010008004b004b000133").repeated(70000); }
+
+// A Sun raster of one pixel in `colour`, repeated `count` times.
+QByteArray sun_rasters(QRgb colour, int count) {
+    QByteArray one;
+    for (quint32 v : {0x59A66A95u, 1u, 1u, 24u, 4u, 1u, 0u, 0u}) be32(one, v);
+    one.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append('\0');
+    return one.repeated(count);
+}
+
+// A Photoshop file of one pixel whose merged picture is `colour`, above `layers` layers of black.
+QByteArray layered_photoshop(QRgb colour, int layers) {
+    QByteArray out("8BPS\0\1\0\0\0\0\0\0", 12);
+    be16(out, 3), be32(out, 1), be32(out, 1), be16(out, 8), be16(out, 3);  // RGB, 8 bits, 1 x 1
+    be32(out, 0), be32(out, 0);                                               // no colour table, no resources
+    QByteArray records, channels;
+    for (int i = 0; i < layers; ++i) {
+        for (quint32 v : {0u, 0u, 1u, 1u}) be32(records, v);  // top, left, bottom, right
+        be16(records, 3);
+        for (int c = 0; c < 3; ++c) be16(records, c), be32(records, 3);
+        records += "8BIMnorm";
+        records.append("\xFF\0\0\0", 4);
+        be32(records, 12), be32(records, 0), be32(records, 0), records.append("\0\0\0\0", 4);  // no mask, no name
+        channels += QByteArray(9, '\0');  // each channel: raw, one black byte
+    }
+    QByteArray info;
+    be16(info, layers);
+    info += records + channels;
+    if (info.size() % 2) info.append('\0');
+    be32(out, quint32(info.size() + 8)), be32(out, quint32(info.size())), out += info, be32(out, 0);
+    be16(out, 0);
+    return out.append(char(qRed(colour))).append(char(qGreen(colour))).append(char(qBlue(colour)));
+}
+
+// A PCX picture of one pixel in `colour`: three planes of 8 bits, each line run-length coded.
+QByteArray one_pixel_pcx(QRgb colour) {
+    QByteArray out(128, '\0');
+    out[0] = 10, out[1] = 5, out[2] = 1, out[3] = 8, out[65] = 3, out[66] = 2, out[68] = 1;
+    for (int channel : {qRed(colour), qGreen(colour), qBlue(colour)}) out.append(char(0xC1)).append(char(channel)).append('\0');
+    return out;
+}
+
+// A DCX file whose 1,023 pages all point at one PCX picture in `colour`.
+QByteArray dcx_of_one_page(QRgb colour) {
+    QByteArray out;
+    le32(out, 0x3ADE68B1);
+    for (int i = 0; i < 1023; ++i) le32(out, 4 + 1024 * 4);
+    le32(out, 0);
+    return out + one_pixel_pcx(colour);
+}
+
+// The peak memory of process `pid` in kB (VmHWM).
+long peak_kilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool process_gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+class DecoderWorkerTest : public GuiTest {
+protected:
+    void TearDown() override {
+        end_decoder_worker();
+        GuiTest::TearDown();
+    }
+    // A picture read, the worker that read it left running.
+    static void read_small_picture() { ASSERT_FALSE(decode_in_worker(wordperfect_graphic(4, 4, kColour), "WPG", 5).isNull()); }
+};
+
+// A worker killed, crashing or aborting in the middle of a read: the picture is unreadable at once,
+// the worker is reaped and its folder removed, and the next picture is read by a new worker.
+TEST_F(DecoderWorkerTest, AWorkerEndedMidReadCostsThatPictureAlone) {
+    for (const int signal : {SIGKILL, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        read_small_picture();
+        const pid_t pid = decoder_worker_pid();
+        const std::string folder = decoder_worker_folder();
+        std::thread ender([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::kill(pid, signal);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(decode_in_worker(slow_metafile(), "WMF", kPictureSeconds).isNull());
+        ender.join();
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(process_gone(pid));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder)));
+        const QImage next = decode_in_worker(wordperfect_graphic(4, 4, kColour), "WPG", 5);
+        ASSERT_FALSE(next.isNull());
+        EXPECT_EQ(next.pixel(1, 1), kColour);
+        EXPECT_NE(decoder_worker_pid(), pid);
+    }
+}
+
+// A read past its bound gives no picture within the bound and a small margin, and its worker is
+// ended; the next picture reads.
+TEST_F(DecoderWorkerTest, AReadPastItsBoundEndsWithinItAndEndsTheWorker) {
+    read_small_picture();
+    const pid_t pid = decoder_worker_pid();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(decode_in_worker(slow_metafile(), "WMF", 0.5).isNull());
+    EXPECT_LT(timer.elapsed(), 500 + 250);
+    EXPECT_TRUE(process_gone(pid));
+    read_small_picture();
+}
+
+// The machine's policy with a time limit, which ends the decoder's process when a read passes it:
+// the program stays, the picture is unreadable within the bound, and the next one reads.
+TEST_F(DecoderWorkerTest, APolicysFatalTimeLimitEndsTheWorkerAlone) {
+    QTemporaryDir configuration;
+    QFile policy(configuration.filePath("policy.xml"));
+    ASSERT_TRUE(policy.open(QIODevice::WriteOnly));
+    policy.write("<policymap><policy domain=\"resource\" name=\"time\" value=\"2\"/></policymap>\n");
+    policy.close();
+    end_decoder_worker();
+    qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(configuration.path()));
+    QElapsedTimer timer;
+    timer.start();
+    const bool read = !decode_in_worker(slow_metafile(), "WMF", kPictureSeconds).isNull();
+    const qint64 elapsed = timer.elapsed();
+    read_small_picture();
+    end_decoder_worker();
+    qunsetenv("MAGICK_CONFIGURE_PATH");
+    EXPECT_FALSE(read);
+    EXPECT_LT(elapsed, qint64(kPictureSeconds * 1000) + 250);
+}
+
+// A file of many pictures is read as its first picture alone, in the time and memory one picture
+// of its kind takes; a graphic whose coder makes no pixel is no picture.
+TEST_F(DecoderWorkerTest, AFileIsReadAsItsFirstPictureAlone) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* coder;
+        bool read;
+    };
+    const Case cases[] = {
+        {"70,000 bitmaps of a graphic", many_bitmap_graphic(), "WPG", true},
+        {"70,000 Sun rasters", sun_rasters(kColour, 70000), "SUN", true},
+        {"a Photoshop file of 32,001 layers", layered_photoshop(kColour, 32001), "PSD", true},
+        {"1,023 pages of one PCX", dcx_of_one_page(kColour), "DCX", true},
+        {"a graphic of its header alone", kGraphicHeader, "WPG", false},
+        {"a graphic of an empty PostScript record", kGraphicHeader + QByteArray::fromHex("1100") + QByteArray::fromHex("1000"),
+         "WPG", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        end_decoder_worker();
+        ASSERT_GT(decoder_limits().pixels, 0);
+        const long started = peak_kilobytes(decoder_worker_pid());
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = decode_in_worker(c.bytes, c.coder, kPictureSeconds);
+        EXPECT_LT(timer.elapsed(), 1500);
+        ASSERT_EQ(!image.isNull(), c.read);
+        if (c.read) {
+            EXPECT_EQ(image.size(), QSize(1, 1));
+            if (QByteArray(c.coder) != "WPG") {
+                EXPECT_EQ(image.pixel(0, 0), kColour);
+            }
+        }
+        // The worker holds the file, its copy of it, and little more.
+        EXPECT_LT(peak_kilobytes(decoder_worker_pid()) - started, 3 * c.bytes.size() / 1024 + 40 * 1024);
+    }
+}
+
+// The worker's private folder: in the temporary folder, named for the program, open to the user
+// alone, and removed when the worker ends.
+TEST_F(DecoderWorkerTest, ThePrivateFolderGoesWithItsWorker) {
+    read_small_picture();
+    const QString folder = QString::fromStdString(decoder_worker_folder());
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QString("pelagrin-decoder-%1-").arg(::getpid())));
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    end_decoder_worker();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+}  // namespace
