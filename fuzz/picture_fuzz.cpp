@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reading of picture files, as a file of one of the offered formats
 // that a decoder reads: the first byte chooses the format's extension, the rest are the file's
-// bytes. Qt's readers and the general decoder (ImageMagick, loaded as the programs load it) are
+// bytes. Qt's readers and the general decoder (ImageMagick, in its worker as the programs use it) are
 // reached as every picture of a course reaches them. Every input must give no picture or one
 // within the layer's bound.
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/decoder/magick_policy.h"
 
@@ -12,13 +13,14 @@ namespace platform {
 
 namespace {
 
-// Each configuration list is read from its files at its first use.
+// Each configuration list is read from its files at its first use. Those of the coders' reads:
+// not the fonts (the machine's font configuration, tens of milliseconds, for text the kept coders
+// draw in metafiles alone, whose font files could not be opened once confined anyway) nor the
+// MIME types, which no read asks for.
 void load_configuration(ExceptionInfo* exception) {
-    GetTypeInfo("*", exception);
     GetColorInfo("*", exception);
     GetDelegateInfo("*", "*", exception);
     GetMagicInfo(nullptr, 0, exception);
-    GetMimeInfo(nullptr, nullptr, 0, exception);
     GetCoderInfo("*", exception);
     GetConfigureInfo("*", exception);
     GetLocaleInfo_("*", exception);
@@ -49,6 +51,8 @@ void read_with(const char* coder, ExceptionInfo* exception) {
 }  // namespace
 
 void warm_up_coders() {
+    // The time zone, read from its file when a coder first dates a picture.
+    tzset();
     ExceptionInfo* exception = AcquireExceptionInfo();
     load_configuration(exception);
     for (const char* coder : kKeptCoders) {

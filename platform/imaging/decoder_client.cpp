@@ -34,7 +34,10 @@ double seconds_until(DecoderDeadline deadline) {
     return std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
 }
 
+// A worker ready for a request: the one running, or a new one when none runs or it has ended
+// between two pictures (the thread that started it gone, which ends it too).
 bool running(DecoderProcess& process, DecoderDeadline deadline) {
+    if (process.ended_by_itself()) process.end();
     return process.running() || (process.startable() && process.start(deadline));
 }
 

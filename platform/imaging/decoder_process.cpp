@@ -128,6 +128,12 @@ void DecoderProcess::end() {
     limits_ = {};
 }
 
+bool DecoderProcess::ended_by_itself() {
+    if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) != pid_) return false;
+    pid_ = 0;
+    return true;
+}
+
 bool DecoderProcess::send(const void* data, std::size_t size, DecoderDeadline deadline) {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {

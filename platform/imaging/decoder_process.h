@@ -29,6 +29,9 @@ public:
     void end();
 
     bool running() const { return pid_ > 0; }
+    // Whether the worker has ended by itself since its last reply (a fault, the system's memory
+    // killer): it is then reaped, and end() only removes what it left.
+    bool ended_by_itself();
     // Whether a worker can be started at all: false once the program is missing, or a worker ended
     // before its hello (it cannot start on this machine).
     bool startable() const { return startable_; }

@@ -142,6 +142,18 @@ TEST_F(DecoderWorkerTest, AWorkerEndedMidReadCostsThatPictureAlone) {
     }
 }
 
+// A worker that ended between two pictures (killed, or ended with the thread that started it):
+// the next picture is read by a new worker, not lost.
+TEST_F(DecoderWorkerTest, AWorkerEndedBetweenPicturesIsReplacedForTheNext) {
+    read_small_picture();
+    const pid_t pid = decoder_worker_pid();
+    ::kill(pid, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    read_small_picture();
+    EXPECT_NE(decoder_worker_pid(), pid);
+    EXPECT_TRUE(process_gone(pid));
+}
+
 // A read past its bound gives no picture within the bound and a small margin, and its worker is
 // ended; the next picture reads.
 TEST_F(DecoderWorkerTest, AReadPastItsBoundEndsWithinItAndEndsTheWorker) {
