@@ -17,10 +17,9 @@ namespace {
 
 // The page's time in these tests, shorter than the programs' to keep them quick.
 constexpr double kBudget = 1.5;
-// What a build may take past its time: the general decoder stops a read at its first report of
-// progress past the bound, which comes up to a second or two later on a loaded machine, and the
-// test build runs under sanitizers.
-constexpr double kMargin = 3.0;
+// What a build may take past its time: the decoder's worker is ended when a read passes its bound,
+// and the test build runs under sanitizers on a shared machine.
+constexpr double kMargin = 2.0;
 
 class PagePictureTimeTest : public ImagingTest {
 protected:
@@ -147,8 +146,8 @@ TEST_F(PagePictureTimeTest, AReadStoppedForWantOfTimeIsReadAgainWithMoreTime) {
                                                 "essere lette: l'immagine del file " + host("lento.wmf") +
                                                 " non viene mostrata."});
     EXPECT_EQ(build({"lento.wmf"}).decodes, 0);
-    // More time than the first read took, overrun included, and less than the whole drawing takes.
-    picture_cache_SetPageSeconds(4.5);
+    // More time than the first read had, and less than the whole drawing takes.
+    picture_cache_SetPageSeconds(kBudget);
     modals->push(answer_button(0));
     const Built longer = build({"lento.wmf"});
     EXPECT_EQ(longer.shown, std::vector<bool>{false});
