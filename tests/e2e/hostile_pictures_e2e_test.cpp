@@ -25,14 +25,14 @@ namespace e2e {
 namespace {
 
 // The ground of the page: a green that its pictures do not show left of x = 320.
-constexpr std::uint32_t kGround = 0x00FF00;
+constexpr std::uint32_t kPicturesGround = 0x00FF00;
 // The longest from the program's start to the page on the test build (sanitizers), a start of a
 // few seconds and the page's 3 s of pictures with one read's overrun: the pages took 43 s and more.
 constexpr auto kShowsWithin = std::chrono::seconds(20);
 // The longest from Esc to the question.
 constexpr auto kAnswersWithin = std::chrono::seconds(5);
 
-void write_file(const std::string& path, const QByteArray& bytes) {
+void write_bytes_file(const std::string& path, const QByteArray& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.constData(), bytes.size());
 }
@@ -45,7 +45,7 @@ void pictures_page(const std::string& folder, const std::vector<std::string>& fi
         images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"\",330," + std::to_string(top) +
                   ",630," + std::to_string(top + 50) + ")";
     }
-    write_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
+    write_bytes_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
                                            images.c_str() + "])\r\n");
 }
 
@@ -54,7 +54,7 @@ void pictures_page(const std::string& folder, const std::vector<std::string>& fi
 class TimePolicy {
 public:
     explicit TimePolicy(const std::string& folder) {
-        write_file(folder + "/policy.xml",
+        write_bytes_file(folder + "/policy.xml",
                    "<policymap><policy domain=\"resource\" name=\"time\" value=\"5\"/></policymap>\n");
         ::setenv("MAGICK_CONFIGURE_PATH", folder.c_str(), 1);
     }
@@ -114,7 +114,7 @@ void shows_and_answers(const Hostile& page) {
     SCOPED_TRACE(page.name);
     std::unique_ptr<TimePolicy> policy;
     ZureduvSession s(true, [&](const std::string& folder) {
-        for (const std::string& file : page.files) write_file(folder + "/" + file, page.bytes);
+        for (const std::string& file : page.files) write_bytes_file(folder + "/" + file, page.bytes);
         pictures_page(folder, page.files);
         if (page.time_policy) policy = std::make_unique<TimePolicy>(folder);
     });
@@ -122,7 +122,7 @@ void shows_and_answers(const Hostile& page) {
     Display* d = s.display();
     const std::optional<ScreenPoint> shown = s.wait_for_page([&](ScreenPoint o) {
         // The top left of the page, clear of the note about its pictures, which may come as it shows.
-        return count_colour(screenshot(d), kGround, o.x + 20, o.y + 20, o.x + 300, o.y + 100) > 20000;
+        return count_colour(screenshot(d), kPicturesGround, o.x + 20, o.y + 20, o.x + 300, o.y + 100) > 20000;
     });
     ASSERT_TRUE(shown) << "the page did not show";
     const auto took = std::chrono::steady_clock::now() - s.started();
