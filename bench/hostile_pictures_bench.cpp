@@ -2,6 +2,13 @@
 // graphics of 26 bytes each, which claim a picture of 512 x 65535 pixels and hold none, against the
 // same page placing eight pictures whose files are missing; with "distinct:1" the eight pictures
 // are eight files, with "distinct:0" one file named eight times.
+// BM_ManyPicturesAgainstMissing does the same for a page naming eight times one file of many
+// pictures ("picture:"): 0, a WordPerfect graphic of 1 MB holding 70,000 one-pixel bitmaps; 1,
+// 70,000 one-pixel Sun rasters one after the other; 2, a Photoshop picture of 32,001 one-pixel
+// layers; 3, a multi-page PCX whose 1,023 pages all name one PCX. Each such page may show its
+// file's first picture, so its pixels are compared only between its own openings. The metafile
+// whose drawing takes seconds has no row: a page of it is held by the page's time bound
+// (kPagePictureSeconds), not by what a page of missing pictures costs.
 //
 // Each page runs in a reader of its own (a worker process, set up as the reader's entry sets it up,
 // with a small first page), so that each reports the peak memory of its own process. Each F4 opens
@@ -31,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -46,13 +54,18 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "platform/imaging/picture_cache.h"
+#include "tests/platform/hostile_pictures.h"
 
 namespace {
 
 constexpr int kPictures = 8;
 
-// What the pages place: the hostile graphics as eight files or as one, or eight missing files.
-enum class Page { distinct, one_file, missing };
+// What the pages place: the hostile graphics as eight files or as one, eight missing files, or
+// one file of many pictures named eight times.
+enum class Page { distinct, one_file, missing, bitmaps, rasters, layers, entries };
+constexpr Page kAllPages[] = {Page::distinct, Page::one_file, Page::missing, Page::bitmaps,
+                              Page::rasters, Page::layers, Page::entries};
+constexpr Page kManyPictures[] = {Page::bitmaps, Page::rasters, Page::layers, Page::entries};
 
 // A WordPerfect graphic of 26 bytes whose bitmap record claims 512 x 65535 pixels.
 const QByteArray& tall_graphic() {
@@ -66,17 +79,31 @@ std::string picture_file(Page page, int i) {
         case Page::distinct: return "alto" + std::to_string(i) + ".wpg";
         case Page::one_file: return "alto.wpg";
         case Page::missing: return "manca" + std::to_string(i) + ".wpg";
+        case Page::bitmaps: return "bitmap.wpg";
+        case Page::rasters: return "raster.ras";
+        case Page::layers: return "livelli.psd";
+        case Page::entries: return "pagine.dcx";
     }
     return {};
 }
+// The bytes of each file the page names.
+QByteArray picture_bytes(Page page) {
+    switch (page) {
+        case Page::bitmaps: return hostile_pictures::many_bitmap_graphic();
+        case Page::rasters: return hostile_pictures::many_sun_rasters();
+        case Page::layers: return hostile_pictures::many_layer_psd();
+        case Page::entries: return hostile_pictures::many_entry_dcx();
+        default: return tall_graphic();
+    }
+}
 // The distinct files of the page that a reader decodes: none of those missing.
 int decoded_files(Page page) {
-    return page == Page::distinct ? kPictures : page == Page::one_file ? 1 : 0;
+    return page == Page::distinct ? kPictures : page == Page::missing ? 0 : 1;
 }
 
 std::string page_name(Page page, int variant) {
-    const char* stem = page == Page::distinct ? "otto_file" : page == Page::one_file ? "un_file" : "mancanti";
-    return std::string(stem) + (variant ? "b" : "a") + ".pag";
+    const char* const stems[] = {"otto_file", "un_file", "mancanti", "bitmap", "raster", "livelli", "pagine"};
+    return std::string(stems[int(page)]) + (variant ? "b" : "a") + ".pag";
 }
 
 // The page's text: a grey background of 640 x 480 and its eight pictures, each stretched over a
@@ -101,14 +128,17 @@ void make_course(const QString& root) {
     QDir(root).mkpath("corso");
     platform::set_program_folder_host(root + "/corso/");
     platform::write_bytes("C:\\corso\\indice.pag", "sfondo([colore(8421504,0,0,640,480)],[])\r\n");
-    for (Page page : {Page::distinct, Page::one_file, Page::missing})
+    for (Page page : kAllPages)
         for (int variant : {0, 1}) platform::write_bytes("C:\\corso\\" + page_name(page, variant), page_text(page));
-    for (Page page : {Page::distinct, Page::one_file})
+    for (Page page : kAllPages) {
+        if (page == Page::missing) continue;
+        const QByteArray bytes = picture_bytes(page);
         for (int i = 0; i < kPictures; ++i) {
             QFile file(root + "/corso/" + QString::fromStdString(picture_file(page, i)));
-            if (!file.open(QIODevice::WriteOnly) || file.write(tall_graphic()) != tall_graphic().size())
-                throw std::runtime_error("cannot write the hostile graphic");
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                throw std::runtime_error("cannot write the hostile picture");
         }
+    }
 }
 
 // Answers the page's file choice with the page asked for and notes with their button; any other
@@ -207,24 +237,29 @@ private:
 // The workers start before this process starts Qt (which a fork must not copy) and live until
 // the end.
 Worker& worker(Page kind) {
-    static Worker distinct(Page::distinct), one_file(Page::one_file), missing(Page::missing);
-    return kind == Page::distinct ? distinct : kind == Page::one_file ? one_file : missing;
+    static std::vector<std::unique_ptr<Worker>> all = [] {
+        std::vector<std::unique_ptr<Worker>> made;
+        for (Page page : kAllPages) made.push_back(std::make_unique<Worker>(page));
+        return made;
+    }();
+    return *all[std::size_t(kind)];
 }
 
 // After the timed openings: what each arm's openings did, and the peak memory of both readers.
-void check(benchmark::State& state, Worker& hostile, Worker& missing) {
+// With `as_missing` the hostile page must paint what the page of missing pictures painted.
+void check(benchmark::State& state, Worker& hostile, Worker& missing, bool as_missing) {
     state.counters["decodes"] = std::max(hostile.worst_decodes, missing.worst_decodes);
     state.counters["modals"] = hostile.last.others + missing.last.others;
     state.counters["hostile_peak_mb"] = hostile.last.peak_mb;
     state.counters["missing_peak_mb"] = missing.last.peak_mb;
-    const bool same = hostile.same_pixels && missing.same_pixels && hostile.pixels == missing.pixels;
+    const bool same = hostile.same_pixels && missing.same_pixels && (!as_missing || hostile.pixels == missing.pixels);
     state.counters["differing_pictures"] = same ? 0 : 1;
     if (hostile.worst_decodes || missing.worst_decodes)
         bench::fail(state, "an opening decoded other than one picture for each file its page names");
     else if (!hostile.all_shown || !missing.all_shown)
         bench::fail(state, "a window does not show the page asked for");
     else if (!same)
-        bench::fail(state, "the pages painted other pixels than the page of missing pictures");
+        bench::fail(state, "an opening painted other pixels than the first of its page, or than the page of missing pictures");
     else if (hostile.last.others || missing.last.others)
         bench::fail(state, "a modal showed while the pages opened");
 }
@@ -237,14 +272,25 @@ void BM_HostileAgainstMissing(benchmark::State& state) {
     hostile.open();
     missing.open();
     bench::arm_against_baseline(state, "missing", [&] { return hostile.open(); }, [&] { return missing.open(); });
-    check(state, hostile, missing);
+    check(state, hostile, missing, true);
 }
 BENCHMARK(BM_HostileAgainstMissing)->ArgName("distinct")->Arg(1)->Arg(0)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Argument: the file of many pictures (kManyPictures).
+void BM_ManyPicturesAgainstMissing(benchmark::State& state) {
+    Worker& hostile = worker(kManyPictures[state.range(0)]);
+    Worker& missing = worker(Page::missing);
+    hostile.open();
+    missing.open();
+    bench::arm_against_baseline(state, "missing", [&] { return hostile.open(); }, [&] { return missing.open(); });
+    check(state, hostile, missing, false);
+}
+BENCHMARK(BM_ManyPicturesAgainstMissing)->ArgName("picture")->DenseRange(0, 3)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    for (Page kind : {Page::distinct, Page::one_file, Page::missing}) worker(kind);
+    worker(Page::missing);
     return bench::run_benchmarks(argc, argv);
 }

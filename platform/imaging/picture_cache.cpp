@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <list>
 #include <optional>
 #include <set>
@@ -29,15 +31,25 @@ struct Stamp {
 struct Entry {
     QString path;
     Stamp stamp;
-    QImage image;  // null: the file cannot be read as a picture
+    QImage image;        // null: the file cannot be read as a picture, or its read was stopped
+    double seconds = 0;  // what the read took
+    // The read was stopped for want of a page's time, before the decoder's own bound: whether the
+    // file holds a picture is not known, and a read given more time than this one had may tell.
+    bool stopped = false;
 };
 
-// The pictures of the page being built: each host path the build has asked for, shown (true) or
-// left out (false), the bytes of those shown, and the files left out in the order met.
+// Why a page build left pictures out: its pictures would pass its memory or its time.
+enum class PageOver { nothing, memory, time };
+
+// The pictures of the page being built: each host path the build has asked for, met as a picture
+// or an unreadable file (true) or left out (false), the bytes of the pictures, the seconds their
+// reads took, the files left out in the order met and why the first was.
 struct PageBuild {
     QHash<QString, bool> met;
     std::int64_t bytes = 0;
+    double seconds = 0;
     QStringList left_out;
+    PageOver over = PageOver::nothing;
 };
 
 struct Cache {
@@ -49,6 +61,7 @@ struct Cache {
     int builds = 0;             // PictureBuilds alive: nothing is dropped for the bound meanwhile
     std::int64_t decodes = 0;
     std::int64_t page_limit = kPagePictureBytes;
+    double page_seconds = kPagePictureSeconds;
     PageBuild page;             // while a build is alive
 };
 
@@ -80,11 +93,16 @@ void trim_to_limit() {
     while (c.bytes > c.limit && !c.entries.empty()) drop(std::prev(c.entries.end()));
 }
 
-// The picture in the file as a bitmap holds it; a null image when it cannot be read.
-QImage decode(const QString& host_path) {
+// The file's picture as a bitmap holds it, read within `seconds` (a null image when it cannot be
+// read in that time), and what its read took.
+Entry decode(const QString& host_path, const Stamp& stamp, double seconds) {
     ++cache().decodes;
-    const QImage image = read_picture_file(host_path);
-    return image.isNull() ? image : to_bitmap_format(image);
+    const auto start = std::chrono::steady_clock::now();
+    QImage image = read_picture_file(host_path, seconds);
+    const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!image.isNull()) image = to_bitmap_format(image);
+    const bool stopped = image.isNull() && taken >= seconds && seconds < kPictureSeconds;
+    return Entry{host_path, stamp, image, taken, stopped};
 }
 
 // The stamp of a plain file, from one status call (no time-zone conversions), or from the status
@@ -95,32 +113,46 @@ std::optional<Stamp> stamp_of(const QString& host_path) {
     return Stamp{status->modified, status->size};
 }
 
-// The picture of the file `host_path` whose stamp is `stamp` (null when the file is no readable
-// picture), from the cache when it holds that version, else decoded and kept.
-QImage kept_or_decoded(const QString& host_path, const Stamp& stamp) {
+// Keeps what a read gave, in place of any entry of the same file.
+void keep_read(const Entry& entry) {
+    Cache& c = cache();
+    if (const auto found = c.by_path.constFind(entry.path); found != c.by_path.constEnd()) drop(found.value());
+    if (bytes_of(entry.image) > c.limit && c.builds == 0) return;
+    c.entries.push_front(entry);
+    c.by_path.insert(entry.path, c.entries.begin());
+    c.bytes += bytes_of(entry.image);
+    trim_to_limit();
+}
+
+// The read of the file `host_path` whose stamp is `stamp` (its image null when the file is no
+// readable picture), from the cache when it holds that version, else read within `seconds` and
+// kept. A read stopped for want of time is read again when given more time than it had.
+Entry kept_or_decoded(const QString& host_path, const Stamp& stamp, double seconds) {
     Cache& c = cache();
     if (const auto found = c.by_path.constFind(host_path); found != c.by_path.constEnd()) {
         const auto it = found.value();
-        if (it->stamp == stamp) {
+        if (it->stamp == stamp && !(it->stopped && seconds > it->seconds)) {
             c.entries.splice(c.entries.begin(), c.entries, it);
-            return it->image;
+            return *it;
         }
-        drop(it);
     }
-    QImage image = decode(host_path);
-    if (bytes_of(image) <= c.limit || c.builds > 0) {
-        c.entries.push_front(Entry{host_path, stamp, image});
-        c.by_path.insert(host_path, c.entries.begin());
-        c.bytes += bytes_of(image);
-        trim_to_limit();
-    }
-    return image;
+    Entry entry = decode(host_path, stamp, seconds);
+    keep_read(entry);
+    return entry;
 }
 
-// Leaves the picture of `host_path` out of the page being built. A picture decoded to be left
-// out stays in the cache as any other, within the cache's bound once the build ends.
-[[noreturn]] void leave_out(const QString& host_path) {
+// The picture of a read; raises when the file is no readable picture.
+QImage picture_of_read(const Entry& read) {
+    if (read.image.isNull()) raise_error(kErrReadFault, "L_LoadBitmap: not a readable picture", read.path);
+    return read.image;
+}
+
+// Leaves the picture of `host_path` out of the page being built, the first for the reason `over`.
+// A picture decoded to be left out stays in the cache as any other, within the cache's bound once
+// the build ends.
+[[noreturn]] void leave_out(const QString& host_path, PageOver over = PageOver::nothing) {
     Cache& c = cache();
+    if (c.page.over == PageOver::nothing) c.page.over = over;
     if (c.page.met.value(host_path, true)) {
         c.page.met.insert(host_path, false);
         c.page.left_out.append(host_path);
@@ -133,40 +165,61 @@ QImage kept_or_decoded(const QString& host_path, const Stamp& stamp) {
 void count_in_page(const QString& host_path, const QImage& image) {
     PageBuild& page = cache().page;
     if (page.met.contains(host_path)) return;
-    if (page.bytes + bytes_of(image) > cache().page_limit) leave_out(host_path);
+    if (page.bytes + bytes_of(image) > cache().page_limit) leave_out(host_path, PageOver::memory);
     page.met.insert(host_path, true);
     page.bytes += bytes_of(image);
 }
 
-QImage picture_stamped(const QString& host_path, const Stamp& stamp) {
-    const Cache& c = cache();
-    const bool in_build = c.builds > 0;
+// In a build, the picture of a file the build has not met yet: read within the time the build has
+// left, and counted in the page's time and memory; left out (raises) when it would take them past
+// their bounds.
+QImage first_met_in_build(const QString& host_path, const Stamp& stamp) {
+    PageBuild& page = cache().page;
     // Once a picture has been left out, the build decodes no picture it has not used yet.
-    if (in_build && !c.page.left_out.isEmpty() && !c.page.met.value(host_path, false)) leave_out(host_path);
-    QImage image = kept_or_decoded(host_path, stamp);
-    if (image.isNull()) raise_error(kErrReadFault, "L_LoadBitmap: not a readable picture", host_path);
-    if (in_build) count_in_page(host_path, image);
+    if (!page.left_out.isEmpty()) leave_out(host_path);
+    const double left = cache().page_seconds - page.seconds;
+    if (left <= 0) leave_out(host_path, PageOver::time);
+    const Entry read = kept_or_decoded(host_path, stamp, std::min(left, kPictureSeconds));
+    page.seconds += read.seconds;
+    if (read.stopped || read.seconds > left) leave_out(host_path, PageOver::time);
+    if (read.image.isNull()) page.met.insert(host_path, true);
+    const QImage image = picture_of_read(read);
+    count_in_page(host_path, image);
     return image;
+}
+
+QImage picture_stamped(const QString& host_path, const Stamp& stamp) {
+    if (cache().builds > 0 && !cache().page.met.contains(host_path)) return first_met_in_build(host_path, stamp);
+    if (cache().builds > 0 && !cache().page.met.value(host_path)) leave_out(host_path);
+    return picture_of_read(kept_or_decoded(host_path, stamp, kPictureSeconds));
 }
 
 // The note of a build that left pictures out, naming the first few of their files; the same
 // note is given once in the run, as a page is built again at every repaint.
 constexpr int kNamedLeftOut = 5;
 
-std::string left_out_text(const QStringList& files) {
+// Why the page's pictures were left out, for the note.
+std::string over_text(PageOver over) {
+    const Cache& c = cache();
+    if (over == PageOver::memory) return "occuperebbero pi\xF9 di " + std::to_string(c.page_limit >> 20) + " MB di memoria";
+    const double seconds = c.page_seconds;
+    const std::string amount = QString::number(seconds, 'g', 3).replace('.', ',').toStdString();
+    return "richiederebbero pi\xF9 di " + amount + (seconds == 1 ? " secondo" : " secondi") + " per essere lette";
+}
+
+std::string left_out_text(const QStringList& files, PageOver over) {
     std::string names;
     for (int i = 0; i < files.size() && i < kNamedLeftOut; ++i) names += (i ? ", " : "") + to_cp1252(files[i]);
     if (files.size() > kNamedLeftOut) names += " e altri " + std::to_string(files.size() - kNamedLeftOut);
     const std::string which = files.size() == 1 ? "l'immagine del file " + names + " non viene mostrata"
                                                 : "le immagini dei file " + names + " non vengono mostrate";
-    return "Le immagini della pagina occuperebbero pi\xF9 di " + std::to_string(cache().page_limit >> 20) +
-           " MB di memoria: " + which + ".";
+    return "Le immagini della pagina " + over_text(over) + ": " + which + ".";
 }
 
-void tell_left_out(const QStringList& files) {
+void tell_left_out(const QStringList& files, PageOver over) {
     static std::set<std::string> told;
     if (files.isEmpty()) return;
-    std::string text = left_out_text(files);
+    std::string text = left_out_text(files, over);
     if (told.insert(text).second) dlg_NoteLater(text);
 }
 
@@ -191,15 +244,18 @@ void picture_cache_SetLimit(std::int64_t bytes) {
 
 void picture_cache_SetPageLimit(std::int64_t bytes) { cache().page_limit = bytes; }
 
+void picture_cache_SetPageSeconds(double seconds) { cache().page_seconds = seconds; }
+
 PictureBuild::PictureBuild() { ++cache().builds; }
 
 PictureBuild::~PictureBuild() {
     Cache& c = cache();
     if (--c.builds > 0) return;
     const QStringList left_out = std::move(c.page.left_out);
+    const PageOver over = c.page.over;
     c.page = PageBuild{};
     trim_to_limit();
-    tell_left_out(left_out);
+    tell_left_out(left_out, over);
 }
 
 std::int64_t picture_cache_Decodes() { return cache().decodes; }

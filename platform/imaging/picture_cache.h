@@ -4,8 +4,8 @@
 // time and size at decoding: a file that has changed since is decoded anew. A file that cannot be
 // read as a picture is kept as such, so that it is not decoded again until it changes. The cache
 // holds at most a bounded number of bytes of images; the least recently used entries go first.
-// The pictures of one page build together hold at most a bounded number of bytes too (see
-// PictureBuild). Internal to the imaging calls.
+// The pictures of one page build together hold at most a bounded number of bytes too, and take at
+// most a bounded time to read (see PictureBuild). Internal to the imaging calls.
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -36,14 +36,27 @@ inline constexpr std::int64_t kPagePictureBytes = std::int64_t(256) << 20;
 // set).
 void picture_cache_SetPageLimit(std::int64_t bytes);
 
+// The longest the pictures read in one page build may take together, in seconds, unless set: a
+// page shows within a few seconds whatever its pictures, and the user's keys are answered then.
+inline constexpr double kPagePictureSeconds = 3;
+
+// The longest the pictures read in one page build may take together (kPagePictureSeconds unless set).
+void picture_cache_SetPageSeconds(double seconds);
+
 // While one is alive (a page is being built), the pictures decoded are kept whatever the bound,
 // so a picture used several times in the build is decoded once; when the outermost one ends, the
 // pictures larger than the bound are dropped and the bound applies again.
 // The build's distinct pictures together are held to the page's bound: the first picture that
 // would pass it, and every picture the build names after it that it has not used yet, is left out
 // (raises pagedb::RunError 30, as an unreadable picture) without being decoded again in the build.
-// When the outermost build ends, one note names the files left out, once in the run for the same
-// files.
+// The build's reads are held to the page's time the same way: each read gets at most the time the
+// build has left, and a picture whose read takes longer (stopped there or not) is left out, with
+// every picture after it. A picture counts what its read took whether it is read in the build or
+// was kept from an earlier read, so a page shows the same pictures whichever page was shown
+// before it; a read stopped for want of time is kept as such until its file changes, so a page
+// rebuilt at every repaint reads it again only when more time is left than it had.
+// When the outermost build ends, one note names the files left out and why, once in the run for
+// the same note.
 class PictureBuild {
 public:
     PictureBuild();
