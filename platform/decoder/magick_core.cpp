@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/decoder/magick_policy.h"
 #include "platform/decoder/magick_warm_up.h"
@@ -141,6 +142,23 @@ bool made_a_picture(const char* bytes, std::size_t size, const char* coder) {
     return std::strcmp(coder, "WPG") != 0 || wpg_holds_bitmap(reinterpret_cast<const unsigned char*>(bytes), size);
 }
 
+// A WordPerfect graphic cut after its first bitmap record and closed by an end record, so that its
+// coder, which walks every record of a file, reads only what the first picture needs; empty for
+// any other file, and for a graphic the coder reads whole. The coder refuses a graphic shorter
+// than the palette its bitmap's depth calls for (256 colours), though it never reads past the end
+// record: up to kWpgTail bytes of the file's length are kept as zeros after it.
+constexpr std::size_t kWpgTail = 4096;
+
+std::string wpg_first_bitmap(const char* bytes, std::size_t size, const char* coder) {
+    if (std::strcmp(coder, "WPG") != 0) return {};
+    const std::size_t end = wpg_first_bitmap_end(reinterpret_cast<const unsigned char*>(bytes), size);
+    if (end == 0 || end + kWpgTail >= size) return {};
+    static constexpr char kEndRecord[] = {0x10, 0x00};
+    std::string cut = std::string(bytes, end).append(kEndRecord, sizeof kEndRecord);
+    cut.resize(end + kWpgTail, '\0');
+    return cut;
+}
+
 // The decoded picture's pixels as 8-bit blue, green, red and alpha bytes; alpha is 255 for a
 // picture without transparency. Pictures the coders leave in other colour spaces (Photo CD's YCC,
 // a Photoshop file's CMYK or Lab) are turned to sRGB first.
@@ -219,7 +237,9 @@ bool magick_decode(const char* bytes, std::size_t size, const char* coder, doubl
     SetMagickResourceLimit(TimeResource, GetMagickResourceLimit(TimeResource));
     bound_pictures_of_a_file(coder, d.pictures_of_a_file);
     ReadClock clock(std::min(seconds, d.limits.seconds));
-    Image* read = read_blob(bytes, size, coder, clock);
+    const std::string first_bitmap = wpg_first_bitmap(bytes, size, coder);
+    Image* read = first_bitmap.empty() ? read_blob(bytes, size, coder, clock)
+                                       : read_blob(first_bitmap.data(), first_bitmap.size(), coder, clock);
     if (!read) return false;
     // The list's first picture: a coder may have started a further one before it was stopped.
     Image* first = GetFirstImageInList(read);

@@ -1,5 +1,6 @@
 #include "platform/decoder/wpg_records.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -45,21 +46,24 @@ bool wpg1_depth_known(std::uint32_t depth) {
     return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 24;
 }
 
-bool wpg1_holds_bitmap(Bytes& b) {
+// The end of the graphic's first bitmap record when its depth is one the format has; 0 when
+// the records end, or fail, before such a record.
+std::size_t wpg1_first_bitmap_end(Bytes& b) {
     while (!b.failed && b.at < b.size) {
         const std::uint32_t type = b.byte();
         const std::size_t length = b.length();
-        if (b.failed) return false;
-        if (type == 0x0B || type == 0x14) {
+        const bool bitmap = type == 0x0B || type == 0x14;
+        if (b.failed || type == 0x10 || (!bitmap && length > b.size - b.at)) return 0;
+        // A bitmap cut short by the file's end is the coder's to read as far as it goes.
+        const std::size_t end = std::min(b.at + length, b.size);
+        if (bitmap) {
             b.at += wpg1_depth_offset(type);
             const std::uint32_t depth = b.word();
-            return !b.failed && wpg1_depth_known(depth);
+            return !b.failed && wpg1_depth_known(depth) ? end : 0;
         }
-        if (type == 0x10) return false;
-        if (length > b.size - b.at) return false;
-        b.at += length;
+        b.at = end;
     }
-    return false;
+    return 0;
 }
 
 bool wpg2_holds_bitmap(Bytes& b) {
@@ -78,15 +82,33 @@ bool wpg2_holds_bitmap(Bytes& b) {
 
 }  // namespace
 
-bool wpg_holds_bitmap(const unsigned char* bytes, std::size_t size) {
-    if (size < kHeaderBytes || bytes[0] != 0xFF || bytes[1] != 'W' || bytes[2] != 'P' || bytes[3] != 'C') return false;
+namespace {
+
+// Where the graphic's records start, past its header; 0 for bytes that are no WordPerfect graphic.
+std::size_t first_record(const unsigned char* bytes, std::size_t size) {
+    if (size < kHeaderBytes || bytes[0] != 0xFF || bytes[1] != 'W' || bytes[2] != 'P' || bytes[3] != 'C') return 0;
     Bytes b{bytes, size};
     b.at = 4;
     const std::uint32_t offset = b.word() | b.word() << 16;
-    if (offset < kHeaderBytes || offset > size) return false;
-    const std::uint32_t version = bytes[10];
+    return offset < kHeaderBytes || offset > size ? 0 : offset;
+}
+
+}  // namespace
+
+bool wpg_holds_bitmap(const unsigned char* bytes, std::size_t size) {
+    const std::size_t offset = first_record(bytes, size);
+    if (offset == 0) return false;
+    Bytes b{bytes, size};
     b.at = offset;
-    return version == 2 ? wpg2_holds_bitmap(b) : wpg1_holds_bitmap(b);
+    return bytes[10] == 2 ? wpg2_holds_bitmap(b) : wpg1_first_bitmap_end(b) != 0;
+}
+
+std::size_t wpg_first_bitmap_end(const unsigned char* bytes, std::size_t size) {
+    const std::size_t offset = first_record(bytes, size);
+    if (offset == 0 || bytes[10] == 2) return 0;
+    Bytes b{bytes, size};
+    b.at = offset;
+    return wpg1_first_bitmap_end(b);
 }
 
 }  // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 // WordPerfect graphic.
 bool wpg_holds_bitmap(const unsigned char* bytes, std::size_t size);
 
+// The end of a WPG 1 graphic's first bitmap record, when the graphic holds one of a depth the
+// format has; 0 otherwise, and for a WPG 2 graphic. The coder walks every record of a file, though
+// it keeps the first picture alone: the records past this one are never handed to it.
+std::size_t wpg_first_bitmap_end(const unsigned char* bytes, std::size_t size);
+
 }  // namespace platform

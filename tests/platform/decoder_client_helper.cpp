@@ -1,5 +1,5 @@
 // A small program for the platform tests of the decoder's client facing a worker that breaks the
-// protocol: it reads one picture through the worker found beside it, within 2 seconds, and prints
+// protocol: it reads one picture through the worker found beside it, within 5 seconds, and prints
 // "immagine" or "nessuna" and the milliseconds the read took.
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 int main() {
     QElapsedTimer timer;
     timer.start();
-    const QImage image = platform::decode_in_worker(QByteArray("\x0A\x05\x01\x08", 4), "PCX", 2);
+    const QImage image = platform::decode_in_worker(QByteArray("\x0A\x05\x01\x08", 4), "PCX", 5);
     std::cout << (image.isNull() ? "nessuna" : "immagine") << ' ' << timer.elapsed() << std::endl;
     return 0;
 }

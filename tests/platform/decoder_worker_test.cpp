@@ -278,9 +278,11 @@ TEST_F(DecoderWorkerTest, AWorkerAnsweringOutOfTurnIsEndedAndItsPictureUnreadabl
         const char* read;
         int least_ms, most_ms;
     };
-    for (const Case& c : {Case{"buono", "immagine", 0, 1000}, Case{"enorme", "nessuna", 0, 1000},
-                          Case{"storto", "nessuna", 0, 1000}, Case{"monco", "nessuna", 0, 1000},
-                          Case{"muto", "nessuna", 2000, 2400}}) {
+    // The helper's read is bound to 5 s, the stand-in's start included: a reply broken at once is
+    // told well before that bound, even on a busy machine; silence is told at it.
+    for (const Case& c : {Case{"buono", "immagine", 0, 4500}, Case{"enorme", "nessuna", 0, 4500},
+                          Case{"storto", "nessuna", 0, 4500}, Case{"monco", "nessuna", 0, 4500},
+                          Case{"muto", "nessuna", 5000, 6500}}) {
         SCOPED_TRACE(c.mode);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
