@@ -63,7 +63,7 @@ void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* own
 bool is_palette(const QMdiSubWindow* sub) { return sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 // The document window framed by `sub`, if one is alive.
-std::optional<Window> document_of(const QMdiSubWindow* sub) {
+std::optional<Window> framed_document(const QMdiSubWindow* sub) {
     for (Window w : win_children(task_window()))
         if (win_rec(w).frame == sub) return w;
     return std::nullopt;
@@ -79,7 +79,7 @@ Window working_window() {
     if (QMdiSubWindow* current = area->currentSubWindow()) order.append(current);
     for (auto it = order.crbegin(); it != order.crend(); ++it) {
         if (is_palette(*it) || (*it)->isHidden()) continue;
-        if (const std::optional<Window> w = document_of(*it)) return *w;
+        if (const std::optional<Window> w = framed_document(*it)) return *w;
     }
     return task_window();
 }

@@ -54,8 +54,8 @@ TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
 }
 
 // lezione_3 in voduru started from "altrove", with Visualizza > Disegni picked with the mouse: the
-// drawing tools' window shows all its tools and is the active window, so the menu bar shows its
-// copy of the page's menu; the bar's titles all show plain again (none kept lit by the pick).
+// drawing tools' window shows all its tools and is the active window, while the menu bar keeps the
+// page's menu; the bar's titles all show plain again (none kept lit by the pick).
 struct DrawingToolsShown {
     XWindow task = 0;
     ScreenRect frame{};
@@ -76,7 +76,7 @@ void open_drawing_tools(VoduruSession& s, DrawingToolsShown& tools) {
     ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), tools.task).size() == titles; }));
 }
 
-// Diagrammi is picked on the drawing tools' copy of the menu.
+// Diagrammi is picked while the drawing tools are the active window.
 TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramTools) {
     VoduruSession s("lezione_3.pag", "altrove");
     DrawingToolsShown tools;
@@ -90,7 +90,7 @@ TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramToo
     if (HasFailure()) s.keep_screenshot("diagram_tools.png");
 }
 
-// Disegni picked again on the drawing tools' copy of the menu closes them: none of their tools
+// Disegni picked again while the drawing tools are the active window closes them: none of their tools
 // shows any more.
 TEST(ToolWindows, DisegniPickedWhileTheDrawingToolsAreActiveClosesThem) {
     VoduruSession s("lezione_3.pag", "altrove");
