@@ -55,8 +55,8 @@ bool menu_al_padre(platform::Window w, const Event& e) {
     if (e.kind != platform::e_menu) return false;
     const platform::Window parent = platform::win_GetParent(w);
     if (platform::win_SendEvent(parent, e) || parent != platform::vpi_GetTaskWin() || !pagedb::al()) return true;
-    // A tool window of the frame is not the page: a page command picked or pressed while it is the
-    // active window goes on to the page window the author works on when the frame has no use for it.
+    // A tool window of the frame is not the page: a page command that reaches it (from a button of
+    // its toolbars) goes on to the page window the author works on when the frame has no use for it.
     const std::optional<platform::Window> page = shell::finestra_principale();
     if (page && *page != w) platform::win_SendEvent(*page, e);
     return true;

@@ -57,6 +57,9 @@ bool disegna_pulsante(Window w, const pagedb::Pulsante& button, FileFinder& find
     const platform::BitmapHandle& bitmap = loaded ? loaded->bitmap : none;
     const platform::Rct picture = loaded ? platform::Rct{0, 0, loaded->width, loaded->height} : platform::Rct{};
     if (!continua_disegno_puls(w, button, bitmap, picture)) return false;
+    // Author mode: a picture that cannot be shown leaves nothing painted, so the button is marked
+    // as one whose picture is missing, for the author to see, select and mend it.
+    if (!loaded && pagedb::al()) segna_file_mancante(w, to_rct(button.rect), *found);
     register_button(w, *found, button);
     if (loaded) platform::L_FreeBitmap(loaded->bitmap);
     return true;

@@ -75,7 +75,7 @@ const Tool kDiagramTools{"tool_diagrammi_presente", "finestra_tool_diagrammi", 1
                          {"tb_forme1", "tb_diagrammi"}};
 
 // The check mark of `item` on the menus of the page windows and of the tool windows: a tool window
-// carries its own copy of the page menu, which the menu bar shows while it is the active window.
+// carries its own copy of the page menu, kept as the page's is.
 void check_on_menus(int item, bool check) {
     for (const Term& f : pagedb::database_pagina().all(Pattern::any("finestra_principale")))
         shell::trap([&] { platform::menu_Check(shell::window_of(f.args()[1]), item, check); });

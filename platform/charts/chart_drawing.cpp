@@ -1,7 +1,8 @@
 // The charts' module: a chart drawn with Qt Charts into an image (chart_module.h). Every text the
 // chart shows reads whole at the picture's size: the pie's items are named in a legend beside or
 // under the pie, which takes the room the legend leaves; the bars' items are numbered under every
-// bar where the numbers have room, else under every second, fifth, tenth ... bar.
+// bar where the numbers have room, else under every second, fifth, tenth ... bar. A text with no
+// room is drawn smaller or left out whole, never cut.
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -20,6 +21,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/charts/chart_module.h"
 
@@ -31,18 +33,44 @@ namespace {
 // between the legend's columns; the side of an item's colour square in the legend and the room
 // after it; the room either side of an item's number under the bars.
 constexpr qreal kEdge = 6, kGap = 10, kSwatch = 9, kSwatchRoom = 4, kNumberRoom = 4;
+// The least side of a pie that still shows its slices.
+constexpr qreal kLeastPie = 12;
 
 // The chart's parts laid out now, for the size they were given: the chart lays them out on
 // layout requests.
 void lay_out() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
-void set_axis_titles(const ChartPicture& c, QAbstractAxis* x, QAbstractAxis* y) {
+// The sizes a text is tried in, as shares of its own, before it is left out.
+constexpr qreal kTextScales[] = {1.0, 0.85, 0.75};
+
+QFont scaled(const QFont& font, qreal scale) {
+    QFont out = font;
+    const qreal size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    out.setPixelSize(std::max(1, int(std::lround(size * scale))));
+    return out;
+}
+
+// `font` in the first of its sizes in which `text` takes `room` pixels at most; nothing when it
+// takes more in all of them.
+std::optional<QFont> font_that_fits(const QString& text, const QFont& font, qreal room) {
+    for (qreal scale : kTextScales) {
+        const QFont f = scaled(font, scale);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= room) return f;
+    }
+    return std::nullopt;
+}
+
+// The axes' titles, each in the first of its sizes that fits along its side of the plot (the
+// value axis's title reads upwards beside it), or left out.
+void set_axis_titles(const ChartPicture& c, QChart& view, QAbstractAxis* x, QAbstractAxis* y) {
     for (auto [axis, side] : {std::pair<QAbstractAxis*, int>{x, 0}, std::pair<QAbstractAxis*, int>{y, 1}}) {
         auto it = c.axes.find(side);
-        if (it != c.axes.end()) {
-            axis->setTitleText(it->second.text);
-            axis->setTitleFont(it->second.font);
-        }
+        if (it == c.axes.end()) continue;
+        const QRectF plot = view.plotArea();
+        const std::optional<QFont> font =
+            font_that_fits(it->second.text, it->second.font, side == 0 ? plot.width() : plot.height());
+        axis->setTitleText(font ? it->second.text : QString());
+        if (font) axis->setTitleFont(*font);
     }
 }
 
@@ -84,7 +112,6 @@ void add_bars(QChart& view, const ChartPicture& c) {
     auto* y = new QValueAxis;
     y->setRange(0, top);
     y->setLabelFormat("%d");
-    set_axis_titles(c, x, y);
     view.addAxis(x, Qt::AlignBottom);
     view.addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -97,14 +124,22 @@ void add_bars(QChart& view, const ChartPicture& c) {
     view.setMargins(QMargins(int(kEdge), int(kEdge), int(std::ceil(kEdge + needed / 2)), int(kEdge)));
     number_items(*x, n, 1, 0);
     lay_out();
+    set_axis_titles(c, view, x, y);
+    lay_out();
     number_items(*x, n, view.plotArea().width() / std::max(n, 1), needed);
 }
 
-// An item of the pie's legend: its slice's colour and its name with its value.
+// An item of the pie's legend: its slice's colour and its name with its value; or, with no colour
+// and no square, the count of the items the legend leaves out.
 struct LegendEntry {
     QColor colour;
     QString text;
 };
+
+// The last line of a legend that has room for none of `left_out` items after its others.
+LegendEntry left_out_entry(std::size_t left_out) {
+    return {QColor(), left_out == 1 ? QStringLiteral("e un'altra voce") : QStringLiteral("e altre %1 voci").arg(left_out)};
+}
 
 // Where the pie and its legend go in the chart's plot area: the legend in columns of rows.
 struct PieLayout {
@@ -147,9 +182,12 @@ void add_legend(QChart& view, const std::vector<LegendEntry>& entries, const Pie
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QPointF place(std::round(at.start.x() + qreal(int(i) / at.rows) * column),
                             std::round(at.start.y() + qreal(int(i) % at.rows) * line));
-        auto* swatch = new QGraphicsRectItem(place.x(), std::round(place.y() + (line - kSwatch) / 2), kSwatch, kSwatch, &view);
-        swatch->setBrush(entries[i].colour);
-        swatch->setPen(Qt::NoPen);
+        if (entries[i].colour.isValid()) {
+            auto* swatch =
+                new QGraphicsRectItem(place.x(), std::round(place.y() + (line - kSwatch) / 2), kSwatch, kSwatch, &view);
+            swatch->setBrush(entries[i].colour);
+            swatch->setPen(Qt::NoPen);
+        }
         auto* label = new QGraphicsSimpleTextItem(entries[i].text, &view);
         label->setFont(font);
         label->setBrush(Qt::black);
@@ -184,20 +222,45 @@ PieLegend pie_legend(const QRectF& area, std::vector<LegendEntry> entries, QFont
     return {std::move(entries), std::move(font), at, column, line};
 }
 
+// Whether the legend lies whole in `area` and the margins either side of it, beside a pie of
+// `least_pie` or more.
+bool legend_fits(const PieLegend& legend, const QRectF& area, qreal least_pie) {
+    const std::size_t columns = (legend.entries.size() + std::size_t(legend.at.rows) - 1) / std::size_t(legend.at.rows);
+    const QRectF taken(legend.at.start, QSizeF(qreal(std::max<std::size_t>(columns, 1)) * legend.column - kGap,
+                                               legend.line * legend.at.rows));
+    return legend.at.pie.width() >= least_pie && area.adjusted(-kEdge, 0, kEdge, 0).contains(taken);
+}
+
+// The first `shown` entries, and a last line that counts the others: the most of them that fit.
+PieLegend shortened_legend(const QRectF& area, const std::vector<LegendEntry>& entries, const QFont& font,
+                           qreal least_pie) {
+    PieLegend legend;
+    for (std::size_t shown = entries.size(); shown-- > 0;) {
+        std::vector<LegendEntry> kept(entries.begin(), entries.begin() + std::ptrdiff_t(shown));
+        kept.push_back(left_out_entry(entries.size() - shown));
+        legend = pie_legend(area, std::move(kept), font);
+        if (legend_fits(legend, area, least_pie)) return legend;
+    }
+    legend.entries.clear();
+    return legend;
+}
+
 // The first legend, in these forms, that fits in `area` beside a pie a third of its least side
 // or more: the items' names in the chart's font, then in smaller sizes of it, then their numbers.
+// Else the numbers in the smallest size, all of them beside a smaller pie where the pie still
+// shows; else as many as fit beside a pie of half the least side, with the count of those left
+// out; or no legend where not even that fits.
 PieLegend fitting_legend(const QRectF& area, const ChartPicture& c) {
-    const qreal least_pie = std::min(area.width(), area.height()) / 3;
-    const qreal size = c.title_font.pixelSize() > 0 ? c.title_font.pixelSize() : QFontInfo(c.title_font).pixelSize();
+    const qreal least_side = std::min(area.width(), area.height());
     PieLegend legend;
     for (const auto& [named, scale] : {std::pair{true, 1.0}, {true, 0.85}, {true, 0.75}, {false, 1.0}, {false, 0.75}}) {
-        QFont font = c.title_font;
-        font.setPixelSize(std::max(1, int(std::lround(size * scale))));
-        legend = pie_legend(area, legend_entries(c, named), font);
-        const QRectF& pie = legend.at.pie;
-        const qreal legend_end = legend.at.start.y() + legend.line * legend.at.rows;
-        if (pie.width() >= least_pie && area.contains(legend.at.start) && legend_end <= area.bottom()) break;
+        legend = pie_legend(area, legend_entries(c, named), scaled(c.title_font, scale));
+        if (legend_fits(legend, area, least_side / 3)) return legend;
     }
+    if (legend_fits(legend, area, kLeastPie)) return legend;
+    const QFont font = legend.font;
+    legend = shortened_legend(area, legend_entries(c, false), font, std::max(kLeastPie, least_side / 2));
+    if (legend.entries.empty()) legend.at = pie_beside(area, QSizeF(0, 0), true, 1);
     return legend;
 }
 
@@ -220,17 +283,43 @@ void add_pie(QChart& view, const ChartPicture& c) {
     add_legend(view, legend.entries, legend.at, legend.font, legend.column, legend.line);
 }
 
+// What a text item reads; empty for other items.
+QString text_of(const QGraphicsItem* item) {
+    if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) return rich->toPlainText();
+    if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) return plain->text();
+    return {};
+}
+
 // Every text item shown in `scene` with what it reads and its box.
 std::vector<ChartText> shown_texts(const QGraphicsScene& scene) {
     std::vector<ChartText> out;
     for (const QGraphicsItem* item : scene.items(Qt::AscendingOrder)) {
         if (!item->isVisible()) continue;
-        QString text;
-        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) text = rich->toPlainText();
-        else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) text = plain->text();
-        if (!text.isEmpty()) out.push_back({text, item->mapToScene(item->boundingRect()).boundingRect()});
+        if (const QString text = text_of(item); !text.isEmpty())
+            out.push_back({text, item->mapToScene(item->boundingRect()).boundingRect()});
     }
     return out;
+}
+
+// Whether a text item shows its text cut: shortened with an ellipsis, or reaching out of `area`.
+bool cut(const QGraphicsItem& item, const QString& text, const QRectF& area) {
+    return text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)) ||
+           !area.contains(item.mapToScene(item.boundingRect()).boundingRect());
+}
+
+// A text the chart's own layout cut (an axis's numbers with no room beside a tiny plot) is left
+// out whole.
+void leave_out_cut_texts(const QGraphicsScene& scene, const QRectF& area) {
+    for (QGraphicsItem* item : scene.items())
+        if (const QString text = text_of(item); item->isVisible() && !text.isEmpty() && cut(*item, text, area))
+            item->hide();
+}
+
+// The chart's title in the first of its sizes that fits across the picture, or none.
+void set_title(QChart& view, const ChartPicture& c, qreal width) {
+    const std::optional<QFont> font = font_that_fits(c.title, c.title_font, width - 2 * kEdge - 2 * kSwatchRoom);
+    view.setTitle(font ? c.title : QString());
+    if (font) view.setTitleFont(*font);
 }
 
 std::vector<ChartText> draw(const ChartPicture& c, QImage& target) {
@@ -242,14 +331,14 @@ std::vector<ChartText> draw(const ChartPicture& c, QImage& target) {
     view->setBackgroundBrush(Qt::white);
     view->layout()->setContentsMargins(0, 0, 0, 0);
     view->setMargins(QMargins(int(kEdge), int(kEdge), int(kEdge), int(kEdge)));
-    view->setTitle(c.title);
-    view->setTitleFont(c.title_font);
     const QRectF area(QPointF(0, 0), QSizeF(target.size()));
+    set_title(*view, c, area.width());
     scene.setSceneRect(area);
     view->setGeometry(area);
     if (c.pie) add_pie(*view, c);
     else add_bars(*view, c);
     lay_out();
+    leave_out_cut_texts(scene, area);
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing, false);
     scene.render(&p, area, area);

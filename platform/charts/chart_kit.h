@@ -9,7 +9,9 @@
 // whole at its window's size: a pie's items are named, with their values, in a legend beside or
 // under the pie (in a smaller size of the chart's font, or by their numbers alone, where the
 // names leave the pie too little room); the bars are numbered under each bar, or under every
-// second, fifth, tenth ... where the numbers have no room for each.
+// second, fifth, tenth ... where the numbers have no room for each. Where a window is too small
+// for a text, it is drawn smaller or left out whole, never cut; a legend with no room for every
+// item names the first ones and counts the others in a last line ("e altre 12 voci").
 #include <string>
 #include <vector>
 

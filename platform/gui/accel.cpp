@@ -7,6 +7,7 @@
 
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/gui_types.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/resources.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_registry.h"
@@ -63,7 +64,7 @@ int accel_Command(int key, int shift) {
 bool accel_Translate(int key, int shift) {
     const int command = accel_Command(key, shift);
     if (!command || !task_window()) return false;
-    deliver_from_screen(win_GetActiveWindow(), ev_menu(command));
+    deliver_from_screen(working_window(), ev_menu(command));
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/gui/menu.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <optional>
 
 #include "platform/gui/window.h"
 #include "platform/gui/window_frames.h"
@@ -26,7 +29,7 @@ MenuItem* item_of(Window w, int id) {
 }
 
 // Actions and popups belong to `owner`, so that a rebuild can drop them all at once.
-void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* owner) {
+void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* owner, Window source) {
     for (const MenuItem& item : items) {
         if (item.separator) {
             auto* sep = new QAction(owner);
@@ -38,7 +41,7 @@ void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* own
         if (!item.items.empty()) {
             auto* popup = new QMenu(text, owner);
             popup->setEnabled(item.enabled);
-            add_items(popup, item.items, owner);
+            add_items(popup, item.items, owner, source);
             target->addAction(popup->menuAction());
             continue;
         }
@@ -47,16 +50,44 @@ void add_items(QWidget* target, const std::vector<MenuItem>& items, QWidget* own
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
         const int command = item.id;
-        // The command reaches its window after the menu has closed, as a posted command: its
-        // handler may open a modal dialog and rebuild the menus, which must not happen inside
-        // the menu's own handler.
+        // The command reaches the window whose menu it is after the menu has closed, as a posted
+        // command: its handler may open a modal dialog and rebuild the menus, which must not
+        // happen inside the menu's own handler.
         QObject::connect(action, &QAction::triggered,
-                         [command] { post_from_screen(win_GetActiveWindow(), ev_menu(command)); });
+                         [command, source] { post_from_screen(source, ev_menu(command)); });
         target->addAction(action);
     }
 }
 
+// A document window that stays on top over the pages: a palette of tools.
+bool is_palette(const QMdiSubWindow* sub) { return sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// The document window framed by `sub`, if one is alive.
+std::optional<Window> framed_document(const QMdiSubWindow* sub) {
+    for (Window w : win_children(task_window()))
+        if (win_rec(w).frame == sub) return w;
+    return std::nullopt;
+}
+
 }  // namespace
+
+Window working_window() {
+    QMdiArea* area = mdi_area();
+    if (!area) return task_window();
+    QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    // The current sub-window comes first even while the frame itself is not active.
+    if (QMdiSubWindow* current = area->currentSubWindow()) order.append(current);
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        if (is_palette(*it) || (*it)->isHidden()) continue;
+        if (const std::optional<Window> w = framed_document(*it)) return *w;
+    }
+    return task_window();
+}
+
+Window menu_bar_window() {
+    const Window w = working_window();
+    return win_rec(w).menu ? w : task_window();
+}
 
 void menu_Set(Window w, int menu_id) { menu_SetDesc(w, res_Menu(menu_id)); }
 
@@ -103,8 +134,7 @@ void menu_Remove(Window w) {
 void refresh_menu_bar() {
     QMainWindow* main = task_frame();
     if (!main) return;
-    WinRec* active = win_find(win_GetActiveWindow());
-    const WinRec* source = active && active->menu ? active : &win_rec(task_window());
+    const WinRec& source = win_rec(menu_bar_window());
     QMenuBar* bar = main->menuBar();
     bar->clear();
     // The old menus may be open or running their own handlers now: they go once none runs.
@@ -115,7 +145,7 @@ void refresh_menu_bar() {
     auto* owner = new QWidget(bar);
     owner->setObjectName("menu-owner");
     owner->hide();
-    if (source->menu) add_items(bar, source->menu->items, owner);
+    if (source.menu) add_items(bar, source.menu->items, owner, source.handle);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // Window menus: each top-level window keeps its own copy of a registered menu with its enable
-// and check state. The task window's menu bar shows the menu of the active document window,
-// or the task window's own when none is active; a chosen item is an e_menu to that window.
+// and check state. The task window's menu bar shows the menu of the document window the user
+// works in, or the task window's own when there is none; a chosen item is an e_menu to the
+// window whose menu it is.
 #include "platform/gui/gui_types.h"
 #include "platform/gui/resources.h"
 
@@ -21,7 +22,15 @@ bool menu_IsChecked(Window w, int id);
 // Removes the window's menu.
 void menu_Remove(Window w);
 
-// Rebuilds the task window's menu bar from the active window's menu.
+// The window the user works in, which gets the commands pressed as accelerators: the document
+// window last active that does not stay on top, or the task window when there is none. A window
+// that stays on top (a tool palette) floats over the pages and is never the one worked in: with
+// the last page gone it is the task window, whatever palettes are open.
+Window working_window();
+// The window whose menu the bar shows and which gets the commands picked there: the working
+// window when it has a menu, else the task window.
+Window menu_bar_window();
+// Rebuilds the task window's menu bar from the menu of menu_bar_window().
 void refresh_menu_bar();
 
 }  // namespace platform

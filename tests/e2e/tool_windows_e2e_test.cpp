@@ -1,7 +1,8 @@
 // Visualizza > Disegni picked with the MOUSE on a page: the drawing tools' window opens inside the
 // program's window and shows the picture of every one of its tools. With the drawing tools the
 // active window, Visualizza > Diagrammi picked with the mouse still reaches the page and opens the
-// diagram tools, and Visualizza > Disegni picked again closes the drawing tools.
+// diagram tools, and Visualizza > Disegni picked again closes the drawing tools. File > Esci picked
+// with the drawing tools open closes the page and leaves the start menus, whose first item acts.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -23,6 +24,9 @@ const std::vector<int> kDrawingPictures = {10756, 10757, 10758, 10759, 10753, 10
 // The released pictures of the diagram tools: the balloons and the callouts.
 const std::vector<int> kDiagramPictures = {10793, 10794, 10795, 10783, 10784, 10785, 10786,
                                            10787, 10788, 10789, 10790, 10791, 10792};
+
+// The File menus: the page's "E&sci" among its enabled items, and the start menu's first item.
+constexpr int kToolsFileMenu = 0, kToolsPageEsci = 6, kToolsStartNuovo = 0;
 
 bool shows_in(const Shot& shot, const QImage& p, const ScreenRect& area) { return found_in(shot, p, area).has_value(); }
 
@@ -50,8 +54,8 @@ TEST(ToolWindows, TheDrawingToolsPickedFromVisualizzaShowAllInsideTheFrame) {
 }
 
 // lezione_3 in voduru started from "altrove", with Visualizza > Disegni picked with the mouse: the
-// drawing tools' window shows all its tools and is the active window, so the menu bar shows its
-// copy of the page's menu; the bar's titles all show plain again (none kept lit by the pick).
+// drawing tools' window shows all its tools and is the active window, while the menu bar keeps the
+// page's menu; the bar's titles all show plain again (none kept lit by the pick).
 struct DrawingToolsShown {
     XWindow task = 0;
     ScreenRect frame{};
@@ -72,7 +76,7 @@ void open_drawing_tools(VoduruSession& s, DrawingToolsShown& tools) {
     ASSERT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), tools.task).size() == titles; }));
 }
 
-// Diagrammi is picked on the drawing tools' copy of the menu.
+// Diagrammi is picked while the drawing tools are the active window.
 TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramTools) {
     VoduruSession s("lezione_3.pag", "altrove");
     DrawingToolsShown tools;
@@ -86,7 +90,7 @@ TEST(ToolWindows, DiagrammiPickedWhileTheDrawingToolsAreActiveOpensTheDiagramToo
     if (HasFailure()) s.keep_screenshot("diagram_tools.png");
 }
 
-// Disegni picked again on the drawing tools' copy of the menu closes them: none of their tools
+// Disegni picked again while the drawing tools are the active window closes them: none of their tools
 // shows any more.
 TEST(ToolWindows, DisegniPickedWhileTheDrawingToolsAreActiveClosesThem) {
     VoduruSession s("lezione_3.pag", "altrove");
@@ -99,6 +103,24 @@ TEST(ToolWindows, DisegniPickedWhileTheDrawingToolsAreActiveClosesThem) {
     })) << kDrawingPictures.size() - unseen.size() << " drawing tools still show";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("drawing_tools_closed.png");
+}
+
+// File > Esci is picked on the page's menu while the drawing tools are the active window: the page
+// closes, the tools stay, and the bar shows the start menus ("File" and "Aiuto"), whose first item,
+// picked with the mouse, opens "Nuova pagina".
+TEST(ToolWindows, EsciWithTheDrawingToolsOpenLeavesTheStartMenusAndTheirFirstItemActs) {
+    VoduruSession s("lezione_3.pag", "altrove");
+    DrawingToolsShown tools;
+    ASSERT_NO_FATAL_FAILURE(open_drawing_tools(s, tools));
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kToolsFileMenu, kToolsPageEsci)) << "File > Esci";
+    EXPECT_TRUE(wait_until([&] { return menu_bar_titles(s.display(), tools.task).size() == 2; }))
+        << "the bar keeps " << menu_bar_titles(s.display(), tools.task).size() << " menus";
+    EXPECT_FALSE(find_colour_run(screenshot(s.display()), kPageWhite, 600)) << "the page is left on the screen";
+    ASSERT_TRUE(missing(screenshot(s.display()), kDrawingPictures, tools.frame).empty()) << "the drawing tools closed too";
+    ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kToolsFileMenu, kToolsStartNuovo)) << "File > Nuovo";
+    EXPECT_TRUE(wait_for_window(s.display(), "Nuova pagina")) << "the start menu's first item opened nothing";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("esci_with_tools.png");
 }
 
 // The diagram tools open over the drawing tools' left part; a click on the part of the drawing

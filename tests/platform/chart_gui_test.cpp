@@ -95,7 +95,7 @@ protected:
     }
 
     // Every text whole, inside the window, painted where laid out, clear of the others and of
-    // the bars and slices; `title` among them.
+    // the bars and slices; `title` among them, unless it is empty.
     void expect_readable(const std::vector<ChartText>& texts, const QString& title) {
         const QRectF window(client.left, client.top, client.width(), client.height());
         bool titled = false;
@@ -110,7 +110,7 @@ protected:
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(letters(t).intersects(letters(texts[j]))) << "over " << texts[j].text.toStdString();
         }
-        EXPECT_TRUE(titled) << "no title";
+        EXPECT_TRUE(titled || title.isEmpty()) << "no title";
     }
 
     Rct client;
@@ -133,6 +133,47 @@ TEST_F(ChartTexts, ThePieNamesEverySliceWithItsValueAllReadable) {
         for (std::size_t i = 0; i < c.values.size(); ++i) slices[int(i + 1)] = c.values[i];
         EXPECT_EQ(named, slices);
     }
+}
+
+// Sizes down to the least client area a chart window takes, shrunk by its frame's corner, with
+// up to 100 items.
+std::vector<ChartCase> shrunk_cases() {
+    std::vector<ChartCase> out;
+    for (auto [w, h] : {std::pair{600, 440}, {240, 180}, {155, 220}, {145, 120}, {116, 115}, {90, 70}, {50, 40}})
+        for (int n : {3, 12, 40, 100}) out.push_back({w, h, mixed(n)});
+    return out;
+}
+
+// Where a window is too small for every text, a text is left out whole or drawn smaller, never
+// cut: the pie's legend names each slice it shows with its value, and counts in a last line the
+// slices it leaves out.
+TEST_F(ChartTexts, AtEverySizeEveryTextIsWholeOrLeftOut) {
+    static const QRegularExpression label("^(?:Domanda )?(\\d+): (\\d+)$"), others("^e altre (\\d+) voci$");
+    for (int type : {kChartPie, kChartBars})
+        for (const ChartCase& c : shrunk_cases()) {
+            SCOPED_TRACE(testing::Message() << (type == kChartPie ? "pie " : "bars ") << c.width << "x" << c.height
+                                            << ", " << c.values.size() << " items");
+            const std::vector<ChartText> texts = show(type, c);
+            expect_readable(texts, QString());
+            if (type != kChartPie) continue;
+            std::size_t named = 0, left_out = 0;
+            for (const ChartText& t : texts) {
+                if (const QRegularExpressionMatch m = label.match(t.text); m.hasMatch()) {
+                    ++named;
+                    EXPECT_EQ(m.captured(2).toInt(), c.values[std::size_t(m.captured(1).toInt() - 1)]) << "a wrong value";
+                } else if (const QRegularExpressionMatch more = others.match(t.text); more.hasMatch()) {
+                    left_out += std::size_t(more.captured(1).toInt());
+                } else if (t.text == "e un'altra voce") {
+                    ++left_out;
+                }
+            }
+            if (named + left_out > 0) {
+                EXPECT_EQ(named + left_out, c.values.size()) << "slices neither named nor counted";
+            }
+            if (c.width < 116 || c.height < 115) continue;
+            EXPECT_GT(named, 0u) << "no legend in a window of this size";
+            EXPECT_GT(pixels_in(image, QRectF(image.rect()), item_colour), c.width * c.height / 50) << "no pie to see";
+        }
 }
 
 TEST_F(ChartTexts, TheBarsAreNumberedInOrderAllReadable) {

@@ -181,6 +181,30 @@ TEST_F(FrameTest, AnEditorWithThePagesMenuShowsItAndGetsItsCommands) {
     EXPECT_EQ(edit_GetText(editor), "testo");
 }
 
+// A tool palette that stays on top carries a copy of the page's menu: picked while it is active,
+// the bar still shows the page's menu, and its commands reach the page. With the page gone the bar
+// is the task window's at once, whatever palette is open, and its items and keys reach the task.
+TEST_F(FrameTest, APaletteOnTopNeverTakesTheMenuBar) {
+    const Window p = page();
+    const Window palette = make(win_Create(w_TopLevel, {300, 0, 354, 300}, "", kPageMenu, task, {wsf_TitleBar, wsf_Close, wsf_TopMost}, logger("palette")));
+    win_BringToTop(palette);
+    ASSERT_EQ(win_GetActiveWindow(), palette);
+    EXPECT_EQ(menu_bar_window(), p);
+    menu_Enable(p, 10612, true);
+    ASSERT_NE(menu_action("&Ripristina\tCtrl+Z"), nullptr);
+    menu_action("&Ripristina\tCtrl+Z")->trigger();
+    flush_events();
+    EXPECT_TRUE(accel_Translate(k_F1 + 6, 0));
+    win_Destroy(p);
+    ASSERT_EQ(win_GetActiveWindow(), palette);
+    EXPECT_EQ(menu_action("&Ripristina\tCtrl+Z"), nullptr) << "the page's menu went with it";
+    ASSERT_NE(menu_action("&Nuovo"), nullptr);
+    menu_action("&Nuovo")->trigger();
+    flush_events();
+    EXPECT_TRUE(accel_Translate('N', ss_Ctrl));
+    EXPECT_EQ(log, (std::vector<std::string>{"page 10612", "page 10630", "task 10696", "task 10696"}));
+}
+
 // Child and picture windows come and go with every page: their going leaves the menu bar as built.
 TEST_F(FrameTest, OnlyADocumentWindowsGoingRebuildsTheMenuBar) {
     const Window p = page();

@@ -70,20 +70,23 @@ TEST_F(PictureButtonsTest, ButtonsArePaintedScaledAndRegisteredWithTheirTwentyFo
 }
 
 // A missing picture stops the reader's walk; the author's marks the button's place, registers it
-// under its stored name and goes on. An unreadable one is registered unpainted.
+// under its stored name and goes on. An unreadable one is registered unpainted, and the author's
+// walk marks its place as that of a missing one.
 TEST_F(PictureButtonsTest, AMissingPictureKeepsItsPlaceForTheAuthorAndAnUnreadableOneIsRegisteredUnpainted) {
     struct Case {
         const char* mode;
         const char* second;
         bool walk;
         std::size_t registered;
-        bool marked;   // black dots along the second button's top edge
-        Colour third;  // a pixel of the third button's red half
+        bool marked;                // black dots along the second button's top edge
+        Colour third;               // a pixel of the third button's red half
+        const char* registered_as;  // the second button's name in the registry, when checked
     };
     const Case cases[] = {
-        {"zureduv", "C:\\Corsi\\manca.bmp", false, 1, false, kGrey},
-        {"voduru", "C:\\Corsi\\manca.bmp", true, 3, true, kRed},
-        {"voduru", "rotto.bmp", true, 3, false, kRed},
+        {"zureduv", "C:\\Corsi\\manca.bmp", false, 1, false, kGrey, nullptr},
+        {"voduru", "C:\\Corsi\\manca.bmp", true, 3, true, kRed, "C:\\Corsi\\manca.bmp"},
+        {"voduru", "rotto.bmp", true, 3, true, kRed, nullptr},
+        {"zureduv", "rotto.bmp", true, 3, false, kRed, nullptr},
     };
     corrupt("rotto.bmp");
     for (const Case& c : cases) {
@@ -95,8 +98,8 @@ TEST_F(PictureButtonsTest, AMissingPictureKeepsItsPlaceForTheAuthorAndAnUnreadab
                            button(picture, {100, 0, 140, 20})}),
                   c.walk);
         EXPECT_EQ(registry().size(), c.registered);
-        if (c.marked) {
-            EXPECT_EQ(registry()[1], std::string("pulsanti|") + c.second + "||C:\\Corsi\\pagina.pag|50,0,90,20")
+        if (c.registered_as) {
+            EXPECT_EQ(registry()[1], std::string("pulsanti|") + c.registered_as + "||C:\\Corsi\\pagina.pag|50,0,90,20")
                 << "under its stored name";
         }
         EXPECT_EQ(pixel(w, 30, 10), kRed) << "the first button stays painted";
