@@ -53,7 +53,6 @@ bool end_with_the_program(const char* program_pid) {
 // Only the socket stays open of what the program may have left open by mistake.
 void close_other_descriptors() { ::close_range(kDecoderSocket + 1, ~0U, 0); }
 
-
 // One request answered; false when the socket is closed or the request is not one.
 bool serve_one() {
     DecodeRequest request;

@@ -24,7 +24,7 @@ namespace platform {
 QImage decode_in_worker(const QByteArray& bytes, const QByteArray& coder, double seconds);
 
 // The bounds the decoder keeps, as its worker states them (starting one when none runs); all zero
-// when no worker can be started.
+// when no worker can be started. For tests and benchmarks, as the three calls below.
 MagickLimits decoder_limits();
 
 // The worker running now: its process id (0 when none runs) and its private folder.
