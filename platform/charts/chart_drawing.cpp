@@ -249,7 +249,9 @@ PieLegend shortened_legend(const QRectF& area, const std::vector<LegendEntry>& e
 // or more: the items' names in the chart's font, then in smaller sizes of it, then their numbers.
 // Else the numbers in the smallest size, all of them beside a smaller pie where the pie still
 // shows; else as many as fit beside a pie of half the least side, with the count of those left
-// out; or no legend where not even that fits.
+// out; else the count alone beside a smaller pie where the pie still shows, so that a legend that
+// cannot name every item tells how many it leaves out at every size; or no legend where not even
+// the count fits.
 PieLegend fitting_legend(const QRectF& area, const ChartPicture& c) {
     const qreal least_side = std::min(area.width(), area.height());
     PieLegend legend;
@@ -259,8 +261,15 @@ PieLegend fitting_legend(const QRectF& area, const ChartPicture& c) {
     }
     if (legend_fits(legend, area, kLeastPie)) return legend;
     const QFont font = legend.font;
-    legend = shortened_legend(area, legend_entries(c, false), font, std::max(kLeastPie, least_side / 2));
-    if (legend.entries.empty()) legend.at = pie_beside(area, QSizeF(0, 0), true, 1);
+    const std::vector<LegendEntry> numbers = legend_entries(c, false);
+    legend = shortened_legend(area, numbers, font, std::max(kLeastPie, least_side / 2));
+    if (!legend.entries.empty()) return legend;
+    if (!numbers.empty()) {
+        legend = pie_legend(area, {left_out_entry(numbers.size())}, font);
+        if (legend_fits(legend, area, kLeastPie)) return legend;
+        legend.entries.clear();
+    }
+    legend.at = pie_beside(area, QSizeF(0, 0), true, 1);
     return legend;
 }
 

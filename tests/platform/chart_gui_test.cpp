@@ -176,6 +176,27 @@ TEST_F(ChartTexts, AtEverySizeEveryTextIsWholeOrLeftOut) {
         }
 }
 
+// A pie of 40 items in client areas too small to name them, as a chart window shrunk to 120 x 100
+// leaves one (110 x 70), and about it: the legend still counts in its last line, painted, the
+// items it does not name, beside or under a pie that shows.
+TEST_F(ChartTexts, APieTooSmallToNameItsItemsStillCountsThem) {
+    static const QRegularExpression others("^e altre (\\d+) voci$");
+    for (auto [w, h] : {std::pair{110, 80}, {110, 70}, {110, 65}, {100, 75}, {90, 65}, {80, 70}}) {
+        const ChartCase c{w, h, mixed(40)};
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const std::vector<ChartText> texts = show(kChartPie, c);
+        expect_readable(texts, QString());
+        const auto count = std::find_if(texts.begin(), texts.end(), [](const ChartText& t) { return others.match(t.text).hasMatch(); });
+        ASSERT_NE(count, texts.end()) << "no line that counts the items left out";
+        const std::size_t named = std::count_if(texts.begin(), texts.end(), [](const ChartText& t) {
+            return t.text.contains(':');
+        });
+        EXPECT_EQ(named + std::size_t(others.match(count->text).captured(1).toInt()), c.values.size());
+        EXPECT_GT(pixels_in(image, letters(*count), dark), 0) << "the count line is not painted";
+        EXPECT_GT(pixels_in(image, QRectF(image.rect()), item_colour), 10) << "no pie to see";
+    }
+}
+
 TEST_F(ChartTexts, TheBarsAreNumberedInOrderAllReadable) {
     for (const ChartCase& c : chart_cases()) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.values.size() << " items");

@@ -9,6 +9,7 @@
 
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
 #include "zureduv/result_charts.h"
@@ -185,6 +186,42 @@ TEST_F(ResultChartsTest, AChartClosesWithItsCloseBoxAndGoesWithItsPage) {
         for (const Term& c : open) EXPECT_FALSE(platform::win_Exists(shell::window_of(c.args()[0]))) << action;
         EXPECT_FALSE(chart()) << action;
         marks({80});  // F4 forgets the marks
+    }
+}
+
+// A pie of 40 marks in a chart window shrunk to 120 x 100, and to sizes about it, by its frame's
+// corner: too small to name its slices, its legend still counts them in a line of letters beside
+// or under the pie, away from the title, and the pie shows (at 120 x 100 a small one beside the
+// line).
+TEST_F(ResultChartsTest, APieShrunkTooSmallToNameItsSlicesStillCountsThem) {
+    for (int i = 0; i < 40; ++i) marks({100});
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<grafico a torta>"));
+    const Window c = chart();
+    ASSERT_TRUE(platform::win_Exists(c));
+    // Black and grey letters, not a slice's shade.
+    const auto letter = [](QRgb p) { return !item_colour(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 128; };
+    for (auto [width, height] : {std::pair{120, 100}, {120, 95}, {130, 100}, {120, 110}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        platform::win_rec(c).frame->resize(width, height);
+        platform::flush_events();
+        const QImage drawn = pixels(c);
+        // The title's rows: the first run of rows holding letters; the legend's letters come after.
+        int row = 0;
+        const auto letters_in_row = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < drawn.width(); ++x) n += letter(drawn.pixel(x, y));
+            return n;
+        };
+        while (row < drawn.height() && letters_in_row(row) == 0) ++row;
+        while (row < drawn.height() && letters_in_row(row) > 0) ++row;
+        int legend = 0;
+        for (; row < drawn.height(); ++row) legend += letters_in_row(row);
+        EXPECT_GT(legend, 20) << "no legend under the title in a client area of " << drawn.width() << " x "
+                              << drawn.height();
+        const std::map<QRgb, int> colours = item_pixels(drawn);
+        int pie = 0;
+        for (const auto& [colour, n] : colours) pie += n;
+        EXPECT_GT(pie, 20) << "no pie to see";
     }
 }
 
