@@ -48,6 +48,16 @@ const std::vector<std::string>& resource_groups() {
     return groups;
 }
 
+// The group of the button's picture: the first whose word its file name holds, as the picture list
+// of a group finds its pictures; the first group for a picture of none.
+int own_group(const std::string& picture) {
+    const std::string name = shell::bare_name(picture);
+    const auto& groups = resource_groups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (name.find(groups[i]) != std::string::npos) return static_cast<int>(i);
+    return 0;
+}
+
 // What the dialog opens with besides the records.
 struct ButtonApertura {
     std::string picture;
@@ -89,7 +99,7 @@ void fill_button(Window d) {
     platform::ctl_SetText(d, kGrain, "1");
     const Window groups = platform::win_GetCtlHandle(d, kResources);
     for (const std::string& g : resource_groups()) platform::lbox_Add(groups, -1, g);
-    platform::lbox_SetSel(groups, 0);
+    platform::lbox_SetSel(groups, own_group(a.picture));
     const Window types = platform::win_GetCtlHandle(d, kTipoFinestra);
     for (const std::string& t : tipi_di_finestra()) platform::lbox_Add(types, -1, t);
     const auto shown = leggi_stato("down");

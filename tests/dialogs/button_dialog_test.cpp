@@ -3,6 +3,8 @@
 // picture list of the resources, and Cancel.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/button_dialog.h"
 #include "dialogs/button_states.h"
@@ -11,6 +13,7 @@
 #include "pagedb/term_text.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_registry.h"
 #include "platform/host/paths.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
@@ -240,6 +243,48 @@ TEST_F(ButtonDialog, ResourcePictureListSetsThePictureAndItsPointerInLook) {
     EXPECT_FALSE(platform::win_Exists(d));
     EXPECT_EQ(state_string("voduru_zureduv1"), "normale");
     EXPECT_EQ(text_of("pagina.pag").find("pulsanti("), std::string::npos);
+}
+
+// "Scegli le risorse" opens on the group of the button's own picture, highlighted as the list
+// draws it: an exit button's "uscita", a back button's "indietro"; a picture of no group, and a
+// new button's picture, on the first group, "avanti".
+TEST_F(ButtonDialog, TheResourceGroupsOpenOnTheGroupOfTheButtonsPicture) {
+    const auto highlighted = [](Window d) {
+        auto* list = qobject_cast<QListWidget*>(platform::win_rec(platform::win_GetCtlHandle(d, 10397)).frame.data());
+        if (!list) return std::string("no list");
+        // The row drawn highlighted: the one whose left margin is not in the list's ground colour.
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor ground = list->palette().color(QPalette::Base);
+        std::string rows;
+        for (int row = 0; row < list->count(); ++row) {
+            const int y = list->visualItemRect(list->item(row)).center().y();  // rows below the list show none
+            if (y < shot.height() && shot.pixelColor(2, y) != ground)
+                rows += (rows.empty() ? "" : ",") + list->item(row)->text().toStdString();
+        }
+        return rows;
+    };
+    const struct {
+        const char* picture;  // in the program folder; empty for a new button
+        const char* group;
+    } cases[] = {{"pulsanti\\uscita7.bmp", "uscita"}, {"pulsanti\\indietro1.bmp", "indietro"},
+                 {"pulsanti\\casa1.bmp", "avanti"}, {"", "avanti"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        fresh_case();
+        for (const char* name : {"pulsanti/avanti1.bmp", "pulsanti/uscita7.bmp", "pulsanti/indietro1.bmp", "pulsanti/casa1.bmp"})
+            picture_file(name, Qt::red);
+        const Pulsante button{platform::program_folder() + c.picture, {10, 20, 18, 28}, {0, 0, 0, 0},
+                              {"niente", "<pag.successiva>", "mano", "", ""}, {"niente", "nessuna", "mano", "", ""},
+                              {"inset", "nessuna", "mano", "", ""}, {"niente", "nessuna", "freccia", "", ""}};
+        open_text(kBackground + (*c.picture ? "pulsanti([" + pagedb::term_to_string(pagedb::to_term(button)) + "])\n" : ""));
+        set_mode("voduru");
+        const Window d = *c.picture ? open_stored(button) : open_new({0, 0, 10, 10});
+        ASSERT_TRUE(d);
+        const Window groups = platform::win_GetCtlHandle(d, 10397);
+        EXPECT_EQ(platform::lbox_GetItem(groups, platform::lbox_GetSelIndex(groups)), c.group);
+        EXPECT_EQ(highlighted(d), c.group);
+        press(d, 2);
+    }
 }
 
 }  // namespace
