@@ -18,6 +18,7 @@ pagedb::Database& database_lettore() {
                              "numero_assegnato_timer_immagini(integer)", "nome_directory(string)",
                              "parametri_img_da_dir(string,string,string,integer,integer,integer,integer)",
                              "attiva_loop_o_no(string)", "timer_dir(window,long)",
+                             "pagina_della_presentazione(window,string)",
                              "finestra_ipertestuale_uno(window,window)",
                              // Web mode.
                              "server_path_file(string,string,string)",

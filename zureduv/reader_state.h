@@ -12,7 +12,9 @@ namespace zureduv {
 // finestra_grafico(window); finestra_del_testo(integer, window). The folder slide show:
 // numero_assegnato_timer_immagini(integer) the picture shown, nome_directory(string) its folder,
 // parametri_img_da_dir(Sound, Title, Subtitle, Effect, Ritardo, Pixel, Seconds),
-// attiva_loop_o_no(string), timer_dir(window, long) the slide timer. The hypertext viewer:
+// attiva_loop_o_no(string), timer_dir(window, long) the slide timer,
+// pagina_della_presentazione(window, string Page) the page a show covers in its window. The
+// hypertext viewer:
 // finestra_ipertestuale_uno(window, window), never recorded. Web mode: server_path_file(string
 // Host, string Path, string File): the server of the last URL split; scaricamento(integer Fetch,
 // window, string Name, string Then, string Argument): a fetch under way and what follows it;

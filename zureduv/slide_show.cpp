@@ -115,6 +115,25 @@ void forget_show() {
     state().remove_all("nomi_file_immagini");
 }
 
+// The page the show covers in the window, kept as the show starts: the window's title names it
+// then, and the end loads it again whatever names the window meanwhile.
+Pattern covered_by(Window w) { return Pattern{"pagina_della_presentazione", {shell::window_term(w), std::nullopt}}; }
+
+void cover_page(Window w) {
+    while (store().remove_first(covered_by(w))) {
+    }
+    store().add_end(Term::compound("pagina_della_presentazione",
+                                   {shell::window_term(w), Term::string(platform::win_GetText(w))}));
+}
+
+// The covered page, forgotten; the window's title for a window that covers none.
+std::string covered_page(Window w) {
+    auto f = store().first(covered_by(w));
+    if (!f) return platform::win_GetText(w);
+    store().remove_first(*f);
+    return f->args()[1].as_string();
+}
+
 void clear_page(Window w) {
     shell::cancella_il_cancellabile();
     render::forget_window_objects(w);
@@ -132,14 +151,14 @@ void start_timer(Window w, const std::string& advance, std::int64_t seconds) {
 
 void repaint(Window w) { platform::win_SendEvent(w, platform::ev_update(platform::win_GetClientRect(w))); }
 
-// The end of a show: the slide timer stops, the show is forgotten and the window's page loads
+// The end of a show: the slide timer stops, the show is forgotten and the page it covered loads
 // again (after a show advanced by the timer, with every device closed).
 void fine(Window w, bool by_timer) {
     if (by_timer) platform::mciSendStringA("close all");
     cancella_tim(w);
     forget_show();
     if (by_timer) shell::cancella_il_cancellabile();
-    shell::mode_switch_services().azione_ipertestuale(w, std::string("#").append(platform::win_GetText(w)));
+    shell::mode_switch_services().azione_ipertestuale(w, std::string("#").append(covered_page(w)));
 }
 
 void paint_line(platform::Hdc dc, const std::string& text, const platform::Rct& r, platform::Colour highlight,
@@ -223,6 +242,7 @@ bool tick(Window w, const platform::Event& e) {
 // timers, animations and sounds stopped); the end of the show builds the page afresh. Then the
 // page is cleared and picture 1 is current.
 void begin(Window w, const std::string& advance, const Parametri& p) {
+    cover_page(w);
     reader::lascia_la_pagina(w, platform::win_GetText(w));
     set_parametri(p);
     start_timer(w, advance, p.seconds);
@@ -266,6 +286,8 @@ bool cancel(Window dialog) {
     forget_show();
     if (page) {
         cancella_tim(page);
+        // The page a running show covers is the one that comes back.
+        platform::win_SetText(page, covered_page(page));
         platform::win_Invalidate(page);
     }
     platform::win_Destroy(dialog);

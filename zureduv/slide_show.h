@@ -5,9 +5,11 @@
 // immagini di una cartella" over the window; its "&Applica" starts the show there. An "<auto>"
 // action starts one at once from its ten parameters. The show steps by the window's slide timer
 // ("timer") or by the Right and Left keys ("tasti_freccia"); after the last picture it loops or
-// ends, and an end loads the window's page again. The show covers the page: it starts by leaving
-// the page as a page link does, so no banner, picture window, video or timer of the page moves
-// over the pictures, and the page comes back whole at the end. A listed picture that cannot be
+// ends, and an end loads again the page the show covered: the page the window showed when the
+// show started, kept in the reader's store for that window, whatever names the window meanwhile.
+// The show covers the page: it starts by leaving the page as a page link does, so no banner,
+// picture window, video or timer of the page moves over the pictures, and the page comes back
+// whole at the end. A listed picture that cannot be
 // read (a format that cannot be shown on this computer, named once in the note pages give, or a
 // damaged file) shows its step white with the two lines, never the picture before.
 //

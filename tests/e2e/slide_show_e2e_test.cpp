@@ -3,12 +3,14 @@
 // computer cannot show) and a green BMP. Right shows the metafile's step without the magenta
 // picture and tells, once, that its format cannot be shown; Right shows the green picture; Left
 // comes back to the metafile's step, again without either picture and without a second note.
+// And a show after the drag-and-drop exercise of "forme": each end shows "forme" again.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "tests/e2e/dialog_steps.h"
+#include "tests/e2e/forme_steps.h"
 #include "tests/e2e/slide_show_steps.h"
 #include "tests/e2e/zureduv_session.h"
 
@@ -37,6 +39,8 @@ protected:
         ASSERT_TRUE(found) << "the index page did not show";
         origin = *found;
         s.settled_page(origin, moving_parts("indice"));
+        // Found now: a drag-and-drop names the held picture in the frame's title.
+        frame = find_windows(d(), "Pelagrin").front();
     }
     void TearDown() override {
         if (HasFailure()) s.keep_screenshot("slide_show.png");
@@ -53,12 +57,13 @@ protected:
     // An arrow key to the frame, given the keyboard first: no window manager gives it back when a
     // dialog over it closes.
     void arrow(unsigned long keysym) {
-        focus(d(), find_windows(d(), "Pelagrin").front());
+        focus(d(), frame);
         key(d(), keysym);
     }
 
     ZureduvSession s{false, write_pictures};
     ScreenPoint origin;
+    XWindow frame = 0;
 };
 
 TEST_F(SlideShow, AMetafileBetweenTwoPicturesShowsNeitherAndIsToldOnce) {
@@ -87,6 +92,48 @@ TEST_F(SlideShow, AMetafileBetweenTwoPicturesShowsNeitherAndIsToldOnce) {
     EXPECT_TRUE(wait_until([&] { return in_middle(kMagenta) > kWhole / 2; })) << "Left did not show the first picture";
     EXPECT_TRUE(find_windows(d(), "Note").empty());
     EXPECT_TRUE(no_error_box(d()));
+}
+
+// "forme" from the index's link; the apple dragged onto its target, which names the apple's
+// picture in the frame's title; then shows by keys over the course's folder, one ended by Right on
+// its last picture, one by Left on its first: each end shows "forme" again, with no note but the
+// one of the metafile's step.
+TEST_F(SlideShow, AShowAfterADragAndDropEndsOnThePageItCovered) {
+    // The index's link to forme, and a spot of forme with nothing to click.
+    constexpr ScreenPoint kFormeLink{604, 334}, kFormeStill{350, 250};
+    click(d(), at(origin, kFormeLink));
+    std::optional<ScreenPoint> forme;
+    ASSERT_TRUE(wait_until([&] { return (forme = forme_origin(screenshot(d()))).has_value(); }))
+        << "the link did not show forme";
+    const auto shows_forme = [&] {
+        const std::optional<ScreenPoint> now = forme_origin(screenshot(d()));
+        return now && now->x == forme->x && now->y == forme->y;
+    };
+    ASSERT_TRUE(wait_until([&] { return apple_pixels(screenshot(d()), *forme, kAppleStart) > kApple; }))
+        << "the apple is not at its place";
+    drag(d(), at(*forme, kAppleGrip), at(*forme, {kAppleGrip.x + kToTarget, kAppleGrip.y}));
+    ASSERT_TRUE(wait_until([&] { return apple_pixels(screenshot(d()), *forme, kAppleTarget) > kApple; }))
+        << "the apple did not stay on its target";
+
+    for (const unsigned long end : {XK_Right, XK_Left}) {
+        SCOPED_TRACE(end == XK_Left ? "Left on the first picture" : "Right on the last picture");
+        click(d(), at(*forme, kFormeStill));
+        ASSERT_TRUE(start_slide_show(d(), true)) << "F7, \"Tasti freccia\", \"DIR...\" and \"&Applica\" did not start the show";
+        ASSERT_TRUE(wait_until([&] { return in_middle(kMagenta) > kSide * kSide / 2; })) << "the first picture did not show";
+        EXPECT_FALSE(shows_forme());
+        // Right steps through the folder's pictures, the metafile's note answered, past the last.
+        for (int step = 0; step < 40 && !shows_forme(); ++step) {
+            arrow(end);
+            settle();
+            if (end == XK_Right && step == 0) {
+                EXPECT_TRUE(dismiss_note(d())) << "no note of the metafile's format";
+            }
+        }
+        EXPECT_TRUE(shows_forme()) << "the end of the show did not show forme again";
+        EXPECT_EQ(in_middle(kMagenta), 0);
+        EXPECT_TRUE(find_windows(d(), "Note").empty()) << "a note at the end of the show";
+        EXPECT_TRUE(no_error_box(d()));
+    }
 }
 
 }  // namespace

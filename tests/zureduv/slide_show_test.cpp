@@ -232,6 +232,51 @@ TEST_F(SlideShowTest, AShowClosesThePagesBannerAndThePageComesBackWithIt) {
     }
 }
 
+// A show after the drag-and-drop exercise of its page, whose pick-up names the held picture in the
+// frame's title, ends on that page, by the arrow keys and by the timer, with no note; and so does
+// a show whose window is named otherwise while the pictures show: the show covers a page, and that
+// page comes back. Cancel brings it back as well.
+TEST_F(SlideShowTest, EveryEndShowsThePageTheShowCovered) {
+    const Window frame = keep(platform::task_Create({9, 4}, {}, 0, "Pelagrin"));
+    const std::string apple = save(halves(30, 20, kRed, kRed), "mela.bmp");
+    // The item at (20, 20, 50, 40); its target zone centred on (150, 100): (135, 90, 165, 110).
+    page("esercizio.pag", kPageColour, {R"(drag([drop(20,20,"C:\\Corsi\\mela.bmp","giusto",150,100)]))"});
+    const std::string exercise = "C:\\Corsi\\esercizio.pag";
+    ASSERT_TRUE(zureduv::azione_ipertestuale(w, "#" + exercise));
+    platform::flush_events();
+    for (auto [kind, at] : {std::pair{platform::e_mousedown, platform::Pnt{25, 25}},
+                            {platform::e_mousemove, platform::Pnt{150, 100}}, {platform::e_mouseup, platform::Pnt{150, 100}}})
+        platform::win_SendEvent(w, platform::ev_mouse(kind, at, platform::mb_Left));
+    platform::flush_events();
+    ASSERT_EQ(title(frame), apple) << "the pick-up names the held picture in the frame's title";
+    ASSERT_EQ(pixel(w, 140, 95), kRed) << "the apple on its target";
+    const auto key = [&](int k) {
+        platform::win_SendEvent(w, platform::ev_key(platform::e_char, k));
+        platform::flush_events();
+    };
+    for (const std::string advance : {"tasti_freccia", "timer"})
+        for (const bool renamed : {false, true}) {
+            SCOPED_TRACE(advance + (renamed ? ", the window named otherwise meanwhile" : ""));
+            ASSERT_TRUE(zureduv::azione_ipertestuale(w, "<auto>$1C:\\Corsi\\foto,$2,$3a libro,$44,$52,$6no,$710,$8" +
+                                                            advance + ",$9Vacanze,$10Estate"));
+            EXPECT_EQ(centre(), kBlue);
+            if (renamed) platform::win_SetText(w, apple);
+            if (advance == "timer")
+                for (std::size_t i = 0; i < kPictures.size(); ++i) tick();
+            else
+                key(platform::k_Left);
+            EXPECT_EQ(title(w), exercise);
+            EXPECT_EQ(centre(), kPageColour) << "the page is back";
+            EXPECT_TRUE(notes().empty());
+        }
+    ASSERT_TRUE(zureduv::azione_ipertestuale(
+        w, "<auto>$1C:\\Corsi\\foto,$2,$3zoom,$44,$52,$6no,$710,$8timer,$9Vacanze,$10Estate"));
+    platform::win_SetText(w, apple);
+    f7([](Window dialog) { platform::ctl_Click(dialog, media::kCancella); });
+    EXPECT_EQ(title(w), exercise);
+    EXPECT_EQ(centre(), kPageColour) << "Cancel brings the page back";
+}
+
 TEST_F(SlideShowTest, PicturesArePlacedByTheirSize) {
     const struct {
         int width, height;
