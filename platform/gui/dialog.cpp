@@ -67,6 +67,15 @@ void add_control(Window dialog, const ControlDesc& d, const DialogFont& font) {
     made.canvas = widget;
 }
 
+// The window a modeless dialog belongs to, as the tool windows belong to the task window: the
+// task window's frame, which the window system then keeps the dialog in front of (it is
+// transient for the frame) whatever brings the frame forward, a press on its menu bar among
+// them. Null before the task window exists.
+QWidget* modeless_owner() {
+    WinRec* task = win_find(task_window());
+    return task ? task->frame.data() : nullptr;
+}
+
 Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler handler, std::int64_t data) {
     if (type != w_ModalDialog && type != w_ModelessDialog)
         raise_gui_error(kErrInvalidParameter, "dialog type " + std::to_string(type));
@@ -80,7 +89,7 @@ Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler han
     rec->surface.resize(QSize(desc.rect.width(), desc.rect.height()));
     const Window w = win_register(std::move(rec));
     WinRec& dlg = win_rec(w);
-    auto* canvas = new CanvasWidget(w, nullptr);
+    auto* canvas = new CanvasWidget(w, type == w_ModelessDialog ? modeless_owner() : nullptr);
     canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     canvas->setWindowTitle(from_cp1252(desc.title));
     canvas->setGeometry(desc.rect.left, desc.rect.top, desc.rect.width(), desc.rect.height());

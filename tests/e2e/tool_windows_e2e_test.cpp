@@ -3,6 +3,8 @@
 // active window, Visualizza > Diagrammi picked with the mouse still reaches the page and opens the
 // diagram tools, and Visualizza > Disegni picked again closes the drawing tools. File > Esci picked
 // with the drawing tools open closes the page and leaves the start menus, whose first item acts.
+// The modeless "Suono marcato" stays in front of the frame after a click on the frame's menu bar,
+// as the drawing tools do.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/dialog_units.h"
 #include "tests/e2e/tool_pictures.h"
 #include "tests/e2e/voduru_session.h"
 
@@ -145,6 +148,48 @@ TEST(ToolWindows, AClickOnTheDrawingToolsRaisesThemOverTheDiagramTools) {
         << unseen.size() << " drawing tools stay covered, the first " << unseen.front();
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("tools_raised.png");
+}
+
+// Produzione > Marca Suono picked with the mouse and a rectangle drawn on the page open the
+// modeless "Suono marcato" over the frame, transient for the frame as the window system is told;
+// a click on the frame's menu bar (a menu opened and closed on its title) leaves it in front: the
+// dialog shows as it did, and its buttons are still reached by the mouse.
+TEST(ToolWindows, SuonoMarcatoStaysInFrontAfterAClickOnTheMenuBar) {
+    constexpr int kProduzione = 7, kMarcaSuono = 4;
+    VoduruSession s("lezione_3.pag", "altrove");
+    ASSERT_TRUE(s.close_new_page_with_return());
+    const std::optional<ScreenPoint> origin = s.wait_for_page_origin();
+    ASSERT_TRUE(origin) << "lezione_3 did not show";
+    ASSERT_TRUE(wait_until([&] { return s.author_menus_show(); }));
+    const XWindow task = s.task_window();
+    ASSERT_TRUE(pick_menu_item(s.display(), task, kProduzione, kMarcaSuono)) << "Produzione > Marca Suono";
+    // A band over the free part of the page, between its blue and red boxes.
+    drag(s.display(), at(*origin, {270, 400}), at(*origin, {500, 480}));
+    const XWindow dialog = wait_for_window(s.display(), "Suono marcato");
+    ASSERT_TRUE(dialog) << "the rectangle opened no \"Suono marcato\"";
+    const ScreenRect area = window_rect(s.display(), dialog);
+    const ScreenRect frame = window_rect(s.display(), task);
+    ASSERT_TRUE(area.x < frame.x + frame.width && frame.x < area.x + area.width && area.y < frame.y + frame.height &&
+                frame.y < area.y + area.height)
+        << "the dialog does not stand over the frame";
+    // A window manager keeps it in front of the frame, whatever brings the frame forward.
+    EXPECT_EQ(transient_for(s.display(), dialog), task) << "\"Suono marcato\" does not belong to the frame";
+    move_pointer(s.display(), {frame.x + frame.width - 5, frame.y + frame.height - 5});
+    const Shot before = screenshot(s.display(), area);
+
+    const std::vector<ScreenPoint> titles = menu_bar_titles(s.display(), task);
+    ASSERT_FALSE(titles.empty());
+    ASSERT_TRUE(open_menu_by_mouse(s.display(), titles.front()));
+    click(s.display(), titles.front());  // the same title closes it
+    ASSERT_TRUE(wait_until([&] { return popup_windows(s.display()).empty(); }));
+    move_pointer(s.display(), {frame.x + frame.width - 5, frame.y + frame.height - 5});
+    EXPECT_TRUE(wait_until([&] { return screenshot(s.display(), area).pixels == before.pixels; }))
+        << "\"Suono marcato\" went behind the frame";
+    // "Wav ..." still answers the mouse: its file dialog opens.
+    click(s.display(), control(dialog_area(s.display(), dialog, "Suono marcato"), 6, 6, 44, 13));
+    EXPECT_TRUE(wait_for_window(s.display(), "Carica il file sonoro")) << "the dialog's button is out of reach";
+    EXPECT_TRUE(s.no_error_box());
+    if (HasFailure()) s.keep_screenshot("suono_marcato.png");
 }
 
 }  // namespace

@@ -333,6 +333,11 @@ ScreenRect window_rect(Display* d, XWindow w) {
     return r;
 }
 
+XWindow transient_for(Display* d, XWindow w) {
+    XWindow owner = 0;
+    return XGetTransientForHint(d, w, &owner) ? owner : 0;
+}
+
 void focus(Display* d, XWindow w) {
     XRaiseWindow(d, w);
     XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);

@@ -147,6 +147,9 @@ struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 ScreenRect window_rect(Display* d, XWindow w);
+// The window that `w` is transient for (WM_TRANSIENT_FOR), which a window manager keeps `w` in
+// front of; 0 when it names none.
+XWindow transient_for(Display* d, XWindow w);
 // Gives the window the keyboard focus (no window manager runs on the private server).
 void focus(Display* d, XWindow w);
 
