@@ -48,12 +48,13 @@ void write_bytes_file(const std::string& path, const QByteArray& bytes) {
     out.write(bytes.constData(), bytes.size());
 }
 
-// The index page: the ground, and each of `files` stretched over a place of its own in the right half.
-void pictures_page(const std::string& folder, const std::vector<std::string>& files) {
+// The index page: the ground, and each of `files` stretched over a place of its own in the right half,
+// shown with `effect` (none: the page's pictures may be left out while it shows).
+void pictures_page(const std::string& folder, const std::vector<std::string>& files, const std::string& effect = "") {
     std::string images;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const int top = 10 + 55 * int(i);
-        images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"\",330," + std::to_string(top) +
+        images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"" + effect + "\",330," + std::to_string(top) +
                   ",630," + std::to_string(top + 50) + ")";
     }
     write_bytes_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
@@ -268,7 +269,7 @@ TEST(HostilePictures, StartedFromATerminalTheWorkerHoldsNoneOfIt) {
                                                                 QRgb(0xFF000000 | p.rgb)));
                 files.push_back(p.file);
             }
-            pictures_page(folder, files);
+            pictures_page(folder, files, "1000 1 1");
         },
         terminal.terminal());
     Display* d = s.display();
