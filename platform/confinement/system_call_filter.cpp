@@ -4,46 +4,39 @@
 #include <initializer_list>
 
 #include <fcntl.h>
-#include <linux/futex.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform::confinement {
 namespace {
 
-// The calls the decoder makes once confined, found by running every format's pictures, the
-// fuzzing corpus and the hostile files through the worker under a tracer, with those the C
-// library, the sanitizers' runtime and the threads of OpenMP make on their own. Each reaches
-// nothing outside the process but through its descriptors (its socket, the files of its private
-// folder, which Landlock bounds) and its memory. Every other call fails with EPERM: a call missed
-// here costs one picture, never the worker.
+// The calls the worker makes once confined, found by running every format's pictures, the
+// fuzzing corpus and the hostile files through it under `strace -f` (read, sendto, newfstatat,
+// openat, unlink, times, futex, mmap, the threads' calls, ...), with the few that the C library,
+// the threads and the sanitizers' runtime of a test build make on paths those runs did not take.
+// Each reaches nothing outside the process but through its descriptors (its socket, the files of
+// its private folder, which Landlock bounds) and its memory. Every other call fails with EPERM: a
+// call missed here costs one picture, never the worker.
 constexpr std::initializer_list<int> kAllowed = {
-    // Descriptors: reading, writing, seeking, closing.
+    // Descriptors: the socket, the error output and the decoder's files in its folder.
     SCMP_SYS(read), SCMP_SYS(write), SCMP_SYS(readv), SCMP_SYS(writev), SCMP_SYS(pread64), SCMP_SYS(pwrite64),
-    SCMP_SYS(lseek), SCMP_SYS(close), SCMP_SYS(dup), SCMP_SYS(dup2), SCMP_SYS(dup3), SCMP_SYS(sendto),
-    SCMP_SYS(recvfrom), SCMP_SYS(sendmsg), SCMP_SYS(recvmsg), SCMP_SYS(poll), SCMP_SYS(ppoll),
-    SCMP_SYS(ftruncate), SCMP_SYS(fsync), SCMP_SYS(fdatasync), SCMP_SYS(fadvise64),
+    SCMP_SYS(lseek), SCMP_SYS(close), SCMP_SYS(sendto), SCMP_SYS(ftruncate), SCMP_SYS(fsync), SCMP_SYS(fadvise64),
     // A pipe within the process: the sanitizers' runtime tells whether memory can be read by
     // writing it into one.
     SCMP_SYS(pipe), SCMP_SYS(pipe2),
-    // Files by path, below the private folder alone (Landlock).
+    // Files by path, below the private folder alone (Landlock): the decoder's files of pictures
+    // held in pictures, and the names it looks up before it reads.
     SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(stat), SCMP_SYS(lstat), SCMP_SYS(fstat), SCMP_SYS(newfstatat),
-    SCMP_SYS(statx), SCMP_SYS(access), SCMP_SYS(faccessat), SCMP_SYS(faccessat2), SCMP_SYS(getdents64),
-    SCMP_SYS(getcwd), SCMP_SYS(readlink), SCMP_SYS(readlinkat), SCMP_SYS(unlink), SCMP_SYS(unlinkat),
-    SCMP_SYS(mkdir), SCMP_SYS(mkdirat), SCMP_SYS(rmdir), SCMP_SYS(rename), SCMP_SYS(renameat),
-    SCMP_SYS(renameat2), SCMP_SYS(statfs), SCMP_SYS(fstatfs),
+    SCMP_SYS(statx), SCMP_SYS(access), SCMP_SYS(faccessat), SCMP_SYS(faccessat2), SCMP_SYS(unlink),
+    SCMP_SYS(unlinkat),
     // Memory.
     SCMP_SYS(brk), SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(mprotect), SCMP_SYS(madvise),
-    SCMP_SYS(mincore),
     // Threads, their locks and their ends.
-    SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(get_robust_list), SCMP_SYS(rseq),
-    SCMP_SYS(set_tid_address), SCMP_SYS(sched_yield), SCMP_SYS(exit), SCMP_SYS(exit_group),
-    SCMP_SYS(restart_syscall), SCMP_SYS(membarrier),
+    SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(rseq), SCMP_SYS(set_tid_address), SCMP_SYS(sched_yield),
+    SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(restart_syscall),
     // Signals of its own.
     SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn), SCMP_SYS(sigaltstack),
     // Clocks and waits.
@@ -52,7 +45,6 @@ constexpr std::initializer_list<int> kAllowed = {
     // What the process reads of itself and of the machine.
     SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(getppid), SCMP_SYS(getuid), SCMP_SYS(geteuid),
     SCMP_SYS(getgid), SCMP_SYS(getegid), SCMP_SYS(uname), SCMP_SYS(sysinfo), SCMP_SYS(getrandom),
-    SCMP_SYS(getrlimit), SCMP_SYS(capget),
 };
 
 // Calls allowed when their argument `index` equals one of `values`.
@@ -63,18 +55,16 @@ struct AllowedWith {
 };
 
 const AllowedWith kAllowedWith[] = {
-    // The descriptor calls of the C library and the decoder's files; not F_SETOWN nor F_SETSIG,
-    // which would aim a signal at another process.
-    {SCMP_SYS(fcntl), 1, {F_GETFD, F_SETFD, F_GETFL, F_SETFL, F_DUPFD, F_DUPFD_CLOEXEC, F_GETLK, F_SETLK, F_SETLKW,
-                          F_OFD_GETLK, F_OFD_SETLK, F_OFD_SETLKW}},
-    // Whether a descriptor is a terminal (isatty): never TIOCSTI, TIOCLINUX nor any other request,
-    // which could type into a terminal or change one.
-    {SCMP_SYS(ioctl), 1, {TCGETS, FIONREAD}},
-    // A thread's name (the C library's and OpenMP's threads), a memory area's name (malloc) and
-    // what is asked of the process's own state; not the parent's death signal, dumping, the
-    // capability sets nor anything else that outlives a read.
-    {SCMP_SYS(prctl), 0, {PR_SET_NAME, PR_GET_NAME, PR_SET_VMA, PR_GET_DUMPABLE, PR_GET_SECCOMP, PR_GET_NO_NEW_PRIVS,
-                          PR_CAPBSET_READ}},
+    // A descriptor's flags; not F_SETOWN nor F_SETSIG, which would aim a signal at another
+    // process, nor the other requests.
+    {SCMP_SYS(fcntl), 1, {F_GETFD, F_SETFD, F_GETFL, F_SETFL}},
+    // Whether a descriptor is a terminal (isatty, as the C library asks of its output): never
+    // TIOCSTI, TIOCLINUX nor any other request, which could type into a terminal or change one.
+    {SCMP_SYS(ioctl), 1, {TCGETS}},
+    // A thread's name, a memory area's name (the C library's allocator may name its areas) and
+    // whether the process may be dumped (the sanitizers' runtime asks); not the parent's death
+    // signal, dumping itself, the capability sets nor anything else that outlives a read.
+    {SCMP_SYS(prctl), 0, {PR_SET_NAME, PR_GET_NAME, PR_SET_VMA, PR_GET_DUMPABLE}},
     // Of its own process alone: its scheduling.
     {SCMP_SYS(sched_getparam), 0, {0}},
     {SCMP_SYS(sched_getscheduler), 0, {0}},
