@@ -47,6 +47,12 @@ constexpr std::initializer_list<int> kAllowed = {
     SCMP_SYS(getgid), SCMP_SYS(getegid), SCMP_SYS(uname), SCMP_SYS(sysinfo), SCMP_SYS(getrandom),
 };
 
+// A condition on a call's argument `index` (libseccomp's SCMP_A* macros leave the second datum
+// unset where a comparison has none).
+scmp_arg_cmp argument(unsigned index, scmp_compare compare, scmp_datum_t datum, scmp_datum_t second = 0) {
+    return scmp_arg_cmp{index, compare, datum, second};
+}
+
 // Calls allowed when their argument `index` equals one of `values`.
 struct AllowedWith {
     int call;
@@ -73,7 +79,7 @@ const AllowedWith kAllowedWith[] = {
 bool allow_with(scmp_filter_ctx filter, const AllowedWith& rule) {
     bool added = true;
     for (const scmp_datum_t value : rule.values)
-        added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(rule.index, SCMP_CMP_EQ, value)) == 0 &&
+        added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, argument(rule.index, SCMP_CMP_EQ, value)) == 0 &&
                 added;
     return added;
 }
@@ -85,23 +91,23 @@ bool add_rules(scmp_filter_ctx filter) {
     for (const AllowedWith& rule : kAllowedWith)
         added = allow_with(filter, rule) && added;
     // The process's own limits, read alone: prlimit64 with no new limit.
-    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, SCMP_A0(SCMP_CMP_EQ, 0),
-                             SCMP_A2(SCMP_CMP_EQ, 0)) == 0 && added;
+    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, argument(0, SCMP_CMP_EQ, 0),
+                             argument(2, SCMP_CMP_EQ, 0)) == 0 && added;
     // A signal to its own process alone (abort, a thread's raise); the process group of kill(0)
     // and every other process are refused.
     const scmp_datum_t self = scmp_datum_t(getpid());
-    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, SCMP_A0(SCMP_CMP_EQ, self)) == 0 && added;
-    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, SCMP_A0(SCMP_CMP_EQ, self)) == 0 && added;
+    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, argument(0, SCMP_CMP_EQ, self)) == 0 && added;
+    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, argument(0, SCMP_CMP_EQ, self)) == 0 && added;
     // The processors of its own process; asked of a thread of its own (the C library does, for a
     // thread's attributes, as the sanitizers' runtime asks at a thread's start) or of another
     // process, the call fails as a kernel without it would, and the C library goes without.
-    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(sched_getaffinity), 1, SCMP_A0(SCMP_CMP_EQ, 0)) == 0 &&
+    added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(sched_getaffinity), 1, argument(0, SCMP_CMP_EQ, 0)) == 0 &&
             added;
     added = seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(sched_getaffinity), 1,
-                             SCMP_A0(SCMP_CMP_NE, 0)) == 0 && added;
+                             argument(0, SCMP_CMP_NE, 0)) == 0 && added;
     // clone makes a thread with CLONE_THREAD and a process without: only threads are allowed.
     added = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
-                             SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0 && added;
+                             argument(0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0 && added;
     // clone3 passes its flags in memory, which a filter cannot read: it fails as a kernel without
     // it would, and the C library falls back to clone.
     added = seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0 && added;
