@@ -2,7 +2,9 @@
 // policy's fatal time limit cost the picture alone, never the program, and the next picture gets a
 // new worker; a file of many pictures costs what its first costs; a graphic without a bitmap is no
 // picture; the worker's private folder goes with it, and one left by a killed program is swept; the
-// worker holds no terminal and no capability; a worker grown past its memory bound is started again.
+// worker holds no terminal and no capability, and its messages reach the program's error output; a
+// worker grown past its memory bound is started again.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <QtEndian>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -294,6 +297,29 @@ TEST_F(DecoderWorkerTest, TheWorkerHoldsNoTerminalAndNoCapability) {
     }
     EXPECT_EQ(found["NoNewPrivs"], "1");
     EXPECT_EQ(found["Seccomp"], "2");
+}
+
+// What the worker says on its error output (the metafile library names bytes that are no
+// metafile) reaches the program's own error output, through the pipe it holds instead of a
+// terminal.
+TEST_F(DecoderWorkerTest, TheWorkersMessagesReachTheProgramsErrorOutput) {
+    read_small_picture();
+    QTemporaryDir folder;
+    const QByteArray caught = QFile::encodeName(folder.filePath("stderr.txt"));
+    std::fflush(stderr);
+    const int kept = ::dup(STDERR_FILENO);
+    const int file = ::open(caught.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    const bool read = !decode_in_worker(QByteArray(64, 'x'), "WMF", 5).isNull();
+    std::fflush(stderr);
+    ::dup2(kept, STDERR_FILENO);
+    ::close(kept);
+    EXPECT_FALSE(read);
+    QFile said(QString::fromLocal8Bit(caught));
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(said.readAll().contains("this isn't a wmf file"));
 }
 
 // A stand-in for the worker, written as a script: it says hello with bounds of 100 x 100 pixels,
