@@ -10,6 +10,10 @@
 #include <QImage>
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +31,7 @@ namespace {
 constexpr const char* kExtensions[] = {"bmp", "gif", "jpg", "png", "tif", "ico", "cur", "tga", "pcx",
                                        "dcx", "pcd", "wmf", "ras", "wpg", "pct", "pic", "dat", "psd"};
 
-// The decoder's private folder, as the worker has one, removed when the run ends.
+// The decoder's private folder, as the worker has one, removed when the run ends however it ends.
 std::string decoder_folder;
 
 void remove_decoder_folder() {
@@ -35,6 +39,28 @@ void remove_decoder_folder() {
     std::filesystem::remove_all(decoder_folder, ignored);
 }
 
+// A finding, a timeout or the memory bound end the fuzzer with _Exit, past every exit handler, and a
+// signal may end it outright. A process of its own removes the folder once the fuzzer has ended, as
+// it learns from the end of a pipe that only the fuzzer holds. Started before anything else, with
+// nothing of the fuzzer's but the pipe.
+void keep_folder_removed_at_exit() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) std::abort();
+    const pid_t keeper = ::fork();
+    if (keeper < 0) std::abort();
+    if (keeper == 0) {
+        // It holds nothing the fuzzer's caller waits on, its output included.
+        ::close_range(0, unsigned(ends[0]) - 1, 0);
+        ::close_range(unsigned(ends[0]) + 1, ~0U, 0);
+        char byte;
+        while (::read(ends[0], &byte, 1) != 0 && errno == EINTR) {
+        }
+        remove_decoder_folder();
+        ::_exit(0);
+    }
+    ::close(ends[0]);
+    // ends[1] stays open for the fuzzer's life.
+}
 void check_decoded(const platform::DecodedPicture& picture) {
     const platform::MagickLimits& limits = platform::magick_limits();
     const std::int64_t pixels = std::int64_t(picture.width) * picture.height;
@@ -48,11 +74,13 @@ void check_decoded(const platform::DecodedPicture& picture) {
 // A .pic file that is no PICT picture is named in a note, shown from the event loop, which the
 // fuzzer never runs.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QGuiApplication app(*argc, *argv);
     char folder[] = "/tmp/pelagrin-decoder-fuzz-XXXXXX";
-    if (!mkdtemp(folder) || !platform::start_magick(folder)) std::abort();
+    if (!mkdtemp(folder)) std::abort();
     decoder_folder = folder;
+    keep_folder_removed_at_exit();
     std::atexit(remove_decoder_folder);
+    static QGuiApplication app(*argc, *argv);
+    if (!platform::start_magick(folder)) std::abort();
     return 0;
 }
 

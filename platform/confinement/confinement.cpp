@@ -22,6 +22,9 @@ Confinement confine_decoder(const std::string& private_folder) {
     applied.address_limit = confinement::limit_address_space();
     // Before anything refuses what a sanitizer's leak check needs.
     confinement::check_leaks_now();
+    // Root's capabilities would let a coder gone astray reach past the file permissions, and the
+    // filter's argument checks alone would hold back the calls that need them.
+    applied.capabilities = confinement::drop_capabilities();
     // Without new privileges neither Landlock nor the filter needs any, and no program started
     // later could gain them.
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);

@@ -9,14 +9,16 @@ namespace platform {
 // What confine_decoder applied; a part the kernel lacks (or the build cannot keep) stays false.
 struct Confinement {
     bool address_limit = false;
+    bool capabilities = false;  // none held any more
     bool landlock = false;
     bool seccomp = false;
 };
 
 // Confines the calling process for good, before it reads outside input: an address-space limit
-// (kDecoderAddressBytes), no new privileges, Landlock with read, write, make and remove allowed
-// below `private_folder` only, and a system-call filter refusing the calls that start a program,
-// open a connection or trace a process. Call it while the process has one thread: Landlock binds
+// (kDecoderAddressBytes), every capability dropped, no new privileges, Landlock with read, write,
+// make and remove allowed below `private_folder` only, and a system-call filter allowing the calls
+// the decoder needs and refusing every other with EPERM: none starts a program, opens a
+// connection, reaches another process, a terminal or a file's attributes. Call it while the process has one thread: Landlock binds
 // the calling thread and the threads it starts afterwards. Every file the process needs (its
 // libraries, the decoder's configuration and coders) must be open or loaded before. Where the
 // kernel lacks Landlock or the filter, the process goes on with the other and says so once on

@@ -15,10 +15,16 @@ inline constexpr std::uint64_t kDecoderAddressBytes = std::uint64_t(768) << 20;
 // Lowers the address-space limit (soft and hard) to kDecoderAddressBytes, unless it is lower
 // already. False under AddressSanitizer, whose shadow memory needs terabytes of address space.
 bool limit_address_space();
+// Empties the capability sets: bounding (where the process holds CAP_SETPCAP, as root does),
+// ambient, inheritable, permitted and effective, so that the process can do as root no more than
+// a plain user's. Whether the process now holds no capability.
+bool drop_capabilities();
 // Lets Landlock allow read, write, make and remove below `folder` only. False where the kernel
 // has no Landlock.
 bool restrict_files(const std::string& folder);
-// Loads the system-call filter. False where the kernel has no seccomp filters.
+// Loads the system-call filter: the calls the decoder needs are allowed, some with their
+// arguments checked, and every other fails with EPERM. False where the kernel has no seccomp
+// filters.
 bool filter_system_calls();
 
 }  // namespace platform::confinement

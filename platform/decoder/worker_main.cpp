@@ -1,5 +1,6 @@
 // The decoder's worker (pelagrin-decoder): started by a program with its private folder and the
-// program's process id as arguments and its end of a socket as descriptor 3, it starts the decoder,
+// program's process id as arguments, its end of a socket as descriptor 3, standard input and output
+// on /dev/null and its error output on a pipe to the program, it starts the decoder,
 // confines itself, says hello, then reads one picture for each request until the program closes
 // the socket or ends. Whatever a coder does ends this process alone.
 #include <signal.h>
@@ -75,6 +76,9 @@ bool serve_one() {
 
 int main(int argc, char** argv) {
     if (argc != 3 || !end_with_the_program(argv[2])) return EXIT_FAILURE;
+    // The program starts the worker in a session of its own; one started otherwise leaves its
+    // terminal here, so that nothing it reads can type into that terminal.
+    ::setsid();
     close_other_descriptors();
     ::signal(SIGPIPE, SIG_IGN);
     const std::string folder = argv[1];

@@ -85,14 +85,18 @@ QImage decode_in_worker(const QByteArray& bytes, const QByteArray& coder, double
     const DecoderDeadline deadline = deadline_after(seconds);
     if (!running(w.process, deadline)) return {};
     QImage image;
-    if (!request(w.process, bytes, coder, deadline, image)) w.process.end();
+    const bool answered = request(w.process, bytes, coder, deadline, image);
+    w.process.pass_on_messages();
+    if (!answered || w.process.resident_bytes() > kDecoderResidentBytes) w.process.end();
     return image;
 }
 
 MagickLimits decoder_limits() {
     Worker& w = worker();
     const std::lock_guard<std::mutex> lock(w.mutex);
-    return running(w.process, deadline_after(kPictureSeconds)) ? w.process.limits() : MagickLimits{};
+    const bool started = running(w.process, deadline_after(kPictureSeconds));
+    w.process.pass_on_messages();
+    return started ? w.process.limits() : MagickLimits{};
 }
 
 pid_t decoder_worker_pid() {

@@ -4,16 +4,24 @@
 // kept for the next ones. The program hands it a picture's bytes and gets its pixels back, or
 // nothing; it waits no longer than a read's bound, and a worker that passes the bound, crashes,
 // ends or answers out of turn is ended: its picture is unreadable, the next picture gets a new
-// worker. Internal to the layer.
+// worker. So is a worker grown past kDecoderResidentBytes, once its picture is read. Internal to
+// the layer.
 #include <sys/types.h>
 
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
 #include <string>
 
 #include "platform/decoder/magick_limits.h"
 
 namespace platform {
+
+// The most resident memory a worker keeps between two pictures: one past it after a read (what a
+// coder leaked) is ended, and the next picture gets a new worker, never paying for an earlier
+// picture's leak at the worker's address-space limit. A read's own memory is handed back when it
+// ends.
+inline constexpr std::uint64_t kDecoderResidentBytes = std::uint64_t(256) << 20;
 
 // The first picture in `bytes` read by the decoder's coder `coder` ("PCX") and by no other: the
 // coder is not guessed from the bytes. Format_RGB32, or Format_ARGB32 when the picture has

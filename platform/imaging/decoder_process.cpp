@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -65,9 +66,38 @@ bool sound(const MagickLimits& l) {
 
 }  // namespace
 
+// The worker's messages: the write end of a pipe, its error output, which never blocks it (what
+// a full pipe cannot take is lost), and the read end, whose messages the program passes on.
+bool DecoderProcess::open_messages(int& worker_end) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    messages_ = ends[0];
+    worker_end = ends[1];
+    return true;
+}
+
+void DecoderProcess::pass_on_messages() {
+    if (messages_ < 0) return;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(messages_, buffer, sizeof buffer)) > 0;)
+        for (ssize_t written = 0, w; written < n; written += w)
+            if ((w = ::write(STDERR_FILENO, buffer + written, std::size_t(n - written))) <= 0) return;
+}
+
+// The worker holds no terminal: a session of its own, which no terminal controls, standard input
+// and output on /dev/null, and its error output on a pipe to the program. What a coder taken over
+// could type into the program's terminal would reach the user's shell, outside every confinement.
 bool DecoderProcess::spawn(const std::string& program) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    int errors = -1;
+    if (!open_messages(errors)) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
     // The worker's end moves to its descriptor; dup2 onto the same number would keep it closing.
     if (ends[1] == kDecoderSocket) {
         const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, kDecoderSocket + 1);
@@ -76,12 +106,20 @@ bool DecoderProcess::spawn(const std::string& program) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], kDecoderSocket);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     const std::string parent = std::to_string(::getpid());
     char* const argv[] = {const_cast<char*>(program.c_str()), folder_.data(), const_cast<char*>(parent.c_str()), nullptr};
-    const bool spawned = ends[1] >= 0 && ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    const bool spawned = ends[1] >= 0 && ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ) == 0;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (ends[1] >= 0) ::close(ends[1]);
+    ::close(errors);
     if (!spawned) {
         pid_ = 0;
         ::close(ends[0]);
@@ -121,9 +159,12 @@ void DecoderProcess::end() {
         }
     }
     if (socket_ >= 0) ::close(socket_);
+    pass_on_messages();
+    if (messages_ >= 0) ::close(messages_);
     remove_decoder_folder(folder_);
     pid_ = 0;
     socket_ = -1;
+    messages_ = -1;
     folder_.clear();
     limits_ = {};
 }
@@ -132,6 +173,15 @@ bool DecoderProcess::ended_by_itself() {
     if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) != pid_) return false;
     pid_ = 0;
     return true;
+}
+
+std::uint64_t DecoderProcess::resident_bytes() const {
+    if (pid_ <= 0) return 0;
+    // statm: the program's size, then its resident pages.
+    std::ifstream statm("/proc/" + std::to_string(pid_) + "/statm");
+    std::uint64_t size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * std::uint64_t(::sysconf(_SC_PAGESIZE));
 }
 
 bool DecoderProcess::send(const void* data, std::size_t size, DecoderDeadline deadline) {

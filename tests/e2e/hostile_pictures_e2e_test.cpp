@@ -4,8 +4,14 @@
 // 5 s time limit (a policy.xml in the folder MAGICK_CONFIGURE_PATH names). Each page shows within
 // a few seconds, any note about its pictures is answered, the program stays, and Esc asks
 // "Sei sicuro di voler uscire ?" at once; also with every core busy. Times are printed for the record.
+// Started from a terminal that controls it, on a page of pictures the decoder's worker reads, the
+// program shows them, and the worker holds nothing of that terminal, into which a decoder taken
+// over could otherwise type the user's next command.
 #include <X11/keysym.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,12 +20,17 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/text_pixels.h"
 #include "tests/e2e/zureduv_session.h"
 #include "tests/platform/hostile_pictures.h"
+#include "tests/platform/picture_formats_fixture.h"
 
 namespace e2e {
 namespace {
@@ -37,12 +48,13 @@ void write_bytes_file(const std::string& path, const QByteArray& bytes) {
     out.write(bytes.constData(), bytes.size());
 }
 
-// The index page: the ground, and each of `files` stretched over a place of its own in the right half.
-void pictures_page(const std::string& folder, const std::vector<std::string>& files) {
+// The index page: the ground, and each of `files` stretched over a place of its own in the right half,
+// shown with `effect` (none: the page's pictures may be left out while it shows).
+void pictures_page(const std::string& folder, const std::vector<std::string>& files, const std::string& effect = "") {
     std::string images;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const int top = 10 + 55 * int(i);
-        images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"\",330," + std::to_string(top) +
+        images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"" + effect + "\",330," + std::to_string(top) +
                   ",630," + std::to_string(top + 50) + ")";
     }
     write_bytes_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
@@ -150,6 +162,155 @@ TEST(HostilePictures, UnderCpuLoadEachPageShowsWithinSecondsAndEscIsAnswered) {
     const int cores = int(::sysconf(_SC_NPROCESSORS_ONLN));
     CpuLoad load(cores, std::chrono::seconds(240));
     for (const Hostile& page : hostile_pages()) shows_and_answers(page);
+}
+
+// A pseudo-terminal, as a terminal window gives a shell: what the programs write on it is read
+// (and kept) as it comes, so that no program waits on a full terminal.
+class Terminal {
+public:
+    Terminal() {
+        char name[256] = {};
+        if (::openpty(&controller_, &terminal_, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+        name_ = name;
+        // Only the program is given the terminal, and never the controller side.
+        ::fcntl(controller_, F_SETFD, FD_CLOEXEC);
+        ::fcntl(terminal_, F_SETFD, FD_CLOEXEC);
+        reader_ = std::thread([this] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(controller_, buffer, sizeof buffer)) > 0;) {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                said_.append(buffer, std::size_t(n));
+            }
+        });
+    }
+    ~Terminal() {
+        ::close(terminal_);
+        // The reader ends at the end of input, once no program holds the terminal side.
+        reader_.join();
+        ::close(controller_);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    int terminal() const { return terminal_; }
+    // The terminal side's device ("/dev/pts/3").
+    const std::string& name() const { return name_; }
+    std::string said() const {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return said_;
+    }
+
+private:
+    int controller_ = -1, terminal_ = -1;
+    std::string name_;
+    mutable std::mutex mutex_;
+    std::string said_;
+    std::thread reader_;
+};
+
+// The fields of /proc/<pid>/stat after the program's name: [0] its state, [1] its parent, [2] its
+// process group, [3] its session, [4] its controlling terminal's device number (0 for none).
+std::vector<long> stat_fields(pid_t pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const auto name_end = stat.rfind(')');
+    if (name_end == std::string::npos) return {};
+    std::istringstream rest(stat.substr(name_end + 2));
+    std::string state;
+    rest >> state;
+    std::vector<long> fields{0};
+    for (long v; fields.size() < 5 && rest >> v;) fields.push_back(v);
+    return fields;
+}
+
+// The decoder's worker the program `program` started; 0 when none runs.
+pid_t worker_of(pid_t program) {
+    DIR* processes = ::opendir("/proc");
+    pid_t found = 0;
+    while (dirent* entry = processes ? ::readdir(processes) : nullptr) {
+        const pid_t pid = pid_t(std::atol(entry->d_name));
+        if (pid <= 0) continue;
+        const std::vector<long> fields = stat_fields(pid);
+        if (fields.size() == 5 && fields[1] == program &&
+            read_file("/proc/" + std::to_string(pid) + "/comm").rfind("pelagrin-decod", 0) == 0)
+            found = pid;
+    }
+    if (processes) ::closedir(processes);
+    return found;
+}
+
+// Where each descriptor of process `pid` leads.
+std::vector<std::string> descriptors_of(pid_t pid) {
+    std::vector<std::string> targets;
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* fds = ::opendir(folder.c_str());
+    while (dirent* entry = fds ? ::readdir(fds) : nullptr) {
+        if (entry->d_name[0] == '.') continue;
+        char target[512] = {};
+        if (::readlink((folder + "/" + entry->d_name).c_str(), target, sizeof target - 1) > 0)
+            targets.push_back(std::string(entry->d_name) + " -> " + target);
+    }
+    if (fds) ::closedir(fds);
+    return targets;
+}
+
+TEST(HostilePictures, StartedFromATerminalTheWorkerHoldsNoneOfIt) {
+    using picture_formats_test::format_named;
+    struct Shown {
+        const char* file;
+        std::uint32_t rgb;
+    };
+    const Shown pictures[] = {{"a.pcx", 0xC81E5A}, {"a.ras", 0x1E5AC8}, {"a.psd", 0x5A3C14}};
+    const Terminal terminal;
+    std::vector<std::string> files;
+    ZureduvSession s(
+        true,
+        [&](const std::string& folder) {
+            for (const Shown& p : pictures) {
+                ASSERT_TRUE(picture_formats_test::write_picture(format_named(p.file), QString::fromStdString(folder + "/" + p.file),
+                                                                QRgb(0xFF000000 | p.rgb)));
+                files.push_back(p.file);
+            }
+            pictures_page(folder, files, "1000 1 1");
+        },
+        terminal.terminal());
+    Display* d = s.display();
+    // Each picture fills its place: 300 x 50 pixels right of the ground.
+    const auto shows_all = [&](ScreenPoint o) {
+        const Shot shot = screenshot(d);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const int top = o.y + 10 + 55 * int(i);
+            if (count_colour(shot, pictures[i].rgb, o.x + 335, top + 5, o.x + 625, top + 45) < 290 * 40 * 9 / 10)
+                return false;
+        }
+        return count_colour(shot, kPicturesGround, o.x + 20, o.y + 20, o.x + 300, o.y + 100) > 20000;
+    };
+    const std::optional<ScreenPoint> shown = s.wait_for_page(shows_all);
+    ASSERT_TRUE(shown) << "the page's pictures did not show; the terminal said:\n" << terminal.said();
+    const pid_t program = s.program().pid();
+    const pid_t worker = worker_of(program);
+    ASSERT_GT(worker, 0) << "no decoder's worker runs";
+    // The program is the terminal's, in a session of its own; the worker in another, with no
+    // controlling terminal, and no descriptor on the terminal.
+    const std::vector<long> program_stat = stat_fields(program), worker_stat = stat_fields(worker);
+    ASSERT_EQ(program_stat.size(), 5u);
+    ASSERT_EQ(worker_stat.size(), 5u);
+    EXPECT_EQ(program_stat[3], program);
+    EXPECT_NE(program_stat[4], 0) << "the program has no controlling terminal: the scenario is not as asked";
+    EXPECT_EQ(worker_stat[3], worker) << "the worker is not in a session of its own";
+    EXPECT_EQ(worker_stat[4], 0) << "the worker has a controlling terminal";
+    const std::vector<std::string> descriptors = descriptors_of(worker);
+    EXPECT_FALSE(descriptors.empty());
+    for (const std::string& target : descriptors) {
+        EXPECT_EQ(target.find(terminal.name()), std::string::npos) << target;
+        EXPECT_EQ(target.find("/dev/tty"), std::string::npos) << target;
+        EXPECT_EQ(target.find("/dev/pts"), std::string::npos) << target;
+    }
+    // Standard input and output on /dev/null, the error output on a pipe, the socket.
+    const std::vector<std::string> expected{"0 -> /dev/null", "1 -> /dev/null"};
+    for (const std::string& e : expected)
+        EXPECT_NE(std::find(descriptors.begin(), descriptors.end(), e), descriptors.end()) << e;
+    EXPECT_TRUE(s.program().running());
+    EXPECT_TRUE(no_error_box(d));
+    if (::testing::Test::HasFailure()) s.keep_screenshot("worker_terminal.png");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,14 +138,20 @@ XServer::~XServer() {
 }
 
 Program::Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
-                 const std::string& folder) {
+                 const std::string& folder, int terminal) {
     pid_ = ::fork();
     if (pid_ != 0) return;
-    ::setpgid(0, 0);
+    if (terminal < 0) ::setpgid(0, 0);
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
-    const int log = ::open("program.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(log, 1);
-    ::dup2(log, 2);
+    if (terminal >= 0) {
+        // A session of its own is a process group of its own as well.
+        if (::setsid() < 0 || ::ioctl(terminal, TIOCSCTTY, 0) != 0) ::_exit(125);
+        for (int fd : {0, 1, 2}) ::dup2(terminal, fd);
+    } else {
+        const int log = ::open("program.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+    }
     ::setenv("DISPLAY", server.name().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::setenv("LANG", "it_IT.UTF-8", 1);

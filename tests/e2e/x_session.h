@@ -88,10 +88,13 @@ private:
 };
 
 // The program under test, started in its own process group on the server; killed with the object.
+// Its output goes to "program.log" in its folder; with a `terminal` (the terminal side of a
+// pseudo-terminal), the program starts in a session of its own that the terminal controls, as
+// from a shell, with the terminal as its standard input, output and error output.
 class Program {
 public:
     Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
-            const std::string& folder);
+            const std::string& folder, int terminal = -1);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -1,7 +1,10 @@
 // The general decoder's worker process: a worker that ends mid-read, a read past its bound and a
 // policy's fatal time limit cost the picture alone, never the program, and the next picture gets a
 // new worker; a file of many pictures costs what its first costs; a graphic without a bitmap is no
-// picture; the worker's private folder goes with it, and one left by a killed program is swept.
+// picture; the worker's private folder goes with it, and one left by a killed program is swept; the
+// worker holds no terminal and no capability, and its messages reach the program's error output; a
+// worker grown past its memory bound is started again.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +18,13 @@
 #include <QtEndian>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gui_fixture.h"
 #include "picture_formats_fixture.h"
@@ -244,35 +251,159 @@ TEST_F(DecoderWorkerTest, ThePrivateFolderGoesWithItsWorker) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// Where each descriptor of process `pid` leads, by descriptor.
+std::map<int, std::string> descriptors_of(pid_t pid) {
+    std::map<int, std::string> targets;
+    const QDir folder(QString("/proc/%1/fd").arg(pid));
+    for (const QString& fd : folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[512] = {};
+        if (::readlink(QFile::encodeName(folder.filePath(fd)).constData(), target, sizeof target - 1) > 0)
+            targets[fd.toInt()] = target;
+    }
+    return targets;
+}
+
+// The worker holds no terminal, whatever the program holds: a session of its own and no
+// controlling terminal, standard input and output on /dev/null, its error output on a pipe, its
+// socket, and nothing else. Its confinement holds, with no capability left.
+TEST_F(DecoderWorkerTest, TheWorkerHoldsNoTerminalAndNoCapability) {
+    read_small_picture();
+    const pid_t pid = decoder_worker_pid();
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string state;
+    long parent = 0, group = 0, session = 0, terminal = -1;
+    fields >> state >> parent >> group >> session >> terminal;
+    EXPECT_EQ(parent, ::getpid());
+    EXPECT_EQ(session, pid);
+    EXPECT_EQ(terminal, 0);
+    const std::map<int, std::string> descriptors = descriptors_of(pid);
+    ASSERT_EQ(descriptors.size(), 4u);
+    EXPECT_EQ(descriptors.at(0), "/dev/null");
+    EXPECT_EQ(descriptors.at(1), "/dev/null");
+    EXPECT_EQ(descriptors.at(2).rfind("pipe:", 0), 0u) << descriptors.at(2);
+    EXPECT_EQ(descriptors.at(3).rfind("socket:", 0), 0u) << descriptors.at(3);
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::map<std::string, std::string> found;
+    for (std::string entry; std::getline(status, entry);)
+        if (const auto colon = entry.find(':'); colon != std::string::npos)
+            found[entry.substr(0, colon)] = QString::fromStdString(entry.substr(colon + 1)).trimmed().toStdString();
+    for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapAmb"})
+        EXPECT_EQ(found[set], "0000000000000000") << set;
+    if (::geteuid() == 0) {
+        EXPECT_EQ(found["CapBnd"], "0000000000000000");
+    }
+    EXPECT_EQ(found["NoNewPrivs"], "1");
+    EXPECT_EQ(found["Seccomp"], "2");
+}
+
+// What the worker says on its error output (the metafile library names bytes that are no
+// metafile) reaches the program's own error output, through the pipe it holds instead of a
+// terminal.
+TEST_F(DecoderWorkerTest, TheWorkersMessagesReachTheProgramsErrorOutput) {
+    read_small_picture();
+    QTemporaryDir folder;
+    const QByteArray caught = QFile::encodeName(folder.filePath("stderr.txt"));
+    std::fflush(stderr);
+    const int kept = ::dup(STDERR_FILENO);
+    const int file = ::open(caught.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    const bool read = !decode_in_worker(QByteArray(64, 'x'), "WMF", 5).isNull();
+    std::fflush(stderr);
+    ::dup2(kept, STDERR_FILENO);
+    ::close(kept);
+    EXPECT_FALSE(read);
+    QFile said(QString::fromLocal8Bit(caught));
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(said.readAll().contains("this isn't a wmf file"));
+}
+
 // A stand-in for the worker, written as a script: it says hello with bounds of 100 x 100 pixels,
-// reads the request and answers as FAKE_DECODER says.
+// reads a request and answers as FAKE_DECODER says. Those that keep the protocol answer every
+// request with a picture of one pixel; "cresce" grows by 300 MB before each answer, as a coder's
+// leaks would.
 constexpr const char* kFakeWorker = R"(#!/usr/bin/env python3
 import os, struct, time
 mode = os.environ["FAKE_DECODER"]
+def read_exactly(n):
+    data = b""
+    while len(data) < n:
+        part = os.read(3, n - len(data))
+        if not part:
+            raise SystemExit(0)
+        data += part
+    return data
+def read_request():
+    seconds, size, coder_bytes, reserved = struct.unpack("=dQII", read_exactly(24))
+    read_exactly(coder_bytes + size)
 os.write(3, struct.pack("=qqqqd", 100, 100, 10000, 1 << 28, 4.0))
-os.read(3, 4096)
-replies = {"buono": struct.pack("=IIII", 1, 0, 1, 1) + bytes([16, 32, 48, 255]),
+good = struct.pack("=IIII", 1, 0, 1, 1) + bytes([16, 32, 48, 255])
+replies = {"buono": good,
            "enorme": struct.pack("=IIII", 1, 0, 16000, 16000),
            "storto": struct.pack("=IIII", 2, 0, 1, 1),
            "monco": struct.pack("=IIII", 1, 0, 10, 10) + bytes(100)}
-if mode in replies:
-    os.write(3, replies[mode])
-if mode != "monco":
-    time.sleep(30)
+leaks = []
+while True:
+    read_request()
+    if mode == "cresce":
+        leaks.append(b"\x01" * (300 << 20))
+    if mode in replies or mode == "cresce":
+        os.write(3, replies.get(mode, good))
+    if mode == "monco":
+        break
+    if mode not in ("buono", "cresce"):
+        time.sleep(30)
 )";
+
+// The stand-in worker of `mode` in a folder of its own beside a copy of the helper, which reads
+// `reads` pictures through it; the helper's lines.
+class StandIn {
+public:
+    StandIn() {
+        helper_ = folder_.filePath("decoder_client_helper");
+        EXPECT_TRUE(QFile::copy(QStringLiteral(DECODER_CLIENT_HELPER), helper_));
+        QFile fake(folder_.filePath("pelagrin-decoder"));
+        EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
+        fake.write(kFakeWorker);
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    struct Read {
+        QByteArray outcome;
+        int ms = 0;
+        qint64 worker = 0;
+        QRgb pixel = 0;
+    };
+    std::vector<Read> reads(const char* mode, int count) const {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FAKE_DECODER", mode);
+        child.setProcessEnvironment(environment);
+        child.start(helper_, {QString::number(count)});
+        EXPECT_TRUE(child.waitForFinished(40000));
+        std::vector<Read> said;
+        for (const QByteArray& line : child.readAllStandardOutput().trimmed().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            if (fields.size() == 4) said.push_back({fields[0], fields[1].toInt(), fields[2].toLongLong(), fields[3].toUInt(nullptr, 16)});
+        }
+        EXPECT_EQ(int(said.size()), count);
+        return said;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString helper_;
+};
 
 // A worker whose reply the protocol does not allow (a picture beyond the bounds it stated, a field
 // out of range, pixels cut short) is ended at once, the picture unreadable; one that does not
 // answer is ended at the read's bound. A worker keeping the protocol is read.
 TEST_F(DecoderWorkerTest, AWorkerAnsweringOutOfTurnIsEndedAndItsPictureUnreadable) {
-    QTemporaryDir folder;
-    const QString helper = folder.filePath("decoder_client_helper");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DECODER_CLIENT_HELPER), helper));
-    QFile fake(folder.filePath("pelagrin-decoder"));
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write(kFakeWorker);
-    fake.close();
-    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const StandIn stand_in;
     struct Case {
         const char* mode;
         const char* read;
@@ -284,17 +415,35 @@ TEST_F(DecoderWorkerTest, AWorkerAnsweringOutOfTurnIsEndedAndItsPictureUnreadabl
                           Case{"storto", "nessuna", 0, 4500}, Case{"monco", "nessuna", 0, 4500},
                           Case{"muto", "nessuna", 5000, 6500}}) {
         SCOPED_TRACE(c.mode);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("FAKE_DECODER", c.mode);
-        child.setProcessEnvironment(environment);
-        child.start(helper, {});
-        ASSERT_TRUE(child.waitForFinished(20000));
-        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
-        ASSERT_EQ(said.size(), 2);
-        EXPECT_EQ(said[0], c.read);
-        EXPECT_GE(said[1].toInt(), c.least_ms);
-        EXPECT_LT(said[1].toInt(), c.most_ms);
+        const std::vector<StandIn::Read> said = stand_in.reads(c.mode, 1);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].outcome, c.read);
+        EXPECT_GE(said[0].ms, c.least_ms);
+        EXPECT_LT(said[0].ms, c.most_ms);
+    }
+}
+
+// A worker is kept for the pictures after its first, but one whose resident memory has grown past
+// kDecoderResidentBytes (a coder's leaks) is ended once its picture is read: each picture is still
+// read whole, the next one by a new worker.
+TEST_F(DecoderWorkerTest, AWorkerGrownPastItsMemoryBoundIsStartedAgain) {
+    const StandIn stand_in;
+    const QRgb pixel = qRgb(48, 32, 16);
+    const std::vector<StandIn::Read> kept = stand_in.reads("buono", 3);
+    ASSERT_EQ(kept.size(), 3u);
+    for (const StandIn::Read& read : kept) {
+        EXPECT_EQ(read.outcome, "immagine");
+        EXPECT_EQ(read.pixel, pixel);
+        EXPECT_EQ(read.worker, kept[0].worker);
+    }
+    EXPECT_GT(kept[0].worker, 0);
+    const std::vector<StandIn::Read> grown = stand_in.reads("cresce", 3);
+    ASSERT_EQ(grown.size(), 3u);
+    for (const StandIn::Read& read : grown) {
+        EXPECT_EQ(read.outcome, "immagine");
+        EXPECT_EQ(read.pixel, pixel);
+        // Ended after its read: none runs until the next picture.
+        EXPECT_EQ(read.worker, 0);
     }
 }
 
