@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's types, named without its header, whose macros clash with Qt and GoogleTest.
@@ -87,11 +88,14 @@ private:
     Display* display_ = nullptr;
 };
 
+// Variables of the environment (name and value) set for a program alone, over those it is given.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // The program under test, started in its own process group on the server; killed with the object.
 class Program {
 public:
     Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
-            const std::string& folder);
+            const std::string& folder, const Environment& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -25,8 +25,10 @@ std::string copy_course();
 class ZureduvSession {
 public:
     // Starts zureduv on a fresh course folder; with `config_vuz` the folder holds "config.vuz".
-    // `prepare` changes the folder (its path given) before the program starts.
-    explicit ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare = {});
+    // `prepare` changes the folder (its path given) before the program starts; `environment` is
+    // set for the program alone.
+    explicit ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare = {},
+                            const Environment& environment = {});
     ~ZureduvSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }
