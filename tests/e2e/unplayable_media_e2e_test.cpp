@@ -4,11 +4,12 @@
 //    empty folder, and a registry of its own, for the program alone), "Una presentazione a tempo"
 //    tells once that sounds cannot be heard and turns its pages on the sounds' time; its last page,
 //    "multimedia.pag", tells once that its video cannot be shown, and its voice stream still steps
-//    on the sound's time;
+//    on the sound's time (zureduv also with every core busy);
 //  - with the sample's "filmato.avi" made of random bytes, the pages that show it ("movimento" and
 //    "multimedia") tell once that the video cannot be shown and go on.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QString>
 #include <QTemporaryDir>
@@ -135,14 +136,24 @@ bool f7_once_ready(VoduruSession& s) {
     return true;
 }
 
-TEST(UnplayableMedia, WithoutGStreamersPluginsThePresentationInZureduvTellsOnceAndGoesOn) {
+// zureduv's presentation, from the index, without GStreamer's plugins.
+void zureduv_presentation_without_plugins() {
     const WithoutPlugins plugins;
     ZureduvSession s(false, {}, plugins.environment());
     Display* d = s.display();
     ASSERT_TRUE(click_on_the_index(s, kPresentationLink)) << "the index page did not show";
     ASSERT_EQ(answer_note(d, {kUnheard, kUnplayable}), 0) << "the pupil was not told that sounds cannot be heard";
     presentation_goes_on(d, s.program());
-    if (HasFailure()) s.keep_screenshot("presentation_without_plugins.png");
+    if (::testing::Test::HasFailure()) s.keep_screenshot("presentation_without_plugins.png");
+}
+
+TEST(UnplayableMedia, WithoutGStreamersPluginsThePresentationInZureduvTellsOnceAndGoesOn) {
+    zureduv_presentation_without_plugins();
+}
+
+TEST(UnplayableMedia, UnderCpuLoadWithoutGStreamersPluginsThePresentationInZureduvTellsOnceAndGoesOn) {
+    const CpuLoad load(int(::sysconf(_SC_NPROCESSORS_ONLN)), std::chrono::seconds(240));
+    zureduv_presentation_without_plugins();
 }
 
 TEST(UnplayableMedia, WithoutGStreamersPluginsThePresentationInVoduruTellsOnceAndGoesOn) {
