@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "media/fact_patterns.h"
 #include "media/sound_objects.h"
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/font.h"
 #include "platform/gui/toolbar.h"
 #include "platform/gui/window.h"
+#include "platform/host/files.h"
+#include "platform/host/shown_names.h"
 #include "platform/media/mci.h"
 #include "render/registry.h"
+#include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/file_location.h"
 #include "shell/handles.h"
@@ -76,6 +81,17 @@ Window win_finestra_per_avi_Create(Window parent, const platform::Rct& r, int n,
 
 std::optional<std::string> device_in_name(const std::string& file) { return metti_il_nomegiusto(shell::lower_case(file)); }
 
+// A video whose file is there but that no device opens (a damaged file, or a format no player of
+// this machine decodes) is told once for that file in the program's run, over the page once it is
+// built; its window stays empty. A file found nowhere is not told: its window stays empty too.
+void tell_unplayable(const std::string& file, int opened) {
+    static std::set<std::string> told;
+    if (opened != platform::MCIERR_FILE_NOT_FOUND || !shell::trap([&] { return platform::file_exists(file); })) return;
+    if (!told.insert(file).second) return;
+    platform::dlg_NoteLater("Il video non si pu\xF2 mostrare: il file " + platform::shown_in_text(file) +
+                            " \xE8 danneggiato o di un formato che questo computer non sa leggere.");
+}
+
 bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& file, const std::string& marks, int n,
                         VideoDevice device_of) {
     if (v.type != "automatico" && v.type != "down" && v.type != "move") return false;
@@ -84,7 +100,7 @@ bool esegui_disegno_avi(Window w, const pagedb::FileAvi1& v, const std::string& 
     if (!device || !word) return false;
     const std::string alias = "movie" + std::to_string(n);
     const platform::Rct r = rect_of(v.rect);
-    platform::mciSendStringA("open " + *word + " type " + *device + " alias " + alias);
+    tell_unplayable(file, platform::mciSendStringA("open " + *word + " type " + *device + " alias " + alias));
     page().add_front(Term::compound("numerostringa_per_avi", {Term::string(std::to_string(n))}));
     const Window video = win_finestra_per_avi_Create(w, r, n, file);
     platform::mciSendStringA("window " + alias + " handle " + std::to_string(video.id));

@@ -20,7 +20,10 @@ using platform::Window;
 
 // The page's videos, the first one numbered `n`. Reader mode: only while `prima_volta_per_avi` is
 // "vero"; a video already open in its window is left as it is; a video that cannot be opened (a
-// type or a file name none of the video devices takes) stops the walk with false.
+// type or a file name none of the video devices takes) stops the walk with false. A video whose
+// file is there but cannot be played (damaged, or of a format no player here decodes) keeps its
+// empty window and the walk goes on; the user is told so once for that file in the program's run,
+// in a note shown over the page once it is built (platform::dlg_NoteLater).
 bool disegna_gli_avi(Window w, const std::vector<pagedb::FileAvi1>& videos, int n);
 
 // The device type of a video by its resolved path; nothing when none of the video devices takes it.

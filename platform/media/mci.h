@@ -55,7 +55,7 @@ using MediaLog = std::function<void(const std::string& call, const std::string& 
 void media_SetLog(MediaLog log);
 
 // A sound file (type waveaudio or sequencer) that no player of this machine can play (no
-// decoder) still opens when the file tells its length (a wave file's header, a MIDI file's tempo
+// decoder, or no player at all: GStreamer's libraries without its plugins) still opens when the file tells its length (a wave file's header, a MIDI file's tempo
 // map): its device follows the clock without a sound, so what the sound times keeps its pace. On a
 // machine without an audio output a player plays a sound to nothing, at the speed of the clock.
 // `notice` is told the file each time a sound device opens that cannot be heard, either way

@@ -5,13 +5,18 @@
 #include <QMediaDevices>
 
 #include "platform/media/player_device.h"
+#include "platform/media/player_elements.h"
 
 namespace platform {
 
 namespace {
 
+// Where GStreamer's elements are missing, the module opens nothing: no file is decoded, no
+// recording made, and no audio output is said to be there, so that sounds go on as on a machine
+// without one, following their length on the clock (media_device.h), and are told unheard.
 template <typename... Source>
 std::unique_ptr<MediaDevice> loaded(const PlayerHost& host, Source&&... source) {
+    if (!player_elements_present()) return nullptr;
     auto device = std::make_unique<PlayerDevice>(host, std::forward<Source>(source)...);
     if (!device->load()) return nullptr;
     return device;
@@ -25,16 +30,20 @@ std::unique_ptr<MediaDevice> open_wave(const PlayerHost& host, std::unique_ptr<Q
     return loaded(host, std::move(source));
 }
 
+std::unique_ptr<MediaDevice> open_recording(const PlayerHost& host) {
+    return player_elements_present() ? open_recorder_device(host) : nullptr;
+}
+
 // Without a sound server or a sound card the machine lists no output; a player still plays, to
 // nothing, at the speed of the clock.
-bool audio_output() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool audio_output() { return player_elements_present() && !QMediaDevices::audioOutputs().isEmpty(); }
 
 }  // namespace
 
 }  // namespace platform
 
 extern "C" const platform::PlayerModule* pelagrin_player_module() {
-    static const platform::PlayerModule calls{platform::open_file, platform::open_wave, platform::open_recorder_device,
+    static const platform::PlayerModule calls{platform::open_file, platform::open_wave, platform::open_recording,
                                                   platform::audio_output};
     return &calls;
 }

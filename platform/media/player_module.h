@@ -36,14 +36,16 @@ private:
 
 struct PlayerModule {
     // A decoding player of the host file `file` (a video's pictures go to the window it is given)
-    // once the file is read; nothing when it cannot be decoded.
+    // once the file is read; nothing when it cannot be decoded, as on a machine where the
+    // elements Qt's players are built of are missing (player_elements.h), where none opens.
     std::unique_ptr<MediaDevice> (*open_file)(const PlayerHost& host, const QString& file, bool video);
     // A player of the wave file that `source` reads, which it keeps; nothing when it cannot be
     // decoded.
     std::unique_ptr<MediaDevice> (*open_wave)(const PlayerHost& host, std::unique_ptr<QIODevice> source);
     // A new recording from the default audio input; nothing when there is none.
     std::unique_ptr<MediaDevice> (*open_recorder)(const PlayerHost& host);
-    // Whether the machine has an audio output that a sound can be heard on.
+    // Whether the machine has an audio output that a sound can be heard on (never where no player
+    // opens).
     bool (*audio_output)();
 };
 

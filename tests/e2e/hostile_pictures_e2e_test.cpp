@@ -271,7 +271,7 @@ TEST(HostilePictures, StartedFromATerminalTheWorkerHoldsNoneOfIt) {
             }
             pictures_page(folder, files, "1000 1 1");
         },
-        terminal.terminal());
+        Environment{}, terminal.terminal());
     Display* d = s.display();
     // Each picture fills its place: 300 x 50 pixels right of the ground.
     const auto shows_all = [&](ScreenPoint o) {

@@ -17,7 +17,7 @@ namespace e2e {
 // A pixel of letters: dark, unlike the white or grey ground and the coloured areas around.
 inline bool letter_pixel(std::uint32_t p) { return std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) < 128; }
 
-// `text` in `font`, black on white: which pixels of its picture are letters.
+// `text` in `font`, black on a ground: which pixels of its picture are letters.
 struct Letters {
     int width = 0, height = 0;
     std::vector<bool> dark;
@@ -32,11 +32,13 @@ inline void ensure_text_program() {
     if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
 }
 
-inline Letters letters_of(const QString& text, const QFont& font) {
+// The ground is the one of the pixels looked among (white unless told), since the smoothed edges of
+// letters are letters or not by the ground they are blended with.
+inline Letters letters_of(const QString& text, const QFont& font, std::uint32_t ground = 0xFFFFFF) {
     ensure_text_program();
     const QFontMetrics metrics(font);
     QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(QColor::fromRgb(ground));
     QPainter p(&image);
     p.setFont(font);
     p.setPen(Qt::black);
@@ -54,9 +56,10 @@ inline Letters letters_of(const QString& text, const QFont& font) {
 // Whether `text` in `font` stands whole somewhere in `area` (`width` columns of screen pixels): a
 // place where its letters' pixels and the ground between them differ from its picture in a
 // sixteenth of its letters' pixels at most (the edges of letters; one letter other than its own
-// differs in more).
-inline bool shows_whole_text(const std::vector<std::uint32_t>& area, int width, const QString& text, const QFont& font) {
-    const Letters t = letters_of(text, font);
+// differs in more). `ground`: the colour around the letters (letters_of).
+inline bool shows_whole_text(const std::vector<std::uint32_t>& area, int width, const QString& text, const QFont& font,
+                             std::uint32_t ground = 0xFFFFFF) {
+    const Letters t = letters_of(text, font, ground);
     const int height = int(area.size()) / width;
     const std::size_t allowed = t.count / 16;
     for (int y = 0; y + t.height <= height; ++y)

@@ -26,13 +26,14 @@ std::string program_folder_copy() {
 
 VoduruSession::VoduruSession(const std::string& page, const std::string& start_folder,
                              const std::vector<std::pair<std::string, std::string>>& files,
-                             const std::string& program)
+                             const std::string& program, const Environment& environment)
     : folder_(copy_sample()), start_folder_(start_folder.empty() ? folder_ : folder_ + "/" + start_folder) {
     std::filesystem::create_directories(start_folder_);
     for (const auto& [name, text] : files) std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
     started_ = std::chrono::steady_clock::now();
     const std::vector<std::string> args = page.empty() ? std::vector<std::string>{} : std::vector<std::string>{folder_ + "/" + page};
-    program_ = std::make_unique<Program>(server_, program.empty() ? voduru_program() : program, args, start_folder_);
+    program_ = std::make_unique<Program>(server_, program.empty() ? voduru_program() : program, args, start_folder_,
+                                         environment);
 }
 
 VoduruSession::~VoduruSession() {

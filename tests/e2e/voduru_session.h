@@ -31,10 +31,10 @@ public:
     // full path; with no page when `page` is empty. The program starts in the course's folder, or, with `start_folder`, in that
     // sub-folder of it (made empty), as a user starts it from anywhere. `files` (name and text)
     // are written into the course's folder first. `program` names another program file to run
-    // (a copy of the one under test, voduru_program()).
+    // (a copy of the one under test, voduru_program()); `environment` is set for the program alone.
     explicit VoduruSession(const std::string& page, const std::string& start_folder = "",
                            const std::vector<std::pair<std::string, std::string>>& files = {},
-                           const std::string& program = "");
+                           const std::string& program = "", const Environment& environment = {});
     ~VoduruSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }

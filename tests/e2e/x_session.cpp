@@ -138,7 +138,7 @@ XServer::~XServer() {
 }
 
 Program::Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
-                 const std::string& folder, int terminal) {
+                 const std::string& folder, const Environment& environment, int terminal) {
     pid_ = ::fork();
     if (pid_ != 0) return;
     if (terminal < 0) ::setpgid(0, 0);
@@ -163,6 +163,7 @@ Program::Program(const XServer& server, const std::string& executable, const std
              "pulsedeviceprovider:NONE,alsadeviceprovider:NONE,pipewiredeviceprovider:NONE,osxaudiodeviceprovider:NONE", 1);
     // The program is killed at the end of the scenario: no leak report is wanted then.
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(executable.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's types, named without its header, whose macros clash with Qt and GoogleTest.
@@ -87,6 +88,9 @@ private:
     Display* display_ = nullptr;
 };
 
+// Variables of the environment (name and value) set for a program alone, over those it is given.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // The program under test, started in its own process group on the server; killed with the object.
 // Its output goes to "program.log" in its folder; with a `terminal` (the terminal side of a
 // pseudo-terminal), the program starts in a session of its own that the terminal controls, as
@@ -94,7 +98,7 @@ private:
 class Program {
 public:
     Program(const XServer& server, const std::string& executable, const std::vector<std::string>& args,
-            const std::string& folder, int terminal = -1);
+            const std::string& folder, const Environment& environment = {}, int terminal = -1);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

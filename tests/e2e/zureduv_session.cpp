@@ -30,14 +30,15 @@ std::string copy_course() {
 }
 
 ZureduvSession::ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare,
-                               int terminal)
+                               const Environment& environment, int terminal)
     : folder_(copy_course()), start_folder_(folder_ + "/avvio") {
     std::filesystem::create_directories(start_folder_);
     if (config_vuz) std::ofstream(folder_ + "/config.vuz") << "\r\n";
     if (prepare) prepare(folder_);
     ::setenv("PELAGRIN_HOME", folder_.c_str(), 1);
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, start_folder_, terminal);
+    program_ = std::make_unique<Program>(server_, zureduv_path(), std::vector<std::string>{}, start_folder_, environment,
+                                         terminal);
     ::unsetenv("PELAGRIN_HOME");
 }
 

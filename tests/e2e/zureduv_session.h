@@ -25,10 +25,10 @@ std::string copy_course();
 class ZureduvSession {
 public:
     // Starts zureduv on a fresh course folder; with `config_vuz` the folder holds "config.vuz".
-    // `prepare` changes the folder (its path given) before the program starts. With a `terminal`
-    // the program is started from it (Program).
+    // `prepare` changes the folder (its path given) before the program starts; `environment` is
+    // set for the program alone. With a `terminal` the program is started from it (Program).
     explicit ZureduvSession(bool config_vuz, const std::function<void(const std::string&)>& prepare = {},
-                            int terminal = -1);
+                            const Environment& environment = {}, int terminal = -1);
     ~ZureduvSession();
     Display* display() const { return server_.display(); }
     Program& program() { return *program_; }

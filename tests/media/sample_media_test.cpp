@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <random>
 
 #include "platform/gui/clock.h"
 #include "platform/gui/draw.h"
@@ -74,6 +75,51 @@ TEST_F(SampleMediaTest, TheMediaPagePlaysItsSoundsAndVideo) {
     const Window picture = shell::window_of(video->args()[1]);
     EXPECT_NE(platform::win_GetPixel(picture, {5, 5}), 16777215u) << "the video draws its pictures";
     EXPECT_GT(std::stoi(status("movie1", "position")), 0);
+}
+
+// The sample's video, "filmato.avi", shown by "movimento.pag" (standing on its first picture) and
+// by "multimedia.pag" (playing at once). A video file found nowhere is not told; a file of random
+// bytes is told once, naming the file, on the first of the two pages and never on the second. Each
+// page is built whole, its video window empty, and goes on: the media page's voice stream waits on
+// its first page.
+TEST_F(SampleMediaTest, AVideoThatCannotBePlayedIsToldOnceAndThePagesGoOn) {
+    const QString video = host("c/Corsi/filmato.avi");
+    struct Case {
+        const char* file;
+        std::size_t notes;
+    };
+    for (const Case c : {Case{"missing", 0}, Case{"random bytes", 1}}) {
+        SCOPED_TRACE(c.file);
+        QFile::remove(video);
+        if (c.notes) {
+            std::mt19937 bytes(89);
+            QByteArray noise(64 * 1024, '\0');
+            for (char& b : noise) b = char(bytes());
+            QFile file(video);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(noise);
+        }
+        if (c.notes) modals->push(platform::answer_button(0));
+        for (const std::string page : {"C:\\Corsi\\movimento.pag", "C:\\Corsi\\multimedia.pag"}) {
+            SCOPED_TRACE(page);
+            const std::size_t windows = pagedb::database_pagina().count("finestra_figlia_per_avi");
+            const Window w = page_window(page);
+            shell::carica_la_pagina(w, page);
+            platform::flush_events();
+            EXPECT_EQ(pagedb::database_pagina().count("finestra_figlia_per_avi"), windows + 1) << "no video window";
+            EXPECT_EQ(platform::mciSendStringA("status movie1 mode"), platform::MCIERR_INVALID_DEVICE_ID);
+            if (page.ends_with("multimedia.pag")) {
+                EXPECT_EQ(status("stream", "mode"), "paused");
+            }
+            platform::mciSendStringA("close all");  // the page is left
+            platform::win_Destroy(w);
+        }
+        ASSERT_EQ(modals->log().size(), c.notes);
+        if (c.notes) {
+            EXPECT_EQ(modals->log()[0].text.rfind("Il video non si pu\xF2 mostrare: il file ", 0), 0u) << modals->log()[0].text;
+            EXPECT_NE(modals->log()[0].text.find("filmato.avi"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

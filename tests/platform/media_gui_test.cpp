@@ -1,9 +1,11 @@
 // The multimedia command strings through the real players (Qt Multimedia on GStreamer,
 // FluidSynth), and through the clock devices under the virtual clock.
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "gui_fixture.h"
@@ -108,6 +110,57 @@ TEST_F(MediaTest, ASoundOpenedWithoutAnAudioOutputIsToldAndKeepsItsLength) {
         ASSERT_EQ(mciSendStringA("play sound from 600 wait"), 0);
         EXPECT_NEAR(number("sound", "position"), 1000, 10) << "the sound kept its pace to its end";
         mciSendStringA("close all");
+    }
+}
+
+// A machine with GStreamer's libraries but not its plugins, where Qt would build its player on
+// elements that do not exist and end the program: no player opens there. Its sounds go on as on a
+// machine without an audio output, for their length on the clock, and are told unheard; a video
+// and a recording do not open, and a short sound does not play. GStreamer reads its plugin folders
+// once, as a program starts: a helper program runs with them hidden, and beside it the same
+// program on this machine's plugins (the lines that do not depend on its sound devices).
+TEST_F(MediaTest, WithoutGStreamersPluginsNoPlayerOpensAndSoundsFollowTheClock) {
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(host("my sounds/tone.wav")), QString::fromStdString(host("tono.wav"))));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(host("tune.mid")), QString::fromStdString(host("brano.mid"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PELAGRIN_SOURCE_DIR "/sample/filmato.avi"),
+                            QString::fromStdString(host("filmato.avi"))));
+    QTemporaryDir plugins;
+    ASSERT_TRUE(plugins.isValid());
+    const std::string wave = "open c:\\tono.wav type waveaudio alias sound: ";
+    const std::string midi = "open c:\\brano.mid type sequencer alias bello: ";
+    const std::string video = "open c:\\filmato.avi type AVIVideo alias movie1: ";
+    const std::string recording = "open new type waveaudio alias tuosound: ";
+    struct Case {
+        bool plugins;
+        std::map<std::string, std::string> said;  // the start of a line, and what follows it
+    };
+    const Case cases[] = {
+        {false,
+         {{wave, "0 1000"}, {midi, "0 1000"}, {video, "275"}, {recording, "262"}, {"sndPlaySoundA: ", "0"},
+          {"non udibili:", " c:\\tono.wav c:\\brano.mid"}, {"fine", ""}}},
+        {true, {{wave, "0 1000"}, {midi, "0 1500"}, {video, "0 2000"}, {"sndPlaySoundA: ", "1"}, {"fine", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugins ? "this machine's plugins" : "no plugins");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        if (!c.plugins) {
+            environment.insert("GST_PLUGIN_SYSTEM_PATH_1_0", plugins.path());
+            environment.insert("GST_PLUGIN_PATH_1_0", plugins.path());
+            environment.insert("GST_REGISTRY_1_0", plugins.filePath("registro.bin"));
+        }
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(MEDIA_HELPER), {tmp.path()});
+        ASSERT_TRUE(helper.waitForFinished(60000));
+        EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit) << helper.readAllStandardError().toStdString();
+        EXPECT_EQ(helper.exitCode(), 0);
+        std::map<std::string, std::string> said;
+        for (const QByteArray& line : helper.readAllStandardOutput().split('\n'))
+            for (const auto& [start, rest] : c.said)
+                if (line.startsWith(start.c_str())) said[start] = line.mid(qsizetype(start.size())).toStdString();
+        EXPECT_EQ(said, c.said);
     }
 }
 
