@@ -234,6 +234,8 @@ bool collegamento_stessa_figlia(Window w, const std::string& rest) {
     return true;
 }
 
+void ricostruisci_alberi_e_testi(Window w) { rebuild_with_fresh_boxes(w, platform::win_GetClientRect(w)); }
+
 bool collegamento_al_padre(Window w, const std::string& rest) {
     return azione_ipertestuale(platform::win_GetParent(w), "#" + rest);
 }

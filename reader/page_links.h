@@ -38,6 +38,10 @@ void volta_pagina(Window w, const std::string& file);
 bool collegamento_con_suono(Window w, const std::string& rest);
 // '°': another page inside the same (child) window, with a lighter reset.
 bool collegamento_stessa_figlia(Window w, const std::string& rest);
+// The window builds the page it shows again, its trees and rich-text boxes made anew: those it
+// has go first, and it builds them as on the page's first build (a file they name has come since).
+// The trees and boxes of the other windows stay.
+void ricostruisci_alberi_e_testi(Window w);
 // '!': the '#' link on the parent window of `w`.
 bool collegamento_al_padre(Window w, const std::string& rest);
 // '@': the '#' link to the page of that bare name in the program folder's "cache\" folder. A

@@ -17,6 +17,7 @@
 #include "zureduv/page_navigation.h"
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
+#include "zureduv/web_cache.h"
 
 namespace zureduv {
 
@@ -179,10 +180,13 @@ const Row kRows[] = {
 }  // namespace
 
 bool azione_ipertestuale(Window w, const std::string& azione) {
-    for (const Row& row : kRows) {
-        if (!row.test(azione)) continue;
-        if (row.body(w, azione) != Esito::non_applica) return true;
-    }
+    // A page the action links to that web mode must fetch first runs the action again once there.
+    durante(Lavoro::collegamento, w, azione, [&] {
+        for (const Row& row : kRows) {
+            if (!row.test(azione)) continue;
+            if (row.body(w, azione) != Esito::non_applica) return;
+        }
+    });
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/host/paths.h"
 #include "shell/error_sink.h"
 #include "shell/file_location.h"
-#include "zureduv/keys.h"
 #include "zureduv/reader_state.h"
 #include "zureduv/web_cache.h"
 
@@ -22,11 +21,7 @@ std::optional<std::string> opera_cerca(const std::string& cache, const std::stri
                                        const std::string& pulsanti) {
     for (const std::string* candidate : {&cache, &sfondi, &pulsanti})
         if (exists(*candidate)) return *candidate;
-    const auto server = server_corrente();
-    const auto main = main_page_window();
-    if (!server || !main) return std::nullopt;
-    const std::string name = shell::bare_name(cache);
-    scarica(*main, server->host, server->path + name, name, Seguito::ridisegna);
+    if (const auto server = server_corrente()) scarica_mancante(*server, shell::bare_name(cache));
     return std::nullopt;
 }
 

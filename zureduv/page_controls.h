@@ -15,7 +15,13 @@ using platform::Window;
 // its own window (the shared drawing), on every build.
 bool disegna_controllo_tabella(Window w, const std::vector<pagedb::Tabella>& tables);
 
-// Puts the table builder into the services table.
+// Makes the page's trees as the shared builder does, once per visit of the page, but none on a
+// window that shows them already: the first-build switch is one for every window, and a page
+// window made later (a table's page, fetched in web mode after the page's first build) sets it
+// again for its own build.
+bool disegna_controllo_albero(Window w, const std::vector<pagedb::Albero>& trees);
+
+// Puts the table and tree builders into the services table.
 void install_page_controls();
 
 }  // namespace zureduv

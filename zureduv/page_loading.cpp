@@ -4,16 +4,25 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/host/shown_names.h"
 #include "shell/page_loading.h"
+#include "zureduv/web_cache.h"
 
 namespace zureduv {
 
 void carica_la_pagina(Window w, const std::string& page_file) {
     using enum shell::LoadingStep;
-    for (shell::LoadingStep step :
-         {sfondo, oggetti_grafici, forme, timer, suono, suono_midi, immagini_assolute, pulsanti_animati, pulsanti,
-          stream_suono, tabelle, file_rtf, alberi, stream_immagini, stream_pagine, stream_pagine_key, drag, toolbar,
-          pulsanti_1, testo_semplice, avanzamento, coordinate, coordinate_vr, avi, controlli})
-        shell::carica_passo(w, page_file, step);
+    // A file the build misses in web mode is fetched for this window's build; one that a tree or a
+    // rich-text box names, for the making of those, which a page makes once per visit.
+    durante(Lavoro::costruzione, w, "", [&] {
+        for (shell::LoadingStep step :
+             {sfondo, oggetti_grafici, forme, timer, suono, suono_midi, immagini_assolute, pulsanti_animati, pulsanti,
+              stream_suono, tabelle, file_rtf, alberi, stream_immagini, stream_pagine, stream_pagine_key, drag, toolbar,
+              pulsanti_1, testo_semplice, avanzamento, coordinate, coordinate_vr, avi, controlli}) {
+            if (step == file_rtf || step == alberi)
+                durante(Lavoro::controlli, w, "", [&] { shell::carica_passo(w, page_file, step); });
+            else
+                shell::carica_passo(w, page_file, step);
+        }
+    });
 }
 
 void mess122(int screen_height, int screen_width, int width, int height) {

@@ -23,7 +23,8 @@ pagedb::Database& database_lettore() {
                              // Web mode.
                              "server_path_file(string,string,string)",
                              "scaricamento(integer,window,string,string,string)", "timer_web(window,integer)",
-                             "sondaggio_illeggibile(string)"}));
+                             "sondaggio_illeggibile(string)", "lavoro_in_corso(string,window,string)",
+                             "collegamento_non_seguito(string)"}));
     }();
     return db;
 }

@@ -20,7 +20,9 @@ namespace zureduv {
 // window, string Name, string Then, string Argument): a fetch under way and what follows it;
 // timer_web(window, integer Timer): the polling timer of the automatic synchronisation;
 // sondaggio_illeggibile(string Text): the last polled text that could not be read as a page, told
-// once.
+// once; lavoro_in_corso(string Kind, window, string Action): what the reader is doing while a
+// lookup may start a fetch, the innermost first (web_cache.h); collegamento_non_seguito(string
+// Action): a page link web mode does not follow, told once while web mode stays on.
 pagedb::Database& database_lettore();
 
 // True while web mode is on (`connessione` "attiva").

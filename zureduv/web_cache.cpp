@@ -8,6 +8,7 @@
 #include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "platform/http/http_client.h"
+#include "reader/page_links.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
@@ -23,7 +24,8 @@ namespace {
 using pagedb::Pattern;
 using pagedb::Term;
 
-constexpr const char* kSeguiti[] = {"azione", "ridisegna", "confronto"};
+constexpr const char* kSeguiti[] = {"azione", "ridisegna", "confronto", "ricostruisci"};
+constexpr const char* kLavori[] = {"costruzione", "controlli", "collegamento"};
 
 // The comparison base before any polled page was shown: no valid page, so the first poll shows.
 constexpr const char* kTestoIniziale = "sfondo([colore(12632256,0,0,640,480)],[]))";
@@ -76,6 +78,38 @@ void prendi_le_stringhe(const std::string& file) {
     if (const auto main = main_page_window()) azione_ipertestuale(*main, "#" + file);
 }
 
+// The work under way while `body` runs: added first, removed when it ends however it ends.
+class InCorso {
+public:
+    explicit InCorso(Term work) : work_(std::move(work)) { database_lettore().add_front(work_); }
+    ~InCorso() { database_lettore().remove_first(work_); }
+    InCorso(const InCorso&) = delete;
+    InCorso& operator=(const InCorso&) = delete;
+
+private:
+    Term work_;
+};
+
+// What follows a fetch: the window it answers and what runs there with which argument.
+struct Dopo {
+    Window w;
+    Seguito seguito;
+    std::string argument;
+};
+
+// What follows a file (`page`: a page) fetched while `work` (a `lavoro_in_corso` fact) is under way.
+std::optional<Dopo> dopo_il_lavoro(const std::optional<Term>& work, bool page) {
+    const std::string kind = work ? work->args()[0].as_string() : "";
+    const Window w = work ? shell::window_of(work->args()[1]) : Window{};
+    if (kind == "collegamento" && page) return Dopo{w, Seguito::azione, work->args()[2].as_string()};
+    // An off-screen build (a page painted with its transition) is followed by the window's own.
+    if ((kind == "costruzione" || kind == "controlli") && platform::win_GetType(w) != platform::w_Picture)
+        return Dopo{w, kind == "controlli" ? Seguito::ricostruisci : Seguito::ridisegna, ""};
+    const auto main = main_page_window();
+    if (!main) return std::nullopt;
+    return Dopo{*main, Seguito::ridisegna, ""};
+}
+
 }  // namespace
 
 std::string cartella_cache() { return platform::program_folder() + "cache\\"; }
@@ -98,7 +132,7 @@ std::optional<Server> server_corrente() {
 bool scarica(Window w, const std::string& host, const std::string& remote, const std::string& name, Seguito then,
              const std::string& argument) {
     if (!nome_in_cache(name) || !platform::win_Exists(w)) return false;
-    if (then == Seguito::ridisegna && being_fetched(name)) return true;
+    if ((then == Seguito::ridisegna || then == Seguito::ricostruisci) && being_fetched(name)) return true;
     const std::string local = cartella_cache() + (is_page(name) ? in_arrivo(name) : name);
     const auto id = shell::trap([&] { return platform::http_GetFile(host, remote, local, w); });
     if (!id) return false;
@@ -113,6 +147,17 @@ bool dopo_scaricamento(Window w, const Server& server, const std::string& name, 
     if (shell::trap([&] { return platform::file_exists(cartella_cache() + name); }))
         return azione_ipertestuale(w, action);
     return scarica(w, server.host, server.path + name, name, Seguito::azione, action);
+}
+
+void durante(Lavoro lavoro, Window w, const std::string& action, const std::function<void()>& body) {
+    const InCorso work(Term::compound("lavoro_in_corso", {Term::string(kLavori[int(lavoro)]), shell::window_term(w),
+                                                          Term::string(action)}));
+    body();
+}
+
+void scarica_mancante(const Server& server, const std::string& name) {
+    const auto then = dopo_il_lavoro(database_lettore().first(Pattern::any("lavoro_in_corso")), is_page(name));
+    if (then) scarica(then->w, server.host, server.path + name, name, then->seguito, then->argument);
 }
 
 void ferma_scaricamenti() {
@@ -133,6 +178,7 @@ bool risposta_scaricamento(Window w, const platform::Event& e) {
     const std::string argument = fact->args()[4].as_string();
     if (then == "azione") azione_ipertestuale(w, argument);
     if (then == "ridisegna") platform::win_Invalidate(w);
+    if (then == "ricostruisci") reader::ricostruisci_alberi_e_testi(w);
     if (then == "confronto") prendi_le_stringhe(argument);
     return true;
 }

@@ -7,6 +7,7 @@
 // page: one that does not (cut short by a server's wrong length) is dropped, the cache keeping
 // what it held, and the reader gets the note of a page link that cannot be opened. Names are kept in the cache by their bare name: a name holding a folder
 // separator, a drive colon or "..", or naming no file, is never fetched nor written.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,28 @@ std::optional<Server> server_corrente();
 
 // What runs when a fetch has brought its file.
 enum class Seguito {
-    azione,     // the action string of the argument on the window
-    ridisegna,  // the window builds its page again (a picture arrived)
-    confronto,  // the polled page of the argument is compared and shown when it changed
+    azione,        // the action string of the argument on the window
+    ridisegna,     // the window builds its page again (a picture arrived)
+    confronto,     // the polled page of the argument is compared and shown when it changed
+    ricostruisci,  // the window builds its page again, its trees and rich-text boxes made anew
 };
+
+// What the reader is doing while a lookup may miss a file in web mode, which decides what follows
+// the file's fetch: a page build of a window (the window builds its page again when the file
+// arrives), the steps of that build that make trees and rich-text boxes (made once per visit,
+// so they are made anew), or an action string run on a window (a page it links to is fetched and
+// the action runs again when the page arrives, showing it where the link shows it from the disk).
+enum class Lavoro { costruzione, controlli, collegamento };
+
+// Runs `body` as `lavoro` on `w` (`action`: the action string of a link): the innermost work
+// under way is the one a fetch started meanwhile follows.
+void durante(Lavoro lavoro, Window w, const std::string& action, const std::function<void()>& body);
+
+// The fetch of a file that a lookup did not find (its bare name), from the server of the last
+// split, for the innermost work under way: a page of a link runs the link again on its window; a
+// file of a window's build builds it again (off screen: the main page window's); anything else
+// builds the main page window's page again.
+void scarica_mancante(const Server& server, const std::string& name);
 
 // Starts fetching host + remote into the cache file `name` (a bare name) for window `w`; false
 // when the name is refused or the fetch cannot start. One fetch of a name at a time: a name being

@@ -18,6 +18,7 @@
 #include "zureduv/action_interpreter.h"
 #include "zureduv/file_lookup.h"
 #include "zureduv/keys.h"
+#include "zureduv/page_checks.h"
 #include "zureduv/page_window_handler.h"
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
@@ -48,13 +49,17 @@ void http_library(bool on) {
     if (on) return;
     ferma_sondaggio();
     ferma_scaricamenti();
+    database_lettore().remove_all("collegamento_non_seguito");
 }
 
-// Starts the 5000 ms polling timer on `w`, the only one: a new F5 replaces the old.
+// Starts the 5000 ms polling timer, the only one: a new F5 replaces the old. It runs on the main
+// page window, where the polled page shows: the window that got F5 may be one that a page shows
+// inside its own (a table's), which goes with that page when the first polled page replaces it.
 void assegna_timer_real_audio(Window w) {
     ferma_sondaggio();
-    const int id = platform::timer_Set(w, kPollingPeriod);
-    database_lettore().add_end(Term::compound("timer_web", {shell::window_term(w), Term::integer(id)}));
+    const Window polling = main_page_window().value_or(w);
+    const int id = platform::timer_Set(polling, kPollingPeriod);
+    database_lettore().add_end(Term::compound("timer_web", {shell::window_term(polling), Term::integer(id)}));
 }
 
 // The URL dialog of F5 (automatic) or F6.
@@ -119,6 +124,20 @@ bool sondaggio(Window w, const platform::Event& e) {
 
 bool holds_both(const std::string& s) { return s.find('<') != std::string::npos && s.find('>') != std::string::npos; }
 
+// A page link that web mode does not follow: one without a drive letter (".\indice.pag",
+// "lezione_1.pag"), whose folder no server path stands for, or any before a server is known. The
+// pupil is told, once for each such link while web mode stays on, instead of meeting a link that
+// does nothing. False for any other action.
+bool non_seguito(const std::string& action) {
+    if (action.find(".pag") == std::string::npos) return false;
+    if (action.find(':') != std::string::npos && server_corrente()) return false;
+    const Term told = shell::str_fact("collegamento_non_seguito", action);
+    if (database_lettore().contains(Pattern::exactly(told))) return true;
+    database_lettore().add_end(told);
+    nessun_collegamento();
+    return true;
+}
+
 // A page link in web mode: its page by its bare name in the cache folder, the link's drive letter
 // kept before the cache path.
 bool page_link_web(Window w, const std::string& action) {
@@ -163,7 +182,7 @@ bool azione_web(Window w, const std::string& action) {
             return dopo_scaricamento(w, *server, server->file, std::string("#").append(cartella_cache()).append(server->file));
     }
     if (holds_both(action)) return azione_ipertestuale(w, action);
-    if (action == "nessuna") return false;
+    if (action == "nessuna" || non_seguito(action)) return false;
     return page_link_web(w, action);
 }
 

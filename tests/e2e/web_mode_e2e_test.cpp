@@ -2,15 +2,18 @@
 // server has (a real HTTP server on the loopback interface); F1 switches web mode on, and a click
 // on the link fetches the page into the course's cache folder and shows it. The frame's status
 // line tells the web mode on the screen. A page that its server cuts short is told by a note and
-// kept out of the cache, the index staying.
+// kept out of the cache, the index staying. The sample course served whole: F6 and the lessons'
+// arrows, the fourth lesson's tree and tabs, the course's own relative links, and F5 after F6.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "tests/e2e/dialog_steps.h"
 #include "tests/e2e/zureduv_session.h"
 #include "tests/zureduv/web_server.h"
 
@@ -88,6 +91,132 @@ TEST_F(ZureduvWebMode, APageCutShortByItsServerIsToldAndNotKept) {
     key(s->display(), XK_Return);
     EXPECT_TRUE(wait_for_no_window(s->display(), "Note"));
     EXPECT_TRUE(no_error_box(s->display()));
+}
+
+// The sample course on a server, as a course is put on one: its pages with their pictures.
+class ZureduvWebCourse : public ZureduvWebMode {
+protected:
+    // Page points of the sample: the lessons' forward arrow and home button, the fourth lesson's
+    // tab "Cielo" and the area of its table, and its course tree's area.
+    static constexpr ScreenPoint kForward{605, 455}, kHome{34, 454}, kCieloTab{100, 122};
+    static constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310};
+    // The green of the tab "Frutta"'s card; the title colours of the first two lessons, and the
+    // red area of the third (470, 330 to 600, 420).
+    static constexpr std::uint32_t kFruttaGreen = 0xCCFFCC, kLezione1Title = 0x008000, kLezione2Title = 0x800000;
+    static constexpr ScreenRect kLezione3Red{480, 340, 110, 70};
+
+    bool serve_the_sample() {
+        namespace fs = std::filesystem;
+        const fs::path corso(server.file("corso").toStdString());
+        std::error_code e;
+        fs::create_directories(corso, e);
+        for (const char* from : {"sample", "program/clipart"})
+            for (const auto& f : fs::directory_iterator(fs::path(PELAGRIN_SOURCE_DIR) / from))
+                fs::copy_file(f.path(), corso / f.path().filename(), fs::copy_options::overwrite_existing, e);
+        return server.ready() && !e;
+    }
+    // The polled page: one colour over the whole page.
+    void serve_polled(std::uint32_t bgr) {
+        std::ofstream(server.file("corso/prova.pag").toStdString(), std::ios::binary)
+            << "sfondo([colore(" << bgr << ",0,0,640,480)],[])\r\n";
+    }
+    // Answers the URL dialog whose title holds `title` with the address of the server's `page`,
+    // typed as a pupil types it over the dialog's "http://".
+    bool answer_url(const std::string& title, const std::string& page) {
+        const std::string url = server.url("/corso/" + page);
+        if (!wait_for_window(s->display(), title)) return false;
+        return press_until(
+            s->display(), title,
+            [&] {
+                chord(s->display(), XK_Control_L, XK_a);
+                for (const char c : url) {
+                    if (c == ':') chord(s->display(), XK_Shift_L, XK_colon);
+                    else type_name(s->display(), std::string(1, c));
+                }
+                key(s->display(), XK_Return);
+            },
+            [&] { return find_windows(s->display(), title).empty(); });
+    }
+    int count_in(std::uint32_t rgb, ScreenRect r) const {
+        return count_colour(screenshot(s->display()), rgb, origin.x + r.x, origin.y + r.y, origin.x + r.x + r.width,
+                            origin.y + r.y + r.height);
+    }
+    bool title_shows(std::uint32_t rgb) const { return count_in(rgb, {40, 15, 560, 65}) > 100; }
+    bool lezione_3_shows() const { return count_in(kRed, kLezione3Red) == kLezione3Red.width * kLezione3Red.height; }
+    bool lezione_4_shows() const { return count_in(kFruttaGreen, kTable) > 5000; }
+    // The centres of the lines of dark text in the course tree's area, top to bottom: none while no
+    // tree is drawn there.
+    std::vector<int> tree_lines() const {
+        const Shot shot = screenshot(s->display());
+        std::vector<int> centres;
+        int first = -1;
+        for (int y = kTree.y; y <= kTree.y + kTree.height; ++y) {
+            bool dark = false;
+            for (int x = kTree.x; x < kTree.x + kTree.width && !dark && y < kTree.y + kTree.height; ++x) {
+                const std::uint32_t c = shot.at(origin.x + x, origin.y + y);
+                dark = (c >> 16 & 0xFF) < 0x60 && (c >> 8 & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+            }
+            if (dark && first < 0) first = y;
+            if (!dark && first >= 0) {
+                centres.push_back((first + y) / 2);
+                first = -1;
+            }
+        }
+        return centres;
+    }
+    // Clicks `p` and waits for `shows`.
+    bool step(ScreenPoint p, const std::function<bool()>& shows) {
+        click(s->display(), at(origin, p));
+        return wait_until(shows);
+    }
+};
+
+TEST_F(ZureduvWebCourse, TheSampleFromAServerShowsItsTabsTreeAndPolledPagesAndTellsItsRelativeLinks) {
+    ASSERT_TRUE(serve_the_sample());
+    s = std::make_unique<ZureduvSession>(false);
+    const std::optional<ScreenPoint> index = s->wait_for_index();
+    ASSERT_TRUE(index) << "the index did not show";
+    origin = *index;
+
+    // F6 on the first lesson, then its arrows: each lesson is fetched and shown.
+    key(s->display(), XK_F6);
+    ASSERT_TRUE(answer_url("metodo interattivo", "lezione_1.pag"));
+    ASSERT_TRUE(wait_until([&] { return title_shows(kLezione1Title); })) << "lezione_1 did not show";
+    ASSERT_TRUE(step(kForward, [&] { return title_shows(kLezione2Title); })) << "lezione_2";
+    ASSERT_TRUE(step(kForward, [&] { return lezione_3_shows(); })) << "lezione_3";
+    ASSERT_TRUE(step(kForward, [&] { return lezione_4_shows(); })) << "lezione_4 and its first tab's card";
+
+    // The course tree is drawn once its file has come; its "Lezione 1" (the fourth line: "Corso",
+    // "Indice", "Lezioni", then the lessons) shows that lesson.
+    ASSERT_TRUE(wait_until([&] { return tree_lines().size() >= 7; })) << "the tree was not drawn";
+    const std::vector<int> lines = tree_lines();
+    ASSERT_TRUE(step({455, lines[3]}, [&] { return title_shows(kLezione1Title); })) << "Lezione 1 not shown";
+
+    // The course's own ".\" link (home) is not followed in web mode: the pupil is told, once.
+    click(s->display(), at(origin, kHome));
+    ASSERT_TRUE(dismiss_note(s->display())) << "the home button told nothing";
+    EXPECT_TRUE(title_shows(kLezione1Title));
+    click(s->display(), at(origin, kHome));
+
+    // Back to the fourth lesson, now from the cache: the tab "Cielo" shows its card in the table.
+    ASSERT_TRUE(step(kForward, [&] { return title_shows(kLezione2Title); })) << "lezione_2 again";
+    EXPECT_TRUE(find_windows(s->display(), "Note").empty()) << "the home button was told twice";
+    ASSERT_TRUE(step(kForward, [&] { return lezione_3_shows(); }));
+    ASSERT_TRUE(step(kForward, [&] { return lezione_4_shows(); }));
+    EXPECT_TRUE(step(kCieloTab, [&] { return count_in(kFruttaGreen, kTable) == 0; })) << "the tab did not switch";
+
+    // F5 after F6, pressed where the click left the keyboard: the server's "prova.pag" is polled
+    // and shown, and again each time it changes.
+    serve_polled(65280);
+    key(s->display(), XK_F5);
+    ASSERT_TRUE(answer_url("metodo automatico", "lezione_1.pag"));
+    EXPECT_TRUE(wait_until([&] { return colour_at(kOffLink) == kGreen; })) << "the first poll was not shown";
+    serve_polled(16711935);
+    EXPECT_TRUE(wait_until([&] { return colour_at(kOffLink) == kMagenta; })) << "the polling stopped";
+    serve_polled(255);
+    EXPECT_TRUE(wait_until([&] { return colour_at(kOffLink) == kRed; })) << "the polling stopped";
+    EXPECT_TRUE(no_error_box(s->display()));
+    if (HasFailure()) s->keep_screenshot("web_course.png");
 }
 
 }  // namespace

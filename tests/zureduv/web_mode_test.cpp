@@ -16,7 +16,10 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/http/http_client.h"
+#include "platform/gui/tree_view.h"
 #include "render/exercise_marks.h"
+#include "render/registry.h"
+#include "shell/facts.h"
 #include "tests/zureduv/web_server.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
@@ -423,6 +426,189 @@ TEST_F(WebModeTest, PicturesMissingInWebModeAreFetchedAndThePageBuiltAgain) {
     make_file("c/Corsi/sfondi/sfondo.bmp");
     EXPECT_EQ(zureduv::tentativi("D:\\x\\sfondo.bmp"), "C:\\Corsi\\sfondi\\sfondo.bmp");
     EXPECT_FALSE(fetching());
+}
+
+
+// A course page on the server with a table of two tabs, a course tree and a rich-text box, and the
+// pages and files they name; the index of the program folder.
+class WebCoursePageTest : public WebModeTest {
+protected:
+    void SetUp() override {
+        WebModeTest::SetUp();
+        serve("corso/uno.pag", page_text(kGreen));
+        serve("corso/due.pag", page_text(kBlue));
+        serve("corso/tre.pag", page_text(kYellow));
+        serve("corso/mappa.alb", "gen_from(\"Corso\",\"Pagine\",\"\")\r\nincludes(\"Pagine\",\"Tre\",\"#tre.pag\")\r\n");
+        serve("corso/storia.rtf", "{\\rtf1\\ansi C'era una volta.\\par}");
+        page("indice.pag", kRed);
+        // What the first page sets: a table shows its first tab.
+        shell::set_single(pagedb::database_stato(), Term::compound("numero_per_tabella", {Term::integer(1)}));
+    }
+    // Serves `name` of the lines after a white background of 400 x 300.
+    void serve_page(const QString& name, const std::vector<std::string>& lines) {
+        QByteArray text = "sfondo([colore(16777214,0,0,400,300)],[])\r\n";
+        for (const std::string& l : lines) text += QByteArray::fromStdString(l) + "\r\n";
+        serve("corso/" + name, text);
+    }
+    // The main page window of 400 x 300 on the index, then F6 on the server's page `name`: true
+    // once that page shows and every file it asked for has come.
+    bool synchronise(const std::string& name) {
+        EXPECT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 400, 300}, "C:\\Corsi\\indice.pag",
+                                                          platform::w_TopLevel, "prima"));
+        w = *zureduv::main_page_window();
+        keep(w);
+        platform::flush_events();
+        modals->push(platform::answer_text(server->url("/corso/" + name)));
+        key(w, F(6));
+        if (!wait_until([&] { return title(w) == kCache + name; })) return false;
+        const bool fetched = all_fetched();
+        platform::flush_events();
+        return fetched;
+    }
+    // The windows of `kind` (a record of the page or state database naming a window first) that
+    // stand on the main page window.
+    std::vector<Window> windows_of(const pagedb::Database& db, const char* kind) const {
+        std::vector<Window> out;
+        for (const Term& f : db.all(Pattern::any(kind))) {
+            const Window made = shell::window_of(f.args()[0]);
+            if (platform::win_Exists(made) && platform::win_GetParent(made) == w) out.push_back(made);
+        }
+        return out;
+    }
+    Window table_window() const {
+        const auto f = pagedb::database_stato().first(Pattern::any("finestra_tabella_pulsanti"));
+        return f ? shell::window_of(f->args()[0]) : Window{};
+    }
+    platform::Rct tab(int number) const {
+        const auto f = pagedb::database_pagina().first(
+            Pattern{"coordinate_tabella", {{}, {}, {}, {}, {}, {}, Term::integer(number)}});
+        return f ? render::rct_of(f->args()[2]) : platform::Rct{};
+    }
+    void release_on(platform::Pnt p) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, platform::mb_Left));
+        platform::flush_events();
+    }
+
+    const std::string kCache = "C:\\Corsi\\cache\\";
+    Window w;
+};
+
+// A tree or a rich-text box is made once per visit of its page; its file, which the page's first
+// build missed, comes later: the box or tree is made then, once, whatever came before or after it.
+TEST_F(WebCoursePageTest, ATreeOrABoxWhoseFileComesAfterThePagesBuildIsMadeOnce) {
+    const struct {
+        const char* page;
+        std::vector<std::string> lines;
+        const char* kind;  // the record of the made window
+        const pagedb::Database& db;
+    } cases[] = {
+        {"albero.pag", {R"(elenco_alberi([albero("mappa.alb",200,10,390,290,12,"destra")]))"}, "albero_da_ricordare",
+         pagedb::database_pagina()},
+        {"testo.pag", {R"(file_rtf([file_rtf("storia.rtf","","no","no",200,10,390,290)]))"}, "finestra_bella_rtf",
+         pagedb::database_stato()},
+        // A table's page window made after the page's first build, when its page has come.
+        {"albero_e_schede.pag",
+         {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))",
+          R"(elenco_alberi([albero("mappa.alb",200,10,390,290,12,"destra")]))"},
+         "albero_da_ricordare", pagedb::database_pagina()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        serve_page(c.page, c.lines);
+        ASSERT_TRUE(synchronise(c.page));
+        EXPECT_EQ(windows_of(c.db, c.kind).size(), 1u);
+        repaint(w);
+        EXPECT_EQ(windows_of(c.db, c.kind).size(), 1u) << "a repaint makes none again";
+        platform::win_Destroy(w);
+        pagedb::database_finestre_prime().remove_all("finestra_prima_a");
+        QDir(host("c/Corsi/cache")).removeRecursively();
+    }
+}
+
+// The pages that a tab of a table and a node of a tree link to, fetched when the pupil picks them,
+// show where the same links show them from the disk: the tab's in the table's window, the node's in
+// the page window.
+TEST_F(WebCoursePageTest, ThePagesOfATabAndOfATreeNodeShowWhenTheyHaveCome) {
+    serve_page("schede.pag", {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))",
+                              R"(elenco_alberi([albero("mappa.alb",200,10,390,290,12,"destra")]))"});
+    ASSERT_TRUE(synchronise("schede.pag"));
+    const Window table = table_window();
+    ASSERT_TRUE(platform::win_Exists(table));
+    EXPECT_EQ(title(table), "uno.pag");
+    EXPECT_EQ(pixel(table, 5, 50), kGreen);
+
+    const platform::Rct second = tab(2);
+    release_on({second.left + 3, second.top + 3});
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(table) == "due.pag"; }));
+    EXPECT_EQ(pixel(table, 5, 50), kBlue);
+    EXPECT_EQ(title(w), kCache + "schede.pag");
+
+    const std::vector<Window> trees = windows_of(pagedb::database_pagina(), "albero_da_ricordare");
+    ASSERT_EQ(trees.size(), 1u);
+    const platform::Rct node = platform::tree_NodeRect(trees[0], "Tre");
+    platform::win_SendEvent(trees[0], platform::ev_mouse(platform::e_mousedown,
+                                                         {node.left + 5, (node.top + node.bottom) / 2}, platform::mb_Left));
+    platform::flush_events();
+    EXPECT_TRUE(fetching());
+    // The node links the bare name: found in the current folder, the folder of the page shown.
+    ASSERT_TRUE(wait_until([&] { return title(w) == "tre.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kYellow);
+    EXPECT_EQ(notes().size(), 1u) << "only the URL was asked";
+}
+
+// F5 pressed in a table's page window, which the first polled page closes with the page it stands
+// on: the polling goes on in the main page window, where each changed page shows.
+TEST_F(WebCoursePageTest, F5InATablesWindowKeepsPollingAfterThePolledPageReplacesThePage) {
+    serve_page("schede.pag", {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))"});
+    ASSERT_TRUE(synchronise("schede.pag"));
+    const Window table = table_window();
+    ASSERT_TRUE(platform::win_Exists(table));
+    modals->push(platform::answer_text(server->url("/corso/schede.pag")));
+    key(table, F(5));
+    for (const Colour colour : {kGreen, kBlue, kYellow}) {
+        SCOPED_TRACE(colour);
+        serve("corso/prova.pag", page_text(colour));
+        platform::clock_Advance(5000);
+        platform::flush_events();
+        EXPECT_TRUE(fetching());
+        ASSERT_TRUE(wait_until([&] { return pixel(w, 5, 50) == colour; }));
+        EXPECT_EQ(title(w), kCache + "prova.pag");
+    }
+    EXPECT_FALSE(platform::win_Exists(table));
+}
+
+// A page link web mode does not follow: a relative one (the course's own ".\" links), or one before
+// any server is known. The pupil is told once for each link while web mode stays on; the page stays
+// and nothing is fetched. A link web mode follows tells nothing.
+TEST_F(WebModeTest, APageLinkWebModeDoesNotFollowIsToldOnce) {
+    const std::string told = "Attenzione ! Non \xE8 presente alcun collegamento";
+    serve("corso/p2.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    // A press of a link web mode does not follow, told or not (a note scripted then).
+    const auto press = [&](const std::string& link, bool told_now) {
+        SCOPED_TRACE(link);
+        if (told_now) modals->push(platform::answer_button(0));
+        EXPECT_FALSE(zureduv::azione_2(w, link, {0, 0}, {0, 0, 10, 10}));
+        EXPECT_FALSE(fetching());
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+    };
+    press("#D:\\corso\\p2.pag", true);
+    ASSERT_EQ(notes(), std::vector<std::string>{told}) << "no server known yet";
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    press("#.\\indice.pag", true);
+    press("#p2.pag", true);
+    press("#.\\indice.pag", false);
+    EXPECT_EQ(notes().size(), 3u) << "each link is told once";
+    key(w, F(1));
+    key(w, F(1));
+    press("#.\\indice.pag", true);
+    EXPECT_EQ(notes().size(), 4u) << "web mode switched on again tells it again";
+    EXPECT_TRUE(zureduv::azione_2(w, "#D:\\corso\\p2.pag", {0, 0}, {0, 0, 10, 10}));
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
+    EXPECT_EQ(notes().size(), 4u);
 }
 
 }  // namespace
