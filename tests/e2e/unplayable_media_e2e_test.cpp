@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -67,7 +69,8 @@ std::string random_bytes() {
 
 // Once a note has come and its text is drawn: which of `texts` begins it (its index; -1 when none
 // does), read on the note's own ground; the note is then answered with Return. Nothing when no
-// note came.
+// note came. Return goes to that note alone, until it is gone: a second note may show as soon as
+// the first goes, and must wait for its own answer.
 std::optional<int> answer_note(Display* d, const std::vector<QString>& texts) {
     const XWindow note = wait_for_window(d, "Note");
     if (!note) return std::nullopt;
@@ -79,7 +82,18 @@ std::optional<int> answer_note(Display* d, const std::vector<QString>& texts) {
             if (shows_whole_text(shot.pixels, r.width, texts[i], default_font(), shot.at(0, 0))) shown = int(i);
         return shown >= 0;
     });
-    if (!dismiss_note(d)) return std::nullopt;
+    const auto gone = [&] {
+        const std::vector<XWindow> notes = find_windows(d, "Note");
+        return std::find(notes.begin(), notes.end(), note) == notes.end();
+    };
+    const bool answered = wait_until([&] {
+        if (!gone()) {
+            focus(d, note);
+            key(d, XK_Return);
+        }
+        return wait_until(gone, std::chrono::seconds(10));
+    });
+    if (!answered) return std::nullopt;
     return shown;
 }
 
