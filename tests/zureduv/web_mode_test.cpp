@@ -16,10 +16,12 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/http/http_client.h"
+#include "platform/richtext/ter.h"
 #include "platform/gui/tree_view.h"
 #include "render/exercise_marks.h"
 #include "render/registry.h"
 #include "shell/facts.h"
+#include "tests/platform/control_input.h"
 #include "tests/zureduv/web_server.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
@@ -609,6 +611,92 @@ TEST_F(WebModeTest, APageLinkWebModeDoesNotFollowIsToldOnce) {
     EXPECT_TRUE(zureduv::azione_2(w, "#D:\\corso\\p2.pag", {0, 0}, {0, 0, 10, 10}));
     ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
     EXPECT_EQ(notes().size(), 4u);
+}
+
+// Every road that runs a link from outside the interpreter (a click on an image map, a colour-keyed
+// area, a panorama's hot spot or a rich-text box's link phrase) and each case of the interpreter
+// that runs a further link (the link history) runs it on the reader's own interpreter: in web mode
+// the page it links to, fetched from the server, shows in the page window, where the same link
+// shows it from the disk. Before, the fetched page only repainted the page that was there.
+TEST_F(WebModeTest, ThePageThatEachRoadOfALinkFetchesShowsWhereTheLinkShowsIt) {
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    const auto release = [&](platform::Pnt p) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, platform::mb_Left));
+    };
+    const auto area = [&](const char* kind, const std::string& s1, const std::string& s2) {
+        render::registra({w, kind, s1, s2, title(w), {20, 20, 60, 60}, {}});
+    };
+    struct Road {
+        const char* page;  // the page linked to, on the server only
+        std::function<void(const std::string& link)> take;
+    };
+    const Road roads[] = {
+        {"mappa.pag",
+         [&](const std::string& link) {
+             area("coordinate", link, "");
+             press(w, {30, 30});
+             release({30, 30});
+         }},
+        {"colore.pag",
+         [&](const std::string& link) {
+             area("coordinate colore", "colore " + std::to_string(kRed), "rosso\xA7" + link);
+             release({100, 100});
+         }},
+        {"panorama.pag",
+         [&](const std::string& link) {
+             auto& page_db = pagedb::database_pagina();
+             page_db.add_front(Term::compound("immagine_panorama", {shell::window_term(w),
+                                                                    render::rct_term({0, 0, 200, 150}), Term::handle(0)}));
+             page_db.add_end(Term::compound("coordinate_virtuali", {shell::window_term(w),
+                                                                    render::rct_term({20, 20, 60, 60}), Term::string(link)}));
+             release({30, 30});
+         }},
+        {"ultimo.pag",
+         [&](const std::string& link) {
+             shell::set_single(pagedb::database_stato(), shell::str_fact("ultimo_link_visitato_da_esci", link.substr(1)));
+             EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<ultimo link visitato>"));
+         }},
+        {"storia.pag",
+         [&](const std::string& link) {
+             pagedb::database_stato().remove_all("ultimo_link_visitato");
+             pagedb::database_stato().add_end(shell::str_fact("ultimo_link_visitato", link.substr(1)));
+             platform::ModalAnswer first;
+             first.ok = true;
+             first.index = 0;
+             modals->push(first);
+             EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<storia>"));
+         }},
+        // Last: the box stays over the page window.
+        {"ricco.pag",
+         [&](const std::string& link) {
+             std::string code;
+             for (const char c : link) code += c == '\\' ? std::string("\\\\") : std::string(1, c);
+             write_page("libro.rtf", {"{\\rtf1 Vai {\\v " + code + "}{\\linkphrase avanti}}"});
+             // A reader's box, made as a page makes it: the page window lets its link clicks through.
+             const Window box = platform::TerCreateWindowAlt(10, 10, 190, 140, 1, w, 0x601);
+             platform::win_EnableHook(w, true);
+             platform::ReadTerFile(box, "C:\\Corsi\\libro.rtf");
+             control_input::click_at_text(box, 5);
+             platform::flush_events();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.page);
+        serve(QString("corso/") + road.page, page_text(kGreen));
+        road.take("#D:\\corso\\" + std::string(road.page));
+        EXPECT_TRUE(fetching());
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag") << "the page changes when its file has arrived";
+        ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + road.page; }));
+        EXPECT_EQ(pixel(w, 5, 50), kGreen);
+        ASSERT_TRUE(all_fetched());
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\indice.pag"));
+        EXPECT_EQ(pixel(w, 5, 50), kRed);
+    }
+    EXPECT_EQ(modals->pending(), 0u);
+    EXPECT_EQ(notes().size(), 1u) << "only the history's choice was asked";
 }
 
 }  // namespace
