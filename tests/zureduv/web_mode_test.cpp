@@ -486,6 +486,15 @@ protected:
             Pattern{"coordinate_tabella", {{}, {}, {}, {}, {}, {}, Term::integer(number)}});
         return f ? render::rct_of(f->args()[2]) : platform::Rct{};
     }
+    // The server holds its answer of corso/`name` until `release`: `asked` once the request has
+    // come, `answered` once the answer has ended.
+    void hold(const std::string& name) { serve(QString::fromStdString("corso/" + name + ".attendi"), ""); }
+    void release(const std::string& name) { QFile::remove(marker(name, ".attendi")); }
+    bool asked(const std::string& name) const { return QFile::exists(marker(name, ".chiesta")); }
+    bool answered(const std::string& name) const { return QFile::exists(marker(name, ".servita")); }
+    QString marker(const std::string& name, const char* kind) const {
+        return server->file(QString::fromStdString("corso/" + name + kind));
+    }
     void release_on(platform::Pnt p) {
         platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, platform::mb_Left));
         platform::flush_events();
@@ -557,6 +566,74 @@ TEST_F(WebCoursePageTest, ThePagesOfATabAndOfATreeNodeShowWhenTheyHaveCome) {
     ASSERT_TRUE(wait_until([&] { return title(w) == "tre.pag"; }));
     EXPECT_EQ(pixel(w, 5, 50), kYellow);
     EXPECT_EQ(notes().size(), 1u) << "only the URL was asked";
+}
+
+// A fetch whose window goes, or whose page the window leaves, before its answer has come is stopped
+// and forgotten: the late answer does nothing, and when the pupil comes back the file is fetched
+// again and shown. Before, a closed window's fetch stayed recorded for good, so that no later
+// build fetched its file again, and a link's page left behind still replaced the page shown.
+TEST_F(WebCoursePageTest, AFetchWhoseWindowClosesOrWhosePageIsLeftIsFetchedAgainOnComingBack) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(server->file("corso/foto.bmp"), "BMP"));
+    serve("corso/uno.pag", "sfondo([colore(16777214,0,0,200,150)],[])\r\n"
+                           R"(immagini_assolute([immagine("foto.bmp","semplice","",5,5,45,45)]))" "\r\n");
+    serve_page("schede.pag", {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))"});
+    page("altra.pag", kYellow);
+    const auto record_of = [](const std::string& name) {
+        for (const Term& f : zureduv::database_lettore().all(Pattern::any("scaricamento")))
+            if (f.args()[2].as_string() == name) return std::optional<Term>(f);
+        return std::optional<Term>();
+    };
+
+    // The picture of the table's page, its window closed with the page before the picture came.
+    hold("foto.bmp");
+    ASSERT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 400, 300}, "C:\\Corsi\\indice.pag",
+                                                      platform::w_TopLevel, "prima"));
+    w = *zureduv::main_page_window();
+    keep(w);
+    modals->push(platform::answer_text(server->url("/corso/schede.pag")));
+    key(w, F(6));
+    ASSERT_TRUE(wait_until([&] { return record_of("foto.bmp").has_value() && asked("foto.bmp"); }));
+    const Window table = table_window();
+    EXPECT_EQ(shell::window_of(record_of("foto.bmp")->args()[1]), table);
+    const int closed = int(record_of("foto.bmp")->args()[0].as_integer());
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+    EXPECT_FALSE(platform::win_Exists(table));
+    EXPECT_FALSE(fetching());
+    EXPECT_FALSE(platform::http_Running(closed));
+    // Back while the server still holds the picture: the new table window asks for it again.
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#" + kCache + "schede.pag"));
+    platform::flush_events();
+    const Window again = table_window();
+    ASSERT_TRUE(platform::win_Exists(again));
+    EXPECT_EQ(title(again), "uno.pag");
+    ASSERT_TRUE(record_of("foto.bmp"));
+    EXPECT_EQ(shell::window_of(record_of("foto.bmp")->args()[1]), again);
+    release("foto.bmp");
+    ASSERT_TRUE(wait_until([&] { return pixel(again, 20, 20) == kBlue; }));
+    ASSERT_TRUE(all_fetched());
+
+    // The page of a link, left for another page before it came: the late answer shows nothing.
+    serve("corso/lenta.pag", page_text(kGreen));
+    hold("lenta.pag");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#D:\\corso\\lenta.pag"));
+    ASSERT_TRUE(record_of("lenta.pag"));
+    ASSERT_TRUE(wait_until([&] { return asked("lenta.pag"); }));
+    const int left = int(record_of("lenta.pag")->args()[0].as_integer());
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+    EXPECT_FALSE(fetching());
+    EXPECT_FALSE(platform::http_Running(left));
+    release("lenta.pag");
+    ASSERT_TRUE(wait_until([&] { return answered("lenta.pag"); }));
+    platform::flush_events();
+    EXPECT_EQ(title(w), "C:\\Corsi\\altra.pag");
+    EXPECT_EQ(pixel(w, 5, 50), kYellow);
+    // Coming back to the link: the page is fetched again and shown.
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#D:\\corso\\lenta.pag"));
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(w) == kCache + "lenta.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
 }
 
 // F5 pressed in a table's page window, which the first polled page closes with the page it stands
