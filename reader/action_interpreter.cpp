@@ -7,6 +7,7 @@
 #include "pagedb/tokens.h"
 #include "platform/gui/common_dialogs.h"
 #include "reader/page_links.h"
+#include "shell/mode_switch.h"
 
 namespace reader {
 
@@ -132,6 +133,10 @@ bool azione_ipertestuale(Window w, const std::string& azione) {
         }
     }
     return true;
+}
+
+bool azione_del_programma(Window w, const std::string& azione) {
+    return shell::mode_switch_services().azione_ipertestuale(w, azione);
 }
 
 ReaderCases standin_reader_cases() { return ReaderCases{}; }

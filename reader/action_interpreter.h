@@ -23,6 +23,13 @@ using platform::Window;
 // '#' page link that committed and found no active page window to update.
 bool azione_ipertestuale(Window w, const std::string& azione);
 
+// Runs `azione` on `w` through the program's own interpreter (the per-program slot
+// `shell::mode_switch_services().azione_ipertestuale`): this interpreter in the authoring program,
+// the reader's in the reader, whose page links find their pages in web mode. Every road that
+// runs a link from outside the interpreter (a click on an image map, a hot spot or a rich-text
+// link) and every case that runs a further link comes here, so that the link is the program's.
+bool azione_del_programma(Window w, const std::string& azione);
+
 // What a case made of the string: it did not apply (the next case is tried), it ran to its end,
 // or it committed and failed (no later case is tried, and the interpreter fails).
 enum class Esito { non_applica, fatto, fallito };

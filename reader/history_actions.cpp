@@ -12,7 +12,7 @@ namespace reader {
 bool ultimo_link_visitato(Window w) {
     auto last = pagedb::database_stato().first(pagedb::Pattern::any("ultimo_link_visitato_da_esci"));
     if (!last) return false;
-    azione_ipertestuale(w, "#" + last->args()[0].as_string());
+    azione_del_programma(w, "#" + last->args()[0].as_string());
     return true;
 }
 
@@ -23,7 +23,7 @@ bool storia(Window w) {
     // An empty list cannot be offered; with no history there is nothing to go back to.
     if (pages.empty()) return false;
     auto chosen = platform::dlg_ListSelect("Storia", pages, 0);
-    azione_ipertestuale(w, std::string("#").append(chosen ? chosen->text : std::string()));
+    azione_del_programma(w, std::string("#").append(chosen ? chosen->text : std::string()));
     return true;
 }
 

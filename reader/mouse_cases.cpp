@@ -116,7 +116,7 @@ bool premuta_la_mappa(Window w, const platform::Event& e) {
 bool rilasciata_la_mappa(Window w, const platform::Event& e) {
     if (e.kind != platform::e_mouseup || !pagedb::il()) return false;
     for (const Record& r : records(w, "coordinate"))
-        if (render::dentro(r.rect, e.point)) return azione_ipertestuale(w, r.s1);
+        if (render::dentro(r.rect, e.point)) return azione_del_programma(w, r.s1);
     return false;
 }
 

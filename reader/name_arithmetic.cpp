@@ -22,7 +22,7 @@ std::string backwards(std::string s) {
 
 void run_after(Window w, const std::string& text, char separator) {
     const std::size_t at = text.find(separator);
-    if (at != std::string::npos) azione_ipertestuale(w, text.substr(at + 1));
+    if (at != std::string::npos) azione_del_programma(w, text.substr(at + 1));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ bool rilasciato_il_panorama(Window w, const platform::Event& e) {
     const auto p = in_picture(w, e.point);
     if (!p) return false;
     for (const std::string& action : hot_areas_under(w, *p))
-        if (azione_ipertestuale(w, action)) return true;
+        if (azione_del_programma(w, action)) return true;
     return false;
 }
 

@@ -53,7 +53,7 @@ bool turn_by(Window control, int delta) {
 bool on_main_window(const std::string& link) {
     bool done = false;
     pagedb::database_finestre_prime().for_each(Pattern::any("finestra_prima_a"), [&](const Term& fact) {
-        done = azione_ipertestuale(shell::window_of(fact.args()[0]), link);
+        done = azione_del_programma(shell::window_of(fact.args()[0]), link);
         return !done;
     });
     return done;

@@ -148,7 +148,7 @@ std::optional<std::string> prepara_domanda_successiva(Window w, const std::optio
 
 bool domanda_successiva(Window w, const std::string&) {
     const auto link = prepara_domanda_successiva(w);
-    return link && azione_ipertestuale(w, *link);
+    return link && azione_del_programma(w, *link);
 }
 
 bool dom_next(Window w, const std::string& action) {
@@ -165,7 +165,7 @@ bool dom_next(Window w, const std::string& action) {
     shell::services().cancella_timer(w);
     vero(state(), "solo_prima");
     shell::services().destroy();
-    return azione_ipertestuale(w, question_link(*serie, q));
+    return azione_del_programma(w, question_link(*serie, q));
 }
 
 bool pagina_domanda(Window w, const std::string& rest) {

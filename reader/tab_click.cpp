@@ -4,11 +4,11 @@
 #include "pagedb/databases.h"
 #include "pagedb/state_resets.h"
 #include "platform/gui/window.h"
+#include "reader/action_interpreter.h"
 #include "render/button_reader_clauses.h"
 #include "render/registry.h"
 #include "shell/facts.h"
 #include "shell/handles.h"
-#include "shell/mode_switch.h"
 #include "shell/text_case.h"
 #include "text_controls/tables.h"
 
@@ -61,8 +61,7 @@ bool premuta_la_scheda(Window w, const platform::Event& e) {
     const auto table = text_controls::finestra_della_tabella(w, left, right);
     if (!link || !table) return false;
     shell::set_single(state(), shell::str_fact("purchè_first", "si"));
-    // The program's own interpreter runs the link: the reader's finds the page in web mode.
-    return shell::mode_switch_services().azione_ipertestuale(*table, *link);
+    return azione_del_programma(*table, *link);
 }
 
 }  // namespace reader

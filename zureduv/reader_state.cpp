@@ -22,7 +22,7 @@ pagedb::Database& database_lettore() {
                              "finestra_ipertestuale_uno(window,window)",
                              // Web mode.
                              "server_path_file(string,string,string)",
-                             "scaricamento(integer,window,string,string,string)", "timer_web(window,integer)",
+                             "scaricamento(integer,window,string,string,string,string)", "timer_web(window,integer)",
                              "sondaggio_illeggibile(string)", "lavoro_in_corso(string,window,string)",
                              "collegamento_non_seguito(string)"}));
     }();

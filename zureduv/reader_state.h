@@ -17,7 +17,8 @@ namespace zureduv {
 // hypertext viewer:
 // finestra_ipertestuale_uno(window, window), never recorded. Web mode: server_path_file(string
 // Host, string Path, string File): the server of the last URL split; scaricamento(integer Fetch,
-// window, string Name, string Then, string Argument): a fetch under way and what follows it;
+// window, string Name, string Then, string Argument, string Page): a fetch under way, what follows
+// it and the page its window showed when it began;
 // timer_web(window, integer Timer): the polling timer of the automatic synchronisation;
 // sondaggio_illeggibile(string Text): the last polled text that could not be read as a page, told
 // once; lavoro_in_corso(string Kind, window, string Action): what the reader is doing while a

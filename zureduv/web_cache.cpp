@@ -30,7 +30,23 @@ constexpr const char* kLavori[] = {"costruzione", "controlli", "collegamento"};
 // The comparison base before any polled page was shown: no valid page, so the first poll shows.
 constexpr const char* kTestoIniziale = "sfondo([colore(12632256,0,0,640,480)],[]))";
 
-Pattern fetch_of(std::int64_t id) { return Pattern{"scaricamento", {Term::integer(id), {}, {}, {}, {}}}; }
+Pattern fetch_of(std::int64_t id) { return Pattern{"scaricamento", {Term::integer(id), {}, {}, {}, {}, {}}}; }
+
+// Stops the fetches `gone` picks and forgets them: none writes its file or answers any more.
+void lascia_gli_scaricamenti(const std::function<bool(const Term&)>& gone) {
+    for (const Term& f : database_lettore().all(Pattern::any("scaricamento"))) {
+        if (!gone(f)) continue;
+        platform::http_Cancel(int(f.args()[0].as_integer()));
+        database_lettore().remove_first(Pattern::exactly(f));
+    }
+}
+
+// A fetch that `w` asked for and that its page no longer wants now that `w` shows `page`: one
+// begun on another page. A poll is the polling's own, whatever page shows.
+bool lasciato_dalla_pagina(const Term& fetch, Window w, const std::string& page) {
+    return shell::window_of(fetch.args()[1]) == w && fetch.args()[3].as_string() != "confronto" &&
+           fetch.args()[5].as_string() != page;
+}
 
 bool being_fetched(const std::string& name) {
     for (const Term& f : database_lettore().all(Pattern::any("scaricamento")))
@@ -138,7 +154,8 @@ bool scarica(Window w, const std::string& host, const std::string& remote, const
     if (!id) return false;
     database_lettore().add_end(Term::compound(
         "scaricamento", {Term::integer(*id), shell::window_term(w), Term::string(name),
-                         Term::string(kSeguiti[int(then)]), Term::string(argument)}));
+                         Term::string(kSeguiti[int(then)]), Term::string(argument),
+                         Term::string(platform::win_GetText(w))}));
     return true;
 }
 
@@ -161,9 +178,17 @@ void scarica_mancante(const Server& server, const std::string& name) {
 }
 
 void ferma_scaricamenti() {
-    for (const Term& f : database_lettore().all(Pattern::any("scaricamento")))
-        platform::http_Cancel(int(f.args()[0].as_integer()));
-    database_lettore().remove_all("scaricamento");
+    lascia_gli_scaricamenti([](const Term&) { return true; });
+}
+
+bool scaricamenti_lasciati(Window w, const platform::Event& e) {
+    if (e.kind == platform::e_destroy)
+        lascia_gli_scaricamenti([w](const Term& f) { return shell::window_of(f.args()[1]) == w; });
+    if (e.kind == platform::e_update) {
+        const std::string page = platform::win_GetText(w);
+        lascia_gli_scaricamenti([&](const Term& f) { return lasciato_dalla_pagina(f, w, page); });
+    }
+    return false;
 }
 
 bool risposta_scaricamento(Window w, const platform::Event& e) {

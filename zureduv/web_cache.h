@@ -70,4 +70,10 @@ void ferma_scaricamenti();
 // The page window's clause that takes the answer of a fetch.
 bool risposta_scaricamento(Window w, const platform::Event& e);
 
+// The page window's clause that stops and forgets the fetches whose follow-up is no longer
+// wanted, so that none answers late and none keeps a later fetch of its file from starting: when
+// the window is destroyed, every fetch it asked for; when it builds a page other than the one it
+// showed as a fetch began (its page was left), that fetch, a poll excepted. Never takes the event.
+bool scaricamenti_lasciati(Window w, const platform::Event& e);
+
 }  // namespace zureduv

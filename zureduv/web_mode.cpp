@@ -216,6 +216,7 @@ void install_web_mode() {
         auto& clauses = reader_page_clauses(ReaderGroup::timer_web);
         clauses.push_back(sondaggio);
         clauses.push_back(risposta_scaricamento);
+        clauses.push_back(scaricamenti_lasciati);
         return true;
     }();
     (void)installed;

@@ -20,9 +20,11 @@
 #include "platform/gui/window.h"
 #include "platform/richtext/ter.h"
 #include "platform/richtext/ter_widget.h"
+#include "reader/action_interpreter.h"
 #include "reader/new_window_links.h"
 #include "reader/rich_text_links.h"
 #include "shell/media_calls.h"
+#include "shell/mode_switch.h"
 #include "tests/dialogs/dialogs_fixture.h"
 #include "tests/platform/control_input.h"
 #include "text_controls/install.h"
@@ -212,8 +214,16 @@ protected:
         text_controls::install();
         reader::install_rich_text_links();
         reader::install_new_window_links();
+        // The program's interpreter, which a link phrase's page link runs on: the shared one, as
+        // the authoring program's entry puts it in its slot.
+        kept_interpreter = shell::mode_switch_services().azione_ipertestuale;
+        shell::mode_switch_services().azione_ipertestuale = reader::azione_ipertestuale;
         write_page("due.pag", "sfondo([colore(255,0,0,200,100)],[])\n");
         make_file("c/Corsi/voce.wav", "RIFF");
+    }
+    void TearDown() override {
+        shell::mode_switch_services().azione_ipertestuale = kept_interpreter;
+        RichTextDialog::TearDown();
     }
     static void key(Window editor, int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::ControlModifier);
@@ -238,6 +248,8 @@ protected:
     int position_of(Window box, const char* phrase) {
         return platform::ter_widget(box).text_document()->toPlainText().lastIndexOf(phrase);
     }
+
+    std::function<bool(Window, const std::string&)> kept_interpreter;
 };
 
 TEST_F(RichTextLinks, TwoPhrasesLinkedInTheEditorRunTheirActionsInReaderMode) {

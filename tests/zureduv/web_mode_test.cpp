@@ -16,10 +16,12 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 #include "platform/http/http_client.h"
+#include "platform/richtext/ter.h"
 #include "platform/gui/tree_view.h"
 #include "render/exercise_marks.h"
 #include "render/registry.h"
 #include "shell/facts.h"
+#include "tests/platform/control_input.h"
 #include "tests/zureduv/web_server.h"
 #include "tests/zureduv/zureduv_fixture.h"
 #include "zureduv/action_interpreter.h"
@@ -484,6 +486,15 @@ protected:
             Pattern{"coordinate_tabella", {{}, {}, {}, {}, {}, {}, Term::integer(number)}});
         return f ? render::rct_of(f->args()[2]) : platform::Rct{};
     }
+    // The server holds its answer of corso/`name` until `release`: `asked` once the request has
+    // come, `answered` once the answer has ended.
+    void hold(const std::string& name) { serve(QString::fromStdString("corso/" + name + ".attendi"), ""); }
+    void release(const std::string& name) { QFile::remove(marker(name, ".attendi")); }
+    bool asked(const std::string& name) const { return QFile::exists(marker(name, ".chiesta")); }
+    bool answered(const std::string& name) const { return QFile::exists(marker(name, ".servita")); }
+    QString marker(const std::string& name, const char* kind) const {
+        return server->file(QString::fromStdString("corso/" + name + kind));
+    }
     void release_on(platform::Pnt p) {
         platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, platform::mb_Left));
         platform::flush_events();
@@ -557,6 +568,74 @@ TEST_F(WebCoursePageTest, ThePagesOfATabAndOfATreeNodeShowWhenTheyHaveCome) {
     EXPECT_EQ(notes().size(), 1u) << "only the URL was asked";
 }
 
+// A fetch whose window goes, or whose page the window leaves, before its answer has come is stopped
+// and forgotten: the late answer does nothing, and when the pupil comes back the file is fetched
+// again and shown. Before, a closed window's fetch stayed recorded for good, so that no later
+// build fetched its file again, and a link's page left behind still replaced the page shown.
+TEST_F(WebCoursePageTest, AFetchWhoseWindowClosesOrWhosePageIsLeftIsFetchedAgainOnComingBack) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(server->file("corso/foto.bmp"), "BMP"));
+    serve("corso/uno.pag", "sfondo([colore(16777214,0,0,200,150)],[])\r\n"
+                           R"(immagini_assolute([immagine("foto.bmp","semplice","",5,5,45,45)]))" "\r\n");
+    serve_page("schede.pag", {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))"});
+    page("altra.pag", kYellow);
+    const auto record_of = [](const std::string& name) {
+        for (const Term& f : zureduv::database_lettore().all(Pattern::any("scaricamento")))
+            if (f.args()[2].as_string() == name) return std::optional<Term>(f);
+        return std::optional<Term>();
+    };
+
+    // The picture of the table's page, its window closed with the page before the picture came.
+    hold("foto.bmp");
+    ASSERT_TRUE(shell::win_finestra_principale_Create({}, {0, 0, 400, 300}, "C:\\Corsi\\indice.pag",
+                                                      platform::w_TopLevel, "prima"));
+    w = *zureduv::main_page_window();
+    keep(w);
+    modals->push(platform::answer_text(server->url("/corso/schede.pag")));
+    key(w, F(6));
+    ASSERT_TRUE(wait_until([&] { return record_of("foto.bmp").has_value() && asked("foto.bmp"); }));
+    const Window table = table_window();
+    EXPECT_EQ(shell::window_of(record_of("foto.bmp")->args()[1]), table);
+    const int closed = int(record_of("foto.bmp")->args()[0].as_integer());
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+    EXPECT_FALSE(platform::win_Exists(table));
+    EXPECT_FALSE(fetching());
+    EXPECT_FALSE(platform::http_Running(closed));
+    // Back while the server still holds the picture: the new table window asks for it again.
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#" + kCache + "schede.pag"));
+    platform::flush_events();
+    const Window again = table_window();
+    ASSERT_TRUE(platform::win_Exists(again));
+    EXPECT_EQ(title(again), "uno.pag");
+    ASSERT_TRUE(record_of("foto.bmp"));
+    EXPECT_EQ(shell::window_of(record_of("foto.bmp")->args()[1]), again);
+    release("foto.bmp");
+    ASSERT_TRUE(wait_until([&] { return pixel(again, 20, 20) == kBlue; }));
+    ASSERT_TRUE(all_fetched());
+
+    // The page of a link, left for another page before it came: the late answer shows nothing.
+    serve("corso/lenta.pag", page_text(kGreen));
+    hold("lenta.pag");
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#D:\\corso\\lenta.pag"));
+    ASSERT_TRUE(record_of("lenta.pag"));
+    ASSERT_TRUE(wait_until([&] { return asked("lenta.pag"); }));
+    const int left = int(record_of("lenta.pag")->args()[0].as_integer());
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\altra.pag"));
+    EXPECT_FALSE(fetching());
+    EXPECT_FALSE(platform::http_Running(left));
+    release("lenta.pag");
+    ASSERT_TRUE(wait_until([&] { return answered("lenta.pag"); }));
+    platform::flush_events();
+    EXPECT_EQ(title(w), "C:\\Corsi\\altra.pag");
+    EXPECT_EQ(pixel(w, 5, 50), kYellow);
+    // Coming back to the link: the page is fetched again and shown.
+    EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#D:\\corso\\lenta.pag"));
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(w) == kCache + "lenta.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+}
+
 // F5 pressed in a table's page window, which the first polled page closes with the page it stands
 // on: the polling goes on in the main page window, where each changed page shows.
 TEST_F(WebCoursePageTest, F5InATablesWindowKeepsPollingAfterThePolledPageReplacesThePage) {
@@ -609,6 +688,92 @@ TEST_F(WebModeTest, APageLinkWebModeDoesNotFollowIsToldOnce) {
     EXPECT_TRUE(zureduv::azione_2(w, "#D:\\corso\\p2.pag", {0, 0}, {0, 0, 10, 10}));
     ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
     EXPECT_EQ(notes().size(), 4u);
+}
+
+// Every road that runs a link from outside the interpreter (a click on an image map, a colour-keyed
+// area, a panorama's hot spot or a rich-text box's link phrase) and each case of the interpreter
+// that runs a further link (the link history) runs it on the reader's own interpreter: in web mode
+// the page it links to, fetched from the server, shows in the page window, where the same link
+// shows it from the disk. Before, the fetched page only repainted the page that was there.
+TEST_F(WebModeTest, ThePageThatEachRoadOfALinkFetchesShowsWhereTheLinkShowsIt) {
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    const auto release = [&](platform::Pnt p) {
+        platform::win_SendEvent(w, platform::ev_mouse(platform::e_mouseup, p, platform::mb_Left));
+    };
+    const auto area = [&](const char* kind, const std::string& s1, const std::string& s2) {
+        render::registra({w, kind, s1, s2, title(w), {20, 20, 60, 60}, {}});
+    };
+    struct Road {
+        const char* page;  // the page linked to, on the server only
+        std::function<void(const std::string& link)> take;
+    };
+    const Road roads[] = {
+        {"mappa.pag",
+         [&](const std::string& link) {
+             area("coordinate", link, "");
+             press(w, {30, 30});
+             release({30, 30});
+         }},
+        {"colore.pag",
+         [&](const std::string& link) {
+             area("coordinate colore", "colore " + std::to_string(kRed), "rosso\xA7" + link);
+             release({100, 100});
+         }},
+        {"panorama.pag",
+         [&](const std::string& link) {
+             auto& page_db = pagedb::database_pagina();
+             page_db.add_front(Term::compound("immagine_panorama", {shell::window_term(w),
+                                                                    render::rct_term({0, 0, 200, 150}), Term::handle(0)}));
+             page_db.add_end(Term::compound("coordinate_virtuali", {shell::window_term(w),
+                                                                    render::rct_term({20, 20, 60, 60}), Term::string(link)}));
+             release({30, 30});
+         }},
+        {"ultimo.pag",
+         [&](const std::string& link) {
+             shell::set_single(pagedb::database_stato(), shell::str_fact("ultimo_link_visitato_da_esci", link.substr(1)));
+             EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<ultimo link visitato>"));
+         }},
+        {"storia.pag",
+         [&](const std::string& link) {
+             pagedb::database_stato().remove_all("ultimo_link_visitato");
+             pagedb::database_stato().add_end(shell::str_fact("ultimo_link_visitato", link.substr(1)));
+             platform::ModalAnswer first;
+             first.ok = true;
+             first.index = 0;
+             modals->push(first);
+             EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<storia>"));
+         }},
+        // Last: the box stays over the page window.
+        {"ricco.pag",
+         [&](const std::string& link) {
+             std::string code;
+             for (const char c : link) code += c == '\\' ? std::string("\\\\") : std::string(1, c);
+             write_page("libro.rtf", {"{\\rtf1 Vai {\\v " + code + "}{\\linkphrase avanti}}"});
+             // A reader's box, made as a page makes it: the page window lets its link clicks through.
+             const Window box = platform::TerCreateWindowAlt(10, 10, 190, 140, 1, w, 0x601);
+             platform::win_EnableHook(w, true);
+             platform::ReadTerFile(box, "C:\\Corsi\\libro.rtf");
+             control_input::click_at_text(box, 5);
+             platform::flush_events();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.page);
+        serve(QString("corso/") + road.page, page_text(kGreen));
+        road.take("#D:\\corso\\" + std::string(road.page));
+        EXPECT_TRUE(fetching());
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag") << "the page changes when its file has arrived";
+        ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + road.page; }));
+        EXPECT_EQ(pixel(w, 5, 50), kGreen);
+        ASSERT_TRUE(all_fetched());
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#C:\\Corsi\\indice.pag"));
+        EXPECT_EQ(pixel(w, 5, 50), kRed);
+    }
+    EXPECT_EQ(modals->pending(), 0u);
+    EXPECT_EQ(notes().size(), 1u) << "only the history's choice was asked";
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ Serves the files of a folder, and a few paths that misbehave on purpose:
   /corta/F     answers 200 with the file F and a length of half its size (a page cut short);
   /altrove/F   redirects to F on 127.0.0.2, the same port (another server);
   /vicino/F    redirects to F on this server.
+A file F beside which "F.attendi" stands is served once that file is gone (the answer held while
+a test acts meanwhile): "F.chiesta" is written when such a request has come, "F.servita" when
+its answer has ended, sent whole or not.
 The same files are served on 127.0.0.1 and on 127.0.0.2, on the same port.
 Prints the port it listens on, then serves until it is stopped.
 """
@@ -69,7 +72,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             except OSError:
                 pass
             return
-        super().do_GET()
+        held = self.translate_path(self.path)
+        if not os.path.exists(held + ".attendi"):
+            super().do_GET()
+            return
+        open(held + ".chiesta", "wb").close()
+        while os.path.exists(held + ".attendi") and not QUIT.is_set():
+            QUIT.wait(0.01)
+        try:
+            super().do_GET()
+        except OSError:
+            pass  # the reader stopped the fetch: the connection is gone
+        finally:
+            open(held + ".servita", "wb").close()
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
