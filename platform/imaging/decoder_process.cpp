@@ -78,12 +78,24 @@ bool DecoderProcess::open_messages(int& worker_end) {
     return true;
 }
 
+// The worker's messages go on to the program's error output, which may be the user's terminal:
+// each byte that is not printable text becomes '?', so a coder taken over writes no control
+// sequence there, and one call passes on at most a pipe's worth, so a worker that never stops
+// writing cannot hold the program in this loop.
 void DecoderProcess::pass_on_messages() {
     if (messages_ < 0) return;
+    constexpr std::size_t kMostBytes = 64 * 1024;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(messages_, buffer, sizeof buffer)) > 0;)
+    std::size_t passed = 0;
+    for (ssize_t n; passed < kMostBytes && (n = ::read(messages_, buffer, sizeof buffer)) > 0;) {
+        passed += std::size_t(n);
+        for (ssize_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(buffer[i]);
+            if (c != '\n' && c != '\t' && (c < 0x20 || c > 0x7E)) buffer[i] = '?';
+        }
         for (ssize_t written = 0, w; written < n; written += w)
             if ((w = ::write(STDERR_FILENO, buffer + written, std::size_t(n - written))) <= 0) return;
+    }
 }
 
 // The worker holds no terminal: a session of its own, which no terminal controls, standard input

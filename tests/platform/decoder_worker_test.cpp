@@ -327,8 +327,16 @@ TEST_F(DecoderWorkerTest, TheWorkersMessagesReachTheProgramsErrorOutput) {
 // request with a picture of one pixel; "cresce" grows by 300 MB before each answer, as a coder's
 // leaks would.
 constexpr const char* kFakeWorker = R"(#!/usr/bin/env python3
-import os, struct, time
+import os, struct, threading, time
 mode = os.environ["FAKE_DECODER"]
+def shout():
+    while True:
+        try:
+            os.write(2, b"\x1b]0;preso\x07\x1b[2J\x1b[31mrosso\n")
+        except BlockingIOError:
+            time.sleep(0.001)
+if mode == "grida":
+    threading.Thread(target=shout, daemon=True).start()
 def read_exactly(n):
     data = b""
     while len(data) < n:
@@ -351,11 +359,11 @@ while True:
     read_request()
     if mode == "cresce":
         leaks.append(b"\x01" * (300 << 20))
-    if mode in replies or mode == "cresce":
+    if mode in replies or mode in ("cresce", "grida"):
         os.write(3, replies.get(mode, good))
     if mode == "monco":
         break
-    if mode not in ("buono", "cresce"):
+    if mode not in ("buono", "cresce", "grida"):
         time.sleep(30)
 )";
 
@@ -385,6 +393,7 @@ public:
         child.setProcessEnvironment(environment);
         child.start(helper_, {QString::number(count)});
         EXPECT_TRUE(child.waitForFinished(40000));
+        errors_ = child.readAllStandardError();
         std::vector<Read> said;
         for (const QByteArray& line : child.readAllStandardOutput().trimmed().split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split(' ');
@@ -393,8 +402,11 @@ public:
         EXPECT_EQ(int(said.size()), count);
         return said;
     }
+    // What the helper wrote on its error output in the last reads.
+    const QByteArray& errors() const { return errors_; }
 
 private:
+    mutable QByteArray errors_;
     QTemporaryDir folder_;
     QString helper_;
 };
@@ -421,6 +433,19 @@ TEST_F(DecoderWorkerTest, AWorkerAnsweringOutOfTurnIsEndedAndItsPictureUnreadabl
         EXPECT_GE(said[0].ms, c.least_ms);
         EXPECT_LT(said[0].ms, c.most_ms);
     }
+}
+
+// A worker that never stops writing control sequences on its error output: the program reads its
+// pictures, is not held passing the messages on, and its own error output gets them as plain
+// text, with no escape byte that a terminal would act on.
+TEST_F(DecoderWorkerTest, AWorkerShoutingOnItsErrorOutputReachesNoTerminalControl) {
+    const StandIn stand_in;
+    const std::vector<StandIn::Read> said = stand_in.reads("grida", 3);
+    ASSERT_EQ(said.size(), 3u);
+    for (const StandIn::Read& r : said) EXPECT_EQ(r.outcome, "immagine");
+    EXPECT_TRUE(stand_in.errors().contains("?]0;preso"));
+    EXPECT_FALSE(stand_in.errors().contains('\x1b'));
+    EXPECT_FALSE(stand_in.errors().contains('\x07'));
 }
 
 // A worker is kept for the pictures after its first, but one whose resident memory has grown past
