@@ -3,13 +3,14 @@
 // might; the test reads each outcome from its report. The kernel's own Landlock and seccomp decide
 // what must be refused, and kernels without one of them are made for real: the probe starts under
 // a filter that fails that part's calls as such a kernel does. Run as root, the probe also runs as
-// a plain user (nobody), which must make no difference.
+// a plain user (nobody), from a copy that user can reach, which must make no difference.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "plain_user_copy.h"
 
 namespace {
 
@@ -242,9 +245,17 @@ void PrintTo(const ProbeRun& run, std::ostream* out) { *out << run.name; }
 class ConfinementTest : public testing::TestWithParam<ProbeRun> {};
 
 TEST_P(ConfinementTest, RefusesWhatReachesOutsideAndKeepsWhatTheDecoderNeeds) {
-    const ProbeRun& run = GetParam();
-    if (run.user == User::Plain && geteuid() != 0)
-        GTEST_SKIP() << "the runs as another user need root; this run is a plain user's already";
+    ProbeRun run = GetParam();
+    // The build tree may be out of the plain user's reach: that user runs a copy of the probe.
+    std::optional<PlainUserCopy> copy;
+    if (run.user == User::Plain) {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "the runs as another user need root; this run is a plain user's already";
+        copy.emplace(run.probe);
+        if (copy->path().empty())
+            GTEST_SKIP() << "the probe cannot be run as a plain user: " << copy->why();
+        run.probe = copy->path().c_str();
+    }
     const bool landlock = kernel_has_landlock() && run.kernel != Kernel::WithoutLandlock;
     const bool seccomp = kernel_has_seccomp() && run.kernel != Kernel::WithoutSeccomp;
     const bool root = geteuid() == 0 && run.user == User::Own;
