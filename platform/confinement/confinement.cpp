@@ -17,7 +17,7 @@ void log_missing(const char* what) {
 
 }  // namespace
 
-Confinement confine_decoder(const std::string& private_folder) {
+Confinement confine_decoder(const std::string& private_folder, const std::vector<std::string>& read_only) {
     Confinement applied;
     applied.address_limit = confinement::limit_address_space();
     // Before anything refuses what a sanitizer's leak check needs.
@@ -28,7 +28,7 @@ Confinement confine_decoder(const std::string& private_folder) {
     // Without new privileges neither Landlock nor the filter needs any, and no program started
     // later could gain them.
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    applied.landlock = confinement::restrict_files(private_folder);
+    applied.landlock = confinement::restrict_files(private_folder, read_only);
     if (!applied.landlock)
         log_missing("Landlock");
     applied.seccomp = confinement::filter_system_calls();

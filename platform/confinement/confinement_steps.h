@@ -2,6 +2,7 @@
 // The steps of confine_decoder, each applied on its own; each returns whether it now holds.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::confinement {
 
@@ -19,9 +20,9 @@ bool limit_address_space();
 // ambient, inheritable, permitted and effective, so that the process can do as root no more than
 // a plain user's. Whether the process now holds no capability.
 bool drop_capabilities();
-// Lets Landlock allow read, write, make and remove below `folder` only. False where the kernel
-// has no Landlock.
-bool restrict_files(const std::string& folder);
+// Lets Landlock allow read, write, make and remove below `folder`, the reading of files below the
+// folders of `read_only`, and nothing else. False where the kernel has no Landlock.
+bool restrict_files(const std::string& folder, const std::vector<std::string>& read_only);
 // Loads the system-call filter: the calls the decoder needs are allowed, some with their
 // arguments checked, and every other fails with EPERM. False where the kernel has no seccomp
 // filters.

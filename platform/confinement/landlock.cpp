@@ -1,6 +1,7 @@
 #include "platform/confinement/confinement_steps.h"
 
 #include <cstdint>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/landlock.h>
@@ -64,18 +65,24 @@ std::uint64_t allowed_in_folder(std::uint64_t handled) {
     return allowed & handled;
 }
 
+// What the process may do below a folder it only reads (the fonts a metafile's text is drawn
+// with): open its files to read them, nothing else.
+constexpr std::uint64_t kReadOnly = fs::kReadFile;
+static_assert((kReadOnly & (fs::kExecute | fs::kWriteFile)) == 0);
+
 int landlock_abi() {
     const long abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     return abi < 0 ? 0 : int(abi);
 }
 
-// Allows `folder` in `ruleset`; a folder that cannot be opened is left out, so nothing is allowed.
-void allow_folder(int ruleset, const std::string& folder, std::uint64_t handled) {
+// Allows `allowed` below `folder` in `ruleset`; a folder that cannot be opened is left out, so
+// nothing is allowed there.
+void allow_folder(int ruleset, const std::string& folder, std::uint64_t allowed) {
     const int fd = open(folder.c_str(), O_PATH | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0)
         return;
     landlock_path_beneath_attr rule{};
-    rule.allowed_access = allowed_in_folder(handled);
+    rule.allowed_access = allowed;
     rule.parent_fd = fd;
     syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0);
     close(fd);
@@ -83,7 +90,7 @@ void allow_folder(int ruleset, const std::string& folder, std::uint64_t handled)
 
 }  // namespace
 
-bool restrict_files(const std::string& folder) {
+bool restrict_files(const std::string& folder, const std::vector<std::string>& read_only) {
     const int abi = landlock_abi();
     if (abi < 1)
         return false;
@@ -91,7 +98,9 @@ bool restrict_files(const std::string& folder) {
     const int ruleset = int(syscall(SYS_landlock_create_ruleset, &handled, sizeof handled, 0));
     if (ruleset < 0)
         return false;
-    allow_folder(ruleset, folder, handled.handled_access_fs);
+    allow_folder(ruleset, folder, allowed_in_folder(handled.handled_access_fs));
+    for (const std::string& reader_folder : read_only)
+        allow_folder(ruleset, reader_folder, kReadOnly & handled.handled_access_fs);
     const bool restricted = syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
     close(ruleset);
     return restricted;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <set>
 
 #include "platform/decoder/magick_policy.h"
 
@@ -13,10 +15,8 @@ namespace platform {
 
 namespace {
 
-// Each configuration list is read from its files at its first use. Those of the coders' reads:
-// not the fonts (the machine's font configuration, tens of milliseconds, for text the kept coders
-// draw in metafiles alone, whose font files could not be opened once confined anyway) nor the
-// MIME types, which no read asks for.
+// Each configuration list is read from its files at its first use. Those of the coders' reads but
+// the fonts (warm_up_fonts) and the MIME types, which no read asks for.
 void load_configuration(ExceptionInfo* exception) {
     GetColorInfo("*", exception);
     GetDelegateInfo("*", "*", exception);
@@ -48,7 +48,27 @@ void read_with(const char* coder, ExceptionInfo* exception) {
     DestroyImageInfo(info);
 }
 
+// The folder of the font file `path` names, when it is a whole path; empty otherwise.
+std::string folder_of(const char* path) {
+    if (path == nullptr || path[0] != '/') return {};
+    return std::filesystem::path(path).lexically_normal().parent_path().string();
+}
+
 }  // namespace
+
+std::vector<std::string> warm_up_fonts() {
+    ExceptionInfo* exception = AcquireExceptionInfo();
+    std::size_t count = 0;
+    const TypeInfo** types = GetTypeInfoList("*", &count, exception);
+    std::set<std::string> folders;
+    for (std::size_t i = 0; types != nullptr && i < count; ++i)
+        for (const char* file : {types[i]->glyphs, types[i]->metrics})
+            if (std::string folder = folder_of(file); !folder.empty()) folders.insert(std::move(folder));
+    if (types != nullptr) RelinquishMagickMemory(static_cast<void*>(types));
+    ClearMagickException(exception);
+    DestroyExceptionInfo(exception);
+    return {folders.begin(), folders.end()};
+}
 
 void warm_up_coders() {
     // The time zone, read from its file when a coder first dates a picture.

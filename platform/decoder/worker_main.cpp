@@ -16,6 +16,7 @@
 #include "platform/confinement/confinement.h"
 #include "platform/decoder/decoder_protocol.h"
 #include "platform/decoder/magick_core.h"
+#include "platform/decoder/magick_warm_up.h"
 #include "platform/imaging/picture_limits.h"
 
 namespace {
@@ -83,9 +84,10 @@ int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::string folder = argv[1];
     const bool started = start_magick(folder);
-    // From here on the worker reaches nothing outside its folder; the decoder's threads, started
-    // after this, are held as the worker is.
-    confine_decoder(folder);
+    const std::vector<std::string> fonts = started ? warm_up_fonts() : std::vector<std::string>{};
+    // From here on the worker reaches nothing outside its folder but the fonts, which it only
+    // reads; the decoder's threads, started after this, are held as the worker is.
+    confine_decoder(folder, fonts);
     allow_magick_threads();
     const DecoderHello hello{started ? magick_limits() : MagickLimits{}};
     if (!write_all(&hello, sizeof hello)) return EXIT_FAILURE;

@@ -57,9 +57,9 @@ inline const Written& format_named(const char* file) {
     return *std::find_if(all.begin(), all.end(), [&](const Written& w) { return QByteArray(w.file) == file; });
 }
 
-// A placeable Windows metafile of `width` x `height` pixels (at 72 to the inch) filled with `colour`
-// by `rectangles` rectangles over the whole picture, drawn with a solid brush and no pen.
-inline QByteArray metafile(int width, int height, QRgb colour, int rectangles = 1) {
+// A placeable Windows metafile of `width` x `height` pixels (at 72 to the inch) drawing `records`,
+// each its function's number and its words, after the window's origin and extent.
+inline QByteArray metafile_of(int width, int height, std::vector<std::vector<int>> records) {
     QByteArray out;
     const auto u16 = [&](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
     const auto u32 = [&](quint32 v) { u16(int(v & 0xFFFF)), u16(int(v >> 16)); };
@@ -68,24 +68,71 @@ inline QByteArray metafile(int width, int height, QRgb colour, int rectangles = 
     quint16 sum = 0;
     for (int i = 0; i < 10; ++i) sum ^= qFromLittleEndian<quint16>(out.constData() + 2 * i);
     u16(sum);
-    std::vector<std::vector<int>> records{
-        {0x020B, 0, 0},                                                            // window origin
-        {0x020C, height, width},                                                   // window extent
-        {0x02FA, 5, 0, 0, 0, 0},                                                   // a pen that draws nothing
-        {0x012D, 0},                                                               // selected
-        {0x02FC, 0, qRed(colour) | qGreen(colour) << 8, qBlue(colour), 0},         // a solid brush
-        {0x012D, 1},                                                               // selected
-    };
-    for (int i = 0; i < rectangles; ++i) records.push_back({0x041B, height, width, 0, 0});
+    records.insert(records.begin(), {{0x020B, 0, 0}, {0x020C, height, width}});  // window origin and extent
     records.push_back({0x0000});                                                   // the end
-    int words = 9, longest = 0;
-    for (const auto& r : records) words += 2 + int(r.size()), longest = std::max(longest, 2 + int(r.size()));
-    u16(1), u16(9), u16(0x0300), u32(quint32(words)), u16(2), u32(quint32(longest)), u16(0);
+    int words = 9, longest = 0, objects = 0;
+    for (const auto& r : records) {
+        words += 2 + int(r.size()), longest = std::max(longest, 2 + int(r.size()));
+        if (r[0] == 0x02FA || r[0] == 0x02FC || r[0] == 0x02FB) ++objects;
+    }
+    u16(1), u16(9), u16(0x0300), u32(quint32(words)), u16(objects), u32(quint32(longest)), u16(0);
     for (const auto& r : records) {
         u32(quint32(2 + r.size()));
         for (int v : r) u16(v);
     }
     return out;
+}
+
+// The records making a pen that draws nothing (object 0) and a solid brush of `colour` (object 1),
+// both selected.
+inline std::vector<std::vector<int>> no_pen_and_brush(QRgb colour) {
+    return {{0x02FA, 5, 0, 0, 0, 0}, {0x012D, 0}, {0x02FC, 0, qRed(colour) | qGreen(colour) << 8, qBlue(colour), 0}, {0x012D, 1}};
+}
+
+// A placeable Windows metafile of `width` x `height` pixels (at 72 to the inch) filled with `colour`
+// by `rectangles` rectangles over the whole picture, drawn with a solid brush and no pen.
+inline QByteArray metafile(int width, int height, QRgb colour, int rectangles = 1) {
+    std::vector<std::vector<int>> records = no_pen_and_brush(colour);
+    for (int i = 0; i < rectangles; ++i) records.push_back({0x041B, height, width, 0, 0});
+    return metafile_of(width, height, records);
+}
+
+// The bytes of `text` as a metafile's words, padded with a zero byte to an even length.
+inline std::vector<int> words_of(const QByteArray& text) {
+    std::vector<int> words;
+    for (qsizetype i = 0; i < text.size(); i += 2)
+        words.push_back(quint8(text[i]) | (i + 1 < text.size() ? quint8(text[i + 1]) << 8 : 0));
+    return words;
+}
+
+// The place of the white box of text_metafile, and where its text starts (the top left of the
+// text's cell).
+inline constexpr int kTextBoxLeft = 10, kTextBoxTop = 10, kTextBoxRight = 190, kTextBoxBottom = 90;
+inline constexpr int kTextLeft = 20, kTextTop = 25;
+
+// A placeable metafile of 200 x 100 pixels in `ground` holding a white box, and in it `text` drawn
+// in black with DejaVu Sans (a face the machine's font configuration knows) at 40 pixels.
+inline QByteArray text_metafile(QRgb ground, const QByteArray& text = "ABCD") {
+    std::vector<std::vector<int>> records = no_pen_and_brush(ground);
+    records.push_back({0x041B, 100, 200, 0, 0});
+    records.push_back({0x02FC, 0, 0xFFFF, 0xFF, 0});  // a white brush (object 2)
+    records.push_back({0x012D, 2});
+    records.push_back({0x041B, kTextBoxBottom, kTextBoxRight, kTextBoxTop, kTextBoxLeft});
+    // The font (object 3): 40 pixels high, normal weight, its face's name closed by a zero.
+    std::vector<int> font{-40, 0, 0, 0, 400, 0, 0, 0, 0};
+    const std::vector<int> face = words_of(QByteArray("DejaVu Sans", 12));
+    font.insert(font.begin(), 0x02FB);
+    font.insert(font.end(), face.begin(), face.end());
+    records.push_back(font);
+    records.push_back({0x012D, 3});
+    records.push_back({0x0209, 0, 0});  // black text
+    records.push_back({0x0102, 1});     // on a transparent ground
+    std::vector<int> out{0x0521, int(text.size())};
+    const std::vector<int> letters = words_of(text);
+    out.insert(out.end(), letters.begin(), letters.end());
+    out.push_back(kTextTop), out.push_back(kTextLeft);
+    records.push_back(out);
+    return metafile_of(200, 100, records);
 }
 
 // A WordPerfect graphic (version 1) of `width` x `height` pixels in `colour`: one 8-bit bitmap of

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,39 @@ TEST_F(PictureFormatsTest, EveryOfferedFormatThatADecoderReadsIsReadWithItsColou
         EXPECT_TRUE(near(centre, colour, w.lossy ? 40 : 0)) << std::hex << centre;
         EXPECT_EQ(qAlpha(centre), 255);
     }
+    EXPECT_TRUE(modals->log().empty());
+}
+
+// The dark pixels of `image` inside the white box of text_metafile.
+int dark_in_text_box(const QImage& image) {
+    int dark = 0;
+    for (int y = kTextBoxTop; y < kTextBoxBottom; ++y)
+        for (int x = kTextBoxLeft; x < kTextBoxRight; ++x) dark += qGray(image.pixel(x, y)) < 96;
+    return dark;
+}
+
+// A metafile's text is drawn by the worker with the machine's fonts, which it reads once
+// confined: the letters' dark pixels lie in the white box where ImageMagick's own `convert` draws
+// them from the same file.
+TEST_F(PictureFormatsTest, AMetafilesTextIsDrawnAsConvertDrawsIt) {
+    const QRgb ground = qRgb(40, 160, 220);
+    const QString path = dir.filePath("testo.wmf"), drawn = dir.filePath("convert.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text_metafile(ground));
+    file.close();
+    ASSERT_EQ(QProcess::execute("convert", {path, "PNG24:" + drawn}), 0);
+    const QImage expected(drawn);
+    ASSERT_EQ(expected.size(), QSize(200, 100));
+    ASSERT_GT(dark_in_text_box(expected), 300) << "convert draws no text here: the fixture is not as meant";
+    const QImage read = read_picture_file(path);
+    ASSERT_EQ(read.size(), expected.size());
+    EXPECT_EQ(read.pixel(2, 2), expected.pixel(2, 2));
+    int differing = 0;
+    for (int y = 0; y < read.height(); ++y)
+        for (int x = 0; x < read.width(); ++x) differing += !near(read.pixel(x, y), expected.pixel(x, y), 1);
+    EXPECT_EQ(dark_in_text_box(read), dark_in_text_box(expected));
+    EXPECT_EQ(differing, 0);
     EXPECT_TRUE(modals->log().empty());
 }
 

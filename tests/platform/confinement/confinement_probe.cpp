@@ -1,17 +1,20 @@
-// Starts the decoder and confines itself to the folder its first argument names, as the decoder's
-// worker does, then tries what a coder gone astray might, and prints one line `what=outcome` for
-// each: `done` when the call did what it asks, `refused` when it failed (the calls that reach
-// outside the process: with EPERM, as the filter and a missing capability answer), `failed` when
-// it failed otherwise, `skipped` when the case does not apply. Its arguments: the folder, a file
-// outside it, a SysV shared memory segment it did not make, and a picture file (TGA) in the folder.
-// A terminal on standard input is its controlling terminal. It also prints its capability sets as
-// the kernel shows them once it is confined.
+// Starts the decoder and confines itself to the folder its first argument names, with the
+// decoder's font folders to read, as the decoder's worker does, then tries what a coder gone astray
+// might, and prints one line `what=outcome` for each: `done` when the call did what it asks,
+// `refused` when it failed (the calls that reach outside the process: with EPERM, as the filter
+// and a missing capability answer), `failed` when it failed otherwise, `skipped` when the case
+// does not apply. Its arguments: the folder, a file outside it, a SysV shared memory segment it
+// did not make, and a picture file (TGA) in the folder. A terminal on standard input is its
+// controlling terminal. It also prints its capability sets as the kernel shows them once it is
+// confined.
 #include "platform/confinement/confinement.h"
 #include "platform/decoder/magick_core.h"
+#include "platform/decoder/magick_warm_up.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -129,6 +132,25 @@ bool allocate_gigabyte() {
     return block != nullptr;
 }
 
+// A font file in the first of the font folders that the worker reads once confined; empty when
+// there is none.
+std::string a_font_file(const std::vector<std::string>& folders) {
+    std::error_code error;
+    if (!folders.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(folders.front(), error))
+            if (entry.is_regular_file(error))
+                return entry.path().string();
+    return {};
+}
+
+// A font file opened for writing, nothing written: refused where only reading is allowed.
+bool open_to_write(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
 // What the probe holds from before its confinement, as a worker holds its socket.
 struct Held {
     int outside = -1;  // the file outside, open for reading
@@ -242,13 +264,15 @@ int main(int argc, char** argv) {
     // As the worker: it ends with its parent, and starts the decoder before it is confined.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const bool decoder = platform::start_magick(folder);
+    const std::vector<std::string> fonts = platform::warm_up_fonts();
+    const std::string font = a_font_file(fonts);
     Held held;
     held.outside = open(outside.c_str(), O_RDONLY | O_CLOEXEC);
     held.status = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
     errno = 0;
     held.parent_nice = getpriority(PRIO_PROCESS, id_t(getppid()));
     sched_getaffinity(getppid(), sizeof held.parent_processors, &held.parent_processors);
-    const platform::Confinement applied = platform::confine_decoder(folder);
+    const platform::Confinement applied = platform::confine_decoder(folder, fonts);
     platform::allow_magick_threads();
     std::printf("address_limit=%d\nlandlock=%d\nseccomp=%d\ncapabilities=%d\ndecoder=%d\n", applied.address_limit,
                 applied.landlock, applied.seccomp, applied.capabilities, decoder);
@@ -288,6 +312,9 @@ int main(int argc, char** argv) {
     };
     for (const auto& [what, attempt] : cases)
         std::printf("%s=%s\n", what, outcome(attempt()));
+    // The fonts a metafile's text is drawn with: read, never written.
+    std::printf("read_font=%s\n", font.empty() ? "skipped" : outcome(open_file(font)));
+    std::printf("write_font=%s\n", font.empty() ? "skipped" : outcome(open_to_write(font)));
     // Last, as it ends the report when it works.
     std::fflush(stdout);
     std::printf("execve=%s\n", outcome(start_program()));

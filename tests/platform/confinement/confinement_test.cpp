@@ -177,6 +177,9 @@ const Attempt kAttempts[] = {
     {"openmp_threads", RefusedBy::Nothing, "done"},
     {"memory_within", RefusedBy::Nothing, "done"},
     {"read_picture", RefusedBy::Nothing, "done"},
+    // The font folders are read, never written (a plain user may not write them anyway).
+    {"read_font", RefusedBy::Nothing, "done"},
+    {"write_font", RefusedBy::Landlock, nullptr},
     {"memory_over", RefusedBy::AddressLimit, "skipped"},
     {"execve", RefusedBy::Either, ""},  // a program started ends the report
     // What Landlock does not hold: the controlling terminal's input, the attributes of a file
