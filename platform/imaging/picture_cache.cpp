@@ -36,20 +36,23 @@ struct Entry {
     // The read was stopped for want of a page's time, before the decoder's own bound: whether the
     // file holds a picture is not known, and a read given more time than this one had may tell.
     bool stopped = false;
+    bool timed = false;  // read by the general decoder, whose reads alone count against a page's time
 };
 
 // Why a page build left pictures out: its pictures would pass its memory or its time.
 enum class PageOver { nothing, memory, time };
 
 // The pictures of the page being built: each host path the build has asked for, met as a picture
-// or an unreadable file (true) or left out (false), the bytes of the pictures, the seconds their
-// reads took, the files left out in the order met and why the first was.
+// or an unreadable file (true) or left out (false), the bytes of the pictures, the seconds the
+// general decoder's reads took, the files left out in the order met, why the first was, and
+// whether a picture was left out for the page's memory.
 struct PageBuild {
     QHash<QString, bool> met;
     std::int64_t bytes = 0;
     double seconds = 0;
     QStringList left_out;
     PageOver over = PageOver::nothing;
+    bool memory_passed = false;
 };
 
 struct Cache {
@@ -93,16 +96,17 @@ void trim_to_limit() {
     while (c.bytes > c.limit && !c.entries.empty()) drop(std::prev(c.entries.end()));
 }
 
-// The file's picture as a bitmap holds it, read within `seconds` (a null image when it cannot be
-// read in that time), and what its read took.
+// The file's picture as a bitmap holds it, and what its read took. The general decoder's read is
+// held to `seconds` (a null image when it cannot be read in that time; not started without time
+// left, and then not counted as a decode); Qt's readers read the picture whole.
 Entry decode(const QString& host_path, const Stamp& stamp, double seconds) {
-    ++cache().decodes;
     const auto start = std::chrono::steady_clock::now();
-    QImage image = read_picture_file(host_path, seconds);
+    PictureFileRead read = read_timed_picture_file(host_path, seconds);
     const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!image.isNull()) image = to_bitmap_format(image);
-    const bool stopped = image.isNull() && taken >= seconds && seconds < kPictureSeconds;
-    return Entry{host_path, stamp, image, taken, stopped};
+    if (!read.image.isNull()) read.image = to_bitmap_format(read.image);
+    if (!read.timed || seconds > 0) ++cache().decodes;
+    const bool stopped = read.timed && read.image.isNull() && taken >= seconds && seconds < kPictureSeconds;
+    return Entry{host_path, stamp, read.image, taken, stopped, read.timed};
 }
 
 // The stamp of a plain file, from one status call (no time-zone conversions), or from the status
@@ -153,6 +157,7 @@ QImage picture_of_read(const Entry& read) {
 [[noreturn]] void leave_out(const QString& host_path, PageOver over = PageOver::nothing) {
     Cache& c = cache();
     if (c.page.over == PageOver::nothing) c.page.over = over;
+    if (over == PageOver::memory) c.page.memory_passed = true;
     if (c.page.met.value(host_path, true)) {
         c.page.met.insert(host_path, false);
         c.page.left_out.append(host_path);
@@ -170,18 +175,20 @@ void count_in_page(const QString& host_path, const QImage& image) {
     page.bytes += bytes_of(image);
 }
 
-// In a build, the picture of a file the build has not met yet: read within the time the build has
-// left, and counted in the page's time and memory; left out (raises) when it would take them past
-// their bounds.
+// In a build, the picture of a file the build has not met yet, counted in the page's memory; left
+// out (raises) when it would take it past its bound. A picture of the general decoder is read
+// within the time the build has left and counted in the page's time, left out when it would take
+// it past its bound; one the program reads itself is read whole whatever the time, so that a
+// picture of the worker that takes long costs no other picture.
 QImage first_met_in_build(const QString& host_path, const Stamp& stamp) {
     PageBuild& page = cache().page;
-    // Once a picture has been left out, the build decodes no picture it has not used yet.
-    if (!page.left_out.isEmpty()) leave_out(host_path);
+    // Once a picture has been left out for the page's memory, the build decodes no picture it has
+    // not used yet.
+    if (page.memory_passed) leave_out(host_path);
     const double left = cache().page_seconds - page.seconds;
-    if (left <= 0) leave_out(host_path, PageOver::time);
     const Entry read = kept_or_decoded(host_path, stamp, std::min(left, kPictureSeconds));
-    page.seconds += read.seconds;
-    if (read.stopped || read.seconds > left) leave_out(host_path, PageOver::time);
+    if (read.timed) page.seconds += read.seconds;
+    if (read.timed && (read.stopped || read.seconds > left)) leave_out(host_path, PageOver::time);
     if (read.image.isNull()) page.met.insert(host_path, true);
     const QImage image = picture_of_read(read);
     count_in_page(host_path, image);

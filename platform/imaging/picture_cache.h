@@ -49,12 +49,14 @@ void picture_cache_SetPageSeconds(double seconds);
 // The build's distinct pictures together are held to the page's bound: the first picture that
 // would pass it, and every picture the build names after it that it has not used yet, is left out
 // (raises pagedb::RunError 30, as an unreadable picture) without being decoded again in the build.
-// The build's reads are held to the page's time the same way: each read gets at most the time the
-// build has left, and a picture whose read takes longer (stopped there or not) is left out, with
-// every picture after it. A picture counts what its read took whether it is read in the build or
-// was kept from an earlier read, so a page shows the same pictures whichever page was shown
-// before it; a read stopped for want of time is kept as such until its file changes, so a page
-// rebuilt at every repaint reads it again only when more time is left than it had.
+// The general decoder's reads in the build are held to the page's time: each gets at most the time
+// the build has left, and a picture whose read takes longer (stopped there or not) is left out,
+// with every picture of the general decoder after it; the pictures Qt's readers read are read and
+// shown whatever the time, and count none of it. A picture counts what its read took whether it is
+// read in the build or was kept from an earlier read, so a page shows the same pictures whichever
+// page was shown before it; a read stopped for want of time is kept as such until its file
+// changes, so a page rebuilt at every repaint reads it again only when more time is left than it
+// had.
 // When the outermost build ends, one note names the files left out and why, once in the run for
 // the same note.
 class PictureBuild {

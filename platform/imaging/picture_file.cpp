@@ -43,20 +43,25 @@ std::optional<std::string> unshowable_note(const QByteArray& format, const QStri
 }
 
 // `source` open for reading at its start; `file` names it in the note, when it is a file. The
-// general decoder's read gives up after `seconds`.
-QImage read_picture(QIODevice& source, const QString& extension, const QString& file, double seconds) {
+// general decoder's read gives up after `seconds`, and is not started without time left.
+PictureFileRead read_picture(QIODevice& source, const QString& extension, const QString& file, double seconds) {
     const PictureFormat format = picture_format(source.peek(kPictureHeadBytes), extension);
     if (!format.unshowable.isEmpty()) {
         if (const std::optional<std::string> note = unshowable_note(format.unshowable, file)) dlg_NoteLater(*note);
         return {};
     }
-    if (!format.coder.isEmpty()) return read_with_magick(source, format.coder, seconds);
-    return read_with_qt(source, format);
+    if (format.coder.isEmpty()) return {read_with_qt(source, format), false};
+    if (seconds <= 0) return {{}, true};
+    return {read_with_magick(source, format.coder, seconds), true};
 }
 
 }  // namespace
 
 QImage read_picture_file(const QString& path, double seconds) {
+    return read_timed_picture_file(path, seconds).image;
+}
+
+PictureFileRead read_timed_picture_file(const QString& path, double seconds) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return read_picture(file, QFileInfo(path).suffix(), path, seconds);
@@ -66,7 +71,7 @@ QImage decode_picture(const QByteArray& bytes, const QString& extension) {
     QByteArray held = bytes;
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
-    return read_picture(buffer, extension, {}, kPictureSeconds);
+    return read_picture(buffer, extension, {}, kPictureSeconds).image;
 }
 
 QByteArray unshowable_format(const QString& path) {

@@ -18,6 +18,17 @@ namespace platform {
 // as unreadable.
 QImage read_picture_file(const QString& path, double seconds = kPictureSeconds);
 
+// What a read of a picture file gave, and whether the general decoder was asked for it: only its
+// reads are held to a time, Qt's readers read a picture whole.
+struct PictureFileRead {
+    QImage image;        // null when the file holds no picture that could be read
+    bool timed = false;  // the general decoder's read
+};
+
+// The picture in the file as read_picture_file reads it, and which decoder read it. With no time
+// left (`seconds` 0 or less) the general decoder is not asked: its picture reads as none.
+PictureFileRead read_timed_picture_file(const QString& path, double seconds);
+
 // The picture in `bytes`, read as a file named with `extension` ("wmf") would be; a null image
 // when it cannot be read.
 QImage decode_picture(const QByteArray& bytes, const QString& extension);

@@ -1,6 +1,7 @@
-// The pictures of one page build held to a time together: once their reads have taken the page's
-// time, the picture being read and every later one are left out, named in one note, and a page
-// built again reads none of them again until their files change.
+// The general decoder's pictures of one page build held to a time together: once their reads have
+// taken the page's time, the picture being read and every later one of that decoder are left out,
+// named in one note, while the pictures Qt reads are still read and shown; a page built again
+// reads none of them again until their files change.
 #include <QFile>
 #include <chrono>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "hostile_pictures.h"
 #include "imaging_fixture.h"
+#include "picture_formats_fixture.h"
 #include "platform/imaging/bitmap.h"
 #include "platform/imaging/picture_cache.h"
 
@@ -34,12 +36,14 @@ protected:
         ImagingTest::TearDown();
     }
 
-    // Writes the slow metafile as the file `name` of drive C.
-    void slow(const QString& name) {
+    // Writes `bytes` as the file `name` of drive C.
+    void write_file(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(hostile_pictures::slow_metafile());
+        file.write(bytes);
     }
+    // Writes the slow metafile as the file `name` of drive C.
+    void slow(const QString& name) { write_file(name, hostile_pictures::slow_metafile()); }
 
     // What one page build of the files did: which pictures showed, its seconds, the files it decoded.
     struct Built {
@@ -80,7 +84,9 @@ protected:
 
 // Each page is built twice: the first build reads its pictures within the page's time and names
 // those left out in a note; the second reads nothing, shows the same and gives no note again.
-// Once a left-out file changes into a quick picture, the page shows every picture.
+// Past the page's time the pictures Qt reads (BMP, PNG) are still shown, the general decoder's
+// (a quick metafile too) left out unread. Once a left-out file changes into a quick picture, the
+// page shows every picture.
 TEST_F(PagePictureTimeTest, APagesPicturesAreLeftOutOnceTheyHaveTakenThePagesTime) {
     struct Case {
         const char* name;
@@ -96,14 +102,16 @@ TEST_F(PagePictureTimeTest, APagesPicturesAreLeftOutOnceTheyHaveTakenThePagesTim
         {"eight slow metafiles", {std::begin(slow_files), std::end(slow_files)}, std::vector<bool>(8, false), 1,
          "dei file " + five + " e altri 3 non vengono mostrate"},
         {"a slow metafile between pictures",
-         {"a.bmp", "lento.wmf", "b.bmp", "a.bmp"},
-         {true, false, false, true},
-         2,
-         "dei file " + host("lento.wmf") + ", " + host("b.bmp") + " non vengono mostrate"},
+         {"a.bmp", "lento.wmf", "b.bmp", "veloce.wmf", "c.png", "a.bmp"},
+         {true, false, true, false, true, true},
+         4,
+         "dei file " + host("lento.wmf") + ", " + host("veloce.wmf") + " non vengono mostrate"},
         {"pictures read in time", {"a.bmp", "b.bmp", "a.bmp"}, {true, true, true}, 2, ""},
     };
     save(filled(8, 8, 0xFF0000), "a.bmp");
     save(filled(8, 8, 0x00FF00), "b.bmp");
+    save(filled(8, 8, 0x0000FF), "c.png");
+    write_file("veloce.wmf", picture_formats_test::metafile(8, 8, 0xFF808080));
     slow("lento.wmf");
     for (const char* file : slow_files) slow(file);
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The pictures of one page together in the reader: a file the page names many times is decoded
 // once, whether it holds a picture or not, and the pictures that would take the page past its
-// bound of picture memory are left out, named in one note.
+// bound of picture memory are left out, named in one note; a picture of the decoder's worker that
+// takes the page's time costs the worker's later pictures alone, never those the program reads.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/imaging/picture_cache.h"
+#include "tests/platform/hostile_pictures.h"
+#include "tests/platform/picture_formats_fixture.h"
 #include "tests/zureduv/zureduv_fixture.h"
 
 namespace zureduv_test {
@@ -24,6 +27,7 @@ protected:
     }
     void TearDown() override {
         platform::picture_cache_SetPageLimit(platform::kPagePictureBytes);
+        platform::picture_cache_SetPageSeconds(platform::kPagePictureSeconds);
         platform::picture_cache_Clear();
         ZureduvFixture::TearDown();
     }
@@ -100,6 +104,29 @@ TEST_F(PagePicturesTest, ThePicturesPastThePagesBoundAreLeftOutWithOneNote) {
     EXPECT_EQ(notes(), std::vector<std::string>{note});
     repaint(w);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(colour_at(w, i), seen[i]) << i;
+    EXPECT_EQ(notes().size(), 1u);
+}
+
+// A metafile whose drawing takes the worker longer than the page's time comes first: the PNG and
+// BMP pictures after it are painted, its place and that of a quick metafile after it show the
+// ground, and one note names the two metafiles, given once however often the page is painted.
+TEST_F(PagePicturesTest, AWorkersPictureThatTakesThePagesTimeCostsNoPictureTheProgramReads) {
+    platform::picture_cache_SetPageSeconds(1);  // the worker's slow drawing takes longer
+    make_file("c/Corsi/lento.wmf", hostile_pictures::slow_metafile());
+    make_file("c/Corsi/veloce.wmf", picture_formats_test::metafile(8, 8, 0xFF0000FF));
+    ASSERT_TRUE(plain(20, kRed).save(host("c/Corsi/rosso.png"), "PNG"));
+    save(plain(20, kGreen), "verde.bmp");
+    pictures_page({"lento.wmf", "rosso.png", "veloce.wmf", "verde.bmp"});
+    modals->push(platform::answer_button(0));
+    const Window w = main_window("foto.pag");
+    const platform::Colour seen[] = {kGrey, kRed, kGrey, kGreen};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(colour_at(w, i), seen[i]) << i;
+    const std::string note = "Le immagini della pagina richiederebbero pi\xF9 di 1 secondo per essere lette: le immagini "
+                             "dei file " + host("c/Corsi/lento.wmf").toStdString() + ", " +
+                             host("c/Corsi/veloce.wmf").toStdString() + " non vengono mostrate.";
+    EXPECT_EQ(notes(), std::vector<std::string>{note});
+    repaint(w);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(colour_at(w, i), seen[i]) << i;
     EXPECT_EQ(notes().size(), 1u);
 }
 
