@@ -7,7 +7,13 @@
 // Started from a terminal that controls it, on a page of pictures the decoder's worker reads, the
 // program shows them, and the worker holds nothing of that terminal, into which a decoder taken
 // over could otherwise type the user's next command.
+// A slow metafile before PNG and BMP pictures: the PNG and BMP pictures show, the metafile's place
+// shows the page's ground, and one note names it; also with every core busy. A metafile with a
+// text shows that text where ImageMagick's own `convert` draws it from the same file.
 #include <X11/keysym.h>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -48,17 +54,33 @@ void write_bytes_file(const std::string& path, const QByteArray& bytes) {
     out.write(bytes.constData(), bytes.size());
 }
 
+// A picture's file and the place it is stretched over on the page.
+struct Placed {
+    std::string file;
+    int left, top, width, height;
+};
+
+// The index page: the ground, and each picture in its place, shown with `effect` (none: the page's
+// pictures may be left out while it shows).
+void placed_page(const std::string& folder, const std::vector<Placed>& pictures, const std::string& effect) {
+    std::string images;
+    for (const Placed& p : pictures)
+        images += std::string(images.empty() ? "" : ",") + "immagine(\"" + p.file + "\",\"stira\",\"" + effect + "\"," +
+                  std::to_string(p.left) + "," + std::to_string(p.top) + "," + std::to_string(p.left + p.width) + "," +
+                  std::to_string(p.top + p.height) + ")";
+    write_bytes_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
+                                           images.c_str() + "])\r\n");
+}
+
+// The place of the i-th of a page's pictures: 300 x 50 in the right half.
+Placed place_of(const std::string& file, int i) { return {file, 330, 10 + 55 * i, 300, 50}; }
+
 // The index page: the ground, and each of `files` stretched over a place of its own in the right half,
 // shown with `effect` (none: the page's pictures may be left out while it shows).
 void pictures_page(const std::string& folder, const std::vector<std::string>& files, const std::string& effect = "") {
-    std::string images;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const int top = 10 + 55 * int(i);
-        images += std::string(i ? "," : "") + "immagine(\"" + files[i] + "\",\"stira\",\"" + effect + "\",330," + std::to_string(top) +
-                  ",630," + std::to_string(top + 50) + ")";
-    }
-    write_bytes_file(folder + "/indice.pag", QByteArray("sfondo([colore(65280,0,0,640,480)],[])\r\nimmagini_assolute([") +
-                                           images.c_str() + "])\r\n");
+    std::vector<Placed> pictures;
+    for (const std::string& file : files) pictures.push_back(place_of(file, int(pictures.size())));
+    placed_page(folder, pictures, effect);
 }
 
 // A folder holding a decoder policy of a 5 s time limit, named by MAGICK_CONFIGURE_PATH for the
@@ -93,16 +115,19 @@ const std::vector<Hostile>& hostile_pages() {
     return pages;
 }
 
-// Answers the notes that show, each expected to name the page's pictures; true once none is left.
-bool answer_notes(Display* d) {
+// Answers the notes that show, each expected to name the page's pictures: how many, once none is
+// left; -1 when one could not be answered.
+int answer_notes(Display* d) {
+    int answered = 0;
     while (!find_windows(d, "Note").empty()) {
         const XWindow note = find_windows(d, "Note").front();
         const ScreenRect r = window_rect(d, note);
         EXPECT_TRUE(shows_whole_text(screenshot(d, r).pixels, r.width, "Le immagini della pagina", default_font()))
             << "a note about something else than the page's pictures";
-        if (!dismiss_note(d)) return false;
+        if (!dismiss_note(d)) return -1;
+        ++answered;
     }
-    return true;
+    return answered;
 }
 
 // Esc: the question, a window without a title that was not there before, once it shows with its text.
@@ -142,7 +167,7 @@ void shows_and_answers(const Hostile& page) {
               << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms after the start\n";
     EXPECT_LT(took, kShowsWithin);
     EXPECT_TRUE(wait_for_idle(s.program().pid())) << "still busy after the page showed";
-    EXPECT_TRUE(answer_notes(d));
+    EXPECT_GE(answer_notes(d), 0);
     EXPECT_TRUE(s.program().running()) << "the program ended";
     const auto pressed = std::chrono::steady_clock::now();
     EXPECT_TRUE(esc_asks(d)) << "Esc did not ask \"Sei sicuro di voler uscire ?\"";
@@ -311,6 +336,98 @@ TEST(HostilePictures, StartedFromATerminalTheWorkerHoldsNoneOfIt) {
     EXPECT_TRUE(s.program().running());
     EXPECT_TRUE(no_error_box(d));
     if (::testing::Test::HasFailure()) s.keep_screenshot("worker_terminal.png");
+}
+
+// A picture of 60 x 40 in `rgb`, saved by Qt in `format`.
+void plain_picture(const std::string& path, std::uint32_t rgb, const char* format) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(QRgb(0xFF000000 | rgb));
+    ASSERT_TRUE(image.save(QString::fromStdString(path), format));
+}
+
+// The pixels of `rgb` in the place of `p` on the page at `o`, less a border of two pixels.
+int shown(const Shot& shot, ScreenPoint o, const Placed& p, std::uint32_t rgb) {
+    return count_colour(shot, rgb, o.x + p.left + 2, o.y + p.top + 2, o.x + p.left + p.width - 2, o.y + p.top + p.height - 2);
+}
+
+void slow_worker_picture_costs_no_other() {
+    const Placed slow = place_of("lento.wmf", 0), png = place_of("rosso.png", 1), bmp = place_of("blu.bmp", 2);
+    ZureduvSession s(true, [&](const std::string& folder) {
+        write_bytes_file(folder + "/" + slow.file, hostile_pictures::slow_metafile());
+        plain_picture(folder + "/" + png.file, 0xFF0000, "PNG");
+        plain_picture(folder + "/" + bmp.file, 0x0000FF, "BMP");
+        placed_page(folder, {slow, png, bmp}, "1000 1 1");
+    });
+    Display* d = s.display();
+    const int area = (300 - 4) * (50 - 4);
+    const std::optional<ScreenPoint> o = s.wait_for_page([&](ScreenPoint at) {
+        const Shot shot = screenshot(d);
+        return shown(shot, at, png, 0xFF0000) == area && shown(shot, at, bmp, 0x0000FF) == area;
+    });
+    ASSERT_TRUE(o) << "the PNG and BMP pictures did not show";
+    EXPECT_TRUE(wait_for_idle(s.program().pid()));
+    EXPECT_EQ(answer_notes(d), 1);
+    const Shot shot = screenshot(d);
+    EXPECT_EQ(shown(shot, *o, slow, kPicturesGround), area) << "the slow metafile's place does not show the ground";
+    EXPECT_EQ(shown(shot, *o, png, 0xFF0000), area);
+    EXPECT_EQ(shown(shot, *o, bmp, 0x0000FF), area);
+    EXPECT_TRUE(s.program().running());
+    EXPECT_TRUE(no_error_box(d));
+    if (::testing::Test::HasFailure()) s.keep_screenshot("slow_worker_picture.png");
+}
+
+TEST(HostilePictures, AWorkersPictureThatTakesThePagesTimeCostsNoPictureTheProgramReads) {
+    slow_worker_picture_costs_no_other();
+}
+
+TEST(HostilePictures, UnderCpuLoadAWorkersSlowPictureCostsNoPictureTheProgramReads) {
+    const CpuLoad load(int(::sysconf(_SC_NPROCESSORS_ONLN)), std::chrono::seconds(120));
+    slow_worker_picture_costs_no_other();
+}
+
+TEST(HostilePictures, AMetafilesTextShowsAsConvertDrawsIt) {
+    using namespace picture_formats_test;
+    const QRgb ground = 0xFF2896DC;
+    const Placed text{"testo.wmf", 330, 10, 200, 100};
+    QTemporaryDir drawn;
+    const QString expected_file = drawn.filePath("convert.png");
+    ZureduvSession s(true, [&](const std::string& folder) {
+        write_bytes_file(folder + "/" + text.file, text_metafile(ground));
+        ASSERT_EQ(QProcess::execute("convert", {QString::fromStdString(folder + "/" + text.file), "PNG24:" + expected_file}), 0);
+        placed_page(folder, {text}, "1000 1 1");
+    });
+    const QImage expected(expected_file);
+    ASSERT_EQ(expected.size(), QSize(text.width, text.height));
+    Display* d = s.display();
+    // The picture as shown against convert's, each channel within 3 (the screen's pixels differ
+    // from convert's file by a level or two); what it returns: the letters' dark pixels inside the
+    // white box.
+    const auto same_as_convert = [&](ScreenPoint o, int* differing) {
+        const Shot shot = screenshot(d);
+        int dark = 0;
+        *differing = 0;
+        for (int y = 0; y < text.height; ++y)
+            for (int x = 0; x < text.width; ++x) {
+                const std::uint32_t seen = shot.at(o.x + text.left + x, o.y + text.top + y);
+                const QRgb wanted = expected.pixel(x, y);
+                *differing += !near(QRgb(0xFF000000 | seen), wanted, 3);
+                dark += qGray(QRgb(seen)) < 96 && x >= kTextBoxLeft && x < kTextBoxRight && y >= kTextBoxTop && y < kTextBoxBottom;
+            }
+        return dark;
+    };
+    // The picture has come once the pixels outside its box show its ground.
+    const auto ground_shows = [&](ScreenPoint at) {
+        const Shot shot = screenshot(d);
+        return count_colour(shot, ground & 0xFFFFFF, at.x + text.left, at.y + text.top, at.x + text.left + text.width,
+                            at.y + text.top + kTextBoxTop) >= text.width * kTextBoxTop * 8 / 10;
+    };
+    int differing = -1;
+    const std::optional<ScreenPoint> o =
+        s.wait_for_page([&](ScreenPoint at) { return ground_shows(at) && same_as_convert(at, &differing) > 300; });
+    ASSERT_TRUE(o) << "the metafile's text did not show";
+    EXPECT_EQ(differing, 0) << "pixels other than convert draws";
+    EXPECT_TRUE(no_error_box(d));
+    if (::testing::Test::HasFailure()) s.keep_screenshot("metafile_text.png");
 }
 
 }  // namespace
