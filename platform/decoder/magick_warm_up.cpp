@@ -15,8 +15,8 @@ namespace platform {
 
 namespace {
 
-// Each configuration list is read from its files at its first use. Those of the coders' reads but
-// the fonts (warm_up_fonts) and the MIME types, which no read asks for.
+// Each configuration list is read from its files at its first use. Those of the coders' reads,
+// but not the fonts (warm_up_fonts) nor the MIME types, which no read asks for.
 void load_configuration(ExceptionInfo* exception) {
     GetColorInfo("*", exception);
     GetDelegateInfo("*", "*", exception);
