@@ -1,8 +1,10 @@
-// Feeds web mode what a link and a server hand it: the first line of the input is a URL to split,
-// the second a name to keep in the cache, the rest a page's body as fetched into the cache and
+// Feeds web mode what a link, a pupil and a server hand it: the first line of the input is a URL
+// to split and an address typed for a synchronisation, the second a name to keep in the cache, the rest a page's body as fetched into the cache and
 // then loaded as the page. A split URL must give a file the cache can keep and a path with no
-// way out of its folder; a kept name must be bare; the body must load to facts or a RunError,
+// way out of its folder; a typed address taken must be an HTTP URL that splits, with no blank
+// inside; a kept name must be bare; the body must load to facts or a RunError,
 // and the facts loaded must write to text that loads again to the same facts.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,16 @@ void check_url(const std::string& url) {
     if (server->file.empty() || server->file.find('/') != std::string::npos) __builtin_trap();
 }
 
+void check_typed(const std::string& typed) {
+    const auto url = zureduv::url_digitato(typed);
+    if (!url) return;
+    if (url->size() < 8 || !url->ends_with('>') || !zureduv::dividi_url(*url)) __builtin_trap();
+    for (std::size_t i = 0; i < 7; ++i)
+        if (std::tolower(static_cast<unsigned char>((*url)[i])) != "http://"[i]) __builtin_trap();
+    for (const char c : *url)
+        if (static_cast<unsigned char>(c) <= ' ') __builtin_trap();
+}
+
 void check_name(const std::string& name) {
     const auto kept = zureduv::nome_in_cache(name);
     if (kept && (kept->empty() || kept->find_first_of("\\/:") != std::string::npos || kept->find("..") != std::string::npos))
@@ -53,7 +65,9 @@ void check_page(std::string_view body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    check_url(std::string(next_line(rest)));
+    const std::string url(next_line(rest));
+    check_url(url);
+    check_typed(url);
     check_name(std::string(next_line(rest)));
     check_page(rest);
     return 0;

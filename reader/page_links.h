@@ -58,6 +58,10 @@ bool pagina_vicina(Window w, const std::string& keyword);
 // The steps of pagina_vicina before its link runs: the link to run, after the page timers were
 // stopped; nothing, with nothing changed but the current folder, when there is no neighbour.
 std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword);
+// The same for the window's page standing as the lower-cased page path `title` (the reader gives
+// the course's own path of a page it fetched into its cache, so that stepping with web mode off
+// goes through the course's own pages).
+std::optional<std::string> prepara_pagina_vicina_di(Window w, const std::string& keyword, const std::string& title);
 // The same for a page kept in `folder` by its bare name (the reader's cache folder in web mode):
 // the neighbour of the window's page file in that folder, whether it exists or not, and no
 // change of the current folder.

@@ -49,9 +49,12 @@ std::optional<std::string> neighbour_link(const std::string& title, const Passo&
 }  // namespace
 
 std::optional<std::string> prepara_pagina_vicina(Window w, const std::string& keyword) {
+    return prepara_pagina_vicina_di(w, keyword, percorso_della_pagina(pagedb::fold_case(platform::win_GetText(w))));
+}
+
+std::optional<std::string> prepara_pagina_vicina_di(Window w, const std::string& keyword, const std::string& title) {
     const Passo* p = passo_of(keyword);
     if (!p) return std::nullopt;
-    const std::string title = percorso_della_pagina(pagedb::fold_case(platform::win_GetText(w)));
     if (!shell::trap([&] { shell::camb_dir(title); })) return std::nullopt;
     const auto link = neighbour_link(title, *p);
     if (!link) return std::nullopt;

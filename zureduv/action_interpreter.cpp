@@ -137,9 +137,14 @@ constexpr std::array<std::string_view, 5> kStepping{"<pag.successiva con suono>"
                                                     "<pag.successiva figlia>", "<pag.precedente>",
                                                     "<pag.precedente figlia>"};
 
+// A row that shows a page in the window (a page link, a page keyword): it supersedes the page
+// that an earlier link of the window still waits for from the server.
+constexpr bool kPagina = true;
+
 struct Row {
     Test test;
     Body body;
+    bool page = false;
 };
 
 // The alternatives in the reader's order. A keyword row that does not run to its end hands the
@@ -151,29 +156,29 @@ const Row kRows[] = {
     {[](std::string_view s) { return s == "<destra>"; }, destra},
     {reader::second_token_mouse, shared<&ReaderCases::roll_over>},
     {[](std::string_view s) { return azione_ipertesto(std::string(s)); }, hypertext},
-    {[](std::string_view s) { return s == "<sincronizza realplayer>"; }, realplayer},
+    {[](std::string_view s) { return s == "<sincronizza realplayer>"; }, realplayer, kPagina},
     {[](std::string_view s) { return one_of(s, kReaderExits); }, exit_without_transition},
     {[](std::string_view s) { return one_of(s, kSharedExits); }, shared<&ReaderCases::window_exit>},
-    {[](std::string_view s) { return one_of(s, kHistory); }, shared<&ReaderCases::link_history>},
+    {[](std::string_view s) { return one_of(s, kHistory); }, shared<&ReaderCases::link_history>, kPagina},
     {[](std::string_view s) { return s == "<grafico a istogrammi>" || s == "<grafico a torta>"; }, chart},
     {[](std::string_view s) { return s == "<inizia stream>"; }, inizia_stream},
     {[](std::string_view s) { return one_of(s, kMedia); }, shared<&ReaderCases::media>},
-    {[](std::string_view s) { return one_of(s, kStepping); }, stepping},
-    {[](std::string_view s) { return s == "<domanda successiva>"; }, domanda_successiva},
+    {[](std::string_view s) { return one_of(s, kStepping); }, stepping, kPagina},
+    {[](std::string_view s) { return s == "<domanda successiva>"; }, domanda_successiva, kPagina},
     {[](std::string_view s) { return starts(s, "<run>"); }, run},
     {[](std::string_view s) { return starts(s, "<auto>"); }, auto_show},
-    {[](std::string_view s) { return starts(s, "<dom.next"); }, shared<&ReaderCases::dom_next>},
+    {[](std::string_view s) { return starts(s, "<dom.next"); }, shared<&ReaderCases::dom_next>, kPagina},
     {reader::sound_name, shared<&ReaderCases::sound_file>},
     {[](std::string_view s) { return holds(s, '|'); }, scored},
-    {[](std::string_view s) { return holds(s, '*'); }, shared<&ReaderCases::tabella_link>},
-    {[](std::string_view s) { return holds(s, '+'); }, shared<&ReaderCases::niente_link>},
-    {[](std::string_view s) { return first_is(s, '#'); }, full_change},
-    {[](std::string_view s) { return first_is(s, '-'); }, keep_sound},
-    {[](std::string_view s) { return first_is(s, '!'); }, parent_link},
-    {[](std::string_view s) { return first_is(s, '\xE7'); }, shared<&ReaderCases::next_question_link>},
-    {[](std::string_view s) { return first_is(s, '\xB0'); }, same_child},
-    {[](std::string_view s) { return holds(s, '&'); }, move_window},
-    {[](std::string_view s) { return s.find(".pag") != std::string_view::npos; }, table_window},
+    {[](std::string_view s) { return holds(s, '*'); }, shared<&ReaderCases::tabella_link>, kPagina},
+    {[](std::string_view s) { return holds(s, '+'); }, shared<&ReaderCases::niente_link>, kPagina},
+    {[](std::string_view s) { return first_is(s, '#'); }, full_change, kPagina},
+    {[](std::string_view s) { return first_is(s, '-'); }, keep_sound, kPagina},
+    {[](std::string_view s) { return first_is(s, '!'); }, parent_link, kPagina},
+    {[](std::string_view s) { return first_is(s, '\xE7'); }, shared<&ReaderCases::next_question_link>, kPagina},
+    {[](std::string_view s) { return first_is(s, '\xB0'); }, same_child, kPagina},
+    {[](std::string_view s) { return holds(s, '&'); }, move_window, kPagina},
+    {[](std::string_view s) { return s.find(".pag") != std::string_view::npos; }, table_window, kPagina},
     {[](std::string_view) { return true; }, nothing},
 };
 
@@ -181,9 +186,17 @@ const Row kRows[] = {
 
 bool azione_ipertestuale(Window w, const std::string& azione) {
     // A page the action links to that web mode must fetch first runs the action again once there.
+    // The page of the window's last link is the one shown: the first page row of a link supersedes
+    // the window's earlier links still waiting for their pages, and neither the later rows the
+    // string reaches nor the actions it runs inside on the same window undo what it started.
+    bool superseded = collegamento_in_corso(w);
     durante(Lavoro::collegamento, w, azione, [&] {
         for (const Row& row : kRows) {
             if (!row.test(azione)) continue;
+            if (row.page && !superseded) {
+                lascia_i_collegamenti(w);
+                superseded = true;
+            }
             if (row.body(w, azione) != Esito::non_applica) return;
         }
     });

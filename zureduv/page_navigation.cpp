@@ -1,6 +1,7 @@
 #include "zureduv/page_navigation.h"
 
 #include "pagedb/databases.h"
+#include "pagedb/tokens.h"
 #include "platform/gui/window.h"
 #include "reader/page_links.h"
 #include "shell/error_sink.h"
@@ -12,6 +13,7 @@
 #include "zureduv/reader_services.h"
 #include "zureduv/reader_state.h"
 #include "zureduv/result_charts.h"
+#include "zureduv/web_cache.h"
 
 namespace zureduv {
 
@@ -28,7 +30,11 @@ std::optional<std::string> linked_page(const std::string& rest) {
 
 bool pagina_vicina(Window w, const std::string& keyword) {
     if (web_mode()) return reader_services().pagina_vicina_web(w, keyword);
-    const auto link = reader::prepara_pagina_vicina(w, keyword);
+    // A page fetched in web mode steps through the course's own pages, as its other links lead.
+    const std::string title = platform::win_GetText(w);
+    const auto link = nella_cache(title)
+                          ? reader::prepara_pagina_vicina_di(w, keyword, pagedb::fold_case(nel_corso(title)))
+                          : reader::prepara_pagina_vicina(w, keyword);
     return link && azione_ipertestuale(w, *link);
 }
 

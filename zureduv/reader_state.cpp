@@ -24,7 +24,7 @@ pagedb::Database& database_lettore() {
                              "server_path_file(string,string,string)",
                              "scaricamento(integer,window,string,string,string,string)", "timer_web(window,integer)",
                              "sondaggio_illeggibile(string)", "lavoro_in_corso(string,window,string)",
-                             "collegamento_non_seguito(string)"}));
+                             "mancante_sul_server(string)", "sondaggio_fallito(string)"}));
     }();
     return db;
 }

@@ -22,8 +22,10 @@ namespace zureduv {
 // timer_web(window, integer Timer): the polling timer of the automatic synchronisation;
 // sondaggio_illeggibile(string Text): the last polled text that could not be read as a page, told
 // once; lavoro_in_corso(string Kind, window, string Action): what the reader is doing while a
-// lookup may start a fetch, the innermost first (web_cache.h); collegamento_non_seguito(string
-// Action): a page link web mode does not follow, told once while web mode stays on.
+// lookup may start a fetch, the innermost first (web_cache.h); mancante_sul_server(string Name): a
+// file of a page's build that the server of the moment could not give, which the local road
+// finds instead; sondaggio_fallito(string Name): the polled page could not be fetched, told once
+// until a poll brings it.
 pagedb::Database& database_lettore();
 
 // True while web mode is on (`connessione` "attiva").

@@ -45,11 +45,14 @@ void ferma_sondaggio() {
     database_lettore().remove_all("timer_web");
 }
 
+// Web mode off: the polling and the fetches stop, what the server lacked is forgotten, and the
+// page shown, fetched or not, has its links lead where the course's own links lead.
 void http_library(bool on) {
     if (on) return;
     ferma_sondaggio();
     ferma_scaricamenti();
-    database_lettore().remove_all("collegamento_non_seguito");
+    database_lettore().remove_all("mancante_sul_server");
+    lascia_la_cartella_cache();
 }
 
 // Starts the 5000 ms polling timer, the only one: a new F5 replaces the old. It runs on the main
@@ -57,6 +60,7 @@ void http_library(bool on) {
 // inside its own (a table's), which goes with that page when the first polled page replaces it.
 void assegna_timer_real_audio(Window w) {
     ferma_sondaggio();
+    database_lettore().remove_all("sondaggio_fallito");
     const Window polling = main_page_window().value_or(w);
     const int id = platform::timer_Set(polling, kPollingPeriod);
     database_lettore().add_end(Term::compound("timer_web", {shell::window_term(polling), Term::integer(id)}));
@@ -73,11 +77,25 @@ std::optional<std::string> chiedi_url(bool automatic) {
                                 "http://");
 }
 
-// F5 and F6 on page window `w` (`main`: it is the main page window).
+// The note of an address typed for F5 or F6 that names no page of a server (shown to its first
+// 200 characters).
+void indirizzo_sbagliato(const std::string& typed) {
+    platform::dlg_Note("Attenzione ! L'indirizzo \"" + typed.substr(0, 200) +
+                       "\" non \xE8 valido.\nScrivi l'indirizzo della prima pagina del corso sul server, per "
+                       "esempio http://server/corso/lezione_1.pag");
+}
+
+// F5 and F6 on page window `w` (`main`: it is the main page window). A wrong address is told and
+// changes nothing.
 bool sincronizza(Window w, bool automatic, bool main) {
     const auto answer = chiedi_url(automatic);
     if (!answer) return true;
-    const std::string url = *answer + ">";
+    const auto typed = url_digitato(*answer);
+    if (!typed) {
+        indirizzo_sbagliato(*answer);
+        return true;
+    }
+    const std::string& url = *typed;
     set_web_mode(true);
     scrivi_informaz(frame_of(w), "attiva", kStatusRect);
     const auto server = converti_url_path(url);
@@ -126,14 +144,11 @@ bool holds_both(const std::string& s) { return s.find('<') != std::string::npos 
 
 // A page link that web mode does not follow: one without a drive letter (".\indice.pag",
 // "lezione_1.pag"), whose folder no server path stands for, or any before a server is known. The
-// pupil is told, once for each such link while web mode stays on, instead of meeting a link that
-// does nothing. False for any other action.
+// pupil is told at each press, instead of meeting a link that does nothing. False for any other
+// action.
 bool non_seguito(const std::string& action) {
     if (action.find(".pag") == std::string::npos) return false;
     if (action.find(':') != std::string::npos && server_corrente()) return false;
-    const Term told = shell::str_fact("collegamento_non_seguito", action);
-    if (database_lettore().contains(Pattern::exactly(told))) return true;
-    database_lettore().add_end(told);
     nessun_collegamento();
     return true;
 }

@@ -24,4 +24,11 @@ std::string inv(const std::string& s);
 // host, no closing ">", no file name) and for a path holding ".." or a backslash.
 std::optional<Server> dividi_url(const std::string& url);
 
+// The synchronisation URL of an address typed for F5 or F6 (">" appended, as dividi_url takes it):
+// the blanks around it dropped, and "http://" put before an address that names no scheme, as
+// "server:8000/corso/pagina.pag" is typed. Nothing for an address that names no file of an HTTP
+// server: another scheme, no host, a port that is no number, a blank or control character inside,
+// or a shape that dividi_url refuses.
+std::optional<std::string> url_digitato(const std::string& typed);
+
 }  // namespace zureduv

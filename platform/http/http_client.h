@@ -19,10 +19,11 @@ inline constexpr std::uint32_t kHttpNotice = 65535;
 
 enum HttpResult : int {
     http_Ok = 0,        // 200 and the whole body: the local file holds it
-    http_Failed = 1,    // another status, a redirect to another server, a connection refused or
-                        // broken, a file not writable
+    http_Failed = 1,    // no answer: a connection refused or broken, a file not writable
     http_TooLarge = 2,  // the body passed the size limit
     http_TimedOut = 3,  // the fetch passed the time limit
+    http_NoFile = 4,    // the server answered, but not with the file: an error status (404), a
+                        // redirect to another server
 };
 
 struct HttpLimits {

@@ -59,8 +59,10 @@ void on_data(Fetch& f) {
 int outcome(Fetch& f) {
     if (f.result >= 0) return f.result;
     const int status = f.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (f.reply->error() != QNetworkReply::NoError || status != 200) return http_Failed;
-    return f.file->commit() ? http_Ok : http_Failed;
+    if (f.reply->error() == QNetworkReply::NoError && status == 200) return f.file->commit() ? http_Ok : http_Failed;
+    // A server that answered, but not with the file (an error status, a redirect to another
+    // server), has no such file to give; a connection refused or broken gave no answer at all.
+    return status != 0 && status != 200 ? http_NoFile : http_Failed;
 }
 
 void on_finished(int id) {

@@ -3,7 +3,9 @@
 // on the link fetches the page into the course's cache folder and shows it. The frame's status
 // line tells the web mode on the screen. A page that its server cuts short is told by a note and
 // kept out of the cache, the index staying. The sample course served whole: F6 and the lessons'
-// arrows, the fourth lesson's tree and tabs, the course's own relative links, and F5 after F6.
+// arrows, the fourth lesson's tree and tabs (the last clicked shown), the course's own relative
+// links told, and F5 after F6. The sample without its clip-art: the reader's own pictures shown, a
+// wrong address, a missing page and a stopped server told, F1 taking the course's own pages back.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -98,22 +100,31 @@ class ZureduvWebCourse : public ZureduvWebMode {
 protected:
     // Page points of the sample: the lessons' forward arrow and home button, the fourth lesson's
     // tab "Cielo" and the area of its table, and its course tree's area.
-    static constexpr ScreenPoint kForward{605, 455}, kHome{34, 454}, kCieloTab{100, 122};
+    static constexpr ScreenPoint kForward{605, 455}, kBack{565, 455}, kHome{34, 454}, kCieloTab{100, 122},
+                                 kFruttaTab{55, 122};
     static constexpr ScreenRect kTable{40, 130, 340, 290}, kTree{420, 110, 200, 310};
     // The green of the tab "Frutta"'s card; the title colours of the first two lessons, and the
     // red area of the third (470, 330 to 600, 420).
     static constexpr std::uint32_t kFruttaGreen = 0xCCFFCC, kLezione1Title = 0x008000, kLezione2Title = 0x800000;
     static constexpr ScreenRect kLezione3Red{480, 340, 110, 70};
 
-    bool serve_the_sample() {
+    // Serves the sample's pages, and with `clipart` the program folder's clip-art beside them.
+    bool serve_the_sample(bool clipart = true) {
         namespace fs = std::filesystem;
         const fs::path corso(server.file("corso").toStdString());
         std::error_code e;
         fs::create_directories(corso, e);
-        for (const char* from : {"sample", "program/clipart"})
+        for (const char* from : {"sample", "program/clipart"}) {
+            if (!clipart && std::string(from) == "program/clipart") continue;
             for (const auto& f : fs::directory_iterator(fs::path(PELAGRIN_SOURCE_DIR) / from))
                 fs::copy_file(f.path(), corso / f.path().filename(), fs::copy_options::overwrite_existing, e);
+        }
         return server.ready() && !e;
+    }
+    // The server's own marker files of corso/`name` (web_server.py): the answer held while
+    // "name.attendi" stands; "name.chiesta" once asked, "name.servita" once answered.
+    std::string marker(const std::string& name, const char* kind) const {
+        return server.file(QString::fromStdString("corso/" + name + kind)).toStdString();
     }
     // The polled page: one colour over the whole page.
     void serve_polled(std::uint32_t bgr) {
@@ -123,7 +134,10 @@ protected:
     // Answers the URL dialog whose title holds `title` with the address of the server's `page`,
     // typed as a pupil types it over the dialog's "http://".
     bool answer_url(const std::string& title, const std::string& page) {
-        const std::string url = server.url("/corso/" + page);
+        return answer_text(title, server.url("/corso/" + page));
+    }
+    // Answers that dialog with `url` typed over its "http://".
+    bool answer_text(const std::string& title, const std::string& url) {
         if (!wait_for_window(s->display(), title)) return false;
         return press_until(
             s->display(), title,
@@ -192,17 +206,27 @@ TEST_F(ZureduvWebCourse, TheSampleFromAServerShowsItsTabsTreeAndPolledPagesAndTe
     const std::vector<int> lines = tree_lines();
     ASSERT_TRUE(step({455, lines[3]}, [&] { return title_shows(kLezione1Title); })) << "Lezione 1 not shown";
 
-    // The course's own ".\" link (home) is not followed in web mode: the pupil is told, once.
-    click(s->display(), at(origin, kHome));
-    ASSERT_TRUE(dismiss_note(s->display())) << "the home button told nothing";
-    EXPECT_TRUE(title_shows(kLezione1Title));
-    click(s->display(), at(origin, kHome));
+    // The course's own ".\" link (home) is not followed in web mode: the pupil is told, at each press.
+    for (int press = 0; press < 2; ++press) {
+        click(s->display(), at(origin, kHome));
+        ASSERT_TRUE(dismiss_note(s->display())) << "the home button told nothing at press " << press + 1;
+        EXPECT_TRUE(title_shows(kLezione1Title));
+    }
 
-    // Back to the fourth lesson, now from the cache: the tab "Cielo" shows its card in the table.
+    // Back to the fourth lesson, now from the cache.
     ASSERT_TRUE(step(kForward, [&] { return title_shows(kLezione2Title); })) << "lezione_2 again";
-    EXPECT_TRUE(find_windows(s->display(), "Note").empty()) << "the home button was told twice";
     ASSERT_TRUE(step(kForward, [&] { return lezione_3_shows(); }));
     ASSERT_TRUE(step(kForward, [&] { return lezione_4_shows(); }));
+    // "Cielo", whose page the server holds back, then "Frutta": "Frutta" stays when "Cielo"'s page
+    // arrives late. Then "Cielo" again shows its card in the table.
+    std::ofstream(marker("scheda_cielo.pag", ".attendi"));
+    click(s->display(), at(origin, kCieloTab));
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(marker("scheda_cielo.pag", ".chiesta")); }));
+    click(s->display(), at(origin, kFruttaTab));
+    std::filesystem::remove(marker("scheda_cielo.pag", ".attendi"));
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(marker("scheda_cielo.pag", ".servita")); }));
+    ASSERT_TRUE(wait_for_idle(s->program().pid()));
+    EXPECT_TRUE(lezione_4_shows()) << "the late page of the tab clicked first covered the one clicked last";
     EXPECT_TRUE(step(kCieloTab, [&] { return count_in(kFruttaGreen, kTable) == 0; })) << "the tab did not switch";
 
     // F5 after F6, pressed where the click left the keyboard: the server's "prova.pag" is polled
@@ -217,6 +241,55 @@ TEST_F(ZureduvWebCourse, TheSampleFromAServerShowsItsTabsTreeAndPolledPagesAndTe
     EXPECT_TRUE(wait_until([&] { return colour_at(kOffLink) == kRed; })) << "the polling stopped";
     EXPECT_TRUE(no_error_box(s->display()));
     if (HasFailure()) s->keep_screenshot("web_course.png");
+}
+
+// The sample on a server that holds its pages but not the clip-art, which the reader has in its
+// own picture folders, and that lacks the third lesson and then stops: each failure told, the
+// course's own pages taken back by F1.
+TEST_F(ZureduvWebCourse, FailuresAreToldAndTheCoursesOwnRoadTakesOver) {
+    ASSERT_TRUE(serve_the_sample(false));
+    std::filesystem::remove(server.file("corso/lezione_3.pag").toStdString());
+    s = std::make_unique<ZureduvSession>(false);
+    const std::optional<ScreenPoint> index = s->wait_for_index();
+    ASSERT_TRUE(index) << "the index did not show";
+    origin = *index;
+    const Shot local = s->status_line();
+
+    // A wrong address is told and changes nothing; one typed without "http://" is taken.
+    key(s->display(), XK_F6);
+    ASSERT_TRUE(answer_text("metodo interattivo", "http://"));
+    ASSERT_TRUE(dismiss_note(s->display())) << "the wrong address was not told";
+    EXPECT_EQ(s->status_line().pixels, local.pixels) << "web mode was switched on";
+    EXPECT_TRUE(s->index_shows(origin));
+    key(s->display(), XK_F6);
+    ASSERT_TRUE(answer_text("metodo interattivo", server.host() + "/corso/lezione_2.pag"));
+
+    // The second lesson, its sun (the clip-art "sole.bmp", yellow 250, 215, 30) from the reader's
+    // own picture folder.
+    constexpr std::uint32_t kSunYellow = 0xFAD71E;
+    constexpr ScreenRect kSun{420, 120, 200, 200};
+    EXPECT_TRUE(wait_until([&] { return title_shows(kLezione2Title) && count_in(kSunYellow, kSun) > 2000; }))
+        << "the lesson or its clip-art did not show";
+
+    // The third lesson, which the server lacks, then the server stopped: told each time.
+    for (const char* what : {"the page the server lacks", "the server stopped"}) {
+        if (std::string(what) == "the server stopped") server.stop();
+        click(s->display(), at(origin, kForward));
+        EXPECT_TRUE(dismiss_note(s->display())) << what << " was not told";
+        EXPECT_TRUE(title_shows(kLezione2Title));
+    }
+
+    // F1 off on the fetched lesson: its arrow leads to the course's own third lesson; back in web
+    // mode the cached second lesson, and F1 off again: its home button leads to the index.
+    key(s->display(), XK_F1);
+    ASSERT_TRUE(step(kForward, [&] { return lezione_3_shows(); })) << "the arrow of the cached lesson";
+    key(s->display(), XK_F1);
+    ASSERT_TRUE(step(kBack, [&] { return title_shows(kLezione2Title); })) << "the cached lesson";
+    key(s->display(), XK_F1);
+    EXPECT_TRUE(step(kHome, [&] { return s->index_shows(origin); })) << "the home button of the cached lesson";
+    EXPECT_TRUE(find_windows(s->display(), "Note").empty());
+    EXPECT_TRUE(no_error_box(s->display()));
+    if (HasFailure()) s->keep_screenshot("web_failures.png");
 }
 
 }  // namespace

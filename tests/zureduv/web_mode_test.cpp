@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/gui/clock.h"
 #include "platform/gui/timer.h"
@@ -204,8 +205,9 @@ TEST_F(WebModeTest, FailedFetchesLeaveTheCacheAndThePageAsTheyWereAndTheReaderAn
 
 // The cache holds the course server's pages, whole. A redirect to another server (127.0.0.2, which
 // serves the same page) and a page its server cut short with a wrong length leave the cache and
-// the page as they were; the page cut short is told as a link that cannot be opened, also when it
-// would replace a cached copy. A redirect within the server is followed.
+// the page as they were; the redirect is told as a page the server does not have, the page cut
+// short as a link that cannot be opened, also when it would replace a cached copy. A redirect
+// within the server is followed.
 TEST_F(WebModeTest, ARedirectToAnotherServerOrAPageCutShortLeavesTheCacheAsItWas) {
     serve("corso/p2.pag", page_text(kGreen));
     page("indice.pag", kRed);
@@ -219,18 +221,22 @@ TEST_F(WebModeTest, ARedirectToAnotherServerOrAPageCutShortLeavesTheCacheAsItWas
     const std::vector<std::string> before = files();
     struct Case {
         std::string action;
-        std::size_t notes;
+        std::string told;
         const char* what;
     };
+    const std::string no_link = "Attenzione ! Non \xE8 presente alcun collegamento";
     const Case cases[] = {
-        {"<" + server->url("/altrove/corso/p2.pag") + ">", 0, "a redirect to another server"},
-        {"<" + server->url("/corta/corso/p2.pag") + ">", 1, "a page cut short"},
-        {"<" + server->url("/corta/corso/vecchia.pag") + ">", 1, "a page cut short over a cached copy"},
+        {"<" + server->url("/altrove/corso/p2.pag") + ">",
+         "Attenzione ! Il server non ha la pagina \"p2.pag\".\nControlla l'indirizzo del corso, oppure premi F1 per "
+         "tornare alle risorse locali.",
+         "a redirect to another server"},
+        {"<" + server->url("/corta/corso/p2.pag") + ">", no_link, "a page cut short"},
+        {"<" + server->url("/corta/corso/vecchia.pag") + ">", no_link, "a page cut short over a cached copy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t shown = notes().size();
-        if (c.notes) modals->push(platform::answer_button(0));
+        modals->push(platform::answer_button(0));
         const auto name = zureduv::converti_url_path(c.action.substr(1));
         ASSERT_TRUE(name);
         // The synchronisation's fetch, which replaces what the cache holds.
@@ -240,10 +246,8 @@ TEST_F(WebModeTest, ARedirectToAnotherServerOrAPageCutShortLeavesTheCacheAsItWas
         EXPECT_EQ(files(), before);
         EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
         EXPECT_EQ(pixel(w, 5, 50), kRed);
-        ASSERT_EQ(notes().size(), shown + c.notes);
-        if (c.notes) {
-            EXPECT_EQ(notes().back(), "Attenzione ! Non \xE8 presente alcun collegamento");
-        }
+        ASSERT_EQ(notes().size(), shown + 1);
+        EXPECT_EQ(notes().back(), c.told);
     }
 
     // The other server does serve the page, so the redirect was refused, not failed on its way.
@@ -354,13 +358,121 @@ TEST_F(WebModeTest, F6FetchesTheUrlsPageAndEachSynchronisationFetchesItAgain) {
     serve("corso/lezione.pag", page_text(kBlue));
     EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<sincronizza realplayer>"));
     ASSERT_TRUE(wait_until([&] { return pixel(w, 5, 50) == kBlue; }));
+}
 
-    // A URL of another shape: web mode is on and nothing else happens.
-    key(w, F(1));
-    modals->push(platform::answer_text("lezione.pag"));
+// The address a pupil types for F5 or F6: one without a scheme is completed with "http://", as a
+// server's address is often typed; one that names no page of an HTTP server is refused.
+TEST(WebNamesTest, ATypedAddressIsCompletedOrRefused) {
+    const struct {
+        const char* typed;
+        std::optional<std::string> url;
+    } cases[] = {
+        {"http://127.0.0.1:8000/corso/lezione_1.pag", "http://127.0.0.1:8000/corso/lezione_1.pag>"},
+        {"127.0.0.1:8000/corso/lezione_1.pag", "http://127.0.0.1:8000/corso/lezione_1.pag>"},
+        {"  HTTP://server/a.pag \t", "HTTP://server/a.pag>"},
+        {"http://[::1]:8000/a.pag", "http://[::1]:8000/a.pag>"},
+        {"http://", std::nullopt},
+        {"", std::nullopt},
+        {"lezione.pag", std::nullopt},
+        {"https://server/a.pag", std::nullopt},
+        {"ftp://server/a.pag", std::nullopt},
+        {"http://server/", std::nullopt},
+        {"http:///a.pag", std::nullopt},
+        {"http://server:porta/a.pag", std::nullopt},
+        {"http://server:/a.pag", std::nullopt},
+        {"http://server/la mia.pag", std::nullopt},
+        {"http://server/../a.pag", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zureduv::url_digitato(c.typed), c.url) << c.typed;
+}
+
+// F5 and F6 with an address that names no page of a server tell the pupil so, and change nothing:
+// web mode stays as it was and nothing is fetched or polled. An address typed without "http://"
+// is fetched. Before, a wrong address did nothing and told nothing.
+TEST_F(WebModeTest, F5AndF6TellAWrongAddressAndTakeOneWithoutHttp) {
+    serve("corso/lezione.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    for (const int f : {5, 6}) {
+        for (const std::string& typed :
+             {std::string("http://"), std::string("lezione.pag"), "https://" + server->host() + "/corso/lezione.pag"}) {
+            SCOPED_TRACE("F" + std::to_string(f) + " " + typed);
+            modals->push(platform::answer_text(typed));
+            modals->push(platform::answer_button(0));
+            key(w, F(f));
+            ASSERT_EQ(modals->pending(), 0u) << "the address is told";
+            EXPECT_EQ(notes().back(), "Attenzione ! L'indirizzo \"" + typed +
+                                          "\" non \xE8 valido.\nScrivi l'indirizzo della prima pagina del corso sul "
+                                          "server, per esempio http://server/corso/lezione_1.pag");
+            EXPECT_FALSE(zureduv::web_mode());
+            EXPECT_FALSE(fetching());
+            EXPECT_EQ(count(zureduv::database_lettore(), "timer_web"), 0u);
+        }
+    }
+    const std::size_t shown = notes().size();
+    modals->push(platform::answer_text(server->host() + "/corso/lezione.pag"));
     key(w, F(6));
-    EXPECT_TRUE(zureduv::web_mode());
-    EXPECT_FALSE(fetching());
+    ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "lezione.pag"; }));
+    EXPECT_EQ(pixel(w, 5, 50), kGreen);
+    EXPECT_EQ(notes().size(), shown + 1) << "only the address was asked";
+}
+
+// The page of a link that the server cannot give is told at each press, with what the pupil can do:
+// the server lacks it (an address to check), or gives no answer (the connection to check); F1
+// takes the course's own pages back. The page stays. A poll that fails is told once, however often
+// the polling tries again. Before, nothing was told: the link seemed dead.
+TEST_F(WebModeTest, APageTheServerCannotGiveIsToldAtEachPress) {
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    const std::string what = "Attenzione ! Il server non ha la pagina \"assente.pag\".\nControlla l'indirizzo del corso, "
+                             "oppure premi F1 per tornare alle risorse locali.";
+    const std::string silent = "Attenzione ! Non \xE8 stato possibile scaricare la pagina \"assente.pag\": il server non "
+                               "risponde.\nControlla il collegamento alla rete e l'indirizzo del corso, oppure premi F1 "
+                               "per tornare alle risorse locali.";
+    const auto press = [&](const std::string& told) {
+        const std::size_t shown = notes().size();
+        modals->push(platform::answer_button(0));
+        EXPECT_TRUE(zureduv::azione_2(w, "#D:\\corso\\assente.pag", {0, 0}, {0, 0, 10, 10}));
+        EXPECT_TRUE(fetching());
+        ASSERT_TRUE(all_fetched());
+        ASSERT_EQ(notes().size(), shown + 1);
+        EXPECT_EQ(notes().back(), told);
+        EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+        EXPECT_EQ(pixel(w, 5, 50), kRed);
+    };
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("a page the server does not have, press " + std::to_string(i + 1));
+        press(what);
+    }
+    {
+        SCOPED_TRACE("a connection dropped half-way");
+        ASSERT_TRUE(zureduv::converti_url_path(server->url("/chiusa/corso/indice.pag") + ">"));
+        press(silent);
+    }
+
+    // The polled page lacking: told once over two polls.
+    modals->push(platform::answer_text(server->url("/vuota/lezione.pag")));
+    key(w, F(5));
+    modals->push(platform::answer_button(0));
+    const std::size_t asked = notes().size();
+    for (int tick = 0; tick < 2; ++tick) {
+        platform::clock_Advance(5000);
+        platform::flush_events();
+        EXPECT_TRUE(fetching());
+        ASSERT_TRUE(all_fetched());
+    }
+    ASSERT_EQ(notes().size(), asked + 1);
+    EXPECT_EQ(notes().back(), "Attenzione ! Il server non ha la pagina \"prova.pag\".\nControlla l'indirizzo del corso, "
+                              "oppure premi F1 per tornare alle risorse locali.");
+    key(w, F(1));
+
+    SCOPED_TRACE("the server stopped");
+    key(w, F(1));
+    ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
+    server.reset();
+    press(silent);
 }
 
 // "<domanda successiva>" in web mode: the question page numbered one more, by the bare name of the
@@ -391,11 +503,13 @@ TEST_F(WebModeTest, TheNextQuestionComesThroughTheCacheOnceTheQuestionIsAnswered
     EXPECT_TRUE(cached("domanda_2.pag"));
     EXPECT_EQ(flag("disattiva_pulsante_esercizio"), "si") << "the new question waits for its answer";
 
-    // A question the server does not have: the page stays and the cache is as it was.
+    // A question the server does not have: told, the page stays and the cache is as it was.
     const std::vector<std::string> before = files();
     set_flag("disattiva_pulsante_esercizio", "no");
+    modals->push(platform::answer_button(0));
     EXPECT_TRUE(zureduv::azione_ipertestuale(w, "<domanda successiva>"));
     ASSERT_TRUE(all_fetched());
+    EXPECT_EQ(modals->pending(), 0u) << "the missing question was not told";
     EXPECT_EQ(files(), before);
     EXPECT_EQ(title(w), std::string(kCache) + "domanda_2.pag");
     EXPECT_EQ(pixel(w, 5, 50), kGreen);
@@ -410,6 +524,42 @@ TEST_F(WebModeTest, TheNextQuestionComesThroughTheCacheOnceTheQuestionIsAnswered
     EXPECT_EQ(pixel(w, 5, 50), kBlue);
 }
 
+// A picture of a fetched page that the server does not hold (the course's clip-art, which the
+// reader keeps in its program folder's picture folders) is shown from where the course's own
+// lookup finds it, asked of the server once however often the page is built; before any server is
+// known, the lookup is the course's own. Another server is asked again. Before, such a picture was
+// never shown.
+TEST_F(WebModeTest, APictureTheServerLacksIsTakenFromTheCoursesPictureFolders) {
+    QImage sun(20, 20, QImage::Format_RGB32);
+    sun.fill(Qt::blue);
+    make_folder("c/Corsi/clipart");
+    save(sun, "clipart/sole.bmp");
+    serve("corso/sole.pag", "sfondo([colore(16777214,0,0,200,150)],[])\r\n"
+                            R"(immagini_assolute([immagine("sole.bmp","semplice","",5,5,25,25)]))" "\r\n");
+    page("indice.pag", kRed);
+    const Window w = main_window("indice.pag");
+    key(w, F(1));
+    EXPECT_EQ(zureduv::tentativi("sole.bmp"), "C:\\Corsi\\clipart\\sole.bmp") << "no server known yet";
+    EXPECT_FALSE(fetching());
+    const auto fetches_of_the_sun = [&] {
+        modals->push(platform::answer_text(server->url("/corso/sole.pag")));
+        key(w, F(6));
+        EXPECT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "sole.pag" && pixel(w, 10, 10) == kBlue; }));
+        EXPECT_TRUE(all_fetched());
+        repaint(w);
+        EXPECT_FALSE(fetching()) << "asked of the server once";
+        EXPECT_EQ(pixel(w, 10, 10), kBlue);
+    };
+    fetches_of_the_sun();
+    EXPECT_EQ(count(zureduv::database_lettore(), "mancante_sul_server"), 1u);
+    // The same course on another address of the server: asked again, and again taken from home.
+    QFile::remove(host("c/Corsi/cache/sole.pag"));
+    ASSERT_TRUE(zureduv::converti_url_path("http://127.0.0.2:" + server->host().substr(server->host().find(':') + 1) +
+                                           "/corso/sole.pag>"));
+    EXPECT_EQ(count(zureduv::database_lettore(), "mancante_sul_server"), 0u);
+    fetches_of_the_sun();
+}
+
 TEST_F(WebModeTest, PicturesMissingInWebModeAreFetchedAndThePageBuiltAgain) {
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -418,7 +568,8 @@ TEST_F(WebModeTest, PicturesMissingInWebModeAreFetchedAndThePageBuiltAgain) {
     page("indice.pag", kRed);
     const Window w = main_window("indice.pag");
     key(w, F(1));
-    EXPECT_FALSE(zureduv::tentativi("D:\\vecchio\\foto.bmp")) << "no server known yet";
+    EXPECT_NE(zureduv::tentativi("D:\\vecchio\\foto.bmp"), std::string(kCache) + "foto.bmp");
+    EXPECT_FALSE(fetching()) << "no server known yet";
     ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
     EXPECT_FALSE(zureduv::tentativi("D:\\vecchio\\foto.bmp"));
     ASSERT_TRUE(all_fetched());
@@ -636,6 +787,33 @@ TEST_F(WebCoursePageTest, AFetchWhoseWindowClosesOrWhosePageIsLeftIsFetchedAgain
     EXPECT_EQ(pixel(w, 5, 50), kGreen);
 }
 
+// Two tabs clicked in turn, the page of the first still on its way when the second's shows from the
+// cache: the second's stays, its tab chosen, and the first's page arriving late does nothing.
+// Before, the late page covered the card of the tab clicked after it.
+TEST_F(WebCoursePageTest, TheLastTabClickedWinsOverATabsPageThatArrivesLate) {
+    serve_page("schede.pag", {R"(tabelle([tabella(10,30,190,140,["Uno;uno.pag","Due;due.pag"])]))"});
+    ASSERT_TRUE(synchronise("schede.pag"));
+    const Window table = table_window();
+    ASSERT_TRUE(platform::win_Exists(table));
+    ASSERT_EQ(title(table), "uno.pag");
+    hold("due.pag");
+    const platform::Rct second = tab(2), first = tab(1);
+    release_on({second.left + 3, second.top + 3});
+    EXPECT_TRUE(fetching());
+    ASSERT_TRUE(wait_until([&] { return asked("due.pag"); }));
+    release_on({first.left + 3, first.top + 3});
+    EXPECT_EQ(title(table), "uno.pag");
+    release("due.pag");
+    ASSERT_TRUE(wait_until([&] { return answered("due.pag"); }));
+    ASSERT_TRUE(all_fetched());
+    platform::flush_events();
+    EXPECT_EQ(title(table), "uno.pag");
+    EXPECT_EQ(pixel(table, 5, 50), kGreen);
+    const auto chosen = pagedb::database_stato().first(Pattern::any("numero_per_tabella"));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->args()[0].as_integer(), 1);
+}
+
 // F5 pressed in a table's page window, which the first polled page closes with the page it stands
 // on: the polling goes on in the main page window, where each changed page shows.
 TEST_F(WebCoursePageTest, F5InATablesWindowKeepsPollingAfterThePolledPageReplacesThePage) {
@@ -657,37 +835,69 @@ TEST_F(WebCoursePageTest, F5InATablesWindowKeepsPollingAfterThePolledPageReplace
     EXPECT_FALSE(platform::win_Exists(table));
 }
 
-// A page link web mode does not follow: a relative one (the course's own ".\" links), or one before
-// any server is known. The pupil is told once for each link while web mode stays on; the page stays
-// and nothing is fetched. A link web mode follows tells nothing.
-TEST_F(WebModeTest, APageLinkWebModeDoesNotFollowIsToldOnce) {
+// A page link web mode does not follow: a relative one (the course's own ".\\" links), or one before
+// any server is known. The pupil is told at each press; the page stays and nothing is fetched. A
+// link web mode follows tells nothing. Before, a second press of the same link told nothing.
+TEST_F(WebModeTest, APageLinkWebModeDoesNotFollowIsToldAtEachPress) {
     const std::string told = "Attenzione ! Non \xE8 presente alcun collegamento";
     serve("corso/p2.pag", page_text(kGreen));
     page("indice.pag", kRed);
     const Window w = main_window("indice.pag");
     key(w, F(1));
-    // A press of a link web mode does not follow, told or not (a note scripted then).
-    const auto press = [&](const std::string& link, bool told_now) {
+    const auto press = [&](const std::string& link) {
         SCOPED_TRACE(link);
-        if (told_now) modals->push(platform::answer_button(0));
+        const std::size_t shown = notes().size();
+        modals->push(platform::answer_button(0));
         EXPECT_FALSE(zureduv::azione_2(w, link, {0, 0}, {0, 0, 10, 10}));
         EXPECT_FALSE(fetching());
         EXPECT_EQ(title(w), "C:\\Corsi\\indice.pag");
+        ASSERT_EQ(notes().size(), shown + 1);
+        EXPECT_EQ(notes().back(), told);
     };
-    press("#D:\\corso\\p2.pag", true);
-    ASSERT_EQ(notes(), std::vector<std::string>{told}) << "no server known yet";
+    press("#D:\\corso\\p2.pag");  // no server known yet
     ASSERT_TRUE(zureduv::converti_url_path(server->url("/corso/indice.pag") + ">"));
-    press("#.\\indice.pag", true);
-    press("#p2.pag", true);
-    press("#.\\indice.pag", false);
-    EXPECT_EQ(notes().size(), 3u) << "each link is told once";
-    key(w, F(1));
-    key(w, F(1));
-    press("#.\\indice.pag", true);
-    EXPECT_EQ(notes().size(), 4u) << "web mode switched on again tells it again";
+    for (const char* link : {"#.\\indice.pag", "#p2.pag", "#.\\indice.pag", "#.\\indice.pag"}) press(link);
+    const std::size_t shown = notes().size();
     EXPECT_TRUE(zureduv::azione_2(w, "#D:\\corso\\p2.pag", {0, 0}, {0, 0, 10, 10}));
     ASSERT_TRUE(wait_until([&] { return title(w) == std::string(kCache) + "p2.pag"; }));
-    EXPECT_EQ(notes().size(), 4u);
+    EXPECT_EQ(notes().size(), shown);
+}
+
+// With web mode off, a page fetched in web mode has its links lead where the course's own links
+// lead: its relative links and its next page are those of the course's folder, not of the cache
+// folder, whether F1 was pressed on it or it was reached later. Before, its home link was told as
+// missing and its arrow did nothing.
+TEST_F(WebModeTest, WithWebModeOffACachedPagesLinksLeadToTheCoursesOwnPages) {
+    serve("corso/lezione_1.pag", page_text(kGreen));
+    page("indice.pag", kRed);
+    page("lezione_2.pag", kBlue);
+    const Window w = main_window("indice.pag");
+    const std::string cached = std::string(kCache) + "lezione_1.pag";
+    modals->push(platform::answer_text(server->url("/corso/lezione_1.pag")));
+    key(w, F(6));
+    ASSERT_TRUE(wait_until([&] { return title(w) == cached; }));
+    key(w, F(1));
+    ASSERT_FALSE(zureduv::web_mode());
+    const std::size_t shown = notes().size();
+    const struct {
+        const char* link;
+        Colour shows;
+    } cases[] = {{"<pag.successiva>", kBlue}, {"#.\\indice.pag", kRed}, {"#indice.pag", kRed}};
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        // The cached page as F4 reaches it, web mode off (the first case: as F1 left it).
+        if (!first) {
+            EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#" + cached));
+        }
+        first = false;
+        ASSERT_EQ(title(w), cached);
+        EXPECT_EQ(pixel(w, 5, 50), kGreen);
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, c.link));
+        EXPECT_EQ(pixel(w, 5, 50), c.shows);
+        EXPECT_FALSE(fetching());
+    }
+    EXPECT_EQ(notes().size(), shown) << "no link was told as missing";
 }
 
 // Every road that runs a link from outside the interpreter (a click on an image map, a colour-keyed

@@ -19,7 +19,9 @@ public:
         probe.connectToHost("127.0.0.1", quint16(port_));
         if (!probe.waitForConnected(10000)) port_ = 0;
     }
-    ~WebServer() {
+    ~WebServer() { stop(); }
+    // Ends the server, as a server stopped while the reader runs: its port refuses connections.
+    void stop() {
         process_.kill();
         process_.waitForFinished(10000);
     }
