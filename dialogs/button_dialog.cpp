@@ -158,6 +158,9 @@ void choose_sound(Window d) {
         platform::ctl_SetText(d, kSuono, *file);
 }
 
+// The picture list of the group chosen in "Scegli le risorse". Browsing it shows its pictures in
+// the preview; once it is closed the preview shows what the file field holds (the picture taken,
+// or the one the field held when the list was cancelled); with the field empty, what it showed.
 void resource_pictures(Window d) {
     const Window groups = platform::win_GetCtlHandle(d, kResources);
     const int index = platform::lbox_GetSelIndex(groups);
@@ -167,7 +170,19 @@ void resource_pictures(Window d) {
     recupera_da_dir(platform::program_folder() + "pulsanti\\*.*", platform::lbox_GetItem(groups, index));
     std::vector<std::string> names;
     for (const Term& f : state.all(Pattern::any("file_pulsanti"))) names.push_back(f.args()[0].as_string());
+    const std::optional<std::string> shown = bmpctrl_file();
     dlg_lista_Create(d, names);
+    if (!platform::win_Exists(d)) return;
+    const std::string now = text(d, kPictureField);
+    show_in_preview(d, now.empty() && shown ? *shown : now);
+}
+
+// The group list opens a group's pictures when a group is chosen by the mouse, or by Enter; the
+// arrow keys, Home, End and the letters only move among the groups.
+bool group_chosen(Window d, const Event& e) {
+    if (e.kind == platform::e_keydown && e.key == platform::k_Enter)
+        return platform::win_GetFocus() == platform::win_GetCtlHandle(d, kResources);
+    return selected(e, kResources) && e.key == 0;
 }
 
 void look_chosen(Window d) {
@@ -312,6 +327,10 @@ bool dlg_immagini_eh(Window d, const Event& e) {
         follow_picture_field(d);
         return false;
     }
+    if (!busy() && group_chosen(d, e)) {
+        resource_pictures(d);
+        return true;
+    }
     // The close box goes on to the closing clauses, where it cancels.
     if ((e.kind != platform::e_control && e.kind != platform::e_closerequest) || busy()) return false;
     for (int i = 0; i < 4; ++i)
@@ -324,7 +343,7 @@ bool dlg_immagini_eh(Window d, const Event& e) {
     else if (selected(e, kTipoFinestra))
         aggiungi_zeri(d, platform::lbox_GetSelIndex(platform::win_GetCtlHandle(d, kTipoFinestra)));
     else if (clicked(e, 1)) apply(d);
-    else if (selected(e, kResources)) resource_pictures(d);
+    else if (selected(e, kResources)) return true;  // a group reached by a key
     else if (clicked(e, kTextButton)) selettori().dlg_testo_da_azione_create(d);
     else if (clicked(e, kSoundButton)) choose_sound(d);
     else if (selected(e, kGrafica)) look_chosen(d);

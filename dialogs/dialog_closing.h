@@ -27,7 +27,7 @@ namespace dialogs {
 using platform::Window;
 
 inline constexpr const char* kNoteDatiNonCompleti =
-    "Dati non completi o non adeguati.Per ragioni di protezione si esce dal dialogo.Ritenta";
+    "Dati non completi o non adeguati. Per ragioni di protezione si esce dal dialogo. Ritenta";
 
 // What a dialog passes to the closing routines: its insertion-mode kind and its help context
 // (`help_control` is the id of its "Aiuto" button).

@@ -4,6 +4,7 @@
 // and "Transizione" (the page transition). Each is modal over the page window.
 #include <string>
 
+#include "dialogs/dialog_closing.h"
 #include "platform/gui/gui_types.h"
 
 namespace dialogs {
@@ -14,8 +15,7 @@ inline constexpr int kDlgGradient = 10309, kDlgRisorse = 10228, kDlgTransizione 
 
 inline constexpr const char* kNoteListaMovimenti =
     "Per attivare il dialogo occorre il file 'lista_movimento_testo.lst'  e non riesco a trovarlo.";
-inline constexpr const char* kNoteGradientIncompleto =
-    "Dati non completi o non adeguati.Per ragioni di protezione si esce dal dialogo.Ritenta";
+inline constexpr const char* kNoteGradientIncompleto = kNoteDatiNonCompleti;
 
 // Reads "gradiente.lst" of the program folder and runs the dialog with the linear gradients'
 // names; its OK leaves `risultato_gradient` "C1 C2 Style Granularity" (the colours of

@@ -127,10 +127,6 @@ void camb_dir_scelta(const std::string& file) {
     platform::set_current_folder(folder);
 }
 
-namespace {
-
-// `name` made absolute on the current drive and folder, its letter case kept (a record names its
-// file as it was written); nothing for a name the host cannot take.
 std::optional<std::string> full_name(const std::string& name) {
     return trap([&]() -> std::optional<std::string> {
         const auto path = platform::parse_windows_name(name);
@@ -138,8 +134,6 @@ std::optional<std::string> full_name(const std::string& name) {
         return platform::windows_name(*path, false);
     });
 }
-
-}  // namespace
 
 bool nome_registrato(const std::string& stored, const std::string& registered) {
     if (stored == registered) return true;

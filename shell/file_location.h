@@ -83,6 +83,10 @@ bool nome_registrato(const std::string& stored, const std::string& registered);
 // and folders stay as they were.
 void camb_dir(const std::string& file);
 
+// `name` made absolute on the current drive and the current folder of its drive, its letter case
+// kept (a record names its file as it was written); nothing for a name the host cannot take.
+std::optional<std::string> full_name(const std::string& name);
+
 // True when `folder` (a Windows name, with or without its closing backslash) is the program folder
 // or lies in one of its resource folders ("sfondi", "pulsanti", "clipart", "toolbar"): the
 // program's own folders, whose ready-made pictures, buttons and sounds it offers and only reads.

@@ -115,15 +115,22 @@ void forget_show() {
     state().remove_all("nomi_file_immagini");
 }
 
-// The page the show covers in the window, kept as the show starts: the window's title names it
-// then, and the end loads it again whatever names the window meanwhile.
+// The page the show covers in the window, kept as the show is set up: the window's title names it
+// then, and the end loads it again whatever names the window meanwhile. The name is kept whole,
+// from the current folder of that moment, the page's own: a page reached by a course's link is
+// named from its folder (".\forme.pag"), and "DIR..." makes the pictures' folder current.
 Pattern covered_by(Window w) { return Pattern{"pagina_della_presentazione", {shell::window_term(w), std::nullopt}}; }
 
-void cover_page(Window w) {
+bool show_on() { return store().contains(Pattern::any("numero_assegnato_timer_immagini")); }
+
+// A show set up over a running one (`covering`) covers the page that one covers.
+void cover_page(Window w, bool covering) {
+    if (covering && store().contains(covered_by(w))) return;
     while (store().remove_first(covered_by(w))) {
     }
+    const std::string title = platform::win_GetText(w);
     store().add_end(Term::compound("pagina_della_presentazione",
-                                   {shell::window_term(w), Term::string(platform::win_GetText(w))}));
+                                   {shell::window_term(w), Term::string(shell::full_name(title).value_or(title))}));
 }
 
 // The covered page, forgotten; the window's title for a window that covers none.
@@ -242,7 +249,6 @@ bool tick(Window w, const platform::Event& e) {
 // timers, animations and sounds stopped); the end of the show builds the page afresh. Then the
 // page is cleared and picture 1 is current.
 void begin(Window w, const std::string& advance, const Parametri& p) {
-    cover_page(w);
     reader::lascia_la_pagina(w, platform::win_GetText(w));
     set_parametri(p);
     start_timer(w, advance, p.seconds);
@@ -286,8 +292,10 @@ bool cancel(Window dialog) {
     forget_show();
     if (page) {
         cancella_tim(page);
-        // The page a running show covers is the one that comes back.
-        platform::win_SetText(page, covered_page(page));
+        // The covered page comes back, its folder current again as at the end of a show.
+        const std::string covered = covered_page(page);
+        platform::win_SetText(page, covered);
+        shell::trap([&] { shell::camb_dir(covered); });
         platform::win_Invalidate(page);
     }
     platform::win_Destroy(dialog);
@@ -344,6 +352,7 @@ void cancella_tim(Window w) {
 }
 
 bool presentazione(Window w) {
+    cover_page(w, show_on());
     set_integer(state(), "numero_provvisorio_per", 1);
     set_integer(store(), "numero_assegnato_timer_immagini", 1);
     state().remove_all("nomi_file_immagini");
@@ -383,6 +392,7 @@ bool presentazione_auto(Window w, const std::string& action) {
         v[key] = *value;
         if (key == 8) avanza_con(v[8]);
     }
+    const bool covering = show_on();
     set_integer(state(), "numero_provvisorio_per", 1);
     set_integer(store(), "numero_assegnato_timer_immagini", 1);
     state().remove_all("nomi_file_immagini");
@@ -391,6 +401,7 @@ bool presentazione_auto(Window w, const std::string& action) {
     shell::set_single(store(), shell::str_fact("nome_directory", v[1] + "\\"));
     const auto p = read_parametri(v[2], v[3], v[4], v[5], v[7], v[9], v[10]);
     if (!p) return false;
+    cover_page(w, covering);
     begin(w, v[8], *p);
     repaint(w);
     esegui_file_vocale(p->sound);

@@ -6,7 +6,8 @@
 // action starts one at once from its ten parameters. The show steps by the window's slide timer
 // ("timer") or by the Right and Left keys ("tasti_freccia"); after the last picture it loops or
 // ends, and an end loads again the page the show covered: the page the window showed when the
-// show started, kept in the reader's store for that window, whatever names the window meanwhile.
+// show was set up, kept by its whole name in the reader's store for that window, whatever names
+// the window meanwhile and whichever folder "DIR..." made current.
 // The show covers the page: it starts by leaving the page as a page link does, so no banner,
 // picture window, video or timer of the page moves over the pictures, and the page comes back
 // whole at the end. A listed picture that cannot be

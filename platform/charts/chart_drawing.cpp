@@ -136,8 +136,10 @@ struct LegendEntry {
     QString text;
 };
 
-// The last line of a legend that has room for none of `left_out` items after its others.
-LegendEntry left_out_entry(std::size_t left_out) {
+// The line that counts the `left_out` items a legend does not name: after the items it names
+// ("e altre 12 voci"), or alone, when it names none ("12 voci").
+LegendEntry left_out_entry(std::size_t left_out, bool after_named) {
+    if (!after_named) return {QColor(), left_out == 1 ? QStringLiteral("1 voce") : QStringLiteral("%1 voci").arg(left_out)};
     return {QColor(), left_out == 1 ? QStringLiteral("e un'altra voce") : QStringLiteral("e altre %1 voci").arg(left_out)};
 }
 
@@ -237,7 +239,7 @@ PieLegend shortened_legend(const QRectF& area, const std::vector<LegendEntry>& e
     PieLegend legend;
     for (std::size_t shown = entries.size(); shown-- > 0;) {
         std::vector<LegendEntry> kept(entries.begin(), entries.begin() + std::ptrdiff_t(shown));
-        kept.push_back(left_out_entry(entries.size() - shown));
+        kept.push_back(left_out_entry(entries.size() - shown, shown > 0));
         legend = pie_legend(area, std::move(kept), font);
         if (legend_fits(legend, area, least_pie)) return legend;
     }
@@ -265,7 +267,7 @@ PieLegend fitting_legend(const QRectF& area, const ChartPicture& c) {
     legend = shortened_legend(area, numbers, font, std::max(kLeastPie, least_side / 2));
     if (!legend.entries.empty()) return legend;
     if (!numbers.empty()) {
-        legend = pie_legend(area, {left_out_entry(numbers.size())}, font);
+        legend = pie_legend(area, {left_out_entry(numbers.size(), false)}, font);
         if (legend_fits(legend, area, kLeastPie)) return legend;
         legend.entries.clear();
     }

@@ -11,7 +11,8 @@
 // names leave the pie too little room); the bars are numbered under each bar, or under every
 // second, fifth, tenth ... where the numbers have no room for each. Where a window is too small
 // for a text, it is drawn smaller or left out whole, never cut; a legend with no room for every
-// item names the first ones and counts the others in a last line ("e altre 12 voci").
+// item names the first ones and counts the others in a last line ("e altre 12 voci"), or, with
+// room for no name, counts them all ("12 voci").
 #include <string>
 #include <vector>
 

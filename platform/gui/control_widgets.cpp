@@ -70,7 +70,12 @@ QWidget* make_button(const ControlDesc& d, Window dialog, QWidget* parent) {
 }
 
 QWidget* make_list(const ControlDesc& d, Window dialog, QWidget* parent) {
-    auto* list = new ListBox(parent, notifier(dialog, d.id, cn_SelChanged));
+    const int id = d.id;
+    auto* list = new ListBox(parent, [dialog, id](int key) {
+        Event e = ev_control(id, cn_SelChanged);
+        e.key = key;
+        deliver_from_screen(dialog, e);
+    });
     QObject::connect(list, &QListWidget::itemDoubleClicked, notifier(dialog, d.id, cn_DoubleClick));
     return list;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <algorithm>
 #include <map>
@@ -76,6 +77,19 @@ QWidget* modeless_owner() {
     return task ? task->frame.data() : nullptr;
 }
 
+// Where a modeless dialog's place counts from: as the window system places a dialog from its
+// owner's client area, the frame's area below its menu bar, lower by the height that the window
+// manager's title bar takes above a window (the frame's own), so that the dialog's title bar stands
+// below the menu bar too. The screen's corner without a frame.
+QPoint modeless_origin(QWidget* owner) {
+    auto* frame = qobject_cast<QMainWindow*>(owner);
+    if (!frame) return {};
+    const QWidget* bar = frame->menuWidget();
+    const int below_bar = bar && bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
+    const int title = frame->isVisible() ? std::max(0, frame->geometry().top() - frame->frameGeometry().top()) : 0;
+    return frame->mapToGlobal(QPoint(0, below_bar + title));
+}
+
 Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler handler, std::int64_t data) {
     if (type != w_ModalDialog && type != w_ModelessDialog)
         raise_gui_error(kErrInvalidParameter, "dialog type " + std::to_string(type));
@@ -89,10 +103,12 @@ Window build_dialog(int type, const DialogDesc& desc, Window parent, Handler han
     rec->surface.resize(QSize(desc.rect.width(), desc.rect.height()));
     const Window w = win_register(std::move(rec));
     WinRec& dlg = win_rec(w);
-    auto* canvas = new CanvasWidget(w, type == w_ModelessDialog ? modeless_owner() : nullptr);
+    QWidget* owner = type == w_ModelessDialog ? modeless_owner() : nullptr;
+    auto* canvas = new CanvasWidget(w, owner);
     canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     canvas->setWindowTitle(from_cp1252(desc.title));
-    canvas->setGeometry(desc.rect.left, desc.rect.top, desc.rect.width(), desc.rect.height());
+    const QPoint origin = modeless_origin(owner);
+    canvas->setGeometry(origin.x() + desc.rect.left, origin.y() + desc.rect.top, desc.rect.width(), desc.rect.height());
     if (desc.font.points > 0) canvas->setFont(dialog_qfont(desc.font));  // the controls take it over
     dlg.frame = canvas;
     dlg.canvas = canvas;

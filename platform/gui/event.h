@@ -26,7 +26,8 @@ struct Event {
     int button = 0;          // mouse down/up/dbl: 0 left, 1 right, 2 middle
     int buttons = 0;         // e_mousemove: bit 0 left, bit 1 right, bit 2 middle held
     int shift = 0;           // mouse and key events: 1 Shift + 2 Ctrl + 4 Alt
-    int key = 0;             // e_char: character code; e_keydown/e_keyup: key code
+    int key = 0;             // e_char: character code; e_keydown/e_keyup: key code; e_control of a
+                             // list box's new choice: the key that moved it, 0 for a press or the program
     int command = 0;         // e_menu: the command number
     int id = 0;              // e_timer: timer id; e_control: control id
     int notification = 0;    // e_control: what happened (see controls.h)

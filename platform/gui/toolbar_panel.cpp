@@ -8,6 +8,7 @@
 
 #include "platform/gui/window.h"
 #include "platform/gui/window_registry.h"
+#include "platform/gui/window_stacking.h"
 
 namespace platform {
 
@@ -101,6 +102,7 @@ void lay_out_side_bars(WinRec& owner) {
         const QPoint at = client_origin(owner);
         win_Move(owner.handle, Rct{at.x(), at.y(), at.x() + room.width(), at.y() + room.height()});
         keep_inside_parent(owner.frame);
+        keep_beside_others(owner.frame);
     }
     int left = 0, right = owner.surface.size().width();
     for (ToolPanel* bar : bars) {

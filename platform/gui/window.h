@@ -66,6 +66,8 @@ std::int64_t win_GetData(Window w);
 std::vector<Pnt> win_MapPoints(Window from, Window to, const std::vector<Pnt>& points);
 void win_BringToTop(Window w);
 void win_SetFocus(Window w);
+// The window that has the keyboard: a dialog's control when one has it, else the window whose
+// client has it; none when the program has not.
 Window win_GetFocus();
 // The active document window of the task window, or the task window when none is active.
 Window win_GetActiveWindow();

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/window_stacking.h"
 #include "platform/host/shown_names.h"
 
 namespace platform {
@@ -151,6 +152,7 @@ void place_client(WinRec& rec, const Rct& client) {
     sub->ensurePolished();
     const QMargins m = sub->contentsMargins();
     sub->setGeometry(r.marginsAdded(m));
+    keep_beside_others(sub);
 }
 
 void show_frame(WinRec& rec, const StyleFlags& flags) {

@@ -10,6 +10,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/gui_errors.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/resources.h"
@@ -156,8 +157,17 @@ void win_SetFocus(Window w) {
 }
 
 Window win_GetFocus() {
-    for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
-        if (auto* c = dynamic_cast<CanvasWidget*>(f)) return c->window();
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* f = focus; f; f = f->parentWidget()) {
+        auto* c = dynamic_cast<CanvasWidget*>(f);
+        if (!c) continue;
+        // A control that has the keyboard is the window that has it, not the dialog it stands in.
+        for (Window child : win_children(c->window())) {
+            const WinRec& rec = win_rec(child);
+            if (rec.type == w_Control && rec.frame && (rec.frame == focus || rec.frame->isAncestorOf(focus))) return child;
+        }
+        return c->window();
+    }
     return Window{};
 }
 

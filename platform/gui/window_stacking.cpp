@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,34 @@ void keep_on_top(QWidget* beside) {
     });
     for (const QPointer<QMdiSubWindow>& w : on_top)
         if (w) w->raise();
+}
+
+void keep_beside_others(QWidget* frame) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame);
+    if (!sub || !stays_on_top(sub) || !sub->parentWidget()) return;
+    const QWidget* area = sub->parentWidget();
+    std::vector<QRect> others;
+    for (QObject* child : area->children()) {
+        auto* w = qobject_cast<QMdiSubWindow*>(child);
+        if (w && w != sub && !w->isHidden() && stays_on_top(w)) others.push_back(w->geometry());
+    }
+    // Its own place, and those right beside each other one: the nearest free one in the area.
+    const QRect place = sub->geometry();
+    std::vector<int> lefts{place.left()};
+    for (const QRect& o : others) {
+        lefts.push_back(o.left() - place.width());
+        lefts.push_back(o.right() + 1);
+    }
+    std::stable_sort(lefts.begin(), lefts.end(),
+                     [&](int a, int b) { return std::abs(a - place.left()) < std::abs(b - place.left()); });
+    for (const int left : lefts) {
+        const QRect there = place.translated(left - place.left(), 0);
+        if (left < 0 || there.right() >= area->width()) continue;
+        if (std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(there); })) {
+            if (left != place.left()) sub->move(there.topLeft());
+            return;
+        }
+    }
 }
 
 void raise_frame(QWidget* frame) {

@@ -3,7 +3,10 @@
 // picture list of the resources, and Cancel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "dialogs/bitmap_preview.h"
 #include "dialogs/button_dialog.h"
@@ -285,6 +288,61 @@ TEST_F(ButtonDialog, TheResourceGroupsOpenOnTheGroupOfTheButtonsPicture) {
         EXPECT_EQ(highlighted(d), c.group);
         press(d, 2);
     }
+}
+
+// "Scegli le risorse": a group pressed opens its picture list, whose first picture shows in the
+// preview; cancelled, the preview shows again the picture the field holds. The keys move among the
+// groups and open no list; Enter opens the chosen group's, and the picture taken there shows.
+TEST_F(ButtonDialog, TheResourceGroupsAreBrowsedByKeysAndACancelledListLeavesThePreviewWithTheField) {
+    constexpr platform::Colour kGreen = 65280, kYellow = 65535;
+    picture_file("pulsanti/indietro1.bmp", Qt::yellow);
+    const Window d = open_new({0, 0, 10, 10});
+    ASSERT_TRUE(d);
+    const Window preview = platform::win_GetCtlHandle(d, dialogs::kPreview);
+    const auto shown = [preview] {
+        platform::flush_events();
+        const platform::Rct r = platform::win_GetClientRect(preview);
+        return platform::win_GetPixel(preview, {r.right / 2, r.bottom / 2});
+    };
+    ASSERT_EQ(shown(), kGreen);  // avanti1.bmp, the field's picture
+    auto* groups = qobject_cast<QListWidget*>(platform::win_rec(platform::win_GetCtlHandle(d, 10397)).frame.data());
+    ASSERT_TRUE(groups);
+    platform::Colour browsed = 0;
+    modals->push(dialogs_test::on_dialog([&](Window list) {
+        browsed = shown();
+        platform::win_SendEvent(list, platform::ev_key(platform::e_keydown, platform::k_Esc));
+    }));
+    const QPoint at = groups->visualItemRect(groups->item(1)).center();  // "indietro"
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, groups->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(groups->viewport(), &e);
+    }
+    ASSERT_EQ(modals->log().size(), 1u) << "a press on a group opens its pictures";
+    EXPECT_EQ(browsed, kYellow);
+    EXPECT_EQ(text(d, dialogs::kPictureField), picture());
+    EXPECT_EQ(shown(), kGreen) << "the preview shows what the field holds";
+
+    groups->window()->activateWindow();
+    groups->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(platform::win_GetFocus(), platform::win_GetCtlHandle(d, 10397));
+    const auto key = [groups](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(groups, &e);
+    };
+    for (const auto& [k, row] : {std::pair{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 5}, {Qt::Key_Home, 0},
+                                 {Qt::Key_Down, 1}}) {
+        key(k);
+        EXPECT_EQ(groups->currentRow(), row);
+    }
+    EXPECT_EQ(modals->log().size(), 1u) << "a key opened a picture list";
+    modals->push(dialogs_test::on_dialog([](Window list) { press(list, 1); }));
+    key(Qt::Key_Return);
+    EXPECT_EQ(modals->log().size(), 2u) << "Enter opens the group's pictures";
+    ASSERT_TRUE(platform::win_Exists(d)) << "Enter on the groups applied the dialog";
+    EXPECT_EQ(text(d, dialogs::kPictureField), platform::program_folder() + "pulsanti\\indietro1.bmp");
+    EXPECT_EQ(shown(), kYellow);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ TEST_F(SoundDialog, BadInputGetsTheNoteAndCancelLeavesThePageAlone) {
         }));
         script({chosen(0, "C:\\Corsi\\suoni\\voce.WAV"), platform::answer_button(0)});
         ASSERT_TRUE(dialogs::dlg_suono_Create(page));
-        EXPECT_EQ(notes(), std::vector<std::string>{dialogs::kNoteDatiNonCompleti});
+        // As the note reads, a blank after each full stop.
+        EXPECT_EQ(notes(), std::vector<std::string>{"Dati non completi o non adeguati. Per ragioni di protezione si esce "
+                                                    "dal dialogo. Ritenta"});
         EXPECT_EQ(text_of("pagina.pag"), before);
     }
 

@@ -138,7 +138,8 @@ TEST_F(TransitionCommandTest, ARefusedApplicaAndAMissingListLeaveThePageFileAlon
     modals->push(platform::answer_button(0));
     command(dialogs::kCmdTransizione);
     ASSERT_EQ(modals->log().size(), 3u);
-    EXPECT_EQ(modals->log()[1].text, dialogs::kNoteGradientIncompleto);
+    EXPECT_EQ(modals->log()[1].text,
+              "Dati non completi o non adeguati. Per ragioni di protezione si esce dal dialogo. Ritenta");
     EXPECT_EQ(modals->log()[2].text, dialogs::kNoteListaMovimenti);
     EXPECT_EQ(raw("pagina.pag"), before);
 }

@@ -3,10 +3,12 @@
 // computer cannot show) and a green BMP. Right shows the metafile's step without the magenta
 // picture and tells, once, that its format cannot be shown; Right shows the green picture; Left
 // comes back to the metafile's step, again without either picture and without a second note.
-// And a show after the drag-and-drop exercise of "forme": each end shows "forme" again.
+// And a show after the drag-and-drop exercise of "forme": each end shows "forme" again; so does
+// each end of a show over another folder of the course, and Cancel in its set-up dialog.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/e2e/dialog_steps.h"
@@ -25,6 +27,7 @@ protected:
     // page both ways, each shows centred on white.
     static constexpr const char *kFirst = "00_magenta.bmp", *kMetafile = "01_disegno.emf", *kThird = "02_verde.bmp";
     static constexpr int kSide = 200;
+    static constexpr const char* kShowFolder = "foto";
     // Between the show's title line and its subtitle line, where only the pictures show.
     static constexpr ScreenRect kMiddle{0, 40, kPageWidth, kPageHeight - 80};
 
@@ -32,6 +35,10 @@ protected:
         std::ofstream(folder + "/" + kFirst, std::ios::binary) << solid_bmp(kSide, kSide, 0xFF, 0x00, 0xFF);
         std::ofstream(folder + "/" + kMetafile, std::ios::binary) << std::string("\1\0\0\0", 4) << std::string(80, '\0');
         std::ofstream(folder + "/" + kThird, std::ios::binary) << solid_bmp(kSide, kSide, 0x00, 0xFF, 0x00);
+        // A folder of the course holding only a show's two pictures.
+        std::filesystem::create_directory(folder + "/" + kShowFolder);
+        std::ofstream(folder + "/" + kShowFolder + "/" + kFirst, std::ios::binary) << solid_bmp(kSide, kSide, 0xFF, 0x00, 0xFF);
+        std::ofstream(folder + "/" + kShowFolder + "/" + kThird, std::ios::binary) << solid_bmp(kSide, kSide, 0x00, 0xFF, 0x00);
     }
 
     void SetUp() override {
@@ -134,6 +141,50 @@ TEST_F(SlideShow, AShowAfterADragAndDropEndsOnThePageItCovered) {
         EXPECT_TRUE(find_windows(d(), "Note").empty()) << "a note at the end of the show";
         EXPECT_TRUE(no_error_box(d()));
     }
+}
+
+// "forme" reached as a pupil reaches it, by the index's link; then shows over the course's folder
+// "foto", typed into the folder dialog, which makes that folder the current one. Each is ended
+// another way: by its timer, by Right past its last picture, by Left before its first, and by
+// "&Cancella" in the set-up dialog once the folder is chosen. Each end shows "forme" whole again,
+// its title, shapes, apple and home button as they showed before, with no note; and the home
+// button then leads to the index.
+TEST_F(SlideShow, EveryEndOfAShowOverAnotherFolderBringsFormeBackWhole) {
+    constexpr ScreenPoint kFormeLink{604, 334}, kFormeStill{350, 250}, kHome{34, 454};
+    click(d(), at(origin, kFormeLink));
+    std::optional<ScreenPoint> forme;
+    ASSERT_TRUE(wait_until([&] { return (forme = forme_origin(screenshot(d()))).has_value(); }))
+        << "the link did not show forme";
+    ASSERT_TRUE(wait_until([&] { return apple_pixels(screenshot(d()), *forme, kAppleStart) > kApple; }))
+        << "the apple is not at its place";
+    const std::vector<std::uint32_t> whole = s.settled_page(*forme, moving_parts("forme"));
+    enum class End { timer, right, left, cancel };
+    for (const End end : {End::timer, End::right, End::left, End::cancel}) {
+        SCOPED_TRACE(end == End::timer ? "the timer" : end == End::right ? "Right" : end == End::left ? "Left" : "Cancella");
+        click(d(), at(*forme, kFormeStill));
+        SlideShowSetUp how;
+        how.by_keys = end == End::right || end == End::left;
+        how.seconds = end == End::timer ? "3" : "";
+        how.folder = kShowFolder;
+        how.cancel = end == End::cancel;
+        ASSERT_TRUE(set_up_slide_show(d(), how)) << "F7, \"DIR...\" and the dialog's button did not end the set-up";
+        if (end != End::cancel) {
+            ASSERT_TRUE(wait_until([&] { return in_middle(kMagenta) > kSide * kSide / 2; })) << "the first picture did not show";
+        }
+        if (end == End::right) {
+            arrow(XK_Right);
+            EXPECT_TRUE(wait_until([&] { return in_middle(kGreen) > kSide * kSide / 2; })) << "Right did not show the last picture";
+            arrow(XK_Right);
+        } else if (end == End::left) {
+            arrow(XK_Left);
+        }
+        EXPECT_TRUE(wait_until([&] { return s.settled_page(*forme, moving_parts("forme")) == whole; }))
+            << "forme did not come back whole";
+        EXPECT_TRUE(find_windows(d(), "Note").empty()) << "a note at the end of the show";
+        EXPECT_TRUE(no_error_box(d()));
+    }
+    click(d(), at(*forme, kHome));
+    EXPECT_TRUE(wait_until([&] { return s.index_shows(origin); })) << "the home button did not lead to the index";
 }
 
 }  // namespace

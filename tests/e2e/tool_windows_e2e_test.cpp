@@ -3,8 +3,9 @@
 // active window, Visualizza > Diagrammi picked with the mouse still reaches the page and opens the
 // diagram tools, and Visualizza > Disegni picked again closes the drawing tools. File > Esci picked
 // with the drawing tools open closes the page and leaves the start menus, whose first item acts.
-// The modeless "Suono marcato" stays in front of the frame after a click on the frame's menu bar,
-// as the drawing tools do.
+// The diagram tools open beside the drawing tools, and a click on either hides none of the other.
+// The modeless "Suono marcato" opens below the frame's menu bar and stays in front of the frame
+// after a click on the menu bar, as the drawing tools do.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -126,10 +127,10 @@ TEST(ToolWindows, EsciWithTheDrawingToolsOpenLeavesTheStartMenusAndTheirFirstIte
     if (HasFailure()) s.keep_screenshot("esci_with_tools.png");
 }
 
-// The diagram tools open over the drawing tools' left part; a click on the part of the drawing
-// tools that still shows (a button of their right column) brings them in front, all their tools
-// showing again.
-TEST(ToolWindows, AClickOnTheDrawingToolsRaisesThemOverTheDiagramTools) {
+// The diagram tools open beside the drawing tools, which grow for their two toolbars: neither
+// covers the other, every tool of both shows; and so it stays once a click on the drawing tools (a
+// button of their right column) has brought them forward.
+TEST(ToolWindows, TheDiagramToolsOpenBesideTheDrawingToolsAndAClickHidesNone) {
     VoduruSession s("lezione_3.pag", "altrove");
     DrawingToolsShown tools;
     ASSERT_NO_FATAL_FAILURE(open_drawing_tools(s, tools));
@@ -139,13 +140,15 @@ TEST(ToolWindows, AClickOnTheDrawingToolsRaisesThemOverTheDiagramTools) {
     ASSERT_TRUE(pick_menu_item(s.display(), tools.task, kVisualizza, kDiagrammi)) << "Visualizza > Diagrammi";
     ASSERT_TRUE(wait_until([&] { return missing(screenshot(s.display()), kDiagramPictures, tools.frame).empty(); }))
         << "the diagram tools did not open";
-    ASSERT_FALSE(missing(screenshot(s.display()), kDrawingPictures, tools.frame).empty())
-        << "the diagram tools cover none of the drawing tools";
+    std::vector<int> unseen = missing(screenshot(s.display()), kDrawingPictures, tools.frame);
+    EXPECT_TRUE(unseen.empty()) << "the diagram tools cover " << unseen.size() << " drawing tools";
 
     click(s.display(), {button->x + last.width() - 3, button->y + last.height() / 2});
-    std::vector<int> unseen;
-    EXPECT_TRUE(wait_until([&] { return (unseen = missing(screenshot(s.display()), kDrawingPictures, tools.frame)).empty(); }))
-        << unseen.size() << " drawing tools stay covered, the first " << unseen.front();
+    ASSERT_TRUE(wait_for_program(s.display(), tools.task)) << "the program did not answer after the click";
+    unseen = missing(screenshot(s.display()), kDrawingPictures, tools.frame);
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " drawing tools covered";
+    unseen = missing(screenshot(s.display()), kDiagramPictures, tools.frame);
+    EXPECT_TRUE(unseen.empty()) << "the drawing tools brought forward cover " << unseen.size() << " diagram tools";
     EXPECT_TRUE(s.no_error_box());
     if (HasFailure()) s.keep_screenshot("tools_raised.png");
 }
@@ -172,6 +175,9 @@ TEST(ToolWindows, SuonoMarcatoStaysInFrontAfterAClickOnTheMenuBar) {
     ASSERT_TRUE(area.x < frame.x + frame.width && frame.x < area.x + area.width && area.y < frame.y + frame.height &&
                 frame.y < area.y + area.height)
         << "the dialog does not stand over the frame";
+    for (const ScreenPoint title : menu_bar_titles(s.display(), task))
+        EXPECT_FALSE(title.x >= area.x && title.x < area.x + area.width && title.y >= area.y && title.y < area.y + area.height)
+            << "the dialog stands over the frame's menu bar";
     // A window manager keeps it in front of the frame, whatever brings the frame forward.
     EXPECT_EQ(transient_for(s.display(), dialog), task) << "\"Suono marcato\" does not belong to the frame";
     move_pointer(s.display(), {frame.x + frame.width - 5, frame.y + frame.height - 5});

@@ -146,9 +146,9 @@ std::vector<ChartCase> shrunk_cases() {
 
 // Where a window is too small for every text, a text is left out whole or drawn smaller, never
 // cut: the pie's legend names each slice it shows with its value, and counts in a last line the
-// slices it leaves out.
+// slices it leaves out, as "others" only after slices it names.
 TEST_F(ChartTexts, AtEverySizeEveryTextIsWholeOrLeftOut) {
-    static const QRegularExpression label("^(?:Domanda )?(\\d+): (\\d+)$"), others("^e altre (\\d+) voci$");
+    static const QRegularExpression label("^(?:Domanda )?(\\d+): (\\d+)$"), others("^(e altre )?(\\d+) voci$");
     for (int type : {kChartPie, kChartBars})
         for (const ChartCase& c : shrunk_cases()) {
             SCOPED_TRACE(testing::Message() << (type == kChartPie ? "pie " : "bars ") << c.width << "x" << c.height
@@ -157,18 +157,22 @@ TEST_F(ChartTexts, AtEverySizeEveryTextIsWholeOrLeftOut) {
             expect_readable(texts, QString());
             if (type != kChartPie) continue;
             std::size_t named = 0, left_out = 0;
+            bool said_others = false;
             for (const ChartText& t : texts) {
                 if (const QRegularExpressionMatch m = label.match(t.text); m.hasMatch()) {
                     ++named;
                     EXPECT_EQ(m.captured(2).toInt(), c.values[std::size_t(m.captured(1).toInt() - 1)]) << "a wrong value";
                 } else if (const QRegularExpressionMatch more = others.match(t.text); more.hasMatch()) {
-                    left_out += std::size_t(more.captured(1).toInt());
+                    left_out += std::size_t(more.captured(2).toInt());
+                    said_others = more.hasCaptured(1);
                 } else if (t.text == "e un'altra voce") {
                     ++left_out;
+                    said_others = true;
                 }
             }
             if (named + left_out > 0) {
                 EXPECT_EQ(named + left_out, c.values.size()) << "slices neither named nor counted";
+                EXPECT_EQ(said_others, left_out > 0 && named > 0) << "\"others\" said of a legend that names none";
             }
             if (c.width < 116 || c.height < 115) continue;
             EXPECT_GT(named, 0u) << "no legend in a window of this size";
@@ -176,25 +180,29 @@ TEST_F(ChartTexts, AtEverySizeEveryTextIsWholeOrLeftOut) {
         }
 }
 
-// A pie of 40 items in client areas too small to name them, as a chart window shrunk to 120 x 100
-// leaves one (110 x 70), and about it: the legend still counts in its last line, painted, the
-// items it does not name, beside or under a pie that shows.
+// A pie of 40 or 12 items in client areas too small to name them, as a chart window shrunk to
+// 120 x 100 leaves one (110 x 70), and about it: the legend still counts in its last line,
+// painted, the items it does not name, beside or under a pie that shows; as the others after the
+// items it names, else as the items ("12 voci").
 TEST_F(ChartTexts, APieTooSmallToNameItsItemsStillCountsThem) {
-    static const QRegularExpression others("^e altre (\\d+) voci$");
-    for (auto [w, h] : {std::pair{110, 80}, {110, 70}, {110, 65}, {100, 75}, {90, 65}, {80, 70}}) {
-        const ChartCase c{w, h, mixed(40)};
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        const std::vector<ChartText> texts = show(kChartPie, c);
-        expect_readable(texts, QString());
-        const auto count = std::find_if(texts.begin(), texts.end(), [](const ChartText& t) { return others.match(t.text).hasMatch(); });
-        ASSERT_NE(count, texts.end()) << "no line that counts the items left out";
-        const std::size_t named = std::count_if(texts.begin(), texts.end(), [](const ChartText& t) {
-            return t.text.contains(':');
-        });
-        EXPECT_EQ(named + std::size_t(others.match(count->text).captured(1).toInt()), c.values.size());
-        EXPECT_GT(pixels_in(image, letters(*count), dark), 0) << "the count line is not painted";
-        EXPECT_GT(pixels_in(image, QRectF(image.rect()), item_colour), 10) << "no pie to see";
-    }
+    static const QRegularExpression others("^(e altre )?(\\d+) voci$");
+    for (auto [w, h] : {std::pair{110, 80}, {110, 70}, {110, 65}, {100, 75}, {90, 65}, {80, 70}})
+        for (int items : {40, 12}) {
+            const ChartCase c{w, h, mixed(items)};
+            SCOPED_TRACE(testing::Message() << w << "x" << h << ", " << items << " items");
+            const std::vector<ChartText> texts = show(kChartPie, c);
+            expect_readable(texts, QString());
+            const auto count = std::find_if(texts.begin(), texts.end(), [](const ChartText& t) { return others.match(t.text).hasMatch(); });
+            ASSERT_NE(count, texts.end()) << "no line that counts the items left out";
+            const std::size_t named = std::count_if(texts.begin(), texts.end(), [](const ChartText& t) {
+                return t.text.contains(':');
+            });
+            const QRegularExpressionMatch counted = others.match(count->text);
+            EXPECT_EQ(named + std::size_t(counted.captured(2).toInt()), c.values.size());
+            EXPECT_EQ(counted.hasCaptured(1), named > 0) << count->text.toStdString();
+            EXPECT_GT(pixels_in(image, letters(*count), dark), 0) << "the count line is not painted";
+            EXPECT_GT(pixels_in(image, QRectF(image.rect()), item_colour), 10) << "no pie to see";
+        }
 }
 
 TEST_F(ChartTexts, TheBarsAreNumberedInOrderAllReadable) {

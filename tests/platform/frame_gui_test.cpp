@@ -412,10 +412,11 @@ TEST_F(FrameTest, ToolWindowsStayInFrontOfThePagesAndAPressRaisesTheOnePressed) 
                                                                             0, task, {wsf_TitleBar}, Handler()));
                                             return true;
                                         })));
+    // Too wide to stand beside each other in the frame: one covers the other.
     const StyleFlags tool{wsf_TitleBar, wsf_Close, wsf_TopMost};
-    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 154, 355}, "", 0, task, tool, Handler()));
+    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 500, 355}, "", 0, task, tool, Handler()));
     const Window inside = win_Create(w_Child, {5, 5, 40, 40}, "", 0, drawings, {}, Handler());
-    const Window diagrams = make(win_Create(w_TopLevel, {80, 25, 134, 355}, "", 0, task, tool, Handler()));
+    const Window diagrams = make(win_Create(w_TopLevel, {80, 25, 380, 355}, "", 0, task, tool, Handler()));
     flush_events();
     // The document window that shows at a point of the document area.
     const auto in_front = [&](QPoint at) -> QWidget* {
@@ -442,7 +443,7 @@ TEST_F(FrameTest, ToolWindowsStayInFrontOfThePagesAndAPressRaisesTheOnePressed) 
     EXPECT_EQ(in_front(shared), win_rec(drawings).frame.data()) << "a press in a child window";
 
     // Points that one tool window covers and the other does not.
-    const QPoint drawings_only(145, 100), diagrams_only(90, 100);
+    const QPoint drawings_only(390, 100), diagrams_only(90, 100);
     const auto tools_in_front = [&] {
         return in_front(drawings_only) == win_rec(drawings).frame.data() &&
                in_front(diagrams_only) == win_rec(diagrams).frame.data();
@@ -467,6 +468,52 @@ TEST_F(FrameTest, ToolWindowsStayInFrontOfThePagesAndAPressRaisesTheOnePressed) 
     EXPECT_EQ(in_front(drawings_only), win_rec(page).frame.data());
     press(win_rec(page).canvas, {300, 100});
     EXPECT_EQ(in_front(shared), win_rec(diagrams).frame.data()) << "a press on the page after the close";
+}
+
+// A modeless dialog stands where its place says in the frame's client area, below the menu bar,
+// as the window system places a dialog from its owner's client area: never over the menu bar.
+TEST_F(FrameTest, AModelessDialogStandsBelowTheFramesMenuBar) {
+    win_Move(task, {50, 40, 690, 520});
+    auto* frame = qobject_cast<QMainWindow*>(win_rec(task).frame.data());
+    ASSERT_TRUE(frame);
+    frame->show();
+    QApplication::processEvents();
+    const Window shown = page();
+    const QRect bar(frame->menuBar()->mapToGlobal(QPoint(0, 0)), frame->menuBar()->size());
+    ASSERT_GT(bar.height(), 0);
+    for (const Rct place : {Rct{0, 0, 80, 40}, Rct{30, 20, 130, 80}}) {
+        SCOPED_TRACE(place.left);
+        const Window dialog = make(win_CreateDynDialog(w_ModelessDialog, {"d", place, {}}, shown, {}));
+        QWidget* window = win_rec(dialog).frame;
+        const QRect at = window->geometry();
+        EXPECT_FALSE(window->frameGeometry().intersects(bar)) << "over the menu bar, title bar included";
+        EXPECT_EQ(at.left(), bar.left() + place.left);
+        // Lower by the title bar that the window system gives a window over its client area.
+        EXPECT_EQ(at.top(), bar.bottom() + 1 + place.top + (frame->geometry().top() - frame->frameGeometry().top()));
+        EXPECT_EQ(at.size(), QSize(place.width(), place.height()));
+        win_Destroy(dialog);
+    }
+}
+
+// Tool windows that have room beside each other stand so: one placed where it would cover another,
+// or made to grow over it, moves to the nearest place beside the others where it covers none.
+TEST_F(FrameTest, ToolWindowsWithRoomStandBesideEachOther) {
+    win_Move(task, {0, 0, 640, 480});
+    const StyleFlags tool{wsf_TitleBar, wsf_Close, wsf_TopMost};
+    const Window drawings = make(win_Create(w_TopLevel, {100, 25, 154, 355}, "", 0, task, tool, Handler()));
+    const Window diagrams = make(win_Create(w_TopLevel, {80, 25, 134, 355}, "", 0, task, tool, Handler()));
+    const Window third = make(win_Create(w_TopLevel, {10, 25, 64, 355}, "", 0, task, tool, Handler()));
+    flush_events();
+    const QRect a = win_rec(drawings).frame->geometry(), b = win_rec(diagrams).frame->geometry(),
+                c = win_rec(third).frame->geometry();
+    EXPECT_EQ(a.topLeft(), QPoint(100, 25) - QPoint(win_rec(drawings).frame->contentsMargins().left(),
+                                                     win_rec(drawings).frame->contentsMargins().top()));
+    EXPECT_EQ(b.right() + 1, a.left()) << "placed over the first, the second stands at its left";
+    EXPECT_FALSE(c.intersects(a) || c.intersects(b)) << "the third, with no room at their left, stands at their right";
+    EXPECT_EQ(c.top(), a.top());
+    win_Move(diagrams, {60, 25, 160, 355});
+    EXPECT_FALSE(win_rec(diagrams).frame->geometry().intersects(win_rec(drawings).frame->geometry()))
+        << "grown over the first";
 }
 
 // The program loads its key table before it makes the task window; a key that the table

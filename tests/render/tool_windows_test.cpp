@@ -56,6 +56,32 @@ protected:
         return keep(platform::win_Create(platform::w_TopLevel, {0, 0, 400, 300}, kPageFile, 10599, {}, {1},
                                          shell::win_finestra_principale_eh()));
     }
+    // A frame whose client is `frame`, a page window of `page` rectangle with the page's menu, and
+    // both tool windows opened from that menu in author mode.
+    struct ToolsOverPage {
+        Window task, page, drawing, diagram;
+    };
+    ToolsOverPage tools_over_page(const platform::Rct& frame, const platform::Rct& page_rect) {
+        render::install_tool_windows();
+        ToolsOverPage made;
+        made.task = keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
+        platform::win_Move(made.task, frame);
+        made.page = keep(platform::win_Create(platform::w_TopLevel, page_rect, kPageFile, 10599, made.task, {3, 9, 4, 17},
+                                              shell::win_finestra_principale_eh()));
+        platform::win_BringToTop(made.page);
+        set_mode("voduru");
+        for (const ToolCase& c : kToolCases) {
+            shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
+            EXPECT_TRUE(platform::win_SendEvent(made.page, platform::ev_menu(c.command)));
+        }
+        const auto tool = [this](const ToolCase& c) {
+            return keep(shell::window_of(pagedb::database_stato().first(Pattern::any(c.window_fact))->args()[0]));
+        };
+        made.drawing = tool(kToolCases[0]);
+        made.diagram = tool(kToolCases[1]);
+        platform::flush_events();
+        return made;
+    }
     static std::vector<pagedb::Term> operations() { return facts(pagedb::database_pagina(), "tipo_operazione"); }
     // Presses the button of `command` on whichever toolbar of `w` has it.
     static void press(Window w, int command) {
@@ -165,22 +191,7 @@ TEST_F(ToolWindowsTest, AToolWindowLeftOpenByAnEarlierPageIsNotOpenedTwice) {
 // Both tool windows, opened from the page's menu, stand in front of the page while they are open:
 // after a press on the page (drawing on it) and after the close box of one of them.
 TEST_F(ToolWindowsTest, OpenToolWindowsStayInFrontOfThePage) {
-    render::install_tool_windows();
-    const Window task = keep(platform::task_Create({9, 4}, platform::Handler(), 0, "Pelagrin"));
-    platform::win_Move(task, {0, 0, 800, 600});
-    const Window page = keep(platform::win_Create(platform::w_TopLevel, {0, 0, 780, 540}, kPageFile, 10599, task,
-                                                  {3, 9, 4, 17}, shell::win_finestra_principale_eh()));
-    platform::win_BringToTop(page);
-    set_mode("voduru");
-    for (const ToolCase& c : kToolCases) {
-        shell::set_single(pagedb::database_stato(), shell::str_fact(c.shown_fact, "falso"));
-        ASSERT_TRUE(platform::win_SendEvent(page, platform::ev_menu(c.command)));
-    }
-    const auto tool = [](const ToolCase& c) {
-        return shell::window_of(pagedb::database_stato().first(Pattern::any(c.window_fact))->args()[0]);
-    };
-    const Window drawing = keep(tool(kToolCases[0])), diagram = keep(tool(kToolCases[1]));
-    platform::flush_events();
+    const auto [task, page, drawing, diagram] = tools_over_page({0, 0, 800, 600}, {0, 0, 780, 540});
     QWidget* area = platform::win_rec(task).canvas;
     // A point of each tool window that the other does not cover, and the window shown there.
     const auto own_point = [](Window w, bool right) {
@@ -323,6 +334,56 @@ TEST_F(ToolWindowsTest, PageCommandsPickedOnAToolWindowReachThePageWindow) {
         for (int item : {10654, 10655}) platform::menu_Check(page, item, false);
         for (const char* fact : {"finestra_tool_disegni", "finestra_tool_diagrammi"})
             pagedb::database_stato().remove_all(fact);
+    }
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// The drawing tools and the diagram tools, opened from the page's menu in a frame of 1024 x 740,
+// each grown to show its toolbars, stand whole in the document area beside each other, neither
+// covering the other; and so they stay after another window took the activation and the frame
+// took it back: each shows in front at every point of its own.
+TEST_F(ToolWindowsTest, TheToolWindowsStandBesideEachOtherWhicheverIsActivated) {
+    const ToolsOverPage made = tools_over_page({0, 0, 1024, 740}, {0, 0, 640, 480});
+    auto* frame = qobject_cast<QMainWindow*>(platform::win_rec(made.task).frame.data());
+    ASSERT_TRUE(frame);
+    frame->show();
+    QApplication::processEvents();
+    const std::vector<Window> windows{made.drawing, made.diagram};
+    const std::vector<QWidget*> tools{platform::win_rec(made.drawing).frame, platform::win_rec(made.diagram).frame};
+    QWidget* area = tools[0]->parentWidget();
+    const auto each_shows_whole = [&] {
+        for (QWidget* tool : tools) {
+            const QRect r = tool->geometry();
+            EXPECT_TRUE(area->rect().contains(r)) << "a tool window runs out of the frame";
+            // Inside the frame's rounded corners.
+            for (int y = r.top() + 4; y <= r.bottom() - 4; y += 7)
+                for (int x = r.left() + 4; x <= r.right() - 4; x += 7) {
+                    QWidget* w = area->childAt(x, y);
+                    while (w && w->parentWidget() != area) w = w->parentWidget();
+                    if (w != tool) return ::testing::AssertionFailure() << "a tool window covered at " << x << "," << y;
+                }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_FALSE(tools[0]->geometry().intersects(tools[1]->geometry()));
+    EXPECT_TRUE(each_shows_whole());
+    QWidget other;
+    other.setGeometry(100, 100, 200, 200);
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    frame->activateWindow();
+    QApplication::processEvents();
+    platform::flush_events();
+    EXPECT_TRUE(each_shows_whole()) << "after the frame took the activation back";
+    for (const Window tool : windows) {
+        platform::win_BringToTop(tool);
+        EXPECT_TRUE(each_shows_whole()) << "with the other brought forward";
     }
 }
 

@@ -277,6 +277,43 @@ TEST_F(SlideShowTest, EveryEndShowsThePageTheShowCovered) {
     EXPECT_EQ(centre(), kPageColour) << "Cancel brings the page back";
 }
 
+// A page reached by a link that names it from the course's folder (".\\lezione.pag", as a
+// course's own links do) comes back whole after a show over a folder chosen with "DIR...", which
+// makes that folder the current one: at each end, by the timer, by Right past the last picture,
+// by Left before the first and by Cancel in the set-up dialog, with no note; and the page's own
+// links, named the same way, lead where they led before the show.
+TEST_F(SlideShowTest, APageReachedByALinkComesBackAfterAShowOverAnotherFolder) {
+    page("lezione.pag", kYellow);
+    enum class End { timer, right, left, cancel };
+    for (const End end : {End::timer, End::right, End::left, End::cancel}) {
+        SCOPED_TRACE(end == End::timer ? "timer" : end == End::right ? "Right" : end == End::left ? "Left" : "Cancel");
+        ASSERT_TRUE(zureduv::azione_ipertestuale(w, "#.\\lezione.pag"));
+        ASSERT_EQ(centre(), kYellow);
+        f7(
+            [end](Window dialog) {
+                if (end == End::right || end == End::left) platform::ctl_Click(dialog, media::kTasti);
+                platform::ctl_Click(dialog, media::kDir);
+                platform::ctl_Click(dialog, end == End::cancel ? media::kCancella : media::kApplica);
+                EXPECT_FALSE(platform::win_Exists(dialog));
+            },
+            {platform::answer_text("C:\\Corsi\\foto")});
+        if (end != End::cancel) {
+            EXPECT_EQ(centre(), kPictures[0].second);
+        }
+        for (std::size_t i = 0; end == End::timer && i < kPictures.size(); ++i) tick();
+        for (std::size_t i = 0; end == End::right && i < kPictures.size(); ++i)
+            platform::win_SendEvent(w, platform::ev_key(platform::e_char, platform::k_Right));
+        if (end == End::left) platform::win_SendEvent(w, platform::ev_key(platform::e_char, platform::k_Left));
+        platform::flush_events();
+        EXPECT_EQ(centre(), kYellow) << "the page the show covered is back";
+        EXPECT_TRUE(has_colour(w, {0, 0, 200, 150}, kYellow) && !has_colour(w, {0, 0, 200, 150}, kBlue));
+        for (const platform::ModalRequest& r : modals->log())
+            EXPECT_NE(r.kind, platform::ModalKind::note) << r.text;
+        EXPECT_TRUE(zureduv::azione_ipertestuale(w, "#.\\pag.pag"));
+        EXPECT_EQ(centre(), kPageColour) << "the page's own link leads to its page";
+    }
+}
+
 TEST_F(SlideShowTest, PicturesArePlacedByTheirSize) {
     const struct {
         int width, height;
