@@ -182,6 +182,16 @@ bool chiusa_col_cambio_di_pagina(Window w) {
            page().contains(Pattern{"finestre_top", {window, {}}});
 }
 
+Window finestra_della_pagina(Window w) {
+    for (;;) {
+        const bool closes = chiusa_col_cambio_di_pagina(w) ||
+                            page().contains(Pattern{"finestra_toolbar", {shell::window_term(w)}});
+        const Window holder = closes ? platform::win_GetParent(w) : Window{};
+        if (!holder) return w;
+        w = holder;
+    }
+}
+
 Esito collegamento_pieno(Window w, const std::string& rest) {
     // The pop-up goes with the page it stands on: its link shows the page in the window that
     // holds it, whose page change closes the pop-up.

@@ -17,6 +17,11 @@ namespace reader {
 // Whether `w` is a pop-up page window of its page (a '*' or '+' link's, a scored answer's
 // feedback window), which the full page change closes with the page's other windows.
 bool chiusa_col_cambio_di_pagina(Window w);
+// The window whose page a request made in `w` changes (a key: F4, F7, the arrows): `w` itself, or,
+// when `w` is a window that the full page change of the window holding it closes (a pop-up page,
+// the voice stream's zone, the page-advance bar), that holding window, since the change would
+// destroy the very window it shows the new page in.
+Window finestra_della_pagina(Window w);
 
 // '#': the full page change of `w` (of the window holding it, when `w` is a pop-up that the change
 // closes): media closed, timers stopped, registry emptied, every first-time flag set, exercise

@@ -7,6 +7,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/window.h"
+#include "reader/page_links.h"
 #include "render/window_entries.h"
 #include "shell/error_sink.h"
 #include "shell/facts.h"
@@ -40,11 +41,14 @@ bool create(Window w, const Event& e) {
     return true;
 }
 
-// A page window acts on the frame; one made without the frame acts on itself.
+// A page window acts on the frame; one made without the frame acts on itself. The keys of a window
+// that its holder's page change closes (the voice stream's zone takes the focus when it opens) act
+// on the holder, whose page the pupil sees.
 bool keys(Window w, const Event& e) {
     const auto main = main_page_window();
     const Window frame = platform::vpi_GetTaskWin();
-    return reader_key(KeyTarget{w, main && *main == w, frame ? frame : w}, e);
+    const Window page = reader::finestra_della_pagina(w);
+    return reader_key(KeyTarget{page, main && *main == page, frame ? frame : page}, e);
 }
 
 bool end_application(Window, const Event& e) {

@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/text_pixels.h"
@@ -140,6 +141,34 @@ std::optional<ScreenPoint> click_on_the_index(ZureduvSession& s, ScreenPoint lin
     s.settled_page(*origin, moving_parts("indice"));
     click(s.display(), at(*origin, link));
     return origin;
+}
+
+// Ten presentations without GStreamer's plugins on a machine whose cores are all busy, the note
+// that sounds cannot be heard answered at once, or 1.5 s or 3.5 s after it showed (the
+// presentation turns its pages meanwhile): each time the media page then tells that its video
+// cannot be shown.
+TEST(UnplayableMedia, UnderCpuLoadTheVideoIsToldWhateverTheDelayBeforeTheSoundsNoteIsAnswered) {
+    const CpuLoad load(int(::sysconf(_SC_NPROCESSORS_ONLN)), std::chrono::seconds(400));
+    constexpr std::chrono::milliseconds kDelays[] = {std::chrono::milliseconds(0), std::chrono::milliseconds(1500),
+                                                     std::chrono::milliseconds(3500)};
+    for (int run = 0; run < 10; ++run) {
+        const std::chrono::milliseconds delay = kDelays[run % 3];
+        const WithoutPlugins plugins;
+        ZureduvSession s(false, {}, plugins.environment());
+        Display* d = s.display();
+        ASSERT_TRUE(click_on_the_index(s, kPresentationLink)) << "the index page did not show, run " << run;
+        ASSERT_TRUE(wait_for_window(d, "Note")) << "no note of the sounds, run " << run;
+        std::this_thread::sleep_for(delay);
+        ASSERT_EQ(answer_note(d, {kUnheard, kUnplayable}), 0) << "run " << run;
+        EXPECT_EQ(answer_note(d, {kUnheard, kUnplayable}), 1)
+            << "the video was not told, run " << run << ", the sounds note answered after " << delay.count() << " ms";
+        EXPECT_TRUE(no_error_box(d));
+        EXPECT_TRUE(s.program().running());
+        if (HasFailure()) {
+            s.keep_screenshot("video_note_run_" + std::to_string(run) + ".png");
+            return;
+        }
+    }
 }
 
 // voduru's page shown in reader mode: "Nuova pagina" closed, and F7 pressed once the author's

@@ -7,6 +7,8 @@
 
 #include "gui_fixture.h"
 #include "platform/gui/clock.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/modal.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_registry.h"
 
@@ -81,4 +83,46 @@ TEST_F(PauseTest, NestedPausesReleaseAtTheOuterEnd) {
     EXPECT_FALSE(in_program_pause());
     flush_events();
     EXPECT_EQ(log, (std::vector<std::string>{"click after"}));
+}
+
+// A note that the program gives once the event in hand has ended (dlg_NoteLater) comes, one at a
+// time and in order, whatever the notes before it and the pauses and ticks around it do: a note
+// raised by a tick while another note is open comes once that note is answered, and a note raised
+// inside a blocking pause comes once the pause ends, also when no handler of the program runs
+// then.
+TEST_F(PauseTest, EveryNoteGivenLaterComesInItsTurn) {
+    const Window w = top(50, 50, Handler([](Window, const Event& e) {
+        if (e.kind != e_timer) return false;
+        dlg_NoteLater("tick");
+        return true;
+    }));
+    std::vector<std::string> shown;
+    int timer = 0;
+    // The first note stays open while a tick of the page raises the next.
+    modals->push([&](const ModalRequest& r) {
+        shown.push_back(r.text);
+        timer = timer_Set(w, 10);
+        clock_Advance(10);
+        timer_Kill(timer);
+        flush_events();
+        EXPECT_EQ(shown.size(), 1u) << "a note came over the open one";
+        return answer_button(0);
+    });
+    for (int note = 0; note < 2; ++note)
+        modals->push([&](const ModalRequest& r) {
+            shown.push_back(r.text);
+            return answer_button(0);
+        });
+    dlg_NoteLater("suoni");
+    flush_events();
+    EXPECT_EQ(shown, (std::vector<std::string>{"suoni", "tick"}));
+
+    {
+        const ProgramPause pause;
+        dlg_NoteLater("video");
+        QCoreApplication::processEvents();  // the flush that the event loop runs during the pause
+        EXPECT_EQ(shown.size(), 2u) << "a note came during a pause";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, (std::vector<std::string>{"suoni", "tick", "video"})) << "the note raised in a pause never came";
 }

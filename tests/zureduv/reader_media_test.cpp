@@ -275,6 +275,41 @@ TEST_F(ReaderMediaTest, F4TakesTheOldPagesVideoAway) {
     EXPECT_EQ(pixel(w, 50, 40), kBlue);
 }
 
+// The voice stream's zone takes the focus when it opens, so F4 reaches it first: the pupil's F4
+// opens the page in the page window holding the zone, which goes with its page (no window of the
+// old page is addressed after the change), and back on the media page the stream opens again.
+TEST_F(ReaderMediaTest, F4FromAVoiceStreamsZoneOpensThePageInItsPageWindow) {
+    for (const char* file : {"c/Corsi/racconto.wav", "c/Corsi/musica.mid", "c/Corsi/mare.avi"}) make_file(file);
+    page("voce_1.pag", kYellow);
+    page("pag2.pag", kBlue);
+    page("voce.pag", 16777214,
+         {R"(midi("C:\\Corsi\\musica.mid",""))",
+          R"(file_avi([file_avi1("automatico","C:\\Corsi\\mare.avi","",130,10,190,70)]))",
+          R"(stream_suoni("C:\\Corsi\\racconto.wav","20 20 120 100",[elenco(0,"C:\\Corsi\\voce_1.pag",0,0,"","")]))"});
+    shell::set_single(pagedb::database_stato(), shell::str_fact("purchè_first", "si"));
+    const Window w = main_window("voce.pag");
+    // F4 pressed in `to` and the page chosen, then half a second of the page's timers.
+    const auto f4 = [&](Window to, const std::string& page) {
+        modals->push(platform::answer_text("C:\\Corsi\\" + page));
+        platform::deliver_from_screen(to, platform::ev_key(platform::e_char, F(4)));
+        platform::flush_events();
+        platform::clock_Advance(500);
+        EXPECT_TRUE(errors.empty()) << "F4 to " << page << " reported an error";
+        EXPECT_EQ(title(w), "C:\\Corsi\\" + page);
+    };
+    for (int round = 0; round < 2; ++round) {
+        const auto zone = pagedb::database_pagina().first(Pattern::any("finestra_toolbar"));
+        ASSERT_TRUE(zone) << "no zone window of the voice stream, round " << round;
+        const Window z = shell::window_of(zone->args()[0]);
+        f4(z, "pag2.pag");
+        EXPECT_EQ(pixel(w, 60, 60), kBlue) << "the page window does not show the new page";
+        EXPECT_FALSE(platform::win_Exists(z)) << "the zone stayed";
+        EXPECT_TRUE(platform::win_children(w).empty()) << "a window of the media page stayed";
+        EXPECT_FALSE(pagedb::database_pagina().contains(Pattern::any("finestra_toolbar")));
+        f4(w, "voce.pag");
+    }
+}
+
 TEST_F(ReaderMediaTest, UncoveringOneVideoLeavesTheOtherPlayingAtItsPosition) {
     make_file("c/Corsi/mare.avi");
     make_file("c/Corsi/monti.MPG");
