@@ -9,13 +9,15 @@ namespace platform {
 // What confine_decoder applied; a part the kernel lacks (or the build cannot keep) stays false.
 struct Confinement {
     bool address_limit = false;
+    bool file_size = false;  // each file written held to kDecoderFileBytes
     bool capabilities = false;  // none held any more
     bool landlock = false;
     bool seccomp = false;
 };
 
 // Confines the calling process for good, before it reads outside input: an address-space limit
-// (kDecoderAddressBytes), every capability dropped, no new privileges, Landlock with read, write,
+// (kDecoderAddressBytes), a file size limit (kDecoderFileBytes, a write past it failing with
+// EFBIG), every capability dropped, no new privileges, Landlock with read, write,
 // make and remove allowed below `private_folder` only, and a system-call filter allowing the calls
 // the decoder needs and refusing every other with EPERM: none starts a program, opens a
 // connection, reaches another process, a terminal or a file's attributes. Call it while the process has one thread: Landlock binds
