@@ -429,11 +429,15 @@ public:
         }
         return said;
     }
+    // The helper's error output goes to a file, which takes all it is given at once.
     std::vector<Read> reads(const char* mode, int count, const QStringList& options = {}) const {
         QProcess child;
+        const QString errors = folder_.filePath("errori.txt");
+        child.setStandardErrorFile(errors);
         start(child, mode, count, options);
         EXPECT_TRUE(child.waitForFinished(40000));
-        errors_ = child.readAllStandardError();
+        QFile said_on_errors(errors);
+        errors_ = said_on_errors.open(QIODevice::ReadOnly) ? said_on_errors.readAll() : QByteArray();
         const std::vector<Read> said = reads_of(child.readAllStandardOutput());
         EXPECT_EQ(int(said.size()), count);
         return said;
