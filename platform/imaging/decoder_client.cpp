@@ -36,8 +36,8 @@ double seconds_until(DecoderDeadline deadline) {
 
 // Whether the worker has kept its bounds: its resident memory (what a coder leaked) and its
 // folder's files (what a coder wrote).
-bool within_bounds(const DecoderProcess& process) {
-    return process.resident_bytes() <= kDecoderResidentBytes && process.folder_bytes() <= kDecoderFolderBytes;
+bool within_bounds(DecoderProcess& process) {
+    return process.resident_bytes() <= kDecoderResidentBytes && process.folder_within_bound();
 }
 
 // A worker ready for a request: the one running, or a new one when none runs or it has ended

@@ -24,8 +24,8 @@ namespace platform {
 inline constexpr std::uint64_t kDecoderResidentBytes = std::uint64_t(256) << 20;
 
 // The most disk space the files of a worker's private folder may take: a worker past it (a coder
-// filling the disk) is ended and its folder removed, its folder looked at after each read and
-// every 100 ms of one. The worker also writes no file of more than 128 MB, the largest picture
+// filling the disk) is ended and its folder removed, its folder looked at every 100 ms of a read
+// and after a read when 100 ms have passed since it was last looked at. The worker also writes no file of more than 128 MB, the largest picture
 // file (kPictureFileBytes) that a coder may copy there.
 inline constexpr std::uint64_t kDecoderFolderBytes = std::uint64_t(256) << 20;
 

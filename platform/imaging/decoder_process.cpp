@@ -49,8 +49,8 @@ int milliseconds_left(DecoderDeadline deadline) {
     return int(std::clamp<long long>(left, 0, 1 << 30));
 }
 
-// How often a wait on the worker looks at its folder's size: a worker writing fast while it reads
-// is stopped within this of passing the folder's bound.
+// How often the worker's folder is looked at, while the program waits on a read and after reads:
+// a worker writing fast is stopped within this of passing the folder's bound.
 constexpr int kFolderCheckMs = 100;
 
 // The bounds a worker states, when they are within those of picture_limits.h.
@@ -185,6 +185,13 @@ std::uint64_t DecoderProcess::folder_bytes() const {
     return bytes;
 }
 
+bool DecoderProcess::folder_within_bound() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - folder_looked_at_ < std::chrono::milliseconds(kFolderCheckMs)) return true;
+    folder_looked_at_ = now;
+    return folder_bytes() <= kDecoderFolderBytes;
+}
+
 bool DecoderProcess::wait_for(short events, DecoderDeadline deadline) {
     for (;;) {
         pollfd entries[2] = {{socket_, events, 0}, {messages_.descriptor(), POLLIN, 0}};
@@ -193,7 +200,7 @@ bool DecoderProcess::wait_for(short events, DecoderDeadline deadline) {
         if (n < 0 && errno != EINTR) return false;
         if (n > 0 && entries[1].revents != 0) messages_.pass_on();
         if (n > 0 && entries[0].revents != 0) return true;
-        if (n == 0 && (left <= kFolderCheckMs || folder_bytes() > kDecoderFolderBytes)) return false;
+        if (n == 0 && (left <= kFolderCheckMs || !folder_within_bound())) return false;
     }
 }
 

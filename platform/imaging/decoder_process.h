@@ -51,6 +51,9 @@ public:
     std::uint64_t resident_bytes() const;
     // The disk space the files of the worker's folder take, in bytes; 0 when none runs.
     std::uint64_t folder_bytes() const;
+    // Whether the folder holds at most kDecoderFolderBytes, looked at when 100 ms have passed
+    // since it was last looked at: a page of small pictures pays no call for it at each read.
+    bool folder_within_bound();
 
     const MagickLimits& limits() const { return limits_; }
     pid_t pid() const { return pid_; }
@@ -69,6 +72,7 @@ private:
     int folder_fd_ = -1;    // its folder, open while it runs
     DecoderMessages messages_;
     std::string folder_;
+    DecoderDeadline folder_looked_at_{};
     MagickLimits limits_;
     bool startable_ = true;
 };
