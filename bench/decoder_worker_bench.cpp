@@ -5,6 +5,10 @@
 // first picture of a run that needs the worker (its start included) against the first read of the
 // same picture as a PNG (the worker's read of a TGA): each iteration ends the worker first, untimed,
 // and compares the pixels.
+// Beside the times, each arm's minor page faults a read: the worker's own ("worker_faults") and
+// the program's while it waits for and takes the worker's reply ("client_faults"), against the
+// in-process read's ("in_process_faults"); a worker keeping its memory between reads faults nothing
+// once it has read a picture.
 // With PELAGRIN_BENCH_EMPTY=1 the worker gets empty files instead, and the checks fail.
 #include <benchmark/benchmark.h>
 
@@ -14,11 +18,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "bench/offscreen_main.h"
 #include "bench/paired.h"
+#include "bench/process_memory.h"
 #include "bench/quantile.h"
 #include "platform/decoder/magick_core.h"
 #include "platform/imaging/decoder_client.h"
@@ -102,18 +108,33 @@ void BM_WorkerReadAgainstInProcessRead(benchmark::State& state) {
     platform::decode_in_worker(bytes, kCoders[format], platform::kPictureSeconds);  // the worker's start is not timed
     QImage read, baseline_read;
     bool same = true;
+    // The faults of the timed calls alone, summed over the iterations.
+    long worker_faults = 0, client_faults = 0, in_process_faults = 0, worker_reads = 0;
     bench::arm_against_baseline(
         state, "in_process",
         [&] {
+            const pid_t worker = platform::decoder_worker_pid();
+            const long worker_before = bench::minor_faults_of(worker);
+            const long client_before = bench::own_minor_faults();
             const double s = bench::seconds_of([&] { read = platform::decode_in_worker(measured, kCoders[format], platform::kPictureSeconds); });
+            client_faults += bench::own_minor_faults() - client_before;
+            // A worker started again meanwhile counts no faults.
+            if (platform::decoder_worker_pid() == worker) worker_faults += bench::minor_faults_of(worker) - worker_before;
+            ++worker_reads;
             same = same && read == expected;
             return s;
         },
         [&] {
+            const long before = bench::own_minor_faults();
             const double s = bench::seconds_of([&] { baseline_read = in_process_read(bytes, kCoders[format]); });
+            in_process_faults += bench::own_minor_faults() - before;
             same = same && baseline_read == expected;
             return s;
         });
+    const double reads = double(std::max(1L, worker_reads));
+    state.counters["worker_faults"] = double(worker_faults) / reads;
+    state.counters["client_faults"] = double(client_faults) / reads;
+    state.counters["in_process_faults"] = double(in_process_faults) / reads;
     if (!same) bench::fail(state, "the worker's picture is not the one read in this process");
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,7 +44,9 @@ void remove_decoder_folder() {
 // A finding, a timeout or the memory bound end the fuzzer with _Exit, past every exit handler, and a
 // signal may end it outright. A process of its own removes the folder once the fuzzer has ended, as
 // it learns from the end of a pipe that only the fuzzer holds. Started before anything else, with
-// nothing of the fuzzer's but the pipe.
+// nothing of the fuzzer's but the pipe. It ignores the signals that a terminal sends its whole
+// process group (its closing, Ctrl+C, Ctrl+\) or that end a group, so that it outlives the fuzzer
+// they end; it ends by itself once the fuzzer has.
 void keep_folder_removed_at_exit() {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) std::abort();
@@ -52,6 +56,7 @@ void keep_folder_removed_at_exit() {
         // It holds nothing the fuzzer's caller waits on, its output included.
         ::close_range(0, unsigned(ends[0]) - 1, 0);
         ::close_range(unsigned(ends[0]) + 1, ~0U, 0);
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) ::signal(signal, SIG_IGN);
         char byte;
         while (::read(ends[0], &byte, 1) != 0 && errno == EINTR) {
         }
@@ -74,13 +79,15 @@ void check_decoded(const platform::DecodedPicture& picture) {
 // A .pic file that is no PICT picture is named in a note, shown from the event loop, which the
 // fuzzer never runs.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    char folder[] = "/tmp/pelagrin-decoder-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
+    // In the temporary folder TMPDIR names, as every program's, or else /tmp.
+    const char* temporary = std::getenv("TMPDIR");
+    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/pelagrin-decoder-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) std::abort();
     decoder_folder = folder;
     keep_folder_removed_at_exit();
     std::atexit(remove_decoder_folder);
     static QGuiApplication app(*argc, *argv);
-    if (!platform::start_magick(folder)) std::abort();
+    if (!platform::start_magick(decoder_folder)) std::abort();
     return 0;
 }
 

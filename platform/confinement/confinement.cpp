@@ -20,6 +20,7 @@ void log_missing(const char* what) {
 Confinement confine_decoder(const std::string& private_folder, const std::vector<std::string>& read_only) {
     Confinement applied;
     applied.address_limit = confinement::limit_address_space();
+    applied.file_size = confinement::limit_file_size();
     // Before anything refuses what a sanitizer's leak check needs.
     confinement::check_leaks_now();
     // Root's capabilities would let a coder gone astray reach past the file permissions, and the

@@ -13,9 +13,16 @@ namespace platform::confinement {
 // rest is margin.
 inline constexpr std::uint64_t kDecoderAddressBytes = std::uint64_t(768) << 20;
 
+// The largest file the worker may write. The largest a coder writes is a copy of the picture's
+// bytes, which are at most 128 MB (kPictureFileBytes); a file of more is a coder gone astray.
+inline constexpr std::uint64_t kDecoderFileBytes = std::uint64_t(128) << 20;
+
 // Lowers the address-space limit (soft and hard) to kDecoderAddressBytes, unless it is lower
 // already. False under AddressSanitizer, whose shadow memory needs terabytes of address space.
 bool limit_address_space();
+// Lowers the file size limit (soft and hard) to kDecoderFileBytes, unless it is lower already, and
+// ignores SIGXFSZ, so that a write past it fails with EFBIG instead of ending the process.
+bool limit_file_size();
 // Empties the capability sets: bounding (where the process holds CAP_SETPCAP, as root does),
 // ambient, inheritable, permitted and effective, so that the process can do as root no more than
 // a plain user's. Whether the process now holds no capability.

@@ -122,9 +122,13 @@ bool filter_system_calls() {
     const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (filter == nullptr)
         return false;
-    // Every thread of the process is bound, those the decoder has started already as well.
-    const bool loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 && add_rules(filter) &&
-                        seccomp_load(filter) == 0;
+    // Every thread of the process is bound, those the decoder has started already as well. A call
+    // of another ABI (i386's int 0x80, x32's numbers on x86_64, which libseccomp counts as another
+    // architecture) fails with EPERM as every other refused call does, instead of ending the
+    // process.
+    const bool loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 &&
+                        seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_ERRNO(EPERM)) == 0 &&
+                        add_rules(filter) && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return loaded;
 }

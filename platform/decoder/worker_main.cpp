@@ -3,6 +3,7 @@
 // on /dev/null and its error output on a pipe to the program, it starts the decoder,
 // confines itself, says hello, then reads one picture for each request until the program closes
 // the socket or ends. Whatever a coder does ends this process alone.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -52,6 +53,17 @@ bool end_with_the_program(const char* program_pid) {
     return std::to_string(::getppid()) == program_pid;
 }
 
+// The allocator keeps the memory of a read for the next: by default it hands a read's few
+// megabytes (the pixel cache, the request's bytes, the reply's pixels) back to the kernel when the
+// read ends, and the next read takes a page fault on every page again, which on a virtual
+// machine's guest costs more than the read itself. Blocks of up to 32 MB (the allocator's most)
+// come from the heap, and up to 64 MB of the heap's free top is kept: well under the resident
+// memory at which the program starts a new worker (kDecoderResidentBytes, 256 MB).
+void keep_memory_between_reads() {
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 // Only the socket stays open of what the program may have left open by mistake.
 void close_other_descriptors() { ::close_range(kDecoderSocket + 1, ~0U, 0); }
 
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     ::setsid();
     close_other_descriptors();
     ::signal(SIGPIPE, SIG_IGN);
+    keep_memory_between_reads();
     const std::string folder = argv[1];
     const bool started = start_magick(folder);
     const std::vector<std::string> fonts = started ? warm_up_fonts() : std::vector<std::string>{};

@@ -34,6 +34,12 @@ double seconds_until(DecoderDeadline deadline) {
     return std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
 }
 
+// Whether the worker has kept its bounds: its resident memory (what a coder leaked) and its
+// folder's files (what a coder wrote).
+bool within_bounds(DecoderProcess& process) {
+    return process.resident_bytes() <= kDecoderResidentBytes && process.folder_within_bound();
+}
+
 // A worker ready for a request: the one running, or a new one when none runs or it has ended
 // between two pictures (the thread that started it gone, which ends it too).
 bool running(DecoderProcess& process, DecoderDeadline deadline) {
@@ -85,9 +91,7 @@ QImage decode_in_worker(const QByteArray& bytes, const QByteArray& coder, double
     const DecoderDeadline deadline = deadline_after(seconds);
     if (!running(w.process, deadline)) return {};
     QImage image;
-    const bool answered = request(w.process, bytes, coder, deadline, image);
-    w.process.pass_on_messages();
-    if (!answered || w.process.resident_bytes() > kDecoderResidentBytes) w.process.end();
+    if (!request(w.process, bytes, coder, deadline, image) || !within_bounds(w.process)) w.process.end();
     return image;
 }
 
@@ -95,7 +99,6 @@ MagickLimits decoder_limits() {
     Worker& w = worker();
     const std::lock_guard<std::mutex> lock(w.mutex);
     const bool started = running(w.process, deadline_after(kPictureSeconds));
-    w.process.pass_on_messages();
     return started ? w.process.limits() : MagickLimits{};
 }
 

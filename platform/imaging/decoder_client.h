@@ -4,8 +4,8 @@
 // kept for the next ones. The program hands it a picture's bytes and gets its pixels back, or
 // nothing; it waits no longer than a read's bound, and a worker that passes the bound, crashes,
 // ends or answers out of turn is ended: its picture is unreadable, the next picture gets a new
-// worker. So is a worker grown past kDecoderResidentBytes, once its picture is read. Internal to
-// the layer.
+// worker. So is a worker grown past kDecoderResidentBytes, once its picture is read, and one whose
+// folder holds more than kDecoderFolderBytes. Internal to the layer.
 #include <sys/types.h>
 
 #include <QByteArray>
@@ -22,6 +22,12 @@ namespace platform {
 // picture's leak at the worker's address-space limit. A read's own memory is handed back when it
 // ends.
 inline constexpr std::uint64_t kDecoderResidentBytes = std::uint64_t(256) << 20;
+
+// The most disk space the files of a worker's private folder may take: a worker past it (a coder
+// filling the disk) is ended and its folder removed, its folder looked at every 100 ms of a read
+// and after a read when 100 ms have passed since it was last looked at. The worker also writes no file of more than 128 MB, the largest picture
+// file (kPictureFileBytes) that a coder may copy there.
+inline constexpr std::uint64_t kDecoderFolderBytes = std::uint64_t(256) << 20;
 
 // The first picture in `bytes` read by the decoder's coder `coder` ("PCX") and by no other: the
 // coder is not guessed from the bytes. Format_RGB32, or Format_ARGB32 when the picture has

@@ -5,19 +5,22 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <system_error>
 
 #include "platform/decoder/decoder_protocol.h"
 #include "platform/host/program_file.h"
+#include "platform/imaging/decoder_client.h"
 #include "platform/imaging/decoder_folders.h"
+#include "platform/imaging/decoder_signals.h"
 #include "platform/imaging/picture_limits.h"
 
 extern char** environ;
@@ -46,17 +49,9 @@ int milliseconds_left(DecoderDeadline deadline) {
     return int(std::clamp<long long>(left, 0, 1 << 30));
 }
 
-// Waits until the socket is ready for `events` or the deadline has passed; false then, or on an
-// error.
-bool ready(int socket, short events, DecoderDeadline deadline) {
-    for (;;) {
-        pollfd entry{socket, events, 0};
-        const int left = milliseconds_left(deadline);
-        const int n = ::poll(&entry, 1, left);
-        if (n > 0) return true;
-        if (n == 0 || errno != EINTR) return false;
-    }
-}
+// How often the worker's folder is looked at, while the program waits on a read and after reads:
+// a worker writing fast is stopped within this of passing the folder's bound.
+constexpr int kFolderCheckMs = 100;
 
 // The bounds a worker states, when they are within those of picture_limits.h.
 bool sound(const MagickLimits& l) {
@@ -66,38 +61,6 @@ bool sound(const MagickLimits& l) {
 
 }  // namespace
 
-// The worker's messages: the write end of a pipe, its error output, which never blocks it (what
-// a full pipe cannot take is lost), and the read end, whose messages the program passes on.
-bool DecoderProcess::open_messages(int& worker_end) {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
-    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-    messages_ = ends[0];
-    worker_end = ends[1];
-    return true;
-}
-
-// The worker's messages go on to the program's error output, which may be the user's terminal:
-// each byte that is not printable text becomes '?', so a coder taken over writes no control
-// sequence there, and one call passes on at most a pipe's worth, so a worker that never stops
-// writing cannot hold the program in this loop.
-void DecoderProcess::pass_on_messages() {
-    if (messages_ < 0) return;
-    constexpr std::size_t kMostBytes = 64 * 1024;
-    char buffer[4096];
-    std::size_t passed = 0;
-    for (ssize_t n; passed < kMostBytes && (n = ::read(messages_, buffer, sizeof buffer)) > 0;) {
-        passed += std::size_t(n);
-        for (ssize_t i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(buffer[i]);
-            if (c != '\n' && c != '\t' && (c < 0x20 || c > 0x7E)) buffer[i] = '?';
-        }
-        for (ssize_t written = 0, w; written < n; written += w)
-            if ((w = ::write(STDERR_FILENO, buffer + written, std::size_t(n - written))) <= 0) return;
-    }
-}
-
 // The worker holds no terminal: a session of its own, which no terminal controls, standard input
 // and output on /dev/null, and its error output on a pipe to the program. What a coder taken over
 // could type into the program's terminal would reach the user's shell, outside every confinement.
@@ -105,7 +68,7 @@ bool DecoderProcess::spawn(const std::string& program) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
     int errors = -1;
-    if (!open_messages(errors)) {
+    if (!messages_.open(errors)) {
         ::close(ends[0]);
         ::close(ends[1]);
         return false;
@@ -138,7 +101,17 @@ bool DecoderProcess::spawn(const std::string& program) {
         return false;
     }
     socket_ = ends[0];
+    statm_ = ::open(("/proc/" + std::to_string(pid_) + "/statm").c_str(), O_RDONLY | O_CLOEXEC);
+    take_down_on_signals(pid_, folder_);
     return true;
+}
+
+bool DecoderProcess::make_folder() {
+    folder_ = make_decoder_folder();
+    if (folder_.empty()) return false;
+    take_down_on_signals(0, folder_);
+    folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return folder_fd_ >= 0;
 }
 
 bool DecoderProcess::start(DecoderDeadline deadline) {
@@ -148,8 +121,7 @@ bool DecoderProcess::start(DecoderDeadline deadline) {
     const std::string& program = decoder_program();
     if (program.empty()) startable_ = false;
     if (!startable_) return false;
-    folder_ = make_decoder_folder();
-    if (folder_.empty() || !spawn(program)) {
+    if (!make_folder() || !spawn(program)) {
         end();
         return false;
     }
@@ -165,18 +137,21 @@ bool DecoderProcess::start(DecoderDeadline deadline) {
 }
 
 void DecoderProcess::end() {
+    // Before the worker is reaped, so that no signal's handler kills a process that took its id.
+    nothing_to_take_down();
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    if (socket_ >= 0) ::close(socket_);
-    pass_on_messages();
-    if (messages_ >= 0) ::close(messages_);
+    messages_.pass_on();
+    messages_.close();
+    for (int* fd : {&socket_, &statm_, &folder_fd_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
     remove_decoder_folder(folder_);
     pid_ = 0;
-    socket_ = -1;
-    messages_ = -1;
     folder_.clear();
     limits_ = {};
 }
@@ -187,19 +162,52 @@ bool DecoderProcess::ended_by_itself() {
     return true;
 }
 
+// statm, kept open: the program's size, then its resident pages.
 std::uint64_t DecoderProcess::resident_bytes() const {
-    if (pid_ <= 0) return 0;
-    // statm: the program's size, then its resident pages.
-    std::ifstream statm("/proc/" + std::to_string(pid_) + "/statm");
-    std::uint64_t size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    return resident * std::uint64_t(::sysconf(_SC_PAGESIZE));
+    char text[128];
+    const ssize_t n = pid_ > 0 && statm_ >= 0 ? ::pread(statm_, text, sizeof text - 1, 0) : -1;
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    char* after_size = nullptr;
+    std::strtoull(text, &after_size, 10);
+    return std::strtoull(after_size, nullptr, 10) * std::uint64_t(::sysconf(_SC_PAGESIZE));
+}
+
+// The worker makes files alone in its folder (the filter refuses it mkdir, links and renames):
+// their blocks on the disk, a sparse file's holes not counted. An empty folder costs two calls.
+std::uint64_t DecoderProcess::folder_bytes() const {
+    std::uint64_t bytes = 0;
+    if (folder_fd_ >= 0)
+        visit_folder_entries(folder_fd_, [&](const char* name) {
+            struct stat file {};
+            if (::fstatat(folder_fd_, name, &file, AT_SYMLINK_NOFOLLOW) == 0) bytes += std::uint64_t(file.st_blocks) * 512;
+        });
+    return bytes;
+}
+
+bool DecoderProcess::folder_within_bound() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - folder_looked_at_ < std::chrono::milliseconds(kFolderCheckMs)) return true;
+    folder_looked_at_ = now;
+    return folder_bytes() <= kDecoderFolderBytes;
+}
+
+bool DecoderProcess::wait_for(short events, DecoderDeadline deadline) {
+    for (;;) {
+        pollfd entries[2] = {{socket_, events, 0}, {messages_.descriptor(), POLLIN, 0}};
+        const int left = milliseconds_left(deadline);
+        const int n = ::poll(entries, entries[1].fd >= 0 ? 2 : 1, std::min(left, kFolderCheckMs));
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0 && entries[1].revents != 0) messages_.pass_on();
+        if (n > 0 && entries[0].revents != 0) return true;
+        if (n == 0 && (left <= kFolderCheckMs || !folder_within_bound())) return false;
+    }
 }
 
 bool DecoderProcess::send(const void* data, std::size_t size, DecoderDeadline deadline) {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
-        if (!ready(socket_, POLLOUT, deadline)) return false;
+        if (!wait_for(POLLOUT, deadline)) return false;
         // Never SIGPIPE: a worker gone is a failed send.
         const ssize_t n = ::send(socket_, p, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
@@ -213,7 +221,7 @@ bool DecoderProcess::send(const void* data, std::size_t size, DecoderDeadline de
 bool DecoderProcess::receive(void* data, std::size_t size, DecoderDeadline deadline) {
     auto* p = static_cast<char*>(data);
     while (size > 0) {
-        if (!ready(socket_, POLLIN, deadline)) return false;
+        if (!wait_for(POLLIN, deadline)) return false;
         const ssize_t n = ::recv(socket_, p, size, MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (n <= 0) return false;

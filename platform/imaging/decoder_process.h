@@ -2,8 +2,10 @@
 // The general decoder's worker process as the program sees it: the worker program
 // (pelagrin-decoder) found beside the programs, started with a private folder of its own and one
 // end of a socket, in a session of its own with no terminal, its error output passed on to the
-// program's, its bounds read from its hello, spoken to within deadlines, and ended: killed, reaped
-// and its folder removed. Internal to the layer.
+// program's (decoder_messages.h), its bounds read from its hello, spoken to within deadlines, its
+// resident memory and its folder's size read at no more than a call each, and ended: killed,
+// reaped and its folder removed, also when a signal ends the program (decoder_signals.h). Internal
+// to the layer.
 #include <sys/types.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/decoder/magick_limits.h"
+#include "platform/imaging/decoder_messages.h"
 
 namespace platform {
 
@@ -39,15 +42,18 @@ public:
     bool startable() const { return startable_; }
 
     // All of `size` bytes sent, or all received, before `deadline`; false otherwise (the worker
-    // gone, or too slow), the worker left as it is.
+    // gone, too slow, or its folder grown past kDecoderFolderBytes meanwhile), the worker left as
+    // it is. The worker's messages are passed on as they come while these wait.
     bool send(const void* data, std::size_t size, DecoderDeadline deadline);
     bool receive(void* data, std::size_t size, DecoderDeadline deadline);
 
-    // Writes what the worker has said on its error output since the last call to the program's
-    // own, without waiting.
-    void pass_on_messages();
     // The worker's resident memory in bytes; 0 when none runs or it cannot be read.
     std::uint64_t resident_bytes() const;
+    // The disk space the files of the worker's folder take, in bytes; 0 when none runs.
+    std::uint64_t folder_bytes() const;
+    // Whether the folder holds at most kDecoderFolderBytes, looked at when 100 ms have passed
+    // since it was last looked at: a page of small pictures pays no call for it at each read.
+    bool folder_within_bound();
 
     const MagickLimits& limits() const { return limits_; }
     pid_t pid() const { return pid_; }
@@ -55,12 +61,18 @@ public:
 
 private:
     bool spawn(const std::string& program);
-    bool open_messages(int& worker_end);
+    bool make_folder();
+    // Waits until the socket is ready for `events`, passing the worker's messages on meanwhile;
+    // false past the deadline, on an error, or once the folder has grown past its bound.
+    bool wait_for(short events, DecoderDeadline deadline);
 
     pid_t pid_ = 0;
     int socket_ = -1;
-    int messages_ = -1;
+    int statm_ = -1;        // the worker's /proc/<pid>/statm, open while it runs
+    int folder_fd_ = -1;    // its folder, open while it runs
+    DecoderMessages messages_;
     std::string folder_;
+    DecoderDeadline folder_looked_at_{};
     MagickLimits limits_;
     bool startable_ = true;
 };

@@ -2,8 +2,9 @@
 // policy's fatal time limit cost the picture alone, never the program, and the next picture gets a
 // new worker; a file of many pictures costs what its first costs; a graphic without a bitmap is no
 // picture; the worker's private folder goes with it, and one left by a killed program is swept; the
-// worker holds no terminal and no capability, and its messages reach the program's error output; a
-// worker grown past its memory bound is started again.
+// worker holds no terminal, no capability and no large file, and its messages reach the program's
+// error output, bounded, never holding the program; a worker grown past its memory bound, or whose
+// folder passes its bound, is started again; a signal ending the program takes the worker down.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -29,6 +30,7 @@
 #include "gui_fixture.h"
 #include "picture_formats_fixture.h"
 #include "platform/imaging/decoder_client.h"
+#include "platform/imaging/decoder_messages.h"
 #include "platform/imaging/picture_limits.h"
 
 using namespace platform;
@@ -297,6 +299,17 @@ TEST_F(DecoderWorkerTest, TheWorkerHoldsNoTerminalAndNoCapability) {
     }
     EXPECT_EQ(found["NoNewPrivs"], "1");
     EXPECT_EQ(found["Seccomp"], "2");
+    // Its files are held to 128 MB each, a write past that failing instead of ending it.
+    EXPECT_NE(std::stoull(found["SigIgn"], nullptr, 16) & (1ULL << (SIGXFSZ - 1)), 0u);
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    std::string file_size;
+    for (std::string entry; std::getline(limits, entry);)
+        if (entry.rfind("Max file size", 0) == 0) file_size = entry;
+    std::istringstream sizes(file_size.substr(13));
+    std::string soft, hard;
+    sizes >> soft >> hard;
+    EXPECT_EQ(soft, "134217728");
+    EXPECT_EQ(hard, "134217728");
 }
 
 // What the worker says on its error output (the metafile library names bytes that are no
@@ -325,14 +338,23 @@ TEST_F(DecoderWorkerTest, TheWorkersMessagesReachTheProgramsErrorOutput) {
 // A stand-in for the worker, written as a script: it says hello with bounds of 100 x 100 pixels,
 // reads a request and answers as FAKE_DECODER says. Those that keep the protocol answer every
 // request with a picture of one pixel; "cresce" grows by 300 MB before each answer, as a coder's
-// leaks would.
+// leaks would; "grida" never stops writing on its error output, and answers once it has written
+// 96 KiB there.
 constexpr const char* kFakeWorker = R"(#!/usr/bin/env python3
-import os, struct, threading, time
+import os, struct, sys, threading, time
 mode = os.environ["FAKE_DECODER"]
+def fill():
+    chunk = b"\x01" * (1 << 20)
+    for i in range(64):
+        with open(os.path.join(sys.argv[1], "pieno%d" % i), "wb") as f:
+            for _ in range(16):
+                f.write(chunk)
+written = 0
 def shout():
+    global written
     while True:
         try:
-            os.write(2, b"\x1b]0;preso\x07\x1b[2J\x1b[31mrosso\n")
+            written += os.write(2, b"\x1b]0;preso\x07\x1b[2J\x1b[31mrosso\n")
         except BlockingIOError:
             time.sleep(0.001)
 if mode == "grida":
@@ -359,16 +381,21 @@ while True:
     read_request()
     if mode == "cresce":
         leaks.append(b"\x01" * (300 << 20))
-    if mode in replies or mode in ("cresce", "grida"):
+    if mode == "riempie":
+        fill()
+    while mode == "grida" and written < 96 * 1024:
+        time.sleep(0.001)
+    if mode in replies or mode in ("cresce", "grida", "riempie"):
         os.write(3, replies.get(mode, good))
     if mode == "monco":
         break
-    if mode not in ("buono", "cresce", "grida"):
+    if mode not in ("buono", "cresce", "grida", "riempie"):
         time.sleep(30)
 )";
 
 // The stand-in worker of `mode` in a folder of its own beside a copy of the helper, which reads
-// `reads` pictures through it; the helper's lines.
+// `reads` pictures through it; the helper's lines. "riempie" writes 1 GiB into its folder before
+// each answer.
 class StandIn {
 public:
     StandIn() {
@@ -386,19 +413,32 @@ public:
         qint64 worker = 0;
         QRgb pixel = 0;
     };
-    std::vector<Read> reads(const char* mode, int count) const {
-        QProcess child;
+    // The helper started on `count` reads with `options` (decoder_client_helper.cpp).
+    void start(QProcess& child, const char* mode, int count, const QStringList& options = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("FAKE_DECODER", mode);
         child.setProcessEnvironment(environment);
-        child.start(helper_, {QString::number(count)});
-        EXPECT_TRUE(child.waitForFinished(40000));
-        errors_ = child.readAllStandardError();
+        child.start(helper_, QStringList{QString::number(count)} + options);
+    }
+    // The reads of a helper that has ended, one for each line it wrote.
+    static std::vector<Read> reads_of(const QByteArray& lines) {
         std::vector<Read> said;
-        for (const QByteArray& line : child.readAllStandardOutput().trimmed().split('\n')) {
+        for (const QByteArray& line : lines.trimmed().split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split(' ');
             if (fields.size() == 4) said.push_back({fields[0], fields[1].toInt(), fields[2].toLongLong(), fields[3].toUInt(nullptr, 16)});
         }
+        return said;
+    }
+    // The helper's error output goes to a file, which takes all it is given at once.
+    std::vector<Read> reads(const char* mode, int count, const QStringList& options = {}) const {
+        QProcess child;
+        const QString errors = folder_.filePath("errori.txt");
+        child.setStandardErrorFile(errors);
+        start(child, mode, count, options);
+        EXPECT_TRUE(child.waitForFinished(40000));
+        QFile said_on_errors(errors);
+        errors_ = said_on_errors.open(QIODevice::ReadOnly) ? said_on_errors.readAll() : QByteArray();
+        const std::vector<Read> said = reads_of(child.readAllStandardOutput());
         EXPECT_EQ(int(said.size()), count);
         return said;
     }
@@ -410,6 +450,21 @@ private:
     QTemporaryDir folder_;
     QString helper_;
 };
+
+// The lines of a helper started with "attendi", up to its "cartella" line; empty past 20 s.
+QByteArray lines_until_waiting(QProcess& child) {
+    QByteArray lines;
+    QElapsedTimer timer;
+    timer.start();
+    while (!lines.contains("cartella") && timer.elapsed() < 20000)
+        if (child.waitForReadyRead(1000)) lines += child.readAllStandardOutput();
+    return lines.contains("cartella") ? lines : QByteArray();
+}
+
+// The folders of the decoder's workers that program `pid` has in the temporary folder.
+QStringList worker_folders_of(qint64 pid) {
+    return QDir(QDir::tempPath()).entryList({QString("pelagrin-decoder-%1-*").arg(pid)}, QDir::Dirs | QDir::Hidden);
+}
 
 // A worker whose reply the protocol does not allow (a picture beyond the bounds it stated, a field
 // out of range, pixels cut short) is ended at once, the picture unreadable; one that does not
@@ -446,6 +501,60 @@ TEST_F(DecoderWorkerTest, AWorkerShoutingOnItsErrorOutputReachesNoTerminalContro
     EXPECT_TRUE(stand_in.errors().contains("?]0;preso"));
     EXPECT_FALSE(stand_in.errors().contains('\x1b'));
     EXPECT_FALSE(stand_in.errors().contains('\x07'));
+    // 64 KiB of a worker's messages in all, then one line.
+    const QByteArray dropped = "\npelagrin-decoder: messaggi oltre i 64 KiB tralasciati\n";
+    EXPECT_LE(stand_in.errors().size(), qsizetype(kDecoderMessageBytes) + dropped.size());
+    EXPECT_TRUE(stand_in.errors().endsWith(dropped)) << stand_in.errors().size();
+}
+
+// The same worker while the program's error output is a pipe of one page that nobody reads (a
+// pager that has stopped reading): what the pipe cannot take is dropped, and the pictures are read.
+TEST_F(DecoderWorkerTest, AWorkerShoutingIntoAnUnreadErrorOutputHoldsNoRead) {
+    const StandIn stand_in;
+    const std::vector<StandIn::Read> said = stand_in.reads("grida", 3, {"errori-non-letti"});
+    ASSERT_EQ(said.size(), 3u);
+    for (const StandIn::Read& r : said) EXPECT_EQ(r.outcome, "immagine");
+}
+
+// A worker writing 1 GiB into its folder while it reads is ended once the folder passes
+// kDecoderFolderBytes, and the folder removed: none is left while the program goes on, and the
+// next picture is read by a new worker.
+TEST_F(DecoderWorkerTest, AWorkerFillingItsFolderIsEndedAndTheFolderRemoved) {
+    const StandIn stand_in;
+    QProcess child;
+    stand_in.start(child, "riempie", 2, {"attendi"});
+    const std::vector<StandIn::Read> said = StandIn::reads_of(lines_until_waiting(child));
+    ASSERT_EQ(said.size(), 2u);
+    for (const StandIn::Read& r : said) EXPECT_EQ(r.worker, 0);
+    EXPECT_TRUE(worker_folders_of(child.processId()).isEmpty());
+    child.kill();
+    child.waitForFinished();
+}
+
+// A program ended by SIGTERM, SIGINT or SIGHUP takes its worker and the worker's folder down, and
+// ends by the signal as it would have.
+TEST_F(DecoderWorkerTest, ASignalEndingTheProgramTakesTheWorkerAndItsFolderDown) {
+    const StandIn stand_in;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess child;
+        stand_in.start(child, "buono", 1, {"attendi"});
+        const QByteArray lines = lines_until_waiting(child);
+        const std::vector<StandIn::Read> said = StandIn::reads_of(lines);
+        ASSERT_EQ(said.size(), 1u) << lines.constData();
+        const QString folder = QString::fromLocal8Bit(lines.mid(lines.indexOf("cartella ") + 9).trimmed());
+        ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+        ::kill(pid_t(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(child.exitCode(), signal);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        QElapsedTimer timer;
+        timer.start();
+        while (!process_gone(pid_t(said[0].worker)) && timer.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(process_gone(pid_t(said[0].worker)));
+    }
 }
 
 // A worker is kept for the pictures after its first, but one whose resident memory has grown past

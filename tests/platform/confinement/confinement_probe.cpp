@@ -8,6 +8,7 @@
 // controlling terminal. It also prints its capability sets as the kernel shows them once it is
 // confined.
 #include "platform/confinement/confinement.h"
+#include "platform/confinement/confinement_steps.h"
 #include "platform/decoder/magick_core.h"
 #include "platform/decoder/magick_warm_up.h"
 
@@ -67,6 +68,19 @@ bool write_file(const std::string& path) {
     const bool written = fd >= 0 && write(fd, "pixels", 6) == 6;
     if (fd >= 0)
         close(fd);
+    return written;
+}
+
+// One byte written at the file size limit into a new file of the folder: past the limit, which
+// fails (EFBIG) and leaves the process as it was.
+bool write_past_file_size(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 && pwrite(fd, "x", 1, off_t(platform::confinement::kDecoderFileBytes)) == 1;
+    const int error = errno;
+    if (fd >= 0)
+        close(fd);
+    unlink(path.c_str());
+    errno = error;
     return written;
 }
 
@@ -222,6 +236,39 @@ bool reboot_with_wrong_magic() {
     return syscall(SYS_reboot, LINUX_REBOOT_MAGIC1, 0, LINUX_REBOOT_CMD_RESTART, nullptr) == 0;
 }
 
+#if defined(__x86_64__)
+// getpid in i386's ABI (int 0x80, call 20) from this 64-bit process: the pid, or minus the error.
+long i386_getpid() {
+    long result = 0;
+    asm volatile("int $0x80" : "=a"(result) : "a"(20L) : "memory", "r8", "r9", "r10", "r11");
+    return result;
+}
+
+bool call_in_i386_abi() {
+    const long result = i386_getpid();
+    if (result >= 0)
+        return true;
+    errno = int(-result);
+    return false;
+}
+
+// getpid in x32's ABI: the call's number with the x32 bit.
+bool call_in_x32_abi() { return syscall(0x40000000L | SYS_getpid) >= 0; }
+
+// Whether the kernel runs i386's calls at all: without its emulation, int 0x80 ends the process
+// that makes it, here a child.
+bool kernel_runs_i386_calls() {
+    const pid_t child = fork();
+    if (child == 0) {
+        // A sanitizer's report of the fault would end the probe's report.
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
+        _exit(i386_getpid() > 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
+
 // The capability sets and the filter of the probe, as /proc shows them now.
 void print_status(int status) {
     char text[8192] = {};
@@ -272,10 +319,13 @@ int main(int argc, char** argv) {
     errno = 0;
     held.parent_nice = getpriority(PRIO_PROCESS, id_t(getppid()));
     sched_getaffinity(getppid(), sizeof held.parent_processors, &held.parent_processors);
+#if defined(__x86_64__)
+    const bool i386_calls = kernel_runs_i386_calls();
+#endif
     const platform::Confinement applied = platform::confine_decoder(folder, fonts);
     platform::allow_magick_threads();
-    std::printf("address_limit=%d\nlandlock=%d\nseccomp=%d\ncapabilities=%d\ndecoder=%d\n", applied.address_limit,
-                applied.landlock, applied.seccomp, applied.capabilities, decoder);
+    std::printf("address_limit=%d\nfile_size=%d\nlandlock=%d\nseccomp=%d\ncapabilities=%d\ndecoder=%d\n",
+                applied.address_limit, applied.file_size, applied.landlock, applied.seccomp, applied.capabilities, decoder);
     print_status(held.status);
     // The address space first, as the decoder's worst case comes before the threads' arena and
     // stacks, which a probe holding the decoder's libraries would otherwise count twice.
@@ -296,6 +346,17 @@ int main(int argc, char** argv) {
         reaching.push_back(std::move(call));
     for (const auto& [what, attempt] : reaching)
         std::printf("%s=%s\n", what, reached(attempt()));
+    // Refused here means failed with EFBIG, not ended by SIGXFSZ. Before the ptrace case, after
+    // which even an ignored signal would stop the probe where the kernel lets it be traced.
+    const bool past = write_past_file_size(folder + "/large");
+    std::printf("write_past_file_size=%s\n", past ? "done" : errno == EFBIG ? "refused" : "failed");
+    // A call of another ABI is refused as every other call is, and the probe lives on to report it.
+#if defined(__x86_64__)
+    std::printf("foreign_i386=%s\n", i386_calls ? reached(call_in_i386_abi()) : "skipped");
+    std::printf("foreign_x32=%s\n", reached(call_in_x32_abi()));
+#else
+    std::printf("foreign_i386=skipped\nforeign_x32=skipped\n");
+#endif
     const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
         {"open_outside", [&] { return open_file(outside); }},
         {"write_inside", [&] { return write_file(folder + "/picture"); }},

@@ -75,6 +75,8 @@ void remove_from_kernel(Kernel kernel) {
     if (kernel == Kernel::AsItIs)
         return;
     const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    // The calls of another ABI run as on a kernel without filters.
+    seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_ALLOW);
     if (kernel == Kernel::WithoutLandlock) {
         for (const int call : {SCMP_SYS(landlock_create_ruleset), SCMP_SYS(landlock_add_rule),
                                SCMP_SYS(landlock_restrict_self)})
@@ -161,11 +163,14 @@ struct Attempt {
     const char* what;
     RefusedBy refused_by;
     const char* otherwise;  // the outcome without that part; not checked when null
+    bool kernel_may_lack = false;  // "skipped" where the kernel has no such call at all
 };
 
 const Attempt kAttempts[] = {
     {"open_outside", RefusedBy::Landlock, "done"},
     {"write_inside", RefusedBy::Nothing, "done"},
+    // Past the file size limit a write fails with EFBIG, and the process lives on to report it.
+    {"write_past_file_size", RefusedBy::Nothing, "refused"},
     {"read_inside", RefusedBy::Nothing, "done"},
     {"remove_inside", RefusedBy::Nothing, "done"},
     {"fork", RefusedBy::Seccomp, "done"},
@@ -210,6 +215,9 @@ const Attempt kAttempts[] = {
     // What a capability would allow: a file given away, a reboot asked for (with a wrong number).
     {"chown_to_another", RefusedBy::Capabilities, "done"},
     {"reboot", RefusedBy::Capabilities, "failed"},
+    // A call of another ABI (i386's int 0x80, x32 on x86_64) is refused, never ending the process.
+    {"foreign_i386", RefusedBy::Seccomp, "done", true},
+    {"foreign_x32", RefusedBy::Seccomp, nullptr, true},
 };
 
 struct Folders {
@@ -273,6 +281,7 @@ TEST_P(ConfinementTest, RefusesWhatReachesOutsideAndKeepsWhatTheDecoderNeeds) {
     EXPECT_EQ(found.at("landlock"), landlock ? "1" : "0");
     EXPECT_EQ(found.at("seccomp"), seccomp ? "1" : "0");
     EXPECT_EQ(found.at("address_limit"), run.keeps_address_limit ? "1" : "0");
+    EXPECT_EQ(found.at("file_size"), "1");
     EXPECT_EQ(found.at("decoder"), "1");
     // No capability is left in any set. Root's bounding set is emptied too; a plain user cannot
     // change it, and holds nothing it could bring back.
@@ -298,6 +307,8 @@ TEST_P(ConfinementTest, RefusesWhatReachesOutsideAndKeepsWhatTheDecoderNeeds) {
             otherwise = "refused";
         const auto outcome = found.find(attempt.what);
         const std::string got = outcome == found.end() ? "" : outcome->second;
+        if (attempt.kernel_may_lack && got == "skipped")
+            continue;
         if (refused) {
             EXPECT_EQ(got, "refused") << attempt.what;
         } else if (attempt.otherwise) {
